@@ -20,9 +20,13 @@ Digest digestOf(ByteView data, const EVP_MD* algorithm, std::string_view name) {
 
 }  // namespace
 
-Md5Digest md5(ByteView data) { return digestOf<Md5Digest>(data, EVP_md5(), "MD5"); }
+Md5Digest md5(ByteView data) {
+    return digestOf<Md5Digest>(data, EVP_md5(), "MD5");
+}
 
-Sha1Digest sha1(ByteView data) { return digestOf<Sha1Digest>(data, EVP_sha1(), "SHA-1"); }
+Sha1Digest sha1(ByteView data) {
+    return digestOf<Sha1Digest>(data, EVP_sha1(), "SHA-1");
+}
 
 std::string hexText(ByteView bytes) {
     constexpr std::string_view kDigits = "0123456789abcdef";

@@ -9,7 +9,9 @@ namespace {
 constexpr std::size_t kHexLength = 32;
 constexpr std::size_t kHyphenatedLength = 36;
 
-bool isHyphenPosition(std::size_t index) { return index == 8 || index == 13 || index == 18 || index == 23; }
+bool isHyphenPosition(std::size_t index) {
+    return index == 8 || index == 13 || index == 18 || index == 23;
+}
 
 std::optional<std::uint8_t> hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';

@@ -21,6 +21,8 @@ std::string openSslFailure(std::string_view operation) {
     return message;
 }
 
-void throwOpenSslFailure(std::string_view operation) { throw std::runtime_error(openSslFailure(operation)); }
+void throwOpenSslFailure(std::string_view operation) {
+    throw std::runtime_error(openSslFailure(operation));
+}
 
 }  // namespace bw::crypto

@@ -31,7 +31,8 @@ std::int64_t randomInt(std::int64_t minInclusive, std::int64_t maxExclusive) {
     if (minInclusive >= maxExclusive) throw std::invalid_argument("randomInt: empty range");
     const std::uint64_t span = static_cast<std::uint64_t>(maxExclusive) - static_cast<std::uint64_t>(minInclusive);
     // Draws at or above the largest multiple of span are redrawn, so every value is equally likely.
-    const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % span;
+    const std::uint64_t limit =
+        std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % span;
     std::uint64_t draw = 0;
     do {
         fillRandom({reinterpret_cast<std::uint8_t*>(&draw), sizeof draw});
