@@ -24,59 +24,74 @@ bool isBlank(char c) {
 }  // namespace
 
 std::string base64Encode(ByteView bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const std::uint32_t group = bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2];
-        text += kAlphabet[group >> 18 & 0x3F];
-        text += kAlphabet[group >> 12 & 0x3F];
-        text += kAlphabet[group >> 6 & 0x3F];
-        text += kAlphabet[group & 0x3F];
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    char* out = text.data();
+    const std::uint8_t* in = bytes.data();
+    const std::uint8_t* const wholeGroupsEnd = in + bytes.size() / 3 * 3;
+    for (; in != wholeGroupsEnd; in += 3, out += 4) {
+        const std::uint32_t group = in[0] << 16 | in[1] << 8 | in[2];
+        out[0] = kAlphabet[group >> 18];
+        out[1] = kAlphabet[group >> 12 & 0x3F];
+        out[2] = kAlphabet[group >> 6 & 0x3F];
+        out[3] = kAlphabet[group & 0x3F];
     }
-    const std::size_t rest = bytes.size() - i;
+    const std::size_t rest = bytes.size() % 3;
     if (rest > 0) {
-        const std::uint32_t group = bytes[i] << 16 | (rest == 2 ? bytes[i + 1] << 8 : 0);
-        text += kAlphabet[group >> 18 & 0x3F];
-        text += kAlphabet[group >> 12 & 0x3F];
-        text += rest == 2 ? kAlphabet[group >> 6 & 0x3F] : '=';
-        text += '=';
+        const std::uint32_t group = in[0] << 16 | (rest == 2 ? in[1] << 8 : 0);
+        out[0] = kAlphabet[group >> 18];
+        out[1] = kAlphabet[group >> 12 & 0x3F];
+        if (rest == 2) out[2] = kAlphabet[group >> 6 & 0x3F];
     }
     return text;
 }
 
 std::optional<Bytes> base64Decode(std::string_view text) {
-    Bytes bytes;
-    bytes.reserve(text.size() / 4 * 3);
+    Bytes bytes(text.size() / 4 * 3 + 3);
+    std::uint8_t* out = bytes.data();
+    std::size_t next = 0;
+    // Runs of whole groups without blanks or padding, the common case, go four characters at a time.
+    for (; next + 4 <= text.size(); next += 4, out += 3) {
+        const std::uint8_t a = kDecodeTable[static_cast<unsigned char>(text[next])];
+        const std::uint8_t b = kDecodeTable[static_cast<unsigned char>(text[next + 1])];
+        const std::uint8_t c = kDecodeTable[static_cast<unsigned char>(text[next + 2])];
+        const std::uint8_t d = kDecodeTable[static_cast<unsigned char>(text[next + 3])];
+        if ((a | b | c | d) == kInvalid) break;  // valid values are below 64, so one invalid shows
+        out[0] = static_cast<std::uint8_t>(a << 2 | b >> 4);
+        out[1] = static_cast<std::uint8_t>(b << 4 | c >> 2);
+        out[2] = static_cast<std::uint8_t>(c << 6 | d);
+    }
+
     std::uint32_t group = 0;
     int groupLength = 0;
     int padding = 0;
-    for (char c : text) {
-        if (isBlank(c)) continue;
-        if (c == '=') {
+    for (char c : text.substr(next)) {
+        const std::uint8_t value = kDecodeTable[static_cast<unsigned char>(c)];
+        if (value != kInvalid && padding == 0) {
+            group = group << 6 | value;
+            if (++groupLength == 4) {
+                out[0] = static_cast<std::uint8_t>(group >> 16);
+                out[1] = static_cast<std::uint8_t>(group >> 8);
+                out[2] = static_cast<std::uint8_t>(group);
+                out += 3;
+                group = 0;
+                groupLength = 0;
+            }
+        } else if (c == '=') {
             // Padding may only fill the third and fourth places of the last group.
             if (groupLength + padding < 2 || ++padding > 2) return std::nullopt;
-            continue;
-        }
-        const std::uint8_t value = kDecodeTable[static_cast<unsigned char>(c)];
-        if (value == kInvalid || padding > 0) return std::nullopt;
-        group = group << 6 | value;
-        if (++groupLength == 4) {
-            bytes.push_back(group >> 16 & 0xFF);
-            bytes.push_back(group >> 8 & 0xFF);
-            bytes.push_back(group & 0xFF);
-            group = 0;
-            groupLength = 0;
+        } else if (!isBlank(c)) {
+            return std::nullopt;
         }
     }
-    if (padding == 0) {
-        if (groupLength != 0) return std::nullopt;
-        return bytes;
+    if (padding > 0) {
+        if (groupLength + padding != 4) return std::nullopt;
+        group <<= 6 * padding;
+        *out++ = static_cast<std::uint8_t>(group >> 16);
+        if (groupLength == 3) *out++ = static_cast<std::uint8_t>(group >> 8);
+    } else if (groupLength != 0) {
+        return std::nullopt;
     }
-    if (groupLength + padding != 4) return std::nullopt;
-    group <<= 6 * padding;
-    bytes.push_back(group >> 16 & 0xFF);
-    if (groupLength == 3) bytes.push_back(group >> 8 & 0xFF);
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
 }
 
