@@ -20,8 +20,12 @@ constexpr std::size_t kChunkSize = 64 * 1024;
 // zlib counts in unsigned int; inputs are handed over in pieces no larger than this.
 constexpr std::size_t kMaxPiece = UINT_MAX;
 
-void logFailure(std::string_view what, const z_stream& stream) {
-    engine::Log::exception(fmt::format("[Gzip] {} failed: {}", what, stream.msg ? stream.msg : "invalid data"));
+void logFailure(std::string_view operation, std::string_view reason) {
+    engine::Log::exception(fmt::format("[Gzip] {} failed: {}", operation, reason));
+}
+
+std::string_view zlibReason(const z_stream& stream) {
+    return stream.msg ? stream.msg : "zlib error";
 }
 
 // Hands the next piece of input to zlib once it has consumed the previous one.
@@ -39,7 +43,7 @@ std::optional<Bytes> gzipCompress(ByteView data) {
     z_stream stream{};
     if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) !=
         Z_OK) {
-        logFailure("Compression", stream);
+        logFailure("Compression", zlibReason(stream));
         return std::nullopt;
     }
     Bytes out;
@@ -57,7 +61,7 @@ std::optional<Bytes> gzipCompress(ByteView data) {
         if (status == Z_BUF_ERROR) status = Z_OK;  // no progress possible until more room or input
     }
     const bool finished = status == Z_STREAM_END;
-    if (!finished) logFailure("Compression", stream);
+    if (!finished) logFailure("Compression", zlibReason(stream));
     deflateEnd(&stream);
     if (!finished) return std::nullopt;
     return out;
@@ -66,7 +70,7 @@ std::optional<Bytes> gzipCompress(ByteView data) {
 std::optional<Bytes> gzipDecompress(ByteView gzipData, std::size_t maxOutputSize) {
     z_stream stream{};
     if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) {
-        logFailure("Decompression", stream);
+        logFailure("Decompression", zlibReason(stream));
         return std::nullopt;
     }
     Bytes out;
@@ -91,12 +95,12 @@ std::optional<Bytes> gzipDecompress(ByteView gzipData, std::size_t maxOutputSize
         } else if (status == Z_BUF_ERROR && !inputLeft) {
             failure = "the stream is truncated";
         } else if (status != Z_OK && status != Z_BUF_ERROR) {
-            failure = stream.msg ? stream.msg : "invalid data";
+            failure = zlibReason(stream);
         }
     }
     inflateEnd(&stream);
     if (failure) {
-        engine::Log::exception("[Gzip] Decompression failed: " + *failure);
+        logFailure("Decompression", *failure);
         return std::nullopt;
     }
     return out;

@@ -13,7 +13,9 @@ struct Base64Vector {
     std::string encoded;
 };
 
-void PrintTo(const Base64Vector& vector, std::ostream* out) { *out << '"' << vector.encoded << '"'; }
+void PrintTo(const Base64Vector& vector, std::ostream* out) {
+    *out << '"' << vector.encoded << '"';
+}
 
 class Base64Vectors : public ::testing::TestWithParam<Base64Vector> {};
 

@@ -16,7 +16,9 @@ struct DigestVector {
     std::string sha1Hex;
 };
 
-void PrintTo(const DigestVector& vector, std::ostream* out) { *out << '"' << vector.input << '"'; }
+void PrintTo(const DigestVector& vector, std::ostream* out) {
+    *out << '"' << vector.input << '"';
+}
 
 class DigestVectors : public ::testing::TestWithParam<DigestVector> {};
 

@@ -75,8 +75,9 @@ TEST(SaltedCipher, TwoEncipheringsOfOneTextDrawDifferentSalts) {
     const std::string first = saltedEncipher(asBytes("same text"), kPassPhrase);
     const std::string second = saltedEncipher(asBytes("same text"), kPassPhrase);
     EXPECT_NE(first, second);
-    EXPECT_FALSE(std::equal(decodedBytes(first).begin() + 8, decodedBytes(first).begin() + 16,
-                            decodedBytes(second).begin() + 8));
+    const Bytes firstBytes = decodedBytes(first);
+    const Bytes secondBytes = decodedBytes(second);
+    EXPECT_FALSE(std::equal(firstBytes.begin() + 8, firstBytes.begin() + 16, secondBytes.begin() + 8));
     EXPECT_EQ(saltedDecipher(first, kPassPhrase), saltedDecipher(second, kPassPhrase));
 }
 
