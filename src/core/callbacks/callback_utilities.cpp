@@ -5,10 +5,16 @@
 
 namespace bw::CallbackUtilities::detail {
 
-void logCalledMoreThanOnce() { engine::Log::error("Callback is called more than once"); }
+void logCalledMoreThanOnce() {
+    engine::Log::error("Callback is called more than once");
+}
 
-void logCallbackFailure() { engine::Log::warning(currentExceptionMessage()); }
+void logCallbackFailure() {
+    engine::Log::warning(currentExceptionMessage());
+}
 
-void logMethodFailure() { engine::Log::error(currentExceptionMessage()); }
+void logMethodFailure() {
+    engine::Log::error(currentExceptionMessage());
+}
 
 }  // namespace bw::CallbackUtilities::detail

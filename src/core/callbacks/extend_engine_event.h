@@ -6,6 +6,8 @@ namespace bw::ExtendEngineEvent {
 
 // Fires other each time ev fires, for as long as ev lives; once other is gone the forwarding does
 // nothing.
-inline void AddListener(EngineEvent<>& ev, const EngineEvent<>& other) { ev.addListener(other.invoker()); }
+inline void AddListener(EngineEvent<>& ev, const EngineEvent<>& other) {
+    ev.addListener(other.invoker());
+}
 
 }  // namespace bw::ExtendEngineEvent

@@ -8,7 +8,7 @@ namespace bw {
 
 // A current-value subject over an enumeration; notifies when the enumerator changes.
 template <typename T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 class BehaviorSubjectEnum : public BehaviorSubjectRepeat<T> {
 public:
     using BehaviorSubjectRepeat<T>::BehaviorSubjectRepeat;

@@ -9,7 +9,9 @@
 
 namespace bw {
 
-void ManualSubjectContext::registerSubscription(std::function<void()> callback) { cb.push_back(std::move(callback)); }
+void ManualSubjectContext::registerSubscription(std::function<void()> callback) {
+    cb.push_back(std::move(callback));
+}
 
 void ManualSubjectContext::unsubscribeAll() {
     std::vector<std::function<void()>> taken;

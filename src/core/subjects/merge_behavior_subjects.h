@@ -27,29 +27,23 @@ public:
 
     void subscribe(ISubjectContext* context, SubjectHandler<C> handler, bool skipInitial) override {
         auto target = std::make_shared<const SubjectHandler<C>>(std::move(handler));
-        state->a.subscribe(
-            context,
-            SubjectHandler<A>([merged = state, target](const A& x) {
-                merged->value = merged->merger(x, merged->b.value());
-                deliver(*merged, *target);
-            }),
-            skipInitial);
-        state->b.subscribe(
-            context,
-            SubjectHandler<B>([merged = state, target](const B& y) {
-                merged->value = merged->merger(merged->a.value(), y);
-                deliver(*merged, *target);
-            }),
-            skipInitial);
+        state->a.subscribe(context, SubjectHandler<A>([merged = state, target](const A& x) {
+                               merged->value = merged->merger(x, merged->b.value());
+                               deliver(*merged, *target);
+                           }),
+                           skipInitial);
+        state->b.subscribe(context, SubjectHandler<B>([merged = state, target](const B& y) {
+                               merged->value = merged->merger(merged->a.value(), y);
+                               deliver(*merged, *target);
+                           }),
+                           skipInitial);
     }
 
     void subscribe(ISubjectContext* context, SubjectHandler<> handler, bool skipInitial) override {
-        subscribe(
-            context,
-            SubjectHandler<C>([handler = std::move(handler)](const C&) {
-                if (handler) handler();
-            }),
-            skipInitial);
+        subscribe(context, SubjectHandler<C>([handler = std::move(handler)](const C&) {
+                      if (handler) handler();
+                  }),
+                  skipInitial);
     }
 
 private:

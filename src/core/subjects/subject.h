@@ -25,7 +25,9 @@ public:
     using Subject<int>::emit;
     using Subject<int>::subscribe;
 
-    void subscribe(ISubjectContext* context, SubjectHandler<> handler) { subscribe(context, std::move(handler), false); }
+    void subscribe(ISubjectContext* context, SubjectHandler<> handler) {
+        subscribe(context, std::move(handler), false);
+    }
     void emit() const { emit(0); }
 };
 

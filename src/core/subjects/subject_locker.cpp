@@ -13,10 +13,13 @@ namespace bw {
 SubjectLocker::SubjectLocker(ISubjectContext& context, IDelayScheduler& scheduler)
     : context(context), scheduler(scheduler) {}
 
-void SubjectLocker::blockSubject() { ++state->blockRequests; }
+void SubjectLocker::blockSubject() {
+    ++state->blockRequests;
+}
 
 void SubjectLocker::unblockSubject(int delayToUnblock) {
-    scheduler.callAfter(delayToUnblock, [state = state] { state->blockRequests = std::max(state->blockRequests - 1, 0); });
+    scheduler.callAfter(delayToUnblock,
+                        [state = state] { state->blockRequests = std::max(state->blockRequests - 1, 0); });
 }
 
 void SubjectLocker::waitForUnblock(std::function<void(bool)> done) {

@@ -21,9 +21,8 @@ bool IsDictionaryEqualTo(const Map& a, const Map& b) {
     };
     const auto left = sortedByKey(a);
     const auto right = sortedByKey(b);
-    return std::equal(left.begin(), left.end(), right.begin(), [](Entry l, Entry r) {
-        return l->first == r->first && l->second == r->second;
-    });
+    return std::equal(left.begin(), left.end(), right.begin(),
+                      [](Entry l, Entry r) { return l->first == r->first && l->second == r->second; });
 }
 
 }  // namespace bw::DictionaryExtension

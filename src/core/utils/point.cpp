@@ -10,7 +10,8 @@
 namespace bw {
 
 Point::Point(Vector2 vector)
-    : x(static_cast<std::int32_t>(roundHalfToEven(vector.x))), y(static_cast<std::int32_t>(roundHalfToEven(vector.y))) {}
+    : x(static_cast<std::int32_t>(roundHalfToEven(vector.x))),
+      y(static_cast<std::int32_t>(roundHalfToEven(vector.y))) {}
 
 Point Point::floorToInt(Vector2 vector) {
     return Point(static_cast<std::int32_t>(std::floor(vector.x)), static_cast<std::int32_t>(std::floor(vector.y)));
@@ -29,6 +30,8 @@ std::int32_t Point::GetHashCode() const {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(y) + static_cast<std::uint32_t>(x) * 1000000u);
 }
 
-std::string Point::ToString() const { return fmt::format("({} {})", x, y); }
+std::string Point::ToString() const {
+    return fmt::format("({} {})", x, y);
+}
 
 }  // namespace bw

@@ -4,9 +4,11 @@ namespace bw {
 
 namespace {
 
-constexpr double kStartWeightAtCenter = (1.0 - QuadraticBezierCurve::CENTER_POINT_T) * (1.0 - QuadraticBezierCurve::CENTER_POINT_T);
+constexpr double kStartWeightAtCenter =
+    (1.0 - QuadraticBezierCurve::CENTER_POINT_T) * (1.0 - QuadraticBezierCurve::CENTER_POINT_T);
 constexpr double kEndWeightAtCenter = QuadraticBezierCurve::CENTER_POINT_T * QuadraticBezierCurve::CENTER_POINT_T;
-constexpr double kControlWeightAtCenter = 2.0 * (1.0 - QuadraticBezierCurve::CENTER_POINT_T) * QuadraticBezierCurve::CENTER_POINT_T;
+constexpr double kControlWeightAtCenter =
+    2.0 * (1.0 - QuadraticBezierCurve::CENTER_POINT_T) * QuadraticBezierCurve::CENTER_POINT_T;
 
 float controlCoordinate(float max, float start, float end) {
     return static_cast<float>((max - kStartWeightAtCenter * start - kEndWeightAtCenter * end) / kControlWeightAtCenter);

@@ -2,7 +2,9 @@
 
 namespace bw {
 
-MersenneRandomSource MersenneRandomSource::unseeded() { return MersenneRandomSource(std::random_device{}()); }
+MersenneRandomSource MersenneRandomSource::unseeded() {
+    return MersenneRandomSource(std::random_device{}());
+}
 
 std::int32_t MersenneRandomSource::range(std::int32_t minInclusive, std::int32_t maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

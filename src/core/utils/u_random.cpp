@@ -10,7 +10,9 @@ std::shared_ptr<IRandomSource>& sharedSourceSlot() {
 }
 }  // namespace
 
-IRandomSource& URandom::sharedSource() { return *sharedSourceSlot(); }
+IRandomSource& URandom::sharedSource() {
+    return *sharedSourceSlot();
+}
 
 void URandom::setSharedSource(std::shared_ptr<IRandomSource> source) {
     if (source) sharedSourceSlot() = std::move(source);

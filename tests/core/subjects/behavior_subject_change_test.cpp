@@ -50,8 +50,8 @@ TEST(BehaviorSubjectChangeTest, WholeNumbersAndBooleansNotifyOnlyOnChange) {
         SCOPED_TRACE(c.name);
         expectChangeTest<BehaviorSubject<std::int32_t>>(c.initial, c.next, c.accepted);
     }
-    const std::vector<ChangeCase<std::int64_t>> longs = {
-        {"same", 1LL << 40, 1LL << 40, false}, {"high bits differ", 1LL << 40, (1LL << 40) + 1, true}};
+    const std::vector<ChangeCase<std::int64_t>> longs = {{"same", 1LL << 40, 1LL << 40, false},
+                                                         {"high bits differ", 1LL << 40, (1LL << 40) + 1, true}};
     for (const auto& c : longs) {
         SCOPED_TRACE(c.name);
         expectChangeTest<BehaviorSubject<std::int64_t>>(c.initial, c.next, c.accepted);
@@ -72,7 +72,7 @@ TEST(BehaviorSubjectChangeTest, FloatsCountNanAsEqualToNanAndZeroAsEqualToNegati
         bool accepted;
     };
     const std::vector<FloatCase> cases = {
-        {"nan to nan", nan, nan, false},  {"zero to negative zero", 0.0f, -0.0f, false},
+        {"nan to nan", nan, nan, false},    {"zero to negative zero", 0.0f, -0.0f, false},
         {"nan to number", nan, 1.0f, true}, {"number to nan", 1.0f, nan, true},
         {"same number", 1.5f, 1.5f, false}, {"different number", 1.5f, 1.25f, true},
     };
@@ -115,10 +115,8 @@ TEST(BehaviorSubjectChangeTest, NotNullComparesIdentityAndRefusesNull) {
     auto held = std::make_shared<Record>(Record{1});
     auto twin = std::make_shared<Record>(Record{1});
     const std::vector<ChangeCase<std::shared_ptr<Record>>> cases = {
-        {"null to null", nullptr, nullptr, false},
-        {"null to object", nullptr, held, true},
-        {"object to null", held, nullptr, false},
-        {"the very object", held, held, false},
+        {"null to null", nullptr, nullptr, false},   {"null to object", nullptr, held, true},
+        {"object to null", held, nullptr, false},    {"the very object", held, held, false},
         {"an equal other object", held, twin, true},
     };
     for (const auto& c : cases) {
@@ -151,7 +149,9 @@ TEST(BehaviorSubjectChangeTest, NotNullDeliversOnSubscribeOnlyWhileHoldingAnObje
 
 using IntList = BehaviorSubjectList<int>::List;
 
-IntList list(std::vector<int> values) { return std::make_shared<std::vector<int>>(std::move(values)); }
+IntList list(std::vector<int> values) {
+    return std::make_shared<std::vector<int>>(std::move(values));
+}
 
 TEST(BehaviorSubjectChangeTest, ListNotifiesWhenTheContentsDiffer) {
     const std::vector<ChangeCase<IntList>> cases = {

@@ -42,8 +42,9 @@ TEST(LinqExtensionsTest, AddOrReplaceReplacesTheFirstMatchOrAppends) {
 
 TEST(LinqExtensionsTest, UniqueByKeepsTheFirstOfEachKeyInOrder) {
     const std::vector<std::string> letters = {"a", "B", "b", "A"};
-    const auto unique = LinqExtensions::UniqueBy(
-        letters, [](const std::string& s) { return static_cast<char>(std::tolower(static_cast<unsigned char>(s[0]))); });
+    const auto unique = LinqExtensions::UniqueBy(letters, [](const std::string& s) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
+    });
     EXPECT_EQ(unique, (std::vector<std::string>{"a", "B"}));
 }
 

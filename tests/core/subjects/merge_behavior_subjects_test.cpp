@@ -14,7 +14,9 @@
 namespace bw {
 namespace {
 
-bool both(bool a, bool b) { return a && b; }
+bool both(bool a, bool b) {
+    return a && b;
+}
 
 class MergeBehaviorSubjectsTest : public ::testing::Test {
 protected:
@@ -97,8 +99,8 @@ TEST(MergeBehaviorSubjectsCountTest, MergerRunsOncePerSubscriberOnEachSourceChan
 TEST(MergeBehaviorSubjectsCountTest, SourceWithNothingToDeliverAddsNoInitialDelivery) {
     BehaviorSubjectNotNull<int> object;
     BehaviorSubject<bool> flag(true);
-    auto merged = MergeBehaviorSubjects::merge(
-        object, flag, [](const std::shared_ptr<int>& o, bool f) { return o != nullptr && f; });
+    auto merged = MergeBehaviorSubjects::merge(object, flag,
+                                               [](const std::shared_ptr<int>& o, bool f) { return o != nullptr && f; });
     ManualSubjectContext context;
     int deliveries = 0;
     merged->subscribe(&context, SubjectHandler<>([&] { ++deliveries; }), false);

@@ -26,7 +26,9 @@ TEST(PointTest, FromAVectorRoundsHalvesToEven) {
     }
 }
 
-TEST(PointTest, FloorToIntRoundsDown) { EXPECT_EQ(Point::floorToInt(Vector2{2.7f, -1.2f}), Point(2, -2)); }
+TEST(PointTest, FloorToIntRoundsDown) {
+    EXPECT_EQ(Point::floorToInt(Vector2{2.7f, -1.2f}), Point(2, -2));
+}
 
 TEST(PointTest, HashIsYPlusXTimesAMillionWrapping) {
     EXPECT_EQ(Point(0, 5).GetHashCode(), 5);
@@ -50,8 +52,8 @@ TEST(PointTest, AngleToAPointIsMeasuredClockwiseFromUp) {
         Vector2 target;
         float degrees;
     };
-    const std::vector<Case> cases = {{{0, 1}, 0.0f}, {{1, 0}, 90.0f}, {{0, -1}, 180.0f}, {{-1, 0}, 270.0f},
-                                     {{1, 1}, 45.0f}};
+    const std::vector<Case> cases = {
+        {{0, 1}, 0.0f}, {{1, 0}, 90.0f}, {{0, -1}, 180.0f}, {{-1, 0}, 270.0f}, {{1, 1}, 45.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.degrees);
         EXPECT_NEAR(Point(0, 0).getYAxisAngleToPoint(c.target), c.degrees, 1e-4);
@@ -73,9 +75,8 @@ TEST(PointExtensionsTest, AreaIsWalkedColumnByColumn) {
 }
 
 TEST(RoundingTest, HalvesGoToTheEvenNeighbour) {
-    const std::vector<std::pair<float, float>> cases = {{0.5f, 0.0f},   {1.5f, 2.0f},  {2.5f, 2.0f},
-                                                        {-0.5f, -0.0f}, {-1.5f, -2.0f}, {2.49f, 2.0f},
-                                                        {2.51f, 3.0f},  {-7.0f, -7.0f}};
+    const std::vector<std::pair<float, float>> cases = {{0.5f, 0.0f},   {1.5f, 2.0f},  {2.5f, 2.0f},  {-0.5f, -0.0f},
+                                                        {-1.5f, -2.0f}, {2.49f, 2.0f}, {2.51f, 3.0f}, {-7.0f, -7.0f}};
     for (const auto& [value, expected] : cases) {
         SCOPED_TRACE(value);
         EXPECT_EQ(roundHalfToEven(value), expected);

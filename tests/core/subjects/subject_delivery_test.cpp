@@ -81,10 +81,10 @@ TEST_F(SubjectDeliveryTest, HandlerAddedDuringDeliveryIsFirstCalledByTheNextDeli
     BehaviorSubject<int> subject(0);
     bool added = false;
     subject.subscribe(&context, SubjectHandler<int>([&](int) {
-                          if (added) return;
-                          added = true;
-                          subject.subscribe(&context, recorder(calls, "late"), false);
-                      }),
+        if (added) return;
+        added = true;
+        subject.subscribe(&context, recorder(calls, "late"), false);
+    }),
                       true);
     subject.setValue(1);
     EXPECT_EQ(calls, (Calls{"late:1"}));  // its own initial delivery only
@@ -107,9 +107,9 @@ TEST_F(SubjectDeliveryTest, HandlerRemovedDuringDeliveryIsStillCalledByThatDeliv
 TEST_F(SubjectDeliveryTest, NestedSetValueCompletesBeforeTheOuterDeliveryGoesOn) {
     BehaviorSubject<int> subject(0);
     subject.subscribe(&context, SubjectHandler<int>([&](int value) {
-                          calls.push_back("a:" + std::to_string(value));
-                          if (value == 1) subject.setValue(2);
-                      }),
+        calls.push_back("a:" + std::to_string(value));
+        if (value == 1) subject.setValue(2);
+    }),
                       true);
     subject.subscribe(&context, recorder(calls, "b"), true);
     subject.subscribe(&context, recorder(calls, "c"), true);
@@ -122,9 +122,9 @@ TEST_F(SubjectDeliveryTest, NestedSetValueCompletesBeforeTheOuterDeliveryGoesOn)
 TEST_F(SubjectDeliveryTest, ValueChangedDuringTheInitialDeliveryAlsoReachesTheNewHandler) {
     BehaviorSubject<int> subject(1);
     subject.subscribe(&context, SubjectHandler<int>([&](int value) {
-                          calls.push_back("h:" + std::to_string(value));
-                          if (value == 1) subject.setValue(2);
-                      }),
+        calls.push_back("h:" + std::to_string(value));
+        if (value == 1) subject.setValue(2);
+    }),
                       false);
     EXPECT_EQ(calls, (Calls{"h:1", "h:2"}));
 }

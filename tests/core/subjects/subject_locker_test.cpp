@@ -74,10 +74,10 @@ TEST_F(SubjectLockerTest, EveryPlannedActionPollsOnItsOwnSchedule) {
 
 TEST_F(SubjectLockerTest, LockBlockedAgainBetweenPollsKeepsTheActionWaiting) {
     locker.blockSubject();
-    planRecorded("planned");  // polls at 200, 400, 600
+    planRecorded("planned");     // polls at 200, 400, 600
     locker.unblockSubject(250);  // free at 250
     clock.advance(300);
-    locker.blockSubject();  // blocked again before the poll at 400
+    locker.blockSubject();       // blocked again before the poll at 400
     locker.unblockSubject(300);  // free at 600
     clock.advance(1000);
     EXPECT_EQ(ran, (std::vector<std::string>{"planned@600"}));
