@@ -40,10 +40,7 @@ public:
     }
 
     void subscribe(ISubjectContext* context, SubjectHandler<> handler, bool skipInitial) override {
-        subscribe(context, SubjectHandler<C>([handler = std::move(handler)](const C&) {
-                      if (handler) handler();
-                  }),
-                  skipInitial);
+        subscribe(context, ignoringValue<C>(std::move(handler)), skipInitial);
     }
 
 private:

@@ -13,7 +13,7 @@ class Subject : public SubjectBase<T> {
 public:
     Subject() = default;
 
-    void emit(const T& value) const { this->invoke(value); }
+    void emit(const T& value) { this->invoke(value); }
 
 protected:
     void onSubscribe(const SubjectHandler<T>& /*handler*/) override {}
@@ -28,7 +28,7 @@ public:
     void subscribe(ISubjectContext* context, SubjectHandler<> handler) {
         subscribe(context, std::move(handler), false);
     }
-    void emit() const { emit(0); }
+    void emit() { emit(0); }
 };
 
 }  // namespace bw

@@ -39,10 +39,7 @@ public:
 
     // Every call subscribes a new wrapper, so the same handler subscribed twice is two subscriptions.
     void subscribe(ISubjectContext* context, SubjectHandler<> handler, bool skipInitial) override {
-        subscribe(context, SubjectHandler<T>([handler = std::move(handler)](const T&) {
-                      if (handler) handler();
-                  }),
-                  skipInitial);
+        subscribe(context, ignoringValue<T>(std::move(handler)), skipInitial);
     }
 
 protected:
