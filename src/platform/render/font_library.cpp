@@ -12,8 +12,6 @@ namespace bw::render {
 
 namespace {
 
-constexpr std::size_t kMaxCachedLayouts = 4096;
-constexpr std::size_t kMaxCachedLines = 2048;
 constexpr int kMaxPixelSize = 1024;
 
 std::string cacheKey(std::string_view text, FontFace face, int pixelSize, float maxWidth) {

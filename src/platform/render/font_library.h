@@ -70,6 +70,11 @@ public:
 
     static int pixelSizeFor(float size);
 
+    // Past these counts, entries the frame did not use are dropped at its end.
+    static constexpr std::size_t kMaxCachedLayouts = 4096;
+    static constexpr std::size_t kMaxCachedLines = 2048;
+    std::size_t cachedLineTextures() const { return lines_.size(); }
+
 private:
     struct CachedLayout {
         TextLayout layout;
