@@ -46,8 +46,8 @@ AtlasManifest parseAtlasManifest(std::string_view text) {
             continue;
         }
         if (frame.x < 0 || frame.y < 0 || frame.width <= 0 || frame.height <= 0) {
-            manifest.problems.push_back(fmt::format("line {}: frame of \"{}\" is empty or negative", lineNumber,
-                                                    fields[0]));
+            manifest.problems.push_back(
+                fmt::format("line {}: frame of \"{}\" is empty or negative", lineNumber, fields[0]));
             continue;
         }
         frame.name = fields[0];

@@ -19,7 +19,9 @@ void OrthographicCamera::setViewport(RectF viewport) {
     viewport_ = viewport;
 }
 
-Vec2 OrthographicCamera::worldToScreen(Vec2 world) const { return viewTransform().apply(world); }
+Vec2 OrthographicCamera::worldToScreen(Vec2 world) const {
+    return viewTransform().apply(world);
+}
 
 Vec2 OrthographicCamera::screenToWorld(Vec2 screen) const {
     const float scale = pixelsPerUnit();

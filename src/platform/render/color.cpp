@@ -22,16 +22,30 @@ Color Color::fromHsv(float hueDegrees, float saturation, float value, float alph
     const float m = value - chroma;
     float r = 0.0f, g = 0.0f, b = 0.0f;
     switch (static_cast<int>(sector)) {
-        case 0: r = chroma, g = x; break;
-        case 1: r = x, g = chroma; break;
-        case 2: g = chroma, b = x; break;
-        case 3: g = x, b = chroma; break;
-        case 4: r = x, b = chroma; break;
-        default: r = chroma, b = x; break;
+        case 0:
+            r = chroma, g = x;
+            break;
+        case 1:
+            r = x, g = chroma;
+            break;
+        case 2:
+            g = chroma, b = x;
+            break;
+        case 3:
+            g = x, b = chroma;
+            break;
+        case 4:
+            r = x, b = chroma;
+            break;
+        default:
+            r = chroma, b = x;
+            break;
     }
     return {r + m, g + m, b + m, alpha};
 }
 
-Rgba8 Rgba8::from(Color color) { return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)}; }
+Rgba8 Rgba8::from(Color color) {
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+}
 
 }  // namespace bw::render

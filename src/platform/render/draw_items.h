@@ -32,11 +32,11 @@ struct SortKey {
 // placeholder.
 struct SpriteDraw {
     SpriteHandle sprite = nullptr;
-    Vec2 position;                  // where the pivot lands
+    Vec2 position;  // where the pivot lands
     Vec2 size;
-    Vec2 pivot{0.5f, 0.5f};         // (0, 0) the upright image's top-left corner, (1, 1) its bottom-right
-    float rotationDegrees = 0.0f;   // counter-clockwise as seen on screen
-    Color color;                    // multiplies the image
+    Vec2 pivot{0.5f, 0.5f};        // (0, 0) the upright image's top-left corner, (1, 1) its bottom-right
+    float rotationDegrees = 0.0f;  // counter-clockwise as seen on screen
+    Color color;                   // multiplies the image
     bool flipX = false;
     bool flipY = false;
     RectF uv{0.0f, 0.0f, 1.0f, 1.0f};  // the part of the sprite's image shown, 0..1 from its top-left
@@ -67,11 +67,11 @@ enum class TextAlign { Left, Center, Right };
 struct TextDraw {
     std::string_view text;
     TextStyle style;
-    Vec2 position;                  // where the pivot lands
-    Vec2 pivot{0.0f, 0.0f};         // over the measured block, as for sprites
+    Vec2 position;           // where the pivot lands
+    Vec2 pivot{0.0f, 0.0f};  // over the measured block, as for sprites
     float rotationDegrees = 0.0f;
     Color color;
-    float maxWidth = 0.0f;          // > 0 wraps lines
+    float maxWidth = 0.0f;  // > 0 wraps lines
     TextAlign align = TextAlign::Left;
     SortKey key;
     std::optional<RectF> clip;

@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kMaxPixelSize = 1024;
 
-std::string cacheKey(std::string_view text, FontFace face, int pixelSize, float maxWidth) {
-    return fmt::format("{}:{}:{}:{}", static_cast<int>(face), pixelSize, maxWidth, text);
-}
-
 template <typename Cache>
 void dropUnused(Cache& cache, std::size_t bound, std::uint64_t frame) {
     if (cache.size() <= bound) return;
@@ -42,11 +38,19 @@ FontLibrary::~FontLibrary() {
     fonts_.clear();
 }
 
+const std::string& FontLibrary::cacheKey(std::string_view text, FontFace face, int pixelSize, float maxWidth) {
+    keyBuffer_.clear();
+    fmt::format_to(std::back_inserter(keyBuffer_), "{}:{}:{}:{}", static_cast<int>(face), pixelSize, maxWidth, text);
+    return keyBuffer_;
+}
+
 int FontLibrary::pixelSizeFor(float size) {
     return std::clamp(static_cast<int>(std::lround(size)), 1, kMaxPixelSize);
 }
 
-bool FontLibrary::available(FontFace face) { return font(face, 16) != nullptr; }
+bool FontLibrary::available(FontFace face) {
+    return font(face, 16) != nullptr;
+}
 
 TTF_Font* FontLibrary::font(FontFace face, int pixelSize) {
     const auto faceIndex = static_cast<std::size_t>(face);
@@ -58,9 +62,8 @@ TTF_Font* FontLibrary::font(FontFace face, int pixelSize) {
     FontPtr opened(TTF_OpenFont(path.c_str(), pixelSize));
     if (!opened) {
         faceFailed_[faceIndex] = true;
-        engine::Log::error(
-            fmt::format("[Render] Font {} could not be opened ({}); its text is not drawn", path.string(),
-                        TTF_GetError()));
+        engine::Log::error(fmt::format("[Render] Font {} could not be opened ({}); its text is not drawn",
+                                       path.string(), TTF_GetError()));
         return nullptr;
     }
     return fonts_.emplace(key, std::move(opened)).first->second.get();
@@ -74,8 +77,7 @@ Vec2 FontLibrary::measure(std::string_view text, const TextStyle& style, float m
 }
 
 const TextLayout& FontLibrary::layout(std::string_view text, FontFace face, int pixelSize, float maxWidth) {
-    std::string key = cacheKey(text, face, pixelSize, maxWidth);
-    auto found = layouts_.find(key);
+    auto found = layouts_.find(cacheKey(text, face, pixelSize, maxWidth));
     if (found == layouts_.end()) {
         CachedLayout cached;
         if (TTF_Font* ttf = font(face, pixelSize)) {
@@ -92,10 +94,10 @@ const TextLayout& FontLibrary::layout(std::string_view text, FontFace face, int 
                 result.width = std::max(result.width, result.lines.back().width);
             }
             result.lineSkip = static_cast<float>(TTF_FontLineSkip(ttf));
-            result.height = static_cast<float>(result.lines.size() - 1) * result.lineSkip +
-                            static_cast<float>(TTF_FontHeight(ttf));
+            result.height =
+                static_cast<float>(result.lines.size() - 1) * result.lineSkip + static_cast<float>(TTF_FontHeight(ttf));
         }
-        found = layouts_.emplace(std::move(key), std::move(cached)).first;
+        found = layouts_.emplace(keyBuffer_, std::move(cached)).first;
     }
     found->second.lastUsedFrame = frame_;
     return found->second.layout;
@@ -103,8 +105,7 @@ const TextLayout& FontLibrary::layout(std::string_view text, FontFace face, int 
 
 const LineTexture* FontLibrary::lineTexture(std::string_view line, FontFace face, int pixelSize) {
     if (line.empty()) return nullptr;
-    std::string key = cacheKey(line, face, pixelSize, 0.0f);
-    auto found = lines_.find(key);
+    auto found = lines_.find(cacheKey(line, face, pixelSize, 0.0f));
     if (found == lines_.end()) {
         TTF_Font* ttf = font(face, pixelSize);
         if (!ttf) return nullptr;
@@ -122,7 +123,7 @@ const LineTexture* FontLibrary::lineTexture(std::string_view line, FontFace face
             SDL_SetTextureBlendMode(printed.texture.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(printed.texture.get(), SDL_ScaleModeLinear);
         }
-        found = lines_.emplace(std::move(key), std::move(printed)).first;
+        found = lines_.emplace(keyBuffer_, std::move(printed)).first;
     }
     found->second.lastUsedFrame = frame_;
     return found->second.texture ? &found->second : nullptr;

@@ -87,6 +87,8 @@ private:
     };
 
     TTF_Font* font(FontFace face, int pixelSize);
+    // Fills and returns the reused key buffer, so lookups that hit allocate nothing.
+    const std::string& cacheKey(std::string_view text, FontFace face, int pixelSize, float maxWidth);
 
     TtfSession session_;
     SDL_Renderer* renderer_;
@@ -95,6 +97,7 @@ private:
     std::map<std::pair<FontFace, int>, FontPtr> fonts_;
     std::unordered_map<std::string, CachedLayout> layouts_;
     std::unordered_map<std::string, LineTexture> lines_;
+    std::string keyBuffer_;
     std::uint64_t frame_ = 0;
 };
 

@@ -50,7 +50,7 @@ struct Transform2D {
 
     // The map that applies `inner` first, then this one.
     constexpr Transform2D then(const Transform2D& inner) const {
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
                 b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     Transform2D inverse() const;

@@ -18,11 +18,21 @@ std::uint32_t fnv1a(std::string_view text) {
     return hash;
 }
 
-bool isAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-bool isUpper(char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; }
-bool isLower(char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+bool isAlnum(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+bool isUpper(char c) {
+    return std::isupper(static_cast<unsigned char>(c)) != 0;
+}
+bool isLower(char c) {
+    return std::islower(static_cast<unsigned char>(c)) != 0;
+}
+char upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 // Words of a name: runs of letters or of digits, also split where a lower-case letter meets an upper-case one.
 std::vector<std::string_view> words(std::string_view name) {
@@ -81,29 +91,43 @@ Color placeholderLabelColor(Color background) {
     return background.luminance() > 0.55f ? Color{0.1f, 0.1f, 0.12f, 1.0f} : Color::white();
 }
 
-std::vector<Vec2> roundedRectOutline(const RectF& rect, float radius, int segmentsPerCorner) {
+void roundedRect(const RectF& rect, float radius, int segmentsPerCorner, Triangles& shape) {
     radius = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
     segmentsPerCorner = std::max(segmentsPerCorner, 1);
-    // Corner centres in outline order with the angle each arc starts at (y down, so angles turn clockwise).
+    shape.points.clear();
+    shape.indices.clear();
+    const auto addBand = [&shape](float left, float top, float right, float bottom) {
+        if (right <= left || bottom <= top) return;
+        const int base = static_cast<int>(shape.points.size());
+        shape.points.insert(shape.points.end(), {{left, top}, {right, top}, {right, bottom}, {left, bottom}});
+        shape.indices.insert(shape.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    };
+    addBand(rect.x + radius, rect.y, rect.right() - radius, rect.bottom());
+    addBand(rect.x, rect.y + radius, rect.x + radius, rect.bottom() - radius);
+    addBand(rect.right() - radius, rect.y + radius, rect.right(), rect.bottom() - radius);
+    if (radius <= 0.0f) return;
+
+    constexpr float kQuarterTurn = 0.5f * std::numbers::pi_v<float>;
+    // Corner centres with the angle each arc starts at (y down: angles turn counter-clockwise on screen).
     const struct {
         Vec2 centre;
         float startAngle;
     } corners[] = {
         {{rect.right() - radius, rect.y + radius}, 0.0f},
-        {{rect.x + radius, rect.y + radius}, 0.5f * std::numbers::pi_v<float>},
-        {{rect.x + radius, rect.bottom() - radius}, std::numbers::pi_v<float>},
-        {{rect.right() - radius, rect.bottom() - radius}, 1.5f * std::numbers::pi_v<float>},
+        {{rect.x + radius, rect.y + radius}, kQuarterTurn},
+        {{rect.x + radius, rect.bottom() - radius}, 2.0f * kQuarterTurn},
+        {{rect.right() - radius, rect.bottom() - radius}, 3.0f * kQuarterTurn},
     };
-    std::vector<Vec2> outline;
-    outline.reserve(4 * (segmentsPerCorner + 1));
     for (const auto& corner : corners) {
+        const int centre = static_cast<int>(shape.points.size());
+        shape.points.push_back(corner.centre);
         for (int i = 0; i <= segmentsPerCorner; ++i) {
-            const float angle =
-                corner.startAngle + 0.5f * std::numbers::pi_v<float> * static_cast<float>(i) / segmentsPerCorner;
-            outline.push_back({corner.centre.x + radius * std::cos(angle), corner.centre.y - radius * std::sin(angle)});
+            const float angle = corner.startAngle + kQuarterTurn * static_cast<float>(i) / segmentsPerCorner;
+            shape.points.push_back(
+                {corner.centre.x + radius * std::cos(angle), corner.centre.y - radius * std::sin(angle)});
+            if (i > 0) shape.indices.insert(shape.indices.end(), {centre, centre + i, centre + i + 1});
         }
     }
-    return outline;
 }
 
 }  // namespace bw::render

@@ -18,7 +18,13 @@ std::string placeholderLabel(std::string_view spriteName);
 // The colour the label is drawn in on a placeholder of the given colour.
 Color placeholderLabelColor(Color background);
 
-// Outline of a rounded rectangle, counter-clockwise on a y-down screen, starting at the top-right corner arc.
-std::vector<Vec2> roundedRectOutline(const RectF& rect, float radius, int segmentsPerCorner);
+struct Triangles {
+    std::vector<Vec2> points;
+    std::vector<int> indices;
+};
+
+// A rounded rectangle as triangles: three axis-aligned bands of two triangles each (which SDL's software
+// renderer fills as plain rectangles) and a small fan in each corner. Replaces what `shape` held.
+void roundedRect(const RectF& rect, float radius, int segmentsPerCorner, Triangles& shape);
 
 }  // namespace bw::render

@@ -1,7 +1,7 @@
 #include "platform/render/renderer.h"
 
-#include "platform/render/placement.h"
 #include "platform/render/placeholder.h"
+#include "platform/render/placement.h"
 
 #include <fmt/format.h>
 
@@ -102,21 +102,18 @@ void Renderer::drawPlaceholder(const SpriteDraw& item, const Placement& placemen
                                const ScreenClip& clip) {
     const float shortSide = std::min(std::fabs(box.width), std::fabs(box.height));
     const Color fill = item.sprite->placeholderColor() * item.color;
-    const std::vector<Vec2> outline =
-        roundedRectOutline(box, shortSide * kPlaceholderCornerShare, kPlaceholderCornerSegments);
+    Triangles& shape = placeholderShape_;
+    roundedRect(box, shortSide * kPlaceholderCornerShare, kPlaceholderCornerSegments, shape);
 
     Command& command = beginCommand(nullptr, item.key, clip);
     const SDL_Color vertexColor = toSdl(fill);
-    const Vec2 centre = placement.toScreen({box.x + box.width * 0.5f, box.y + box.height * 0.5f});
-    vertices_.push_back({{centre.x, centre.y}, vertexColor, {0.0f, 0.0f}});
-    for (const Vec2& point : outline) {
+    for (const Vec2& point : shape.points) {
         const Vec2 p = placement.toScreen(point);
         vertices_.push_back({{p.x, p.y}, vertexColor, {0.0f, 0.0f}});
     }
-    const int rim = static_cast<int>(outline.size());
-    for (int i = 0; i < rim; ++i) indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % rim});
-    command.vertexCount = outline.size() + 1;
-    command.indexCount = outline.size() * 3;
+    indices_.insert(indices_.end(), shape.indices.begin(), shape.indices.end());
+    command.vertexCount = shape.points.size();
+    command.indexCount = shape.indices.size();
 
     TextStyle style{FontFace::Bold, shortSide * kPlaceholderLabelShare};
     if (style.size * view_.scale() < kSmallestLabelPixels) return;
@@ -124,8 +121,8 @@ void Renderer::drawPlaceholder(const SpriteDraw& item, const Placement& placemen
     const float labelWidth = fonts_.measure(label, style).x;
     if (labelWidth > box.width * kPlaceholderLabelFill) style.size *= box.width * kPlaceholderLabelFill / labelWidth;
     const Color labelColor = placeholderLabelColor(item.sprite->placeholderColor()).withAlpha(fill.a);
-    pushText({label, style, {box.x + box.width * 0.5f, box.y + box.height * 0.5f}, {0.5f, 0.5f}}, placement,
-             labelColor, item.key, clip);
+    pushText({label, style, {box.x + box.width * 0.5f, box.y + box.height * 0.5f}, {0.5f, 0.5f}}, placement, labelColor,
+             item.key, clip);
 }
 
 void Renderer::drawText(const TextDraw& item) {
@@ -144,13 +141,16 @@ void Renderer::pushText(const TextBlock& block, const Placement& placement, Colo
     const TextLayout& layout =
         fonts_.layout(block.text, block.style.face, pixelSize, block.maxWidth > 0.0f ? block.maxWidth / unit : 0.0f);
     const float blockWidth = layout.width * unit;
-    const Vec2 origin{block.anchor.x - block.pivot.x * blockWidth, block.anchor.y - block.pivot.y * layout.height * unit};
+    const Vec2 origin{block.anchor.x - block.pivot.x * blockWidth,
+                      block.anchor.y - block.pivot.y * layout.height * unit};
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const TextLayout::Line& line = layout.lines[i];
         const LineTexture* printed = fonts_.lineTexture(line.text, block.style.face, pixelSize);
         if (!printed) continue;
         const float slack = blockWidth - line.width * unit;
-        const float indent = block.align == TextAlign::Left ? 0.0f : block.align == TextAlign::Center ? slack * 0.5f : slack;
+        const float indent = block.align == TextAlign::Left     ? 0.0f
+                             : block.align == TextAlign::Center ? slack * 0.5f
+                                                                : slack;
         const RectF box{origin.x + indent, origin.y + static_cast<float>(i) * layout.lineSkip * unit,
                         static_cast<float>(printed->width) * unit, static_cast<float>(printed->height) * unit};
         pushQuad(printed->texture.get(), placement, box, {0.0f, 0.0f, 1.0f, 1.0f}, color, key, clip);
@@ -233,8 +233,8 @@ void Renderer::flush() {
 Image Renderer::readPixels() const {
     const PixelSize size = outputSize();
     Image image(size.width, size.height);
-    if (SDL_RenderReadPixels(backend_->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, image.data(),
-                             size.width * 4) != 0) {
+    if (SDL_RenderReadPixels(backend_->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), size.width * 4) !=
+        0) {
         throw std::runtime_error(fmt::format("Renderer::readPixels: {}", SDL_GetError()));
     }
     return image;

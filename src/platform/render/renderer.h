@@ -3,6 +3,7 @@
 #include "platform/render/draw_items.h"
 #include "platform/render/font_library.h"
 #include "platform/render/image.h"
+#include "platform/render/placeholder.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/sprite_library.h"
 
@@ -90,8 +91,7 @@ private:
     static bool hidesEverything(const ScreenClip& clip) { return clip && (clip->w <= 0 || clip->h <= 0); }
     void pushQuad(SDL_Texture* texture, const Placement& placement, const RectF& box, const RectF& uv, Color color,
                   const SortKey& key, const ScreenClip& clip);
-    void drawPlaceholder(const SpriteDraw& item, const Placement& placement, const RectF& box,
-                         const ScreenClip& clip);
+    void drawPlaceholder(const SpriteDraw& item, const Placement& placement, const RectF& box, const ScreenClip& clip);
     void pushText(const TextBlock& block, const Placement& placement, Color color, const SortKey& key,
                   const ScreenClip& clip);
     Command& beginCommand(SDL_Texture* texture, const SortKey& key, const ScreenClip& clip);
@@ -106,6 +106,7 @@ private:
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
+    Triangles placeholderShape_;
     FrameStats stats_;
 };
 

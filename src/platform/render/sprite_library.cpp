@@ -41,7 +41,8 @@ SpriteAsset::SpriteAsset(std::string name, SDL_Texture* texture, SDL_Rect frame)
 }
 
 SpriteAsset::SpriteAsset(std::string name)
-    : name_(std::move(name)), placeholderColor_(render::placeholderColor(name_)),
+    : name_(std::move(name)),
+      placeholderColor_(render::placeholderColor(name_)),
       placeholderLabel_(render::placeholderLabel(name_)) {}
 
 SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path root)
@@ -59,8 +60,8 @@ SpriteHandle SpriteLibrary::sprite(std::string_view name) {
 
 std::unique_ptr<SpriteAsset> SpriteLibrary::resolve(const std::string& name) {
     if (!isSafeRelativeName(name)) {
-        engine::Log::warning(fmt::format("[Render] Sprite name \"{}\" is not a relative name; drawing a placeholder",
-                                         name));
+        engine::Log::warning(
+            fmt::format("[Render] Sprite name \"{}\" is not a relative name; drawing a placeholder", name));
         return std::make_unique<SpriteAsset>(name);
     }
     indexAtlases();

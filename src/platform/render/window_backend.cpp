@@ -12,8 +12,8 @@ WindowBackend::WindowBackend(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("WindowBackend: no video: {}", SDL_GetError()));
     }
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height, SDL_WINDOW_RESIZABLE));
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                   options.height, SDL_WINDOW_RESIZABLE));
     if (!window_) {
         const std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -23,8 +23,8 @@ WindowBackend::WindowBackend(const WindowOptions& options) {
     if (options.accelerated) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
     if (!renderer_) {
         if (options.accelerated) {
-            engine::Log::warning(fmt::format("[Render] No accelerated renderer ({}); drawing in software",
-                                             SDL_GetError()));
+            engine::Log::warning(
+                fmt::format("[Render] No accelerated renderer ({}); drawing in software", SDL_GetError()));
         }
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
@@ -42,7 +42,9 @@ WindowBackend::~WindowBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void WindowBackend::present() { SDL_RenderPresent(renderer_.get()); }
+void WindowBackend::present() {
+    SDL_RenderPresent(renderer_.get());
+}
 
 void WindowBackend::pollEvents(const std::function<void(const SDL_Event&)>& handler) {
     SDL_Event event;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace bw::render::testing {
 namespace {
@@ -31,21 +33,38 @@ TEST(PlaceholderColor, IsStablePerNameAndDiffersBetweenNames) {
     EXPECT_GT(color.luminance(), 0.2f);
 }
 
-TEST(RoundedRectOutline, StaysInsideTheRectangleAndCutsItsCorners) {
-    const RectF rect{10, 20, 100, 50};
-    const std::vector<Vec2> outline = roundedRectOutline(rect, 10.0f, 4);
-    ASSERT_EQ(outline.size(), 20u);
-    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-    for (const Vec2& p : outline) {
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-        // No point reaches a corner square's outer corner.
-        EXPECT_FALSE(p.x < rect.x + 2 && p.y < rect.y + 2);
+float triangleArea(Vec2 a, Vec2 b, Vec2 c) {
+    return 0.5f * std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+}
+
+TEST(RoundedRect, CoversTheRectangleLessItsCornersWithoutOverlap) {
+    struct Case {
+        RectF rect;
+        float radius;
+        float usedRadius;
+    };
+    for (const Case& c :
+         {Case{{10, 20, 100, 50}, 10.0f, 10.0f}, Case{{0, 0, 30, 30}, 40.0f, 15.0f}, Case{{5, 5, 8, 4}, 0.0f, 0.0f}}) {
+        const int segments = 4;
+        Triangles shape{{{1, 1}}, {0, 0, 0}};  // replaced, not added to
+        roundedRect(c.rect, c.radius, segments, shape);
+        ASSERT_EQ(shape.indices.size() % 3, 0u);
+        float area = 0.0f;
+        for (std::size_t i = 0; i < shape.indices.size(); i += 3) {
+            area += triangleArea(shape.points[shape.indices[i]], shape.points[shape.indices[i + 1]],
+                                 shape.points[shape.indices[i + 2]]);
+        }
+        for (const Vec2& p : shape.points) {
+            EXPECT_GE(p.x, c.rect.x - 1e-4f);
+            EXPECT_LE(p.x, c.rect.right() + 1e-4f);
+            EXPECT_GE(p.y, c.rect.y - 1e-4f);
+            EXPECT_LE(p.y, c.rect.bottom() + 1e-4f);
+        }
+        // Each corner square loses what its polygonal quarter circle does not cover.
+        const float r = c.usedRadius;
+        const float fan = 0.5f * r * r * segments * std::sin(std::numbers::pi_v<float> / (2.0f * segments));
+        EXPECT_NEAR(area, c.rect.width * c.rect.height - 4.0f * (r * r - fan), 1e-2f);
     }
-    EXPECT_NEAR(minX, 10.0f, 1e-4f);
-    EXPECT_NEAR(maxX, 110.0f, 1e-4f);
-    EXPECT_NEAR(minY, 20.0f, 1e-4f);
-    EXPECT_NEAR(maxY, 70.0f, 1e-4f);
 }
 
 TEST_F(RenderTest, MissingSpriteDrawsAPlaceholderAndIsLoggedOnce) {

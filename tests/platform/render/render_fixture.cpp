@@ -63,8 +63,8 @@ std::vector<std::string> RenderTest::loggedLines(const std::string& part) const 
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << fmt::format("colour ({}, {}, {}, {}) is not near ({}, {}, {}, {})",
-                                                        actual.r, actual.g, actual.b, actual.a, expected.r,
-                                                        expected.g, expected.b, expected.a);
+                                                        actual.r, actual.g, actual.b, actual.a, expected.r, expected.g,
+                                                        expected.b, expected.a);
 }
 
 }  // namespace bw::render::testing

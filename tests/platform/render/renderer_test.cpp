@@ -103,10 +103,10 @@ TEST_F(RenderTest, LargerKeyIsOnTopWhateverTheSubmissionOrder) {
         SortKey above;
     };
     const std::array cases{
-        Case{{0, 0.0f, 0.0f}, {0, 0.0f, 1.0f}},   // order
-        Case{{0, 0.0f, 9.0f}, {0, 1.0f, 0.0f}},   // depth before order
-        Case{{0, 5.0f, 9.0f}, {1, 0.0f, 0.0f}},   // layer before depth
-        Case{{0, -3.0f, 0.0f}, {0, -2.0f, 0.0f}}, // negative depths (world z 3 lies behind z 2)
+        Case{{0, 0.0f, 0.0f}, {0, 0.0f, 1.0f}},    // order
+        Case{{0, 0.0f, 9.0f}, {0, 1.0f, 0.0f}},    // depth before order
+        Case{{0, 5.0f, 9.0f}, {1, 0.0f, 0.0f}},    // layer before depth
+        Case{{0, -3.0f, 0.0f}, {0, -2.0f, 0.0f}},  // negative depths (world z 3 lies behind z 2)
     };
     for (const Case& c : cases) {
         renderer().drawSprite(plainQuad({0, 0, 100, 100}, Color::fromBytes(0, 255, 0), c.above));
@@ -217,8 +217,10 @@ TEST_F(RenderTest, ImagesStayUprightThroughAYUpCamera) {
 
 TEST_F(RenderTest, MeshDrawsTrianglesWithVertexColours) {
     const std::array vertices{
-        MeshVertex{{0, 0}, {}, Color::fromBytes(255, 0, 0)},   MeshVertex{{100, 0}, {}, Color::fromBytes(255, 0, 0)},
-        MeshVertex{{100, 100}, {}, Color::fromBytes(0, 0, 255)}, MeshVertex{{0, 100}, {}, Color::fromBytes(0, 0, 255)},
+        MeshVertex{{0, 0}, {}, Color::fromBytes(255, 0, 0)},
+        MeshVertex{{100, 0}, {}, Color::fromBytes(255, 0, 0)},
+        MeshVertex{{100, 100}, {}, Color::fromBytes(0, 0, 255)},
+        MeshVertex{{0, 100}, {}, Color::fromBytes(0, 0, 255)},
     };
     const std::array indices{0, 1, 2, 0, 2, 3};
     MeshDraw mesh;

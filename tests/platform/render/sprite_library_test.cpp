@@ -113,8 +113,10 @@ TEST_F(SpriteLibraryTest, MissingRootOnlyGivesPlaceholders) {
 TEST_F(SpriteLibraryTest, MeshSamplesTheSpritesAtlasFrame) {
     writeAtlas("atlas", "blue 16 0 8 8\n");
     const std::array vertices{
-        MeshVertex{{60, 40}, {0, 0}, Color::white()},  MeshVertex{{140, 40}, {1, 0}, Color::white()},
-        MeshVertex{{140, 120}, {1, 1}, Color::white()}, MeshVertex{{60, 120}, {0, 1}, Color::white()},
+        MeshVertex{{60, 40}, {0, 0}, Color::white()},
+        MeshVertex{{140, 40}, {1, 0}, Color::white()},
+        MeshVertex{{140, 120}, {1, 1}, Color::white()},
+        MeshVertex{{60, 120}, {0, 1}, Color::white()},
     };
     const std::array indices{0, 1, 2, 0, 2, 3};
     MeshDraw mesh;

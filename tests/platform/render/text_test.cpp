@@ -11,7 +11,9 @@ namespace bw::render::testing {
 namespace {
 
 // Ten units per byte.
-float fixedWidth(std::string_view text) { return 10.0f * static_cast<float>(text.size()); }
+float fixedWidth(std::string_view text) {
+    return 10.0f * static_cast<float>(text.size());
+}
 
 std::vector<std::string> lines(std::string_view text, float maxWidth) {
     std::vector<std::string> result;
