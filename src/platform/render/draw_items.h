@@ -32,8 +32,8 @@ struct SortKey {
 // placeholder.
 struct SpriteDraw {
     SpriteHandle sprite = nullptr;
-    Vec2 position;  // where the pivot lands
-    Vec2 size;
+    Vec2 position;                 // where the pivot lands
+    Vec2 size;                     // nothing is drawn unless both are positive
     Vec2 pivot{0.5f, 0.5f};        // (0, 0) the upright image's top-left corner, (1, 1) its bottom-right
     float rotationDegrees = 0.0f;  // counter-clockwise as seen on screen
     Color color;                   // multiplies the image

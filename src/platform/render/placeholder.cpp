@@ -92,10 +92,11 @@ Color placeholderLabelColor(Color background) {
 }
 
 void roundedRect(const RectF& rect, float radius, int segmentsPerCorner, Triangles& shape) {
-    radius = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
-    segmentsPerCorner = std::max(segmentsPerCorner, 1);
     shape.points.clear();
     shape.indices.clear();
+    if (rect.empty()) return;
+    radius = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
+    segmentsPerCorner = std::max(segmentsPerCorner, 1);
     const auto addBand = [&shape](float left, float top, float right, float bottom) {
         if (right <= left || bottom <= top) return;
         const int base = static_cast<int>(shape.points.size());

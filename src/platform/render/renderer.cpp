@@ -77,7 +77,7 @@ void Renderer::pushQuad(SDL_Texture* texture, const Placement& placement, const 
 
 void Renderer::drawSprite(const SpriteDraw& item) {
     const ScreenClip clip = screenClip(item.clip);
-    if (hidesEverything(clip)) return;
+    if (hidesEverything(clip) || !(item.size.x > 0.0f && item.size.y > 0.0f)) return;
     const Placement placement(view_, item.position, item.rotationDegrees);
     const RectF box{-item.pivot.x * item.size.x, -item.pivot.y * item.size.y, item.size.x, item.size.y};
     if (!item.sprite) {
@@ -100,7 +100,7 @@ void Renderer::drawSprite(const SpriteDraw& item) {
 
 void Renderer::drawPlaceholder(const SpriteDraw& item, const Placement& placement, const RectF& box,
                                const ScreenClip& clip) {
-    const float shortSide = std::min(std::fabs(box.width), std::fabs(box.height));
+    const float shortSide = std::min(box.width, box.height);
     const Color fill = item.sprite->placeholderColor() * item.color;
     Triangles& shape = placeholderShape_;
     roundedRect(box, shortSide * kPlaceholderCornerShare, kPlaceholderCornerSegments, shape);
@@ -127,7 +127,7 @@ void Renderer::drawPlaceholder(const SpriteDraw& item, const Placement& placemen
 
 void Renderer::drawText(const TextDraw& item) {
     const ScreenClip clip = screenClip(item.clip);
-    if (hidesEverything(clip) || item.text.empty()) return;
+    if (hidesEverything(clip) || item.text.empty() || !(item.style.size > 0.0f)) return;
     const Placement placement(view_, item.position, item.rotationDegrees);
     pushText({item.text, item.style, {0.0f, 0.0f}, item.pivot, item.maxWidth, item.align}, placement, item.color,
              item.key, clip);

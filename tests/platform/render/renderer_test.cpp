@@ -172,6 +172,23 @@ TEST_F(RenderTest, BatchesFollowTextureAndClipInDrawOrder) {
     EXPECT_EQ(renderer().lastFrameStats().drawCalls, 2u);
 }
 
+TEST_F(RenderTest, ItemsWithoutAreaDrawNothing) {
+    const SpriteHandle missing = renderer().sprites().sprite("missing");
+    for (const Vec2 size : {Vec2{0, 10}, Vec2{10, 0}, Vec2{-20, 20}, Vec2{20, -20}}) {
+        for (const SpriteHandle sprite : {SpriteHandle{nullptr}, missing}) {
+            SpriteDraw item = plainQuad({50, 50, size.x, size.y}, Color::white());
+            item.sprite = sprite;
+            renderer().drawSprite(item);
+        }
+    }
+    TextDraw text;
+    text.text = "zero";
+    text.style.size = 0.0f;
+    renderer().drawText(text);
+    renderer().flush();
+    EXPECT_EQ(renderer().lastFrameStats().commands, 0u);
+}
+
 TEST_F(RenderTest, PivotAndRotationPlaceTheQuad) {
     // A 60 x 20 bar rotated a quarter turn about its centre stands upright.
     SpriteDraw bar = plainQuad({100, 80, 60, 20}, Color::fromBytes(255, 0, 0));
