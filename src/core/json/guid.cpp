@@ -46,7 +46,8 @@ std::optional<Guid> parseHyphenated(std::string_view text) {
 
 std::optional<Guid> Guid::parse(std::string_view text) {
     if (text.size() == 32) return parseDigits(text);
-    if (text.size() == 38 && ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')'))) {
+    if (text.size() == 38 &&
+        ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')'))) {
         text = text.substr(1, 36);
     }
     return parseHyphenated(text);

@@ -61,7 +61,9 @@ JSONArray::JSONArray(json::NodePtr node) : root_(std::move(node)) {
     if (!root_ || !root_->asArray()) throw std::invalid_argument("JSONArray needs an array node");
 }
 
-int JSONArray::Count() const { return static_cast<int>(elements().size()); }
+int JSONArray::Count() const {
+    return static_cast<int>(elements().size());
+}
 
 const json::NodePtr* JSONArray::slot(int index) const {
     if (index < 0) throw std::out_of_range(fmt::format("JSON array index {} is below 0", index));
@@ -110,7 +112,9 @@ JSONObject JSONArray::objectForRecord(int index) const {
     return JSONObject();
 }
 
-void JSONArray::Add(const JSONObject& obj) { append(obj.root()); }
+void JSONArray::Add(const JSONObject& obj) {
+    append(obj.root());
+}
 
 JsonEnumerable<std::int32_t> JSONArray::getIntEnumerator() const {
     return {[array = *this](int i) { return array.getInt(i); }, [array = *this] { return array.Count(); }};
@@ -136,11 +140,17 @@ std::vector<std::string> JSONArray::readString(const std::optional<JSONArray>& a
     return readEach(arr, &JSONArray::getString);
 }
 
-JSONArray JSONArray::toArray(const std::vector<std::string>& texts) { return arrayOf(texts); }
+JSONArray JSONArray::toArray(const std::vector<std::string>& texts) {
+    return arrayOf(texts);
+}
 
-JSONArray JSONArray::toArray(const std::vector<std::int32_t>& ints) { return arrayOf(ints); }
+JSONArray JSONArray::toArray(const std::vector<std::int32_t>& ints) {
+    return arrayOf(ints);
+}
 
-JSONArray JSONArray::toArrayLong(const std::vector<std::int64_t>& longs) { return arrayOf(longs); }
+JSONArray JSONArray::toArrayLong(const std::vector<std::int64_t>& longs) {
+    return arrayOf(longs);
+}
 
 JSONArray JSONArray::toArraySimple(const std::vector<json::NodePtr>& nodes) {
     JSONArray array;
@@ -176,6 +186,8 @@ std::map<std::int32_t, std::vector<std::int32_t>> JSONArray::readDictionaryFromI
     return dictionary;
 }
 
-std::string JSONArray::ToString() const { return json::print(root_); }
+std::string JSONArray::ToString() const {
+    return json::print(root_);
+}
 
 }  // namespace bw

@@ -27,7 +27,7 @@ concept JsonDictionaryValue = std::same_as<T, std::string> || std::same_as<T, st
 // A map with text keys and text, whole-number or float values, enumerated in the order its pairs travel.
 template <class Map>
 concept JsonDictionary = std::convertible_to<const typename Map::key_type&, std::string_view> &&
-                         JsonDictionaryValue<typename Map::mapped_type>;
+    JsonDictionaryValue<typename Map::mapped_type>;
 
 // A JSON array value. Copies share the same array node, and so do the elements it hands out.
 class JSONArray {

@@ -7,11 +7,16 @@ namespace {
 
 std::string_view kindName(json::NodeKind kind) {
     switch (kind) {
-        case json::NodeKind::Object: return "object";
-        case json::NodeKind::Array: return "array";
-        case json::NodeKind::String: return "text";
-        case json::NodeKind::Number: return "number";
-        case json::NodeKind::Bool: return "boolean";
+        case json::NodeKind::Object:
+            return "object";
+        case json::NodeKind::Array:
+            return "array";
+        case json::NodeKind::String:
+            return "text";
+        case json::NodeKind::Number:
+            return "number";
+        case json::NodeKind::Bool:
+            return "boolean";
     }
     return "value";
 }

@@ -10,9 +10,13 @@ std::vector<Guid> JsonExtensions::readArrayGuid(const JSONObject& obj, std::stri
     return JSONArray::readAny<Guid>(obj.getArray(key), &JsonExtensions::readGuid);
 }
 
-Guid JsonExtensions::readGuid(const JSONArray& arr, int index) { return stringToGuid(arr.getString(index)); }
+Guid JsonExtensions::readGuid(const JSONArray& arr, int index) {
+    return stringToGuid(arr.getString(index));
+}
 
-Guid JsonExtensions::getGuid(const JSONObject& obj, std::string_view key) { return stringToGuid(obj.getString(key)); }
+Guid JsonExtensions::getGuid(const JSONObject& obj, std::string_view key) {
+    return stringToGuid(obj.getString(key));
+}
 
 Guid JsonExtensions::stringToGuid(std::optional<std::string_view> str) {
     if (!str) return Guid::empty();
@@ -27,6 +31,8 @@ void JsonExtensions::set(JSONObject& obj, std::string_view key, const IJsonSuppo
     if (record) obj.set(key, record->toJSON());
 }
 
-void JsonExtensions::set(JSONObject& obj, std::string_view key, const Guid& value) { obj.set(key, value.toString()); }
+void JsonExtensions::set(JSONObject& obj, std::string_view key, const Guid& value) {
+    obj.set(key, value.toString());
+}
 
 }  // namespace bw

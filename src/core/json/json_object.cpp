@@ -22,16 +22,22 @@ JSONObject::JSONObject(json::NodePtr node) : root_(std::move(node)) {
     if (!root_ || !root_->asObject()) throw std::invalid_argument("JSONObject needs an object node");
 }
 
-JSONObject JSONObject::createEmpty() { return JSONObject(); }
+JSONObject JSONObject::createEmpty() {
+    return JSONObject();
+}
 
-JSONObject JSONObject::createFromString(std::optional<std::string_view> json) { return JSONObject(json); }
+JSONObject JSONObject::createFromString(std::optional<std::string_view> json) {
+    return JSONObject(json);
+}
 
 const json::Node* JSONObject::value(std::string_view key) const {
     const json::NodePtr* slot = root_->asObject()->find(key);
     return slot ? slot->get() : nullptr;
 }
 
-bool JSONObject::hasKey(std::string_view key) const { return value(key) != nullptr; }
+bool JSONObject::hasKey(std::string_view key) const {
+    return value(key) != nullptr;
+}
 
 std::vector<std::string> JSONObject::Keys() const {
     std::vector<std::string> keys;
@@ -83,21 +89,29 @@ bool JSONObject::getBool(std::string_view key) const {
     return node ? json_conversion::orThrow(json_conversion::toBool(*node), *node, "Boolean") : false;
 }
 
-void JSONObject::setNode(std::string_view key, json::NodePtr node) { root_->asObject()->set(key, std::move(node)); }
+void JSONObject::setNode(std::string_view key, json::NodePtr node) {
+    root_->asObject()->set(key, std::move(node));
+}
 
 void JSONObject::setText(std::string_view key, std::optional<std::string_view> val) {
     setNode(key, val ? json::Node::makeString(std::string(*val)) : nullptr);
 }
 
-void JSONObject::set(std::string_view key, std::string_view val) { setText(key, val); }
+void JSONObject::set(std::string_view key, std::string_view val) {
+    setText(key, val);
+}
 
-void JSONObject::set(std::string_view key, const std::string& val) { setText(key, val); }
+void JSONObject::set(std::string_view key, const std::string& val) {
+    setText(key, val);
+}
 
 void JSONObject::set(std::string_view key, const char* val) {
     setText(key, val ? std::optional<std::string_view>(val) : std::nullopt);
 }
 
-void JSONObject::set(std::string_view key, const std::optional<std::string>& val) { setText(key, val); }
+void JSONObject::set(std::string_view key, const std::optional<std::string>& val) {
+    setText(key, val);
+}
 
 void JSONObject::set(std::string_view key, std::int32_t val) {
     setNode(key, json::Node::makeNumber(json::Number::fromInt(val)));
@@ -111,12 +125,20 @@ void JSONObject::set(std::string_view key, float val) {
     setNode(key, json::Node::makeNumber(json::Number::fromFloat(val)));
 }
 
-void JSONObject::set(std::string_view key, bool val) { setNode(key, json::Node::makeBool(val)); }
+void JSONObject::set(std::string_view key, bool val) {
+    setNode(key, json::Node::makeBool(val));
+}
 
-void JSONObject::set(std::string_view key, const JSONObject& obj) { setNode(key, obj.root()); }
+void JSONObject::set(std::string_view key, const JSONObject& obj) {
+    setNode(key, obj.root());
+}
 
-void JSONObject::set(std::string_view key, const JSONArray& obj) { setNode(key, obj.root()); }
+void JSONObject::set(std::string_view key, const JSONArray& obj) {
+    setNode(key, obj.root());
+}
 
-std::string JSONObject::ToString() const { return json::print(root_); }
+std::string JSONObject::ToString() const {
+    return json::print(root_);
+}
 
 }  // namespace bw

@@ -27,9 +27,9 @@ public:
     explicit JSONObject(std::optional<std::string_view> json);
     // Prints a plain value (map, list, number, ...) to JSON text and proceeds as with that text.
     template <class T>
-        requires(!std::is_convertible_v<const T&, std::optional<std::string_view>> &&
-                 !std::is_same_v<T, json::NodePtr> && !std::is_same_v<T, JSONObject>)
-    explicit JSONObject(const T& value) : JSONObject(json::print(json::toNode(value))) {}
+    requires(!std::is_convertible_v<const T&, std::optional<std::string_view>> && !std::is_same_v<T, json::NodePtr> &&
+             !std::is_same_v<T, JSONObject>) explicit JSONObject(const T& value)
+        : JSONObject(json::print(json::toNode(value))) {}
     // Wraps an object node, shared; anything else is std::invalid_argument.
     explicit JSONObject(json::NodePtr node);
 

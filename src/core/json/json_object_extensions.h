@@ -16,7 +16,8 @@ struct JsonObjectExtensions {
     // Appends the whole list as one element, a nested array made by printing the list and parsing it back.
     template <class T>
     static void Add(const json::NodePtr& arrayNode, const std::vector<T>& values) {
-        if (!arrayNode || !arrayNode->asArray()) throw std::invalid_argument("JsonObjectExtensions::Add needs an array node");
+        if (!arrayNode || !arrayNode->asArray())
+            throw std::invalid_argument("JsonObjectExtensions::Add needs an array node");
         arrayNode->asArray()->push_back(json::parse(json::print(json::toNode(values))).root);
     }
     // A text node of the text; JSON null (no node) for no text.

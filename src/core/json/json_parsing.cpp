@@ -15,6 +15,8 @@ json::NodePtr parseOrLog(std::string_view text) {
     return std::move(parsed.root);
 }
 
-void logFailure(std::string_view message) { engine::Log::exception(message); }
+void logFailure(std::string_view message) {
+    engine::Log::exception(message);
+}
 
 }  // namespace bw::json_parsing

@@ -4,7 +4,9 @@
 
 namespace bw {
 
-JSONObject JSONSupport::toJSON() const { return JSONObject(); }
+JSONObject JSONSupport::toJSON() const {
+    return JSONObject();
+}
 
 void JSONSupport::fromJSON(const JSONObject&) {}
 

@@ -2,9 +2,13 @@
 
 namespace bw {
 
-std::optional<JSONObject> JSONType::toObject() const { return toObject(node_); }
+std::optional<JSONObject> JSONType::toObject() const {
+    return toObject(node_);
+}
 
-std::optional<JSONArray> JSONType::toArray() const { return toArray(node_); }
+std::optional<JSONArray> JSONType::toArray() const {
+    return toArray(node_);
+}
 
 std::optional<JSONObject> JSONType::toObject(const json::NodePtr& node) {
     if (!node || !node->asObject()) return std::nullopt;
@@ -16,6 +20,8 @@ std::optional<JSONArray> JSONType::toArray(const json::NodePtr& node) {
     return JSONArray(node);
 }
 
-JSONType JSONType::createEmptyObject() { return JSONType(json::Node::makeObject()); }
+JSONType JSONType::createEmptyObject() {
+    return JSONType(json::Node::makeObject());
+}
 
 }  // namespace bw

@@ -33,11 +33,21 @@ void Object::set(std::string_view key, NodePtr value) {
     }
 }
 
-NodePtr Node::makeObject() { return std::make_shared<Node>(Object{}); }
-NodePtr Node::makeArray() { return std::make_shared<Node>(Array{}); }
-NodePtr Node::makeString(std::string value) { return std::make_shared<Node>(std::move(value)); }
-NodePtr Node::makeNumber(Number value) { return std::make_shared<Node>(value); }
-NodePtr Node::makeBool(bool value) { return std::make_shared<Node>(value); }
+NodePtr Node::makeObject() {
+    return std::make_shared<Node>(Object{});
+}
+NodePtr Node::makeArray() {
+    return std::make_shared<Node>(Array{});
+}
+NodePtr Node::makeString(std::string value) {
+    return std::make_shared<Node>(std::move(value));
+}
+NodePtr Node::makeNumber(Number value) {
+    return std::make_shared<Node>(value);
+}
+NodePtr Node::makeBool(bool value) {
+    return std::make_shared<Node>(value);
+}
 
 Node::~Node() {
     std::vector<NodePtr> pending;

@@ -69,10 +69,14 @@ std::optional<std::int32_t> Number::toInt32() const {
 
 std::optional<std::int64_t> Number::toInt64() const {
     switch (kind()) {
-        case Kind::Int: return std::get<std::int64_t>(value_);
-        case Kind::UInt: return std::nullopt;
-        case Kind::Float: return fractionToInt64(std::get<float>(value_));
-        case Kind::Double: return fractionToInt64(std::get<double>(value_));
+        case Kind::Int:
+            return std::get<std::int64_t>(value_);
+        case Kind::UInt:
+            return std::nullopt;
+        case Kind::Float:
+            return fractionToInt64(std::get<float>(value_));
+        case Kind::Double:
+            return fractionToInt64(std::get<double>(value_));
     }
     return std::nullopt;
 }
@@ -90,10 +94,14 @@ double Number::toDouble() const {
 
 std::string Number::toText() const {
     switch (kind()) {
-        case Kind::Int: return std::to_string(std::get<std::int64_t>(value_));
-        case Kind::UInt: return std::to_string(std::get<std::uint64_t>(value_));
-        case Kind::Float: return shortestText(std::get<float>(value_));
-        case Kind::Double: return shortestText(std::get<double>(value_));
+        case Kind::Int:
+            return std::to_string(std::get<std::int64_t>(value_));
+        case Kind::UInt:
+            return std::to_string(std::get<std::uint64_t>(value_));
+        case Kind::Float:
+            return shortestText(std::get<float>(value_));
+        case Kind::Double:
+            return shortestText(std::get<double>(value_));
     }
     return {};
 }

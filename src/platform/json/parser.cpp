@@ -64,7 +64,9 @@ constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kPa
 
 }  // namespace
 
-std::string ParseError::describe() const { return message + " (at offset " + std::to_string(offset) + ")"; }
+std::string ParseError::describe() const {
+    return message + " (at offset " + std::to_string(offset) + ")";
+}
 
 ParseResult parse(std::string_view text) {
     rapidjson::MemoryStream stream(text.data(), text.size());
@@ -76,9 +78,9 @@ ParseResult parse(std::string_view text) {
     }
     // The reader treats a zero byte as the end of the text; anything after one is not part of the value.
     if (stream.Tell() != text.size()) {
-        return ParseResult{nullptr,
-                           ParseError{rapidjson::GetParseError_En(rapidjson::kParseErrorDocumentRootNotSingular),
-                                      stream.Tell()}};
+        return ParseResult{
+            nullptr,
+            ParseError{rapidjson::GetParseError_En(rapidjson::kParseErrorDocumentRootNotSingular), stream.Tell()}};
     }
     return ParseResult{builder.takeRoot(), std::nullopt};
 }

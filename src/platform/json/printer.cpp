@@ -11,7 +11,9 @@ namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
-rapidjson::SizeType sizeOf(const std::string& text) { return static_cast<rapidjson::SizeType>(text.size()); }
+rapidjson::SizeType sizeOf(const std::string& text) {
+    return static_cast<rapidjson::SizeType>(text.size());
+}
 
 // Walks the tree with an explicit stack of open containers, so nesting depth never reaches the call stack.
 class TreePrinter {
@@ -68,8 +70,12 @@ private:
                 writer_.String(text.data(), sizeOf(text));
                 break;
             }
-            case NodeKind::Number: writeNumber(*node->asNumber()); break;
-            case NodeKind::Bool: writer_.Bool(*node->asBool()); break;
+            case NodeKind::Number:
+                writeNumber(*node->asNumber());
+                break;
+            case NodeKind::Bool:
+                writer_.Bool(*node->asBool());
+                break;
         }
     }
 

@@ -19,7 +19,8 @@ template <class T>
 concept MapLike = requires {
     typename T::key_type;
     typename T::mapped_type;
-} && TextLike<typename T::key_type>;
+}
+&&TextLike<typename T::key_type>;
 
 template <class T>
 concept Sequence = std::ranges::input_range<const T> && !TextLike<T> && !MapLike<T>;
