@@ -18,6 +18,10 @@ const NodePtr* Object::find(std::string_view key) const {
     return at < 0 ? nullptr : &members_[static_cast<std::size_t>(at)].value;
 }
 
+void Object::reserve(std::size_t count) {
+    members_.reserve(count);
+}
+
 void Object::set(std::string_view key, NodePtr value) {
     if (const auto at = position(key); at >= 0) {
         members_[static_cast<std::size_t>(at)].value = std::move(value);
@@ -51,24 +55,24 @@ NodePtr Node::makeBool(bool value) {
 
 Node::~Node() {
     std::vector<NodePtr> pending;
-    moveChildrenTo(pending);
+    moveNestedContainersTo(pending);
     while (!pending.empty()) {
         NodePtr node = std::move(pending.back());
         pending.pop_back();
-        // Only the last owner takes the children over; a node still held elsewhere keeps its subtree.
-        if (node && node.use_count() == 1) node->moveChildrenTo(pending);
+        // Only the last owner takes the nested containers over; a node still held elsewhere keeps its subtree.
+        if (node.use_count() == 1) node->moveNestedContainersTo(pending);
     }
 }
 
-void Node::moveChildrenTo(std::vector<NodePtr>& out) {
+void Node::moveNestedContainersTo(std::vector<NodePtr>& out) {
+    // Texts, numbers and booleans hold nothing, so releasing them in place cannot recurse.
+    const auto take = [&out](NodePtr& child) {
+        if (child && (child->asObject() || child->asArray())) out.push_back(std::move(child));
+    };
     if (auto* object = asObject()) {
-        for (auto& member : object->members_) {
-            if (member.value) out.push_back(std::move(member.value));
-        }
+        for (auto& member : object->members_) take(member.value);
     } else if (auto* array = asArray()) {
-        for (auto& element : *array) {
-            if (element) out.push_back(std::move(element));
-        }
+        for (auto& element : *array) take(element);
     }
 }
 

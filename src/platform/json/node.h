@@ -35,6 +35,7 @@ public:
     const NodePtr* find(std::string_view key) const;
     // Replaces the value of an existing key in place; a new key goes to the end.
     void set(std::string_view key, NodePtr value);
+    void reserve(std::size_t count);
 
     const std::vector<Member>& members() const { return members_; }
     std::size_t size() const { return members_.size(); }
@@ -94,7 +95,7 @@ public:
     const bool* asBool() const { return std::get_if<bool>(&value_); }
 
 private:
-    void moveChildrenTo(std::vector<NodePtr>& out);
+    void moveNestedContainersTo(std::vector<NodePtr>& out);
 
     std::variant<Object, Array, std::string, Number, bool> value_;
 };

@@ -9,55 +9,55 @@
 namespace bw::json {
 namespace {
 
-// Builds the node tree from the reader's events with an explicit stack of open containers.
+// Builds the node tree from the reader's events without recursion: finished values wait on a stack until
+// their container ends, which then takes them over at their final count.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
 public:
-    bool Null() { return add(nullptr); }
-    bool Bool(bool value) { return add(Node::makeBool(value)); }
-    bool Int(int value) { return add(Node::makeNumber(Number::fromInt(value))); }
-    bool Uint(unsigned value) { return add(Node::makeNumber(Number::fromInt(value))); }
-    bool Int64(std::int64_t value) { return add(Node::makeNumber(Number::fromInt(value))); }
-    bool Uint64(std::uint64_t value) { return add(Node::makeNumber(Number::fromUInt(value))); }
-    bool Double(double value) { return add(Node::makeNumber(Number::fromDouble(value))); }
+    bool Null() { return push(nullptr); }
+    bool Bool(bool value) { return push(Node::makeBool(value)); }
+    bool Int(int value) { return push(Node::makeNumber(Number::fromInt(value))); }
+    bool Uint(unsigned value) { return push(Node::makeNumber(Number::fromInt(value))); }
+    bool Int64(std::int64_t value) { return push(Node::makeNumber(Number::fromInt(value))); }
+    bool Uint64(std::uint64_t value) { return push(Node::makeNumber(Number::fromUInt(value))); }
+    bool Double(double value) { return push(Node::makeNumber(Number::fromDouble(value))); }
     bool String(const char* text, rapidjson::SizeType length, bool) {
-        return add(Node::makeString(std::string(text, length)));
+        return push(Node::makeString(std::string(text, length)));
     }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
-        pendingKey_.assign(text, length);
+        keys_.emplace_back(text, length);
         return true;
     }
-    bool StartObject() { return open(Node::makeObject()); }
-    bool EndObject(rapidjson::SizeType) { return close(); }
-    bool StartArray() { return open(Node::makeArray()); }
-    bool EndArray(rapidjson::SizeType) { return close(); }
+    bool StartObject() { return true; }
+    bool EndObject(rapidjson::SizeType count) {
+        NodePtr node = Node::makeObject();
+        Object& object = *node->asObject();
+        object.reserve(count);
+        const std::size_t firstValue = values_.size() - count;
+        const std::size_t firstKey = keys_.size() - count;
+        for (std::size_t i = 0; i < count; ++i) object.set(keys_[firstKey + i], std::move(values_[firstValue + i]));
+        keys_.resize(firstKey);
+        values_.resize(firstValue);
+        return push(std::move(node));
+    }
+    bool StartArray() { return true; }
+    bool EndArray(rapidjson::SizeType count) {
+        NodePtr node = Node::makeArray();
+        const auto first = values_.end() - static_cast<std::ptrdiff_t>(count);
+        node->asArray()->assign(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
+        values_.erase(first, values_.end());
+        return push(std::move(node));
+    }
 
-    NodePtr takeRoot() { return std::move(root_); }
+    NodePtr takeRoot() { return std::move(values_.back()); }
 
 private:
-    bool add(NodePtr value) {
-        if (open_.empty()) {
-            root_ = std::move(value);
-        } else if (auto* array = open_.back()->asArray()) {
-            array->push_back(std::move(value));
-        } else {
-            open_.back()->asObject()->set(pendingKey_, std::move(value));
-        }
-        return true;
-    }
-    bool open(NodePtr container) {
-        Node* raw = container.get();
-        add(std::move(container));
-        open_.push_back(raw);
-        return true;
-    }
-    bool close() {
-        open_.pop_back();
+    bool push(NodePtr value) {
+        values_.push_back(std::move(value));
         return true;
     }
 
-    NodePtr root_;
-    std::vector<Node*> open_;
-    std::string pendingKey_;
+    std::vector<NodePtr> values_;
+    std::vector<std::string> keys_;
 };
 
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag;
