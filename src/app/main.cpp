@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
 
     if (!options.headless) Log::log("[Bellwick] No window yet: running headless");
     if (options.screenshot) {
-        Log::log(fmt::format("[Bellwick] Screenshots are not available yet; ignoring {}", options.screenshot->string()));
+        Log::log(
+            fmt::format("[Bellwick] Screenshots are not available yet; ignoring {}", options.screenshot->string()));
     }
     return runFrames(engine, options);
 }

@@ -18,7 +18,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
                                                             {"error", engine::LogLevel::Error},
                                                             {"exception", engine::LogLevel::Exception}};
     cli.add_flag("--headless", options.headless, "Run without a window");
-    auto* framesOption = cli.add_option("--frames", frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
+    auto* framesOption =
+        cli.add_option("--frames", frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
     auto* dataDirOption = cli.add_option("--data-dir", dataDir, "Folder of the player's data");
     auto* dataRootOption = cli.add_option("--data-root", dataRoot, "Folder of the packaged resources");
     cli.add_option("--log-level", options.logLevel, "Lowest level written to the log")

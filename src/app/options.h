@@ -10,7 +10,7 @@ namespace bw::app {
 
 struct Options {
     bool headless = false;
-    std::optional<int> frames;  // run this many frames, then quit
+    std::optional<int> frames;                      // run this many frames, then quit
     std::optional<std::filesystem::path> dataDir;   // persistent user data
     std::optional<std::filesystem::path> dataRoot;  // packaged resources
     engine::LogLevel logLevel = engine::LogLevel::Log;

@@ -29,7 +29,9 @@ Scheduler::~Scheduler() {
     currentScheduler.compare_exchange_strong(expected, nullptr);
 }
 
-Scheduler* Scheduler::current() { return currentScheduler.load(std::memory_order_acquire); }
+Scheduler* Scheduler::current() {
+    return currentScheduler.load(std::memory_order_acquire);
+}
 
 Scheduler& Scheduler::require() {
     Scheduler* scheduler = current();
@@ -122,6 +124,7 @@ void Scheduler::post(std::function<void()> work) {
 }
 
 Scheduler::WaitId Scheduler::schedule(double seconds, std::function<void(bool)> done) {
+    if (!isMainThread()) throw std::logic_error("Frame waits and delays are awaited on the main thread.");
     WaitId id = nextWaitId_++;
     waits_.push_back(Wait{id, frame_ + 1, time_ + seconds, std::move(done)});
     return id;
@@ -142,8 +145,7 @@ void Scheduler::runOnThreadPool(std::function<void()> work) {
     pool_->submit(std::move(work));
 }
 
-WaitAwaiter::WaitAwaiter(Scheduler& scheduler, double seconds, bool completesAtOnce,
-                         const CancellationToken& token)
+WaitAwaiter::WaitAwaiter(Scheduler& scheduler, double seconds, bool completesAtOnce, const CancellationToken& token)
     : scheduler_(&scheduler), seconds_(seconds), completesAtOnce_(completesAtOnce), token_(token) {}
 
 bool WaitAwaiter::await_ready() {
@@ -169,13 +171,17 @@ void WaitAwaiter::await_resume() {
     if (canceled_) throw OperationCanceled();
 }
 
-WaitAwaiter nextFrame() { return WaitAwaiter(Scheduler::require(), 0.0, false, CancellationToken::none()); }
+WaitAwaiter nextFrame() {
+    return WaitAwaiter(Scheduler::require(), 0.0, false, CancellationToken::none());
+}
 
 WaitAwaiter nextFrame(const CancellationToken& token) {
     return WaitAwaiter(Scheduler::require(), 0.0, false, token);
 }
 
-WaitAwaiter delay(double seconds) { return delay(seconds, CancellationToken::none()); }
+WaitAwaiter delay(double seconds) {
+    return delay(seconds, CancellationToken::none());
+}
 
 WaitAwaiter delay(double seconds, const CancellationToken& token) {
     return WaitAwaiter(Scheduler::require(), seconds, seconds <= 0.0, token);
@@ -189,9 +195,13 @@ void MainThreadAwaiter::await_suspend(std::coroutine_handle<> handle) {
     scheduler_->post([handle] { handle.resume(); });
 }
 
-ThreadPoolAwaiter switchToThreadPool() { return ThreadPoolAwaiter(Scheduler::require()); }
+ThreadPoolAwaiter switchToThreadPool() {
+    return ThreadPoolAwaiter(Scheduler::require());
+}
 
-MainThreadAwaiter switchToMainThread() { return MainThreadAwaiter(Scheduler::require()); }
+MainThreadAwaiter switchToMainThread() {
+    return MainThreadAwaiter(Scheduler::require());
+}
 
 namespace detail {
 

@@ -106,7 +106,9 @@ private:
 template <>
 class TaskState<void> : public TaskStateBase {
 public:
-    std::optional<std::vector<Continuation>> completeWithValue() { return complete(nullptr, [] {}); }
+    std::optional<std::vector<Continuation>> completeWithValue() {
+        return complete(nullptr, [] {});
+    }
     std::optional<std::vector<Continuation>> completeWithError(std::exception_ptr error) {
         return complete(error, [] {});
     }

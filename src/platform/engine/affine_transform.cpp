@@ -18,8 +18,7 @@ void multiply(const Matrix& a, const Matrix& b, Matrix& out) {
 
 }  // namespace
 
-AffineTransform AffineTransform::fromTranslationRotationScale(Vector3 position, Vector3 eulerDegrees,
-                                                              Vector3 scale) {
+AffineTransform AffineTransform::fromTranslationRotationScale(Vector3 position, Vector3 eulerDegrees, Vector3 scale) {
     constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
     const float cx = std::cos(eulerDegrees.x * kRadians), sx = std::sin(eulerDegrees.x * kRadians);
     const float cy = std::cos(eulerDegrees.y * kRadians), sy = std::sin(eulerDegrees.y * kRadians);

@@ -14,32 +14,46 @@ Component::Component() : gameObject_(GameObject::constructingOwner()) {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-void Component::setEnabled(bool enabled) { Engine::current().lifecycle().setComponentEnabled(*this, enabled); }
+void Component::setEnabled(bool enabled) {
+    Engine::current().lifecycle().setComponentEnabled(*this, enabled);
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy();
+}
 
 RoutineId Component::startRoutine(Routine routine) {
     if (!gameObject_->activeInHierarchy() || destroyed_) {
-        Log::error(fmt::format("Routine couldn't be started because the game object '{}' is inactive",
-                               gameObject_->name()));
+        Log::error(
+            fmt::format("Routine couldn't be started because the game object '{}' is inactive", gameObject_->name()));
         return {};
     }
     return Engine::current().routines().start(std::move(routine), *this);
 }
 
-void Component::stopRoutine(RoutineId id) { Engine::current().routines().stop(id); }
+void Component::stopRoutine(RoutineId id) {
+    Engine::current().routines().stop(id);
+}
 
-void Component::stopAllRoutines() { Engine::current().routines().stopAll(*this); }
+void Component::stopAllRoutines() {
+    Engine::current().routines().stopAll(*this);
+}
 
 InvokeId Component::invokeRepeating(std::function<void()> call, double firstDelay, double interval) {
     return Engine::current().repeatingCalls().add(*this, std::move(call), firstDelay, interval);
 }
 
-void Component::cancelInvoke() { Engine::current().repeatingCalls().cancelAll(*this); }
+void Component::cancelInvoke() {
+    Engine::current().repeatingCalls().cancelAll(*this);
+}
 
-void Component::cancelInvoke(InvokeId id) { Engine::current().repeatingCalls().cancel(id); }
+void Component::cancelInvoke(InvokeId id) {
+    Engine::current().repeatingCalls().cancel(id);
+}
 
 void destroy(GameObject* object) {
     if (object) Engine::current().lifecycle().requestDestroy(*object);

@@ -1,5 +1,6 @@
 #include "platform/engine/engine.h"
 
+#include "platform/engine/guarded_call.h"
 #include "platform/engine/log.h"
 
 #include <algorithm>
@@ -38,7 +39,9 @@ Engine& Engine::current() {
     return *currentEngine;
 }
 
-Engine* Engine::tryCurrent() { return currentEngine; }
+Engine* Engine::tryCurrent() {
+    return currentEngine;
+}
 
 double Engine::realtimeSinceStartup() const {
     return static_cast<double>(clock_->steadyMs() - startSteadyMs_) / 1000.0;
@@ -86,13 +89,7 @@ void Engine::runHooks(FramePhase phase) {
     for (const auto& hook : hooks_) {
         if (hook.phase == phase) due.push_back(hook.run);
     }
-    for (auto& run : due) {
-        try {
-            run();
-        } catch (...) {
-            Log::exception(async::describeException(std::current_exception()));
-        }
-    }
+    for (auto& run : due) callGuarded(run);
 }
 
 void Engine::setApplicationPaused(bool paused) {

@@ -20,11 +20,16 @@ public:
     double time() const { return time_; }
     double unscaledTime() const { return unscaledTime_; }
     double realtimeSinceStartup() const { return realtimeSinceStartup_; }
+    // Whether scaled time has reached `scaledTime`, allowing for the rounding of summed frame times (so a
+    // wait of exactly N frame times ends in the N-th frame).
+    bool hasReached(double scaledTime) const { return time_ + kTimeTolerance >= scaledTime; }
 
     // Called by the engine at the start of each frame.
     void beginFrame(double unscaledDeltaSeconds, double realtimeSinceStartup);
 
 private:
+    static constexpr double kTimeTolerance = 1e-7;
+
     std::int64_t frameCount_ = 0;
     double deltaTime_ = 0.0;
     double unscaledDeltaTime_ = 0.0;

@@ -4,8 +4,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <stdexcept>
 
 namespace bw::engine {
@@ -30,7 +30,8 @@ GameObject* GameObject::create(std::string name, GameObject* parent) {
     return raw;
 }
 
-GameObject::GameObject(Key, std::string name, Scene* scene) : name_(std::move(name)), scene_(scene), transform_(*this) {}
+GameObject::GameObject(Key, std::string name, Scene* scene)
+    : name_(std::move(name)), scene_(scene), transform_(*this) {}
 
 GameObject::~GameObject() {
     // Children first, then components: a component's destructor may still look at its object.
@@ -116,7 +117,8 @@ void GameObject::setSiblingIndex(std::size_t index) {
     const std::size_t from = siblingIndex();
     const std::size_t to = std::min(index, list.size() - 1);
     if (from < to) {
-        std::rotate(list.begin() + static_cast<std::ptrdiff_t>(from), list.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+        std::rotate(list.begin() + static_cast<std::ptrdiff_t>(from),
+                    list.begin() + static_cast<std::ptrdiff_t>(from) + 1,
                     list.begin() + static_cast<std::ptrdiff_t>(to) + 1);
     } else if (to < from) {
         std::rotate(list.begin() + static_cast<std::ptrdiff_t>(to), list.begin() + static_cast<std::ptrdiff_t>(from),

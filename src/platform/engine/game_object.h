@@ -61,8 +61,7 @@ public:
     bool isDestroyRequested() const { return destroyRequested_; }
 
     template <typename T, typename... Args>
-        requires std::is_base_of_v<Component, T>
-    T* addComponent(Args&&... args);
+    requires std::is_base_of_v<Component, T> T* addComponent(Args&&... args);
 
     template <typename T>
     T* getComponent() const;
@@ -111,8 +110,7 @@ private:
 };
 
 template <typename T, typename... Args>
-    requires std::is_base_of_v<Component, T>
-T* GameObject::addComponent(Args&&... args) {
+requires std::is_base_of_v<Component, T> T* GameObject::addComponent(Args&&... args) {
     GameObject*& owner = constructingOwner();
     GameObject* previous = std::exchange(owner, this);
     std::unique_ptr<T> component;

@@ -1,28 +1,16 @@
 #include "platform/engine/object_lifecycle.h"
 
-#include "platform/async/fire_and_forget.h"
 #include "platform/engine/component.h"
-#include "platform/engine/log.h"
+#include "platform/engine/guarded_call.h"
 #include "platform/engine/repeating_calls.h"
 #include "platform/engine/routine_runner.h"
 #include "platform/engine/scene.h"
-
-#include <exception>
 
 namespace bw::engine {
 namespace {
 
 // Rounds of destruction per flush; requests made by the last round's onDestroy wait for the next frame.
 constexpr int kFlushRounds = 64;
-
-template <typename Callback>
-void guarded(Callback&& callback) {
-    try {
-        callback();
-    } catch (...) {
-        Log::exception(async::describeException(std::current_exception()));
-    }
-}
 
 }  // namespace
 
@@ -68,10 +56,9 @@ void ObjectLifecycle::activate(Component& component) {
     if (component.destroyed_) return;
     if (!component.awoken_) {
         component.awoken_ = true;
-        guarded([&] { component.awake(); });
+        callGuarded([&] { component.awake(); });
     }
-    if (component.enabled_ && !component.live_ && component.gameObject_->activeInHierarchy_ &&
-        !component.destroyed_) {
+    if (component.enabled_ && !component.live_ && component.gameObject_->activeInHierarchy_ && !component.destroyed_) {
         enable(component);
     }
 }
@@ -86,14 +73,14 @@ void ObjectLifecycle::enable(Component& component) {
     component.liveIndex_ = live_.size();
     live_.push_back(&component);
     if (!component.started_) pendingStart_.emplace_back(&component);
-    guarded([&] { component.onEnable(); });
+    callGuarded([&] { component.onEnable(); });
 }
 
 void ObjectLifecycle::disable(Component& component) {
     component.live_ = false;
     live_[component.liveIndex_] = nullptr;
     ++liveHoles_;
-    guarded([&] { component.onDisable(); });
+    callGuarded([&] { component.onDisable(); });
 }
 
 void ObjectLifecycle::requestDestroy(GameObject& object) {
@@ -113,7 +100,7 @@ void ObjectLifecycle::callDestroy(GameObject& object) {
         Component& component = *object.components_[i];
         if (component.destroyed_) continue;
         component.destroyed_ = true;
-        if (component.awoken_) guarded([&] { component.onDestroy(); });
+        if (component.awoken_) callGuarded([&] { component.onDestroy(); });
     }
     for (std::size_t i = 0; i < object.children_.size(); ++i) callDestroy(*object.children_[i]);
 }
@@ -139,7 +126,7 @@ void ObjectLifecycle::destroyComponentNow(Component& component) {
     if (component.destroyed_) return;
     deactivate(component, true);
     component.destroyed_ = true;
-    if (component.awoken_) guarded([&] { component.onDestroy(); });
+    if (component.awoken_) callGuarded([&] { component.onDestroy(); });
     routines_.stopAll(component);
     repeatingCalls_.cancelAll(component);
     auto& list = component.gameObject_->components_;
@@ -154,7 +141,7 @@ void ObjectLifecycle::runStarts() {
         Component* component = ref.get();
         if (!component || component->started_ || !component->live_) continue;
         component->started_ = true;
-        guarded([&] { component->start(); });
+        callGuarded([&] { component->start(); });
     }
 }
 
@@ -162,7 +149,7 @@ void ObjectLifecycle::runUpdates() {
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = live_[i];
-        if (component && component->started_) guarded([&] { component->update(); });
+        if (component && component->started_) callGuarded([&] { component->update(); });
     }
 }
 
@@ -170,13 +157,12 @@ void ObjectLifecycle::runLateUpdates() {
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = live_[i];
-        if (component && component->started_) guarded([&] { component->lateUpdate(); });
+        if (component && component->started_) callGuarded([&] { component->lateUpdate(); });
     }
 }
 
 void ObjectLifecycle::flush() {
-    for (int round = 0; round < kFlushRounds && (!destroyObjects_.empty() || !destroyComponents_.empty());
-         ++round) {
+    for (int round = 0; round < kFlushRounds && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++round) {
         std::vector<Ref<Component>> components;
         components.swap(destroyComponents_);
         for (auto& ref : components) {
@@ -215,17 +201,19 @@ std::vector<Ref<Component>> ObjectLifecycle::liveSnapshot() const {
 void ObjectLifecycle::broadcastApplicationPause(bool paused) {
     for (auto& ref : liveSnapshot()) {
         Component* component = ref.get();
-        if (component && component->live_) guarded([&] { component->onApplicationPause(paused); });
+        if (component && component->live_) callGuarded([&] { component->onApplicationPause(paused); });
     }
 }
 
 void ObjectLifecycle::broadcastApplicationQuit() {
     for (auto& ref : liveSnapshot()) {
         Component* component = ref.get();
-        if (component && component->live_) guarded([&] { component->onApplicationQuit(); });
+        if (component && component->live_) callGuarded([&] { component->onApplicationQuit(); });
     }
 }
 
-std::size_t ObjectLifecycle::liveComponentCount() const { return live_.size() - liveHoles_; }
+std::size_t ObjectLifecycle::liveComponentCount() const {
+    return live_.size() - liveHoles_;
+}
 
 }  // namespace bw::engine

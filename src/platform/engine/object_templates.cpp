@@ -14,7 +14,9 @@ void ObjectTemplates::registerTemplate(std::string name, TemplateBuilder builder
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool ObjectTemplates::hasTemplate(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool ObjectTemplates::hasTemplate(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
 std::optional<TemplateInstance> ObjectTemplates::instantiate(std::string_view name, GameObject* parent) {
     auto it = builders_.find(name);

@@ -10,7 +10,9 @@ int Random::range(int minInclusive, int maxExclusive) {
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(offset));
 }
 
-float Random::value() { return static_cast<float>(static_cast<double>(generator_()) / 4294967295.0); }
+float Random::value() {
+    return static_cast<float>(static_cast<double>(generator_()) / 4294967295.0);
+}
 
 float Random::range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();

@@ -21,8 +21,7 @@ public:
           slot_(object ? object->identitySlot() : 0),
           generation_(object ? object->identityGeneration() : 0) {}
     template <typename U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return detail::isAlive(slot_, generation_) ? object_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }

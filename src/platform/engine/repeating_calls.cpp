@@ -1,20 +1,13 @@
 #include "platform/engine/repeating_calls.h"
 
-#include "platform/async/fire_and_forget.h"
 #include "platform/engine/component.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/log.h"
+#include "platform/engine/guarded_call.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace bw::engine {
-namespace {
-
-constexpr double kTimeTolerance = 1e-7;
-
-}  // namespace
-
 InvokeId RepeatingCalls::add(Component& host, std::function<void()> call, double firstDelay, double interval) {
     if (!(interval > 0.0)) throw std::invalid_argument("A repeating call needs an interval above zero.");
     const Time& time = Engine::current().time();
@@ -45,7 +38,9 @@ void RepeatingCalls::cancelAll(Component& host) {
     }
 }
 
-bool RepeatingCalls::isInvoking(const Component& host) const { return host.invokeCount_ > 0; }
+bool RepeatingCalls::isInvoking(const Component& host) const {
+    return host.invokeCount_ > 0;
+}
 
 void RepeatingCalls::run() {
     const Time& time = Engine::current().time();
@@ -53,14 +48,10 @@ void RepeatingCalls::run() {
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = entries_[i];
         if (!entry.host || entry.startFrame >= time.frameCount()) continue;
-        if (time.time() + kTimeTolerance < entry.dueTime) continue;
+        if (!time.hasReached(entry.dueTime)) continue;
         entry.dueTime += entry.interval;
         std::function<void()> call = entry.call;  // the call may cancel itself or add others
-        try {
-            call();
-        } catch (...) {
-            Log::exception(async::describeException(std::current_exception()));
-        }
+        callGuarded(call);
     }
     std::erase_if(entries_, [](const Entry& entry) { return !entry.host; });
 }

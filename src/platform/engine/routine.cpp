@@ -5,9 +5,13 @@
 namespace bw::engine {
 namespace detail {
 
-std::int64_t currentFrame() { return Engine::current().time().frameCount(); }
+std::int64_t currentFrame() {
+    return Engine::current().time().frameCount();
+}
 
-double currentScaledTime() { return Engine::current().time().time(); }
+double currentScaledTime() {
+    return Engine::current().time().time();
+}
 
 void FrameAwaiter::await_suspend(Routine::Handle handle) const {
     auto& wait = handle.promise().wait;
@@ -52,7 +56,9 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-Routine::TaskAwaiter Routine::operator co_await() && { return TaskAwaiter(std::move(*this)); }
+Routine::TaskAwaiter Routine::operator co_await() && {
+    return TaskAwaiter(std::move(*this));
+}
 
 bool Routine::TaskAwaiter::await_suspend(std::coroutine_handle<> awaiting) {
     auto outcome = Engine::current().routines().startAwaited(

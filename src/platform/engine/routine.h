@@ -30,8 +30,8 @@ namespace detail {
 struct RoutineWait {
     enum class Kind { None, Frame, Seconds, Task, Child };
     Kind kind = Kind::None;
-    std::int64_t frame = 0;   // the frame in which the routine suspended
-    double dueTime = 0.0;     // Seconds: scaled time at which it may go on
+    std::int64_t frame = 0;         // the frame in which the routine suspended
+    double dueTime = 0.0;           // Seconds: scaled time at which it may go on
     std::function<bool()> isReady;  // Task
     std::coroutine_handle<> child;  // Child: the nested routine (a Routine::Handle) that runs in its place
 };

@@ -10,13 +10,11 @@
 namespace bw::engine {
 namespace {
 
-// Scaled time is a sum of frame times; this keeps a wait of exactly N frames from missing by rounding.
-constexpr double kTimeTolerance = 1e-7;
-
 using Kind = detail::RoutineWait::Kind;
 
 // Resumes the innermost routine of `handle` when its wait is over; true when `handle` has finished.
-bool advance(Routine::Handle handle, std::int64_t frame, double time) {
+bool advance(Routine::Handle handle, const Time& time) {
+    const std::int64_t frame = time.frameCount();
     auto& wait = handle.promise().wait;
     switch (wait.kind) {
         case Kind::None:
@@ -25,13 +23,13 @@ bool advance(Routine::Handle handle, std::int64_t frame, double time) {
             if (frame <= wait.frame) return false;
             break;
         case Kind::Seconds:
-            if (frame <= wait.frame || time + kTimeTolerance < wait.dueTime) return false;
+            if (frame <= wait.frame || !time.hasReached(wait.dueTime)) return false;
             break;
         case Kind::Task:
             if (frame <= wait.frame || !wait.isReady()) return false;
             break;
         case Kind::Child:
-            if (!advance(Routine::Handle::from_address(wait.child.address()), frame, time)) return false;
+            if (!advance(Routine::Handle::from_address(wait.child.address()), time)) return false;
             break;
     }
     wait = {};
@@ -41,7 +39,9 @@ bool advance(Routine::Handle handle, std::int64_t frame, double time) {
 
 }  // namespace
 
-RoutineRunner::~RoutineRunner() { stopEverything(); }
+RoutineRunner::~RoutineRunner() {
+    stopEverything();
+}
 
 RoutineRunner::Entry& RoutineRunner::add(Routine routine, Component* host, EndHandler onEnd) {
     auto entry = std::make_unique<Entry>();
@@ -91,8 +91,7 @@ bool RoutineRunner::resume(Entry& entry, bool firstStep) {
         entry.handle.resume();
         finished = entry.handle.done();
     } else {
-        const Time& time = Engine::current().time();
-        finished = advance(entry.handle, time.frameCount(), time.time());
+        finished = advance(entry.handle, Engine::current().time());
     }
     entry.running = false;
     if (finished) {

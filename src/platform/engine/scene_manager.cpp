@@ -5,8 +5,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace bw::engine {
 namespace {
@@ -39,7 +39,9 @@ void SceneManager::registerScene(std::string name, SceneBuilder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::hasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool SceneManager::hasScene(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
 Scene* SceneManager::build(const std::string& name) {
     SceneBuilder builder = builders_.find(name)->second;  // a copy: the builder may register scenes
@@ -146,7 +148,9 @@ std::vector<Scene*> SceneManager::loadedScenes() const {
     return loaded;
 }
 
-Scene& SceneManager::sceneForNewRoots() const { return building_.empty() ? *active_ : *building_.back(); }
+Scene& SceneManager::sceneForNewRoots() const {
+    return building_.empty() ? *active_ : *building_.back();
+}
 
 void SceneManager::destroyAll() {
     ObjectLifecycle& lifecycle = Engine::current().lifecycle();

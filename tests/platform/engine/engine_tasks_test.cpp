@@ -19,13 +19,12 @@ async::Task<bool> roundTrip() {
     co_await async::switchToThreadPool();
     const bool wasOffMain = std::this_thread::get_id() != mainThread;
     co_await async::switchToMainThread();
-    co_return wasOffMain && std::this_thread::get_id() == mainThread;
+    co_return wasOffMain&& std::this_thread::get_id() == mainThread;
 }
 
 TEST_F(EngineTasks, ThreadPoolRoundTripComesBackInTheRoutinePhase) {
     async::Task<bool> task = roundTrip();
-    const bool cameBack = stepUntilCompleted(
-        task, 100000);  // the pool thread may need a moment; frames are cheap
+    const bool cameBack = stepUntilCompleted(task, 100000);  // the pool thread may need a moment; frames are cheap
     EXPECT_TRUE(cameBack);
 }
 

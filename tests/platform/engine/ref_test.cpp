@@ -1,5 +1,5 @@
-#include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/component.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "platform/engine/routine.h"
 #include "platform/async/completion_source.h"
 #include "platform/engine/component.h"
-#include "platform/engine/routine.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
@@ -180,7 +180,9 @@ TEST_F(Routines, FailuresReachTheParentOrTheLog) {
     EXPECT_TRUE(logContains("routine failed", LogLevel::Exception));
 }
 
-Routine awaitTask(async::Task<int> task, int& got) { got = co_await task; }
+Routine awaitTask(async::Task<int> task, int& got) {
+    got = co_await task;
+}
 
 TEST_F(Routines, AwaitsATaskAndResumesInTheRoutinePhaseAfterItCompletes) {
     async::CompletionSource<int> source;

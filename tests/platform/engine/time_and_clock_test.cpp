@@ -42,6 +42,10 @@ struct ZoneCase {
     std::int64_t localMs;
 };
 
+void PrintTo(const ZoneCase& c, std::ostream* out) {
+    *out << "offset " << c.offsetMinutes << " min, utc " << c.utcMs;
+}
+
 class ZoneConversion : public ::testing::TestWithParam<ZoneCase> {};
 
 TEST_P(ZoneConversion, LocalAndUtcRoundTrip) {
