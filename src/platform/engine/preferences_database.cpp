@@ -14,8 +14,6 @@ namespace bw::engine {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
-// SQLite's side files, moved aside together with a damaged database so that none is replayed into a new one.
-constexpr std::string_view kSideFileSuffixes[] = {"-journal", "-wal", "-shm"};
 
 class SqliteError : public std::runtime_error {
 public:
@@ -145,21 +143,6 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_
     return named;
 }
 
-// Moves the file and its side files aside; false (nothing moved) when the file itself cannot be moved.
-bool moveAside(const std::filesystem::path& file, const std::filesystem::path& aside, std::string& reason) {
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    if (error) {
-        reason = error.message();
-        return false;
-    }
-    for (std::string_view suffix : kSideFileSuffixes) {
-        const std::filesystem::path side = withSuffix(file, suffix);
-        if (std::filesystem::exists(side, error)) std::filesystem::rename(side, withSuffix(aside, suffix), error);
-    }
-    return true;
-}
-
 PreferencesDatabase::Opened memoryOnly(const std::filesystem::path& file, std::string_view reason) {
     Log::error(fmt::format("[Preferences] Can't use {} ({}); preferences are kept in memory only", file.string(),
                            reason));
@@ -188,9 +171,10 @@ PreferencesDatabase::Opened PreferencesDatabase::openFile(const std::filesystem:
     } catch (const SqliteError& damage) {
         if (!existed || damage.isLocked()) return memoryOnly(file, damage.what());
         const std::filesystem::path aside = asideName(file);
-        std::string moveFailure;
-        if (!moveAside(file, aside, moveFailure)) {
-            return memoryOnly(file, fmt::format("{}; moving it aside failed: {}", damage.what(), moveFailure));
+        std::error_code moveFailure;
+        std::filesystem::rename(file, aside, moveFailure);
+        if (moveFailure) {
+            return memoryOnly(file, fmt::format("{}; moving it aside failed: {}", damage.what(), moveFailure.message()));
         }
         Log::error(fmt::format("[Preferences] {} is damaged ({}); it is kept as {} and the preferences start empty",
                                file.string(), damage.what(), aside.string()));

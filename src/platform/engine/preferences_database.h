@@ -29,7 +29,7 @@ public:
     };
 
     // Opens the file, creating it (and its folder) when missing. A file that cannot be opened or read, or that
-    // fails SQLite's check, is logged and renamed aside (with its journal), and a new empty file takes its place.
+    // fails SQLite's check, is logged and renamed aside, and a new empty file takes its place.
     static Opened openFile(const std::filesystem::path& file);
     static Opened openInMemory();
 
