@@ -10,6 +10,9 @@ namespace bw::async {
 namespace {
 
 std::atomic<Scheduler*> currentScheduler{nullptr};
+// Process-wide, so that an id never names a wait or a scheduler of another engine.
+std::atomic<std::uint64_t> nextSchedulerId{1};
+std::atomic<Scheduler::WaitId> nextWaitId{1};
 
 // Scaled time is a sum of frame times; this keeps a delay of exactly N frames from missing by rounding.
 constexpr double kTimeTolerance = 1e-7;
@@ -18,7 +21,7 @@ constexpr int kShutdownRounds = 1000;
 
 }  // namespace
 
-Scheduler::Scheduler() : mainThread_(std::this_thread::get_id()) {
+Scheduler::Scheduler() : id_(nextSchedulerId++), mainThread_(std::this_thread::get_id()) {
     Scheduler* expected = nullptr;
     currentScheduler.compare_exchange_strong(expected, this);
 }
@@ -125,7 +128,7 @@ void Scheduler::post(std::function<void()> work) {
 
 Scheduler::WaitId Scheduler::schedule(double seconds, std::function<void(bool)> done) {
     if (!isMainThread()) throw std::logic_error("Frame waits and delays are awaited on the main thread.");
-    WaitId id = nextWaitId_++;
+    WaitId id = nextWaitId++;
     waits_.push_back(Wait{id, frame_ + 1, time_ + seconds, std::move(done)});
     return id;
 }
@@ -207,18 +210,21 @@ namespace detail {
 
 Continuation makeContinuation(std::coroutine_handle<> handle) {
     Scheduler* scheduler = Scheduler::current();
-    return Continuation{handle, scheduler && scheduler->isMainThread() ? scheduler : nullptr};
+    return Continuation{handle, scheduler && scheduler->isMainThread() ? scheduler->id() : 0};
 }
 
-bool canResumeInline(const Continuation& continuation) {
-    return !continuation.resumeOn || continuation.resumeOn->isMainThread();
+Scheduler* schedulerToResumeOn(const Continuation& continuation) {
+    if (continuation.mainSchedulerId == 0) return nullptr;
+    Scheduler* scheduler = Scheduler::current();
+    if (!scheduler || scheduler->id() != continuation.mainSchedulerId || scheduler->isMainThread()) return nullptr;
+    return scheduler;
 }
 
 void resume(const Continuation& continuation) {
-    if (canResumeInline(continuation)) {
-        continuation.handle.resume();
+    if (Scheduler* scheduler = schedulerToResumeOn(continuation)) {
+        scheduler->post([handle = continuation.handle] { handle.resume(); });
     } else {
-        continuation.resumeOn->post([handle = continuation.handle] { handle.resume(); });
+        continuation.handle.resume();
     }
 }
 
@@ -226,7 +232,7 @@ std::coroutine_handle<> resumeAllButTransferOne(std::vector<Continuation>& conti
     std::coroutine_handle<> transfer = std::noop_coroutine();
     bool transferChosen = false;
     for (auto it = continuations.rbegin(); it != continuations.rend(); ++it) {
-        if (!transferChosen && canResumeInline(*it)) {
+        if (!transferChosen && !schedulerToResumeOn(*it)) {
             transfer = it->handle;
             transferChosen = true;
         }

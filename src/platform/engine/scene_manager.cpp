@@ -154,8 +154,18 @@ Scene& SceneManager::sceneForNewRoots() const {
 
 void SceneManager::destroyAll() {
     ObjectLifecycle& lifecycle = Engine::current().lifecycle();
-    for (const auto& scene : scenes_) {
-        while (!scene->roots_.empty()) lifecycle.destroyNow(*scene->roots_.back());
+    // Passes repeat for objects made by onDestroy callbacks in scenes already emptied.
+    constexpr int kPasses = 16;
+    bool destroyedAny = true;
+    for (int pass = 0; pass < kPasses && destroyedAny; ++pass) {
+        destroyedAny = false;
+        for (std::size_t i = 0; i < scenes_.size(); ++i) {
+            Scene& scene = *scenes_[i];
+            while (!scene.roots_.empty()) {
+                lifecycle.destroyNow(*scene.roots_.back());
+                destroyedAny = true;
+            }
+        }
     }
 }
 
