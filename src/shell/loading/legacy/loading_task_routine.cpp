@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "shell/loading/ticker_routines.h"
+#include "core/ticker/each_second.h"
 
 namespace bw {
 
@@ -13,7 +13,7 @@ void LoadingTaskRoutine::start(CallbackPercents newPercents, CallbackVoid newCal
     if (engine::Component* host = host_.get()) {
         host->startRoutine(std::move(routine));
     } else {
-        startTickerRoutine(std::move(routine));
+        EachSecond::startRoutine(std::move(routine));
     }
 }
 

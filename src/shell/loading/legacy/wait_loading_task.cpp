@@ -4,7 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/routine.h"
-#include "shell/loading/ticker_routines.h"
+#include "core/ticker/each_second.h"
 
 namespace bw {
 
@@ -24,7 +24,7 @@ engine::Routine waitRoutine(float seconds, CallbackPercents percents, CallbackVo
 }  // namespace
 
 void WaitLoadingTask::start(CallbackPercents newPercents, CallbackVoid newCallback) {
-    startTickerRoutine(waitRoutine(seconds_, std::move(newPercents), std::move(newCallback)));
+    EachSecond::startRoutine(waitRoutine(seconds_, std::move(newPercents), std::move(newCallback)));
 }
 
 void WaitLoadingTask::startSync() {
