@@ -197,7 +197,8 @@ TEST_F(LoadingTaskNodesTest, RequirementsWithTheSameNameAreDifferentMilestones) 
 TEST_F(LoadingTaskNodesTest, WaitForChecksAtOnceAndThenOncePerFrame) {
     const LoadingRequirement requirement("Milestone");
     RecordingContext context;
-    async::Task<> wait = LoadingTaskV2::waitFor(requirement)->execute(context);
+    ILoadingTaskV2Ptr waitTask = LoadingTaskV2::waitFor(requirement);
+    async::Task<> wait = waitTask->execute(context);
     step(2);
     EXPECT_FALSE(wait.isCompleted());
 
@@ -211,7 +212,8 @@ TEST_F(LoadingTaskNodesTest, WaitForChecksAtOnceAndThenOncePerFrame) {
 
 TEST_F(LoadingTaskNodesTest, SkipFrameEndsInTheNextFrame) {
     RecordingContext context;
-    async::Task<> skip = LoadingTaskV2::createSkipFrame()->execute(context);
+    ILoadingTaskV2Ptr skipTask = LoadingTaskV2::createSkipFrame();
+    async::Task<> skip = skipTask->execute(context);
     EXPECT_FALSE(skip.isCompleted());
     step();
     EXPECT_TRUE(skip.isCompleted());

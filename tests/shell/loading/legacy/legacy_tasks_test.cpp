@@ -149,10 +149,14 @@ TEST_F(LegacyTasksTest, RoutineTaskStopsWithItsHostAndFallsBackToTheTickerWithou
     step(3);
     EXPECT_EQ(hosted.completions, 0);
 
+    engine::GameObject* goneObject = engine::GameObject::create("gone host");
+    auto task = std::make_shared<LoadingTaskRoutineSimple>(
+        [](CallbackPercents) -> engine::Routine { co_await engine::WaitFrame{}; },
+        goneObject->addComponent<HostComponent>());
+    engine::destroy(goneObject);
+    step();
     LegacyTaskRecorder unhosted;
-    LoadingTaskExecutor::execute(std::make_shared<LoadingTaskRoutineSimple>(
-                                     [](CallbackPercents) -> engine::Routine { co_await engine::WaitFrame{}; }, host),
-                                 unhosted.percents(), unhosted.done());
+    LoadingTaskExecutor::execute(task, unhosted.percents(), unhosted.done());
     step();
     EXPECT_EQ(unhosted.completions, 1);
 }

@@ -44,7 +44,8 @@ TEST_F(LoadingAdaptersTest, AsynchronousLegacyTaskEndsTheNodeWhenItCallsBack) {
         },
         nullptr);
     RecordingContext context;
-    async::Task<> run = LoadingTasksExtensions::toV2(old, "Old")->execute(context);
+    ILoadingTaskV2Ptr node = LoadingTasksExtensions::toV2(old, "Old");
+    async::Task<> run = node->execute(context);
 
     report(40);
     report(150);
