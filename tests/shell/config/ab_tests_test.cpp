@@ -69,7 +69,8 @@ std::string abTest(const std::string& id, int audience, int maxAudience, const s
 
 // A package with the base bubble interval 10 and one running test whose variant "fast" sets it to 5.
 std::string packageWith(const std::string& tests, const std::string& finished = "") {
-    return "{\"entries\":[" + section("bubble", line("interval", kInteger, 10) + "," + line("mode", kString, 0, "calm")) +
+    return "{\"entries\":[" +
+           section("bubble", line("interval", kInteger, 10) + "," + line("mode", kString, 0, "calm")) +
            "],\"finishedTests\":[" + finished + "],\"activeTests\":[" + tests + "]}";
 }
 
@@ -191,9 +192,9 @@ TEST_F(AbTestsTest, SetUpRunsOncePerProcessAndVariantsStayAppliedAfterARelogin) 
 }
 
 TEST_F(AbTestsTest, OverrideOfAnotherTypeThanTheBaseLineIsIgnored) {
-    const std::string test = abTest("typed", 2, 100,
-                                    variant("v", section("bubble", line("interval", kString, 0, "fast") + "," +
-                                                                       line("added", kInteger, 4))));
+    const std::string test = abTest(
+        "typed", 2, 100,
+        variant("v", section("bubble", line("interval", kString, 0, "fast") + "," + line("added", kInteger, 4))));
     RemoteConfigManager& config = managerWith({0, 0});
     setUp(config, packageWith(test));
     EXPECT_EQ(config.getInt("bubble", "interval", 0), 10);

@@ -36,7 +36,8 @@ protected:
 };
 
 bool allOf(const std::string& text, int (*isClass)(int)) {
-    return std::all_of(text.begin(), text.end(), [isClass](char c) { return isClass(static_cast<unsigned char>(c)) != 0; });
+    return std::all_of(text.begin(), text.end(),
+                       [isClass](char c) { return isClass(static_cast<unsigned char>(c)) != 0; });
 }
 
 int isLowerAlnum(int c) {

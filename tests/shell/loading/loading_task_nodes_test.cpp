@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "support/engine_fixture.h"
-#include "shell/loading/recording_context.h"
 #include "platform/async/scheduler.h"
 #include "shell/loading/loading_task_list_v2.h"
 #include "shell/loading/loading_task_v2.h"
+#include "shell/loading/recording_context.h"
+#include "support/engine_fixture.h"
 
 namespace bw {
 namespace {
@@ -99,18 +99,21 @@ TEST_F(LoadingTaskNodesTest, BodiesOfEveryShapeReportTheirShareWhenTheyEnd) {
     int calls = 0;
     const std::vector<ILoadingTaskV2Ptr> tasks = {
         LoadingTaskV2::create("sync", [&calls] { ++calls; }),
-        LoadingTaskV2::create("syncContext", [&calls](ILoadingTaskContext& context) {
-            ++calls;
-            context.setProgress(0.5f);
-        }),
-        LoadingTaskV2::create("async", [&calls]() -> async::Task<> {
-            ++calls;
-            co_await async::nextFrame();
-        }),
-        LoadingTaskV2::create("routine", [&calls]() -> engine::Routine {
-            ++calls;
-            co_await engine::WaitFrame{};
-        }),
+        LoadingTaskV2::create("syncContext",
+                              [&calls](ILoadingTaskContext& context) {
+                                  ++calls;
+                                  context.setProgress(0.5f);
+                              }),
+        LoadingTaskV2::create("async",
+                              [&calls]() -> async::Task<> {
+                                  ++calls;
+                                  co_await async::nextFrame();
+                              }),
+        LoadingTaskV2::create("routine",
+                              [&calls]() -> engine::Routine {
+                                  ++calls;
+                                  co_await engine::WaitFrame{};
+                              }),
         LoadingTaskV2::createFromCallback("fromCallback", [&calls] { ++calls; }),
     };
     for (const ILoadingTaskV2Ptr& task : tasks) {

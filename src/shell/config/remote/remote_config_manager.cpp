@@ -12,10 +12,8 @@ namespace bw {
 
 std::unique_ptr<RemoteConfigManager> RemoteConfigManager::instance_;
 
-RemoteConfigManager::RemoteConfigManager(std::shared_ptr<IAbTestStorage> storage,
-                                         std::shared_ptr<IRandomSource> random)
-    : storage_(storage ? std::move(storage) : std::make_shared<InMemoryAbTestStorage>()),
-      random_(std::move(random)) {}
+RemoteConfigManager::RemoteConfigManager(std::shared_ptr<IAbTestStorage> storage, std::shared_ptr<IRandomSource> random)
+    : storage_(storage ? std::move(storage) : std::make_shared<InMemoryAbTestStorage>()), random_(std::move(random)) {}
 
 RemoteConfigManager& RemoteConfigManager::Instance() {
     if (!instance_) instance_ = std::make_unique<RemoteConfigManager>();
@@ -196,9 +194,8 @@ bool RemoteConfigManager::canStartTest(const RemoteAbTest& test, bool isNewPlaye
 std::string RemoteConfigManager::startTest(const RemoteAbTest& test) {
     if (const std::optional<std::string> assigned = getTestVariant(test.testId)) return *assigned;
     const std::int32_t draw = random().range(0, 100);
-    std::string variantId = draw <= test.maxAudience
-                                ? URandom::getArrayRandomElement(test.variants, random()).variantId
-                                : std::string(SKIP_VARIANT);
+    std::string variantId = draw <= test.maxAudience ? URandom::getArrayRandomElement(test.variants, random()).variantId
+                                                     : std::string(SKIP_VARIANT);
     activeTests_.insert_or_assign(test.testId, variantId);
     saveActiveTests();
     if (testRunner_) testRunner_->onNewTestStart(test, variantId);

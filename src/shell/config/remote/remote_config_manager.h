@@ -48,8 +48,7 @@ public:
 
     // Looking up a line adds its section, empty, when the package lacks it. None before the first package.
     const RemoteConfigLine* getLine(std::string_view section, std::string_view key);
-    const RemoteConfigLine* getLineOfType(std::string_view section, std::string_view key,
-                                          RemoteConfigDataType type);
+    const RemoteConfigLine* getLineOfType(std::string_view section, std::string_view key, RemoteConfigDataType type);
 
     // Replaces the whole package. Once the A/B tests are set up, the variants already assigned override
     // the new package's sections too.

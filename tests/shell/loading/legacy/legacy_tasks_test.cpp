@@ -40,8 +40,8 @@ TEST_F(LegacyTasksTest, AsynchronousKindsRefuseASynchronousStart) {
     expectSyncStartRefused(LoadingTaskSimple::create([](CallbackVoid) {}), refusal);
     expectSyncStartRefused(LoadingTaskAsync::create([]() -> async::Task<> { co_return; }), refusal);
     expectSyncStartRefused(LoadingTaskRoutineSimple::createSkipFrame(), refusal);
-    expectSyncStartRefused(
-        std::make_shared<LoadingTaskDelayed>([] { return LoadingTaskSimple::createEmpty(); }), refusal);
+    expectSyncStartRefused(std::make_shared<LoadingTaskDelayed>([] { return LoadingTaskSimple::createEmpty(); }),
+                           refusal);
     expectSyncStartRefused(
         std::make_shared<LoadingTaskParallel>(LoadingTaskSimple::createEmpty(), LoadingTaskSimple::createEmpty()),
         refusal);
