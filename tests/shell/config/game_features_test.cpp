@@ -20,6 +20,7 @@ TEST(GameFeaturesTest, ThisBuildSellsAndKeepsTheOtherFeaturesOff) {
     }
 }
 
+#if BW_DEV_BUILD
 TEST(GameFeaturesTest, OverridesHoldWhileTheyLiveAndRestoreInTurn) {
     FeatureSwitches withFriends;
     withFriends.friendFeature = true;
@@ -38,6 +39,7 @@ TEST(GameFeaturesTest, OverridesHoldWhileTheyLiveAndRestoreInTurn) {
     }
     EXPECT_FALSE(GameFeatures::friendFeature());
 }
+#endif
 
 }  // namespace
 }  // namespace bw
