@@ -162,7 +162,7 @@ TEST_F(MergeTableTest, ShortCellListIsCompletedAndLongOneKeepsItsExtraCells) {
 TEST_F(MergeTableTest, StoredBoardRoundTripsAndWithoutTableIsEmpty) {
     PlayerMergeTable stored;
     stored.tableId = "main";
-    stored.revisionId = *Guid::parse("0f8fad5b-d9cb-469f-a165-70867728950e");
+    stored.revisionId = *crypto::Guid::parse("0f8fad5b-d9cb-469f-a165-70867728950e");
     stored.table = MergeTable(1, 1);
     stored.table.getCell(0, 0)->content = content("toy", 2);
 

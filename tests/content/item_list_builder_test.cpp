@@ -28,7 +28,7 @@ TEST(ItemListBuilderTest, MinimumBatchIsAQuarterRoundedHalfToEvenAtLeastThree) {
                  {21, 5}, {23, 6}, {26, 6}, {29, 7}, {30, 8}, {33, 8}, {42, 10}, {50, 12}, {53, 13}, {0, 0}};
     std::vector<MergeItemPtr> items;
     for (const auto& c : cases) items.push_back(batchOf(c.batch));
-    ItemsList list;
+    ItemsList list{ItemsList::Empty{}};
     ItemListBuilder::addGroup(list, makeGroup("batches", "Batches", items));
     ItemListBuilder::finish(list);
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -39,7 +39,7 @@ TEST(ItemListBuilderTest, MinimumBatchIsAQuarterRoundedHalfToEvenAtLeastThree) {
 TEST(ItemListBuilderTest, GivenMinimumBatchIsKept) {
     MergeItemPtr item = batchOf(40);
     item->minBatchSize = 2;
-    ItemsList list;
+    ItemsList list{ItemsList::Empty{}};
     ItemListBuilder::addGroup(list, makeGroup("kept", "Kept", {item}));
     ItemListBuilder::finish(list);
     EXPECT_EQ(item->minBatchSize, 2);
@@ -55,7 +55,7 @@ TEST(ItemListBuilderTest, LockedChestBatchGrowsToItsFixedList) {
     openChest->productionItemsInBatch = 5;
     openChest->producedItems = FixedList().then("toy", 0, 11).build();
 
-    ItemsList list;
+    ItemsList list{ItemsList::Empty{}};
     ItemListBuilder::addGroup(list, makeGroup("toy", "Toys", {namedItem("Toy")}));
     ItemListBuilder::addGroup(list, makeGroup("chests", "Chests", {chest, openChest}));
     ItemListBuilder::finish(list);
@@ -74,7 +74,7 @@ TEST(ItemListBuilderTest, GiftOnlyItemsAreNotSoldUnlessAllowed) {
     allowedGift->giftOnly = true;
     allowedGift->allowSelling = true;
     MergeItemPtr plain = namedItem("Plain");
-    ItemsList list;
+    ItemsList list{ItemsList::Empty{}};
     ItemListBuilder::addGroup(list, makeGroup("gifts", "Gifts", {gift, allowedGift, plain}));
     ItemListBuilder::finish(list);
     EXPECT_TRUE(gift->prohibitSelling);
@@ -88,7 +88,7 @@ TEST(ItemListBuilderTest, GeneratorGroupMarksEveryLevel) {
     machine->productionMode = ProductionMode::EnergyProduction;
     MergeItemPtr freeChest = namedItem("Free chest");
     freeChest->productionMode = ProductionMode::FreeProduction;
-    ItemsList list;
+    ItemsList list{ItemsList::Empty{}};
     ItemListBuilder::addGroup(list, makeGroup("machines", "Machines", {parts, machine}));
     ItemListBuilder::addGroup(list, makeGroup("free", "Free", {freeChest}));
     ItemListBuilder::finish(list);
@@ -100,7 +100,7 @@ TEST(ItemListBuilderTest, GeneratorGroupMarksEveryLevel) {
 }
 
 TEST(ItemListBuilderTest, RegisteringAnIdAgainReplacesTheEntryInPlace) {
-    ItemsList list;
+    ItemsList list{ItemsList::Empty{}};
     ItemListBuilder::addGroup(list, makeGroup("a", "First", {namedItem("One")}));
     ItemListBuilder::addGroup(list, makeGroup("b", "Second", {namedItem("Two")}));
     ItemListBuilder::addGroup(list, makeGroup("a", "Again", {namedItem("Three")}));
@@ -110,13 +110,13 @@ TEST(ItemListBuilderTest, RegisteringAnIdAgainReplacesTheEntryInPlace) {
 }
 
 TEST(ItemListBuilderTest, DefinitionErrorsStopTheBuild) {
-    ItemsList unknownGroup;
+    ItemsList unknownGroup{ItemsList::Empty{}};
     MergeItemPtr producer = namedItem("Producer");
     producer->producedItems = weighted({draw("nowhere", {{0, 1}})});
     ItemListBuilder::addGroup(unknownGroup, makeGroup("p", "P", {producer}));
     EXPECT_THROW(ItemListBuilder::finish(unknownGroup), std::runtime_error);
 
-    ItemsList missingReplacement;
+    ItemsList missingReplacement{ItemsList::Empty{}};
     MergeItemPtr obsolete = namedItem("Old");
     obsolete->replaceWithGroupId = "toy";
     obsolete->replaceWithLevel = 9;

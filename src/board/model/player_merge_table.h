@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/model/merge_table.h"
-#include "core/json/guid.h"
+#include "platform/crypto/guid.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
 
@@ -14,7 +14,7 @@ class PlayerMergeTable : public JSONSupport {
 public:
     // "main" for the main board; event boards have their own ids.
     std::string tableId;
-    Guid revisionId;
+    crypto::Guid revisionId;
     MergeTable table;
 
     JSONObject toJSON() const override;

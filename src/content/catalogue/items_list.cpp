@@ -66,21 +66,16 @@ void fillInList(ItemsList& list) {
 
 }  // namespace
 
-std::unique_ptr<ItemsList> ItemsList::createFull() {
-    auto list = std::make_unique<ItemsList>();
-    addObsoleteGroups(*list);
-    fillInList(*list);
-    ItemListBuilder::finish(*list);
-    return list;
+ItemsList::ItemsList() {
+    addObsoleteGroups(*this);
+    fillInList(*this);
+    ItemListBuilder::finish(*this);
 }
 
 ItemsList& ItemsList::Instance() {
-    static const std::unique_ptr<ItemsList> instance = [] {
-        std::unique_ptr<ItemsList> built = createFull();
-        MergeItemsCatalogue::install(built.get());
-        return built;
-    }();
-    return *instance;
+    ItemsList& list = Singleton<ItemsList>::Instance();
+    if (!MergeItemsCatalogue::isInstalled()) MergeItemsCatalogue::install(&list);
+    return list;
 }
 
 MergeItemGroupPtr ItemsList::getGroup(std::string_view groupId) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,20 +8,24 @@
 #include "board/model/merge_item_group.h"
 #include "board/model/merge_items_catalogue.h"
 #include "content/catalogue/registration_ordered_map.h"
+#include "core/runtime/singleton.h"
 
 namespace bw {
 
 // The item catalogue: every registered group and every item by serialize id. Built once, on first use, and
 // kept for the life of the process; its items are shared by every reader.
-class ItemsList final : public IMergeItemsCatalogue {
+class ItemsList final : public Singleton<ItemsList>, public IMergeItemsCatalogue {
 public:
-    // The full catalogue; the first call builds it and installs it as the board's catalogue.
-    static ItemsList& Instance();
-    // Every group registered and finished.
-    static std::unique_ptr<ItemsList> createFull();
+    struct Empty {};
 
+    // The full catalogue, built on the first call. It becomes the board's catalogue unless another one is
+    // installed.
+    static ItemsList& Instance();
+
+    // Every group registered and finished.
+    ItemsList();
     // An empty catalogue, for the builder to fill.
-    ItemsList() = default;
+    explicit ItemsList(Empty) {}
     ItemsList(const ItemsList&) = delete;
     ItemsList& operator=(const ItemsList&) = delete;
 
