@@ -14,9 +14,9 @@ namespace {
 // plus a few pending and inventory contents: the board a player saves after each move late in the game.
 MergeTable fullBoard() {
     const ItemsList& catalogue = ItemsList::Instance();
-    const std::vector<std::string> ids = {"tool:3",           "toy:2",           "toolbox-creator:4", "paint:1",
-                                          "furniture:5",      "chest-web-toys:0", "xp-item:1",        "pastry:0",
-                                          "toy-gift-chest:1", "vegetables:2"};
+    const std::vector<std::string> ids = {
+        "tool:3",           "toy:2",     "toolbox-creator:4", "paint:1",          "furniture:5",
+        "chest-web-toys:0", "xp-item:1", "pastry:0",          "toy-gift-chest:1", "vegetables:2"};
     MergeTable table(7, 9);
     std::size_t next = 0;
     for (MergeCell& cell : table) {

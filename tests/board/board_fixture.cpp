@@ -56,8 +56,8 @@ std::int32_t ScriptedRandomSource::range(std::int32_t minInclusive, std::int32_t
 
 LogCapture::LogCapture() {
     engine::Log::setStderrEnabled(false);
-    sinkId_ = engine::Log::addSink(
-        [lines = lines_](engine::LogLevel, std::string_view line) { lines->emplace_back(line); });
+    sinkId_ =
+        engine::Log::addSink([lines = lines_](engine::LogLevel, std::string_view line) { lines->emplace_back(line); });
 }
 
 LogCapture::~LogCapture() {

@@ -55,9 +55,9 @@ TEST_F(MergeProducedItemsTest, SingleWeightAlwaysGivesItsLevel) {
 }
 
 TEST_F(MergeProducedItemsTest, WeightIntervalsFollowThePairOrder) {
-    const std::vector<ItemProbabilityPair> pairs = {
-        {catalogue.item("toy", 0), 60, nullptr}, {catalogue.item("toy", 1), 30, nullptr},
-        {catalogue.item("toy", 2), 10, nullptr}};
+    const std::vector<ItemProbabilityPair> pairs = {{catalogue.item("toy", 0), 60, nullptr},
+                                                    {catalogue.item("toy", 1), 30, nullptr},
+                                                    {catalogue.item("toy", 2), 10, nullptr}};
     const struct {
         std::int32_t target;
         std::int32_t level;
@@ -96,7 +96,8 @@ TEST_F(MergeProducedItemsTest, SeededDrawsFollowTheWeightsOverSeveralGroups) {
 
 TEST_F(MergeProducedItemsTest, FixedSequenceIsIndexedAndClamped) {
     MergeProducedItems produced;
-    produced.fixedItems = std::vector<ProducedFixedItem>{{"toy", 1, nullptr}, {"toy", 2, nullptr}, {"tool", 3, nullptr}};
+    produced.fixedItems =
+        std::vector<ProducedFixedItem>{{"toy", 1, nullptr}, {"toy", 2, nullptr}, {"tool", 3, nullptr}};
     produced.generateProbabilityPairs(catalogue);
 
     EXPECT_TRUE(produced.fixedItemsMode);

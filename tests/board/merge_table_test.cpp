@@ -152,8 +152,8 @@ TEST_F(MergeTableTest, ShortCellListIsCompletedAndLongOneKeepsItsExtraCells) {
         for (std::int32_t y = 0; y < 2; ++y) EXPECT_EQ(shortTable.getCell(x, y)->coordinates(), Point(x, y));
     }
 
-    MergeTable longTable = JSONObject::read<MergeTable>(
-        JSONObject(R"({"width":1,"height":1,"cells":[{},{"content":{"item":"toy:5"}}]})"));
+    MergeTable longTable =
+        JSONObject::read<MergeTable>(JSONObject(R"({"width":1,"height":1,"cells":[{},{"content":{"item":"toy:5"}}]})"));
     ASSERT_EQ(longTable.cells().size(), 2u);
     EXPECT_EQ(longTable.cells()[1].content->item->serializeId(), "toy:5");
     EXPECT_EQ(longTable.toJSON().getArray("cells")->Count(), 2);

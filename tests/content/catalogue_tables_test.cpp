@@ -39,14 +39,47 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
 }
 
 TEST(CatalogueTablesTest, FortyOneGroupsInRegistrationOrderHolding197Items) {
-    const std::vector<std::string> expected = {
-        "coins", "tree", "tree-creator", "tree-seed", "chest-web-seeds", "pot-gift-chest", "tool", "toy", "toy-pile",
-        "toy-creator", "flowerbed", "paint", "furniture-creator", "furniture", "toolbox-creator", "planks",
-        "clothes-creator", "clothes", "fastfood", "fastfoodpastry-creator", "pastry", "vegetables",
-        "vegetables-creator", "energy", "xp-item", "crystal", "chest-energy", "chest-levelup", "chest-crystals",
-        "tools-gift-chest", "furniture-gift-chest", "toy-gift-chest", "clothes-gift-chest", "pastry-gift-chest",
-        "vegetables-gift-chest", "chest-web-tools", "chest-web-furniture", "chest-web-toys", "chest-web-pastry",
-        "chest-web-vegetables", "chest-web-clothes"};
+    const std::vector<std::string> expected = {"coins",
+                                               "tree",
+                                               "tree-creator",
+                                               "tree-seed",
+                                               "chest-web-seeds",
+                                               "pot-gift-chest",
+                                               "tool",
+                                               "toy",
+                                               "toy-pile",
+                                               "toy-creator",
+                                               "flowerbed",
+                                               "paint",
+                                               "furniture-creator",
+                                               "furniture",
+                                               "toolbox-creator",
+                                               "planks",
+                                               "clothes-creator",
+                                               "clothes",
+                                               "fastfood",
+                                               "fastfoodpastry-creator",
+                                               "pastry",
+                                               "vegetables",
+                                               "vegetables-creator",
+                                               "energy",
+                                               "xp-item",
+                                               "crystal",
+                                               "chest-energy",
+                                               "chest-levelup",
+                                               "chest-crystals",
+                                               "tools-gift-chest",
+                                               "furniture-gift-chest",
+                                               "toy-gift-chest",
+                                               "clothes-gift-chest",
+                                               "pastry-gift-chest",
+                                               "vegetables-gift-chest",
+                                               "chest-web-tools",
+                                               "chest-web-furniture",
+                                               "chest-web-toys",
+                                               "chest-web-pastry",
+                                               "chest-web-vegetables",
+                                               "chest-web-clothes"};
     std::vector<std::string> ids;
     std::size_t itemCount = 0;
     for (const auto& [id, group] : catalogue().itemGroups()) {
@@ -68,20 +101,23 @@ struct GroupRow {
 
 TEST(CatalogueTablesTest, GroupAndItemDisplayNames) {
     const std::vector<GroupRow> rows = {
-        {"tool", "Tools",
+        {"tool",
+         "Tools",
          {"Screwdriver", "Hammer", "Pliers", "Stationery knife", "Saw", "Wooden hammer", "Tape measure", "Ax",
           "Big hammer", "Hand drill", "Level", "Angle grinder"}},
         {"toy", "Toys", {"Toy box", "Unicorn", "Owl", "Robot dog", "Doll", "Car", "Bear"}},
         {"flowerbed", "Flowerbed", repeated("Flowerbed", 7)},
-        {"paint", "Paint",
+        {"paint",
+         "Paint",
          {"Brush", "Closed Jar", "Opened Jar", "Roller", "Roller", "Tape", "Scissors", "Spray", "Gloves", "Ladder"}},
-        {"furniture", "Furniture",
+        {"furniture",
+         "Furniture",
          {"Stool", "Chair", "Armchair", "Nightstand", "Bed", "Table", "Bookcase", "Sofa", "Double Bed", "King Bed"}},
         {"planks", "Planks", joined({{"Log", "Plank"}, repeated("Planks", 4)})},
         {"clothes", "Clothes", {"T-Shirt", "Sneakers", "Skirt", "Hoodie", "Jeans", "Dress", "Cap"}},
-        {"fastfood", "Fast Food",
-         {"Taco", "French Fries", "Pizza", "Hot Dog", "Burger", "Noodles", "Grilled Chicken"}},
-        {"pastry", "Pastry",
+        {"fastfood", "Fast Food", {"Taco", "French Fries", "Pizza", "Hot Dog", "Burger", "Noodles", "Grilled Chicken"}},
+        {"pastry",
+         "Pastry",
          {"Croissant", "Bagel", "Baguette", "Toast Bread", "Sandwich", "Pretzel", "Baps", "Waffles", "Cracker",
           "Fortune Cookie"}},
         {"vegetables", "Vegetables", {"Tomato", "Cucumber", "Corn", "Eggplant", "Pepper", "Cabbage"}},
@@ -134,13 +170,27 @@ TEST(CatalogueTablesTest, RarityOfTheBaseLevels) {
     const struct {
         const char* id;
         float rarity;
-    } rows[] = {{"tool", 0.15f},        {"toy", 27.78f},          {"flowerbed", 9.14f},
-                {"paint", 0.5f},        {"furniture", 0.6f},      {"planks", 11.4f},
-                {"clothes", 0.0f},      {"fastfood", 0.3f},       {"pastry", 0.15f},
-                {"vegetables", 0.15f},  {"energy", 0.0f},         {"xp-item", 10.0f},
-                {"crystal", 0.0f},      {"coins", 0.0f},          {"toy-pile", 71.11f},
-                {"toy-creator", 45.8f}, {"furniture-creator", 32.7f}, {"toolbox-creator", 19.75f},
-                {"clothes-creator", 0.0f}, {"fastfoodpastry-creator", 0.0f}, {"vegetables-creator", 0.0f}};
+    } rows[] = {{"tool", 0.15f},
+                {"toy", 27.78f},
+                {"flowerbed", 9.14f},
+                {"paint", 0.5f},
+                {"furniture", 0.6f},
+                {"planks", 11.4f},
+                {"clothes", 0.0f},
+                {"fastfood", 0.3f},
+                {"pastry", 0.15f},
+                {"vegetables", 0.15f},
+                {"energy", 0.0f},
+                {"xp-item", 10.0f},
+                {"crystal", 0.0f},
+                {"coins", 0.0f},
+                {"toy-pile", 71.11f},
+                {"toy-creator", 45.8f},
+                {"furniture-creator", 32.7f},
+                {"toolbox-creator", 19.75f},
+                {"clothes-creator", 0.0f},
+                {"fastfoodpastry-creator", 0.0f},
+                {"vegetables-creator", 0.0f}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.id);
         const MergeItemGroupPtr group = catalogue().getGroup(row.id);
@@ -152,13 +202,20 @@ TEST(CatalogueTablesTest, RarityOfTheBaseLevels) {
     const struct {
         const char* id;
         std::vector<float> rarities;
-    } chests[] = {{"chest-energy", {50, 50, 50}},       {"chest-crystals", {50, 50, 50}},
-                  {"chest-levelup", {50, 250}},         {"tools-gift-chest", {100, 100, 100}},
-                  {"furniture-gift-chest", {50}},       {"toy-gift-chest", {50, 50, 50}},
-                  {"clothes-gift-chest", {50, 50, 50}}, {"pastry-gift-chest", {50, 50, 50}},
-                  {"vegetables-gift-chest", {50}},      {"chest-web-tools", {50}},
-                  {"chest-web-furniture", {50, 50, 50}}, {"chest-web-toys", {50}},
-                  {"chest-web-pastry", {50}},           {"chest-web-vegetables", {50}},
+    } chests[] = {{"chest-energy", {50, 50, 50}},
+                  {"chest-crystals", {50, 50, 50}},
+                  {"chest-levelup", {50, 250}},
+                  {"tools-gift-chest", {100, 100, 100}},
+                  {"furniture-gift-chest", {50}},
+                  {"toy-gift-chest", {50, 50, 50}},
+                  {"clothes-gift-chest", {50, 50, 50}},
+                  {"pastry-gift-chest", {50, 50, 50}},
+                  {"vegetables-gift-chest", {50}},
+                  {"chest-web-tools", {50}},
+                  {"chest-web-furniture", {50, 50, 50}},
+                  {"chest-web-toys", {50}},
+                  {"chest-web-pastry", {50}},
+                  {"chest-web-vegetables", {50}},
                   {"chest-web-clothes", {50}}};
     for (const auto& chest : chests) {
         std::vector<float> rarities;
@@ -256,8 +313,8 @@ TEST(CatalogueTablesTest, ProducingLevelsOfEachChain) {
     const struct {
         const char* id;
         int firstProducingLevel;
-    } chains[] = {{"toy-pile", 2},        {"toy-creator", 3},     {"furniture-creator", 4},
-                  {"toolbox-creator", 3}, {"clothes-creator", 3}, {"fastfoodpastry-creator", 3},
+    } chains[] = {{"toy-pile", 2},          {"toy-creator", 3},     {"furniture-creator", 4},
+                  {"toolbox-creator", 3},   {"clothes-creator", 3}, {"fastfoodpastry-creator", 3},
                   {"vegetables-creator", 3}};
     for (const auto& chain : chains) {
         const MergeItemGroupPtr group = catalogue().getGroup(chain.id);
@@ -265,8 +322,7 @@ TEST(CatalogueTablesTest, ProducingLevelsOfEachChain) {
         for (const MergeItemPtr& item : group->items) {
             const bool produces = item->level >= chain.firstProducingLevel;
             EXPECT_EQ(item->producedItems != nullptr, produces) << item->serializeId();
-            EXPECT_EQ(item->productionMode,
-                      produces ? ProductionMode::EnergyProduction : ProductionMode::NoProduction)
+            EXPECT_EQ(item->productionMode, produces ? ProductionMode::EnergyProduction : ProductionMode::NoProduction)
                 << item->serializeId();
             EXPECT_TRUE(item->allowSellingIfNotLast) << item->serializeId();
         }
@@ -319,13 +375,11 @@ struct LockedChestRow {
 };
 
 const std::vector<LockedChestRow> kFixedListChests = {
-    {"chest-levelup", 0, 5, 45 * kMinute, 3,
-     "fastfoodpastry-creator:0 energy:1*2 toolbox-creator:0 energy:1"},
+    {"chest-levelup", 0, 5, 45 * kMinute, 3, "fastfoodpastry-creator:0 energy:1*2 toolbox-creator:0 energy:1"},
     {"chest-levelup", 1, 11, kHour, 3,
      "fastfoodpastry-creator:0*2 toolbox-creator:0 fastfoodpastry-creator:0 toolbox-creator:0*2 "
      "vegetables-creator:0 furniture-creator:0*3 toolbox-creator:0"},
-    {"furniture-gift-chest", 0, 5, 25 * kMinute, 3,
-     "furniture-creator:0*2 furniture-creator:1 furniture-creator:0*2"},
+    {"furniture-gift-chest", 0, 5, 25 * kMinute, 3, "furniture-creator:0*2 furniture-creator:1 furniture-creator:0*2"},
     {"toy-gift-chest", 0, 5, 25 * kMinute, 3, "toy-creator:0*2 toy-creator:1 toy-creator:0*2"},
     {"toy-gift-chest", 1, 11, kHour, 3, "toy-creator:0*2 toy-pile:0 toy-creator:0*7 toy-creator:1"},
     {"toy-gift-chest", 2, 23, 3 * kHour, 6,
@@ -389,8 +443,8 @@ TEST(CatalogueTablesTest, LockedChestsWithFixedContents) {
 TEST(CatalogueTablesTest, ToolsGiftChestsDrawTheirSequence) {
     for (const LockedChestRow& row : kSequenceChests) {
         SCOPED_TRACE(std::string(row.id) + ":" + std::to_string(row.level));
-        expectLockedChest(row, row.level == 0 ? ProductionRenewals::NoConstrains
-                                              : ProductionRenewals::TimeConstrainedLockedChest);
+        expectLockedChest(
+            row, row.level == 0 ? ProductionRenewals::NoConstrains : ProductionRenewals::TimeConstrainedLockedChest);
         const MergeProducedItems& contents = *itemAt(row.id, row.level).producedItems;
         EXPECT_TRUE(contents.fixedItemsMode);
         EXPECT_EQ(test::sequenceWeights(contents), parseEntries(row.contents));
@@ -456,12 +510,12 @@ TEST(CatalogueTablesTest, SellingFlags) {
         }
         if (everyAllowed) allowedGroups.push_back(id);
     }
-    EXPECT_EQ(prohibited, (std::vector<std::string>{"coins:0", "coins:1", "coins:2", "coins:3", "coins:4",
-                                                    "crystal:0", "crystal:1", "crystal:2", "crystal:3", "crystal:4",
-                                                    "crystal:5", "tools-gift-chest:0"}));
-    EXPECT_EQ(allowedGroups, (std::vector<std::string>{"toy-pile", "chest-web-tools", "chest-web-furniture",
-                                                       "chest-web-toys", "chest-web-pastry", "chest-web-vegetables",
-                                                       "chest-web-clothes"}));
+    EXPECT_EQ(prohibited,
+              (std::vector<std::string>{"coins:0", "coins:1", "coins:2", "coins:3", "coins:4", "crystal:0", "crystal:1",
+                                        "crystal:2", "crystal:3", "crystal:4", "crystal:5", "tools-gift-chest:0"}));
+    EXPECT_EQ(allowedGroups,
+              (std::vector<std::string>{"toy-pile", "chest-web-tools", "chest-web-furniture", "chest-web-toys",
+                                        "chest-web-pastry", "chest-web-vegetables", "chest-web-clothes"}));
 }
 
 TEST(CatalogueTablesTest, OnlyGeneratorGroupsMaySellWhileNotLast) {
@@ -482,12 +536,11 @@ TEST(CatalogueTablesTest, AdvertisingIsBannedForConsumablesAndChestsOnly) {
         if (group->items.front()->groupId != id) continue;
         if (group->items.front()->prohibitAdvertising) banned.push_back(id);
     }
-    EXPECT_EQ(banned, (std::vector<std::string>{"coins", "energy", "xp-item", "crystal", "chest-energy",
-                                                "chest-levelup", "chest-crystals", "tools-gift-chest",
-                                                "furniture-gift-chest", "toy-gift-chest", "clothes-gift-chest",
-                                                "pastry-gift-chest", "vegetables-gift-chest", "chest-web-tools",
-                                                "chest-web-furniture", "chest-web-toys", "chest-web-pastry",
-                                                "chest-web-vegetables", "chest-web-clothes"}));
+    EXPECT_EQ(banned, (std::vector<std::string>{
+                          "coins", "energy", "xp-item", "crystal", "chest-energy", "chest-levelup", "chest-crystals",
+                          "tools-gift-chest", "furniture-gift-chest", "toy-gift-chest", "clothes-gift-chest",
+                          "pastry-gift-chest", "vegetables-gift-chest", "chest-web-tools", "chest-web-furniture",
+                          "chest-web-toys", "chest-web-pastry", "chest-web-vegetables", "chest-web-clothes"}));
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ TEST(ItemListBuilderTest, MinimumBatchIsAQuarterRoundedHalfToEvenAtLeastThree) {
     const struct {
         std::int32_t batch;
         std::int32_t minBatch;
-    } cases[] = {{1, 1},  {3, 3},  {5, 3},  {10, 3}, {11, 3}, {15, 4}, {16, 4},  {18, 4},
-                 {21, 5}, {23, 6}, {26, 6}, {29, 7}, {30, 8}, {33, 8}, {42, 10}, {50, 12}, {53, 13}, {0, 0}};
+    } cases[] = {{1, 1},  {3, 3},  {5, 3},  {10, 3}, {11, 3}, {15, 4},  {16, 4},  {18, 4},  {21, 5},
+                 {23, 6}, {26, 6}, {29, 7}, {30, 8}, {33, 8}, {42, 10}, {50, 12}, {53, 13}, {0, 0}};
     std::vector<MergeItemPtr> items;
     for (const auto& c : cases) items.push_back(batchOf(c.batch));
     ItemsList list{ItemsList::Empty{}};

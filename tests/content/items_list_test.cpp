@@ -49,10 +49,14 @@ TEST(ItemsListTest, ObsoleteIdsYieldTheirReplacements) {
     const struct {
         const char* obsolete;
         const char* replacement;
-    } cases[] = {{"tree:0", "toy:0"},           {"tree:6", "toy:6"},
-                 {"tree:7", "toy:6"},           {"tree-creator:4", "toy-creator:4"},
-                 {"tree-creator:5", "toy-creator:5"}, {"tree-creator:6", "toy-creator:5"},
-                 {"tree-seed:2", "toy-pile:2"}, {"chest-web-seeds:0", "chest-web-toys:0"},
+    } cases[] = {{"tree:0", "toy:0"},
+                 {"tree:6", "toy:6"},
+                 {"tree:7", "toy:6"},
+                 {"tree-creator:4", "toy-creator:4"},
+                 {"tree-creator:5", "toy-creator:5"},
+                 {"tree-creator:6", "toy-creator:5"},
+                 {"tree-seed:2", "toy-pile:2"},
+                 {"chest-web-seeds:0", "chest-web-toys:0"},
                  {"pot-gift-chest:2", "toy-gift-chest:2"}};
     for (const auto& c : cases) {
         const MergeItemPtr item = ItemListBuilder::getItemBySerializationId(catalogue(), c.obsolete);

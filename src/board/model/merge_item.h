@@ -78,12 +78,16 @@ struct MergeItem {
     static constexpr std::int64_t minutes(std::int64_t m) { return m * 60'000; }
 
     // Same group and level.
-    friend bool operator==(const MergeItem& a, const MergeItem& b) { return a.level == b.level && a.groupId == b.groupId; }
+    friend bool operator==(const MergeItem& a, const MergeItem& b) {
+        return a.level == b.level && a.groupId == b.groupId;
+    }
 };
 
 using MergeItemPtr = std::shared_ptr<MergeItem>;
 
 // Same group and level; false when either is missing.
-inline bool isSameItem(const MergeItem* a, const MergeItem* b) { return a && b && *a == *b; }
+inline bool isSameItem(const MergeItem* a, const MergeItem* b) {
+    return a && b && *a == *b;
+}
 
 }  // namespace bw

@@ -11,7 +11,7 @@ std::string MergeItemId::serializeId() const {
 std::size_t MergeItemId::hashCode() const {
     const auto levelBits = static_cast<std::size_t>(static_cast<std::uint32_t>(level));
     if (groupId.empty()) return levelBits;
-    return (std::hash<std::string>{}(groupId) * 397u) ^ levelBits;
+    return (std::hash<std::string>{}(groupId)*397u) ^ levelBits;
 }
 
 }  // namespace bw

@@ -17,7 +17,9 @@ namespace {
 
 class SwitchToBlockedItem final : public MergeContentPostProcessor {
 public:
-    void process(MergeCellContent& content) const override { content.blockingLayers = BlockingLayerType::BlockedVisible; }
+    void process(MergeCellContent& content) const override {
+        content.blockingLayers = BlockingLayerType::BlockedVisible;
+    }
 };
 
 // Production draws use the shared uniform source, so they are not seeded per player.
@@ -128,7 +130,8 @@ std::int32_t MergeProducedItems::getFixedItemsCount() const {
 
 NewMergeItem MergeProducedItems::drawWeighted(const MergeItem* preferredGeneratedItem) const {
     const std::int32_t target = drawProductionTarget(totalProbability);
-    const ItemProbabilityPair* picked = ProbabilityManager::getRandomElement(probabilityPairs, totalProbability, target);
+    const ItemProbabilityPair* picked =
+        ProbabilityManager::getRandomElement(probabilityPairs, totalProbability, target);
     if (preferredGeneratedItem) {
         const auto preferred = std::find_if(probabilityPairs.begin(), probabilityPairs.end(), [&](const auto& pair) {
             return isSameItem(pair.item.get(), preferredGeneratedItem);
@@ -169,8 +172,7 @@ std::map<std::string, float> MergeProducedItems::pairProbabilities() const {
     std::map<std::string, float> chances;
     for (const ItemProbabilityPair& pair : probabilityPairs) {
         if (!pair.item || totalProbability <= 0) continue;
-        chances[pair.item->serializeId()] =
-            static_cast<float>(pair.probability) / static_cast<float>(totalProbability);
+        chances[pair.item->serializeId()] = static_cast<float>(pair.probability) / static_cast<float>(totalProbability);
     }
     return chances;
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "board/model/merge_table.h"
-#include "platform/crypto/guid.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
+#include "platform/crypto/guid.h"
 
 namespace bw {
 

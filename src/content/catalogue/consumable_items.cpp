@@ -37,8 +37,9 @@ MergeItemGroupPtr EnergyItem::itemGroup() {
 }
 
 MergeItemGroupPtr XPItem::itemGroup() {
-    MergeItemGroupPtr group = consumables("xp-item", "Experience", namedItems({"XP 1", "XP 3", "XP 8", "XP 20", "XP 50"}),
-                                          MergeConsumableType::Experience, {1, 3, 8, 20, 50});
+    MergeItemGroupPtr group =
+        consumables("xp-item", "Experience", namedItems({"XP 1", "XP 3", "XP 8", "XP 20", "XP 50"}),
+                    MergeConsumableType::Experience, {1, 3, 8, 20, 50});
     group->items.front()->rarity = MergeItem::dollarRarity(0.2f);
     return group;
 }

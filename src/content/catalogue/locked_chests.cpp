@@ -42,13 +42,9 @@ MergeItemPtr lockedChest(const std::string& displayName, float rarity, std::int6
 }  // namespace
 
 MergeItemGroupPtr ChestLevelUp::itemGroup() {
-    MergeItemPtr small = lockedChest("Small Level Up Chest", 50.0f, MergeItem::minutes(45),
-                                     FixedList()
-                                         .then(kFastFoodCreator, 0)
-                                         .then("energy", 1, 2)
-                                         .then(kToolboxCreator, 0)
-                                         .then("energy", 1)
-                                         .build());
+    MergeItemPtr small = lockedChest(
+        "Small Level Up Chest", 50.0f, MergeItem::minutes(45),
+        FixedList().then(kFastFoodCreator, 0).then("energy", 1, 2).then(kToolboxCreator, 0).then("energy", 1).build());
     MergeItemPtr big = lockedChest("Big Level Up Chest", 250.0f, MergeItem::hours(1),
                                    FixedList()
                                        .then(kFastFoodCreator, 0, 2)
@@ -115,33 +111,30 @@ MergeItemGroupPtr FurnitureGiftChest::itemGroup() {
 
 MergeItemGroupPtr ToyGiftChest::itemGroup() {
     const std::string name = "Toys Chest";
-    return makeGroup("toy-gift-chest", name,
-                     {lockedChest(name, kGiftChestRarity, MergeItem::minutes(25),
-                                  FixedList()
-                                      .then(kToyCreator, 0, 2)
-                                      .then(kToyCreator, 1)
-                                      .then(kToyCreator, 0, 2)
-                                      .build()),
-                      lockedChest(name, kGiftChestRarity, MergeItem::hours(1),
-                                  FixedList()
-                                      .then(kToyCreator, 0, 2)
-                                      .then("toy-pile", 0)
-                                      .then(kToyCreator, 0, 7)
-                                      .then(kToyCreator, 1)
-                                      .build()),
-                      lockedChest(name, kGiftChestRarity, MergeItem::hours(3),
-                                  FixedList()
-                                      .then(kToyCreator, 0, 2)
-                                      .then("toy-pile", 0)
-                                      .then(kToyCreator, 0, 7)
-                                      .then(kToyCreator, 1)
-                                      .then(kToyCreator, 0, 4)
-                                      .then(kToyCreator, 1)
-                                      .then("toy-pile", 0)
-                                      .then(kToyCreator, 0, 4)
-                                      .then("toy-pile", 0)
-                                      .then(kToyCreator, 1)
-                                      .build())});
+    return makeGroup(
+        "toy-gift-chest", name,
+        {lockedChest(name, kGiftChestRarity, MergeItem::minutes(25),
+                     FixedList().then(kToyCreator, 0, 2).then(kToyCreator, 1).then(kToyCreator, 0, 2).build()),
+         lockedChest(name, kGiftChestRarity, MergeItem::hours(1),
+                     FixedList()
+                         .then(kToyCreator, 0, 2)
+                         .then("toy-pile", 0)
+                         .then(kToyCreator, 0, 7)
+                         .then(kToyCreator, 1)
+                         .build()),
+         lockedChest(name, kGiftChestRarity, MergeItem::hours(3),
+                     FixedList()
+                         .then(kToyCreator, 0, 2)
+                         .then("toy-pile", 0)
+                         .then(kToyCreator, 0, 7)
+                         .then(kToyCreator, 1)
+                         .then(kToyCreator, 0, 4)
+                         .then(kToyCreator, 1)
+                         .then("toy-pile", 0)
+                         .then(kToyCreator, 0, 4)
+                         .then("toy-pile", 0)
+                         .then(kToyCreator, 1)
+                         .build())});
 }
 
 MergeItemGroupPtr ClothesGiftChest::itemGroup() {
@@ -174,33 +167,31 @@ MergeItemGroupPtr ClothesGiftChest::itemGroup() {
 
 MergeItemGroupPtr PastryGiftChest::itemGroup() {
     const std::string name = "Pastry Chest";
-    return makeGroup("pastry-gift-chest", name,
-                     {lockedChest(name, kGiftChestRarity, MergeItem::minutes(5),
-                                  FixedList()
-                                      .then(kFastFoodCreator, 0, 2)
-                                      .then(kFastFoodCreator, 1)
-                                      .then(kFastFoodCreator, 0, 2)
-                                      .build()),
-                      lockedChest(name, kGiftChestRarity, MergeItem::hours(1),
-                                  FixedList()
-                                      .then(kFastFoodCreator, 0, 2)
-                                      .then(kFastFoodCreator, 1)
-                                      .then(kFastFoodCreator, 0, 2)
-                                      .then("pastry", 0)
-                                      .then(kFastFoodCreator, 0, 5)
-                                      .build()),
-                      lockedChest(name, kGiftChestRarity, MergeItem::hours(3),
-                                  FixedList()
-                                      .then(kFastFoodCreator, 0, 2)
-                                      .then("pastry", 0)
-                                      .then(kFastFoodCreator, 0, 2)
-                                      .then("pastry", 0)
-                                      .then(kFastFoodCreator, 0, 6)
-                                      .then("pastry", 0)
-                                      .then(kFastFoodCreator, 0, 7)
-                                      .then("fastfood", 0, 2)
-                                      .then(kFastFoodCreator, 1)
-                                      .build())});
+    return makeGroup(
+        "pastry-gift-chest", name,
+        {lockedChest(
+             name, kGiftChestRarity, MergeItem::minutes(5),
+             FixedList().then(kFastFoodCreator, 0, 2).then(kFastFoodCreator, 1).then(kFastFoodCreator, 0, 2).build()),
+         lockedChest(name, kGiftChestRarity, MergeItem::hours(1),
+                     FixedList()
+                         .then(kFastFoodCreator, 0, 2)
+                         .then(kFastFoodCreator, 1)
+                         .then(kFastFoodCreator, 0, 2)
+                         .then("pastry", 0)
+                         .then(kFastFoodCreator, 0, 5)
+                         .build()),
+         lockedChest(name, kGiftChestRarity, MergeItem::hours(3),
+                     FixedList()
+                         .then(kFastFoodCreator, 0, 2)
+                         .then("pastry", 0)
+                         .then(kFastFoodCreator, 0, 2)
+                         .then("pastry", 0)
+                         .then(kFastFoodCreator, 0, 6)
+                         .then("pastry", 0)
+                         .then(kFastFoodCreator, 0, 7)
+                         .then("fastfood", 0, 2)
+                         .then(kFastFoodCreator, 1)
+                         .build())});
 }
 
 MergeItemGroupPtr VegetablesGiftChest::itemGroup() {

@@ -42,10 +42,9 @@ MergeItemGroupPtr ChestEnergy::itemGroup() {
 }
 
 MergeItemGroupPtr ChestCrystals::itemGroup() {
-    return openChests("chest-crystals", "Crystals Chest", ItemHighlightColor::fromBytes(253, 253, 125, 255), "crystal",
-                      {{{0, 75}, {1, 20}, {2, 5}},
-                       {{0, 63}, {1, 30}, {2, 5}, {3, 2}},
-                       {{0, 50}, {1, 40}, {2, 5}, {3, 5}}});
+    return openChests(
+        "chest-crystals", "Crystals Chest", ItemHighlightColor::fromBytes(253, 253, 125, 255), "crystal",
+        {{{0, 75}, {1, 20}, {2, 5}}, {{0, 63}, {1, 30}, {2, 5}, {3, 2}}, {{0, 50}, {1, 40}, {2, 5}, {3, 5}}});
 }
 
 }  // namespace bw

@@ -82,11 +82,11 @@ MergeItemGroupPtr WebChestPastry::itemGroup() {
 
 MergeItemGroupPtr WebChestVegetables::itemGroup() {
     const std::string name = "Web Vegetables Chest";
-    return makeGroup("chest-web-vegetables", name,
-                     {webChest(name, webbed()
-                                         .then("vegetables", 0, 2)
-                                         .thenDraw("vegetables", {{0, 80}, {1, 20}})
-                                         .then("vegetables", 0, 2))});
+    return makeGroup(
+        "chest-web-vegetables", name,
+        {webChest(
+            name,
+            webbed().then("vegetables", 0, 2).thenDraw("vegetables", {{0, 80}, {1, 20}}).then("vegetables", 0, 2))});
 }
 
 MergeItemGroupPtr WebChestClothes::itemGroup() {
