@@ -146,6 +146,15 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_
     return named;
 }
 
+std::filesystem::path asideName(const std::filesystem::path& file) {
+    std::filesystem::path aside = withSuffix(file, ".damaged");
+    std::error_code error;
+    for (int number = 2; std::filesystem::exists(aside, error); ++number) {
+        aside = withSuffix(file, fmt::format(".damaged-{}", number));
+    }
+    return aside;
+}
+
 PreferencesDatabase::Opened memoryOnly(const std::filesystem::path& file, std::string_view reason) {
     Log::error(
         fmt::format("[Preferences] Can't use {} ({}); preferences are kept in memory only", file.string(), reason));
@@ -192,15 +201,6 @@ PreferencesDatabase::Opened PreferencesDatabase::openFile(const std::filesystem:
     } catch (const SqliteError& failure) {
         return memoryOnly(file, failure.what());
     }
-}
-
-std::filesystem::path PreferencesDatabase::asideName(const std::filesystem::path& file) {
-    std::filesystem::path aside = withSuffix(file, ".damaged");
-    std::error_code error;
-    for (int number = 2; std::filesystem::exists(aside, error); ++number) {
-        aside = withSuffix(file, fmt::format(".damaged-{}", number));
-    }
-    return aside;
 }
 
 bool PreferencesDatabase::write(const PreferenceChanges& changes) {
