@@ -133,7 +133,7 @@ PreferenceMap readValues(sqlite3* connection) {
 
 PreferenceMap prepareSchema(sqlite3* connection) {
     checkIntegrity(connection);
-    execute(connection, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+    execute(connection, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
     return readValues(connection);
 }
 
