@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "core/resources/json_resource.h"
 #include "platform/engine/log.h"
 
 namespace bw {
@@ -21,6 +22,13 @@ void TranslationStorage::appendLanguage() {
 const TranslationTable* TranslationStorage::getLanguage(std::string_view code) const {
     const auto found = loadedLanguages_.find(code);
     return found == loadedLanguages_.end() ? nullptr : &found->second;
+}
+
+async::Task<> TranslationStorage::loadStorage(std::string id, CallbackPercents percents, CallbackOnLoaded onLoaded) {
+    std::string resource = std::string(kResourceFolder) + id;
+    std::optional<SingleLanguage> language = co_await JsonResource::readResourceFromFileMultiThreaded<SingleLanguage>(
+        std::move(resource), std::move(percents));
+    onLoaded(id, language.value_or(SingleLanguage()));
 }
 
 TranslationTable TranslationStorage::buildDictionary(const std::vector<std::string>& keys,

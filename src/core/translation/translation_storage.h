@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/callbacks/callback_types.h"
 #include "core/translation/single_language.h"
 #include "core/translation/translation_table.h"
+#include "platform/async/task.h"
 
 namespace bw {
 
@@ -16,6 +18,8 @@ namespace bw {
 class TranslationStorage {
 public:
     static constexpr std::string_view KEYS_FILE = "keys";
+    // Translation files are the packaged resources "translations/" + id.
+    static constexpr std::string_view kResourceFolder = "translations/";
 
     using CallbackOnLoaded = std::function<void(const std::string& id, const SingleLanguage& language)>;
 
@@ -32,6 +36,10 @@ public:
     // The table of a loaded language, or none.
     const TranslationTable* getLanguage(std::string_view code) const;
     bool isLanguageLoaded(std::string_view code) const { return getLanguage(code) != nullptr; }
+
+    // Reads the file over two frames (10 percent when its text is read, 100 when the record is built), then
+    // calls onLoaded; a missing file is logged and counts as a file without values.
+    static async::Task<> loadStorage(std::string id, CallbackPercents percents, CallbackOnLoaded onLoaded);
 
     // keys[i] to values[i] for every i from 1 where both are non-empty; a later equal key wins. Throws
     // std::runtime_error when the counts differ.
