@@ -32,8 +32,8 @@ public:
     static std::int64_t minimumPauseTimeTillBackendUpdate();
     // Stores the milliseconds, or 0 while the immediate-reload developer switch is on.
     static void setMinimumPauseTimeTillBackendUpdate(std::int64_t ms);
-    static GameTestReaderBool& immediateReload();
-    static GameTestReaderBool& focusDebug();
+    static GameTestReaderBool& debugImmediateReload();
+    static GameTestReaderBool& debugViaGameFocus();
 
     bool isTimeValid() const;
     // Takes the server time of a log-in answer: time becomes valid and the offset is device now minus it.
