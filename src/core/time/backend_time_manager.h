@@ -43,7 +43,8 @@ public:
     // Invalid until the next setBackendTime.
     void markTimeAsInvalid();
 
-    // Suspensions of the away-time check (purchases, videos, interactive loading); balanced by resume.
+    // Suspensions of the away-time check (purchases, videos, interactive loading); each pause is balanced by a
+    // resume. Without a manager (before start) they do nothing.
     static void pauseTimeChecks();
     static void resumeTimeChecks();
     // The next pause is not recorded and the next resume does no check.
