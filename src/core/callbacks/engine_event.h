@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace bw {
+
+// An event with listeners, called in the order they were added. Like a subject's delivery, invoke walks
+// the listeners as they were when it began, and a throwing listener ends it and reaches the caller.
+// Main thread only.
+template <typename... Args>
+class EngineEvent {
+public:
+    using Listener = std::function<void(Args...)>;
+    using ListenerId = std::uint64_t;
+
+    EngineEvent() = default;
+    EngineEvent(const EngineEvent&) = delete;
+    EngineEvent& operator=(const EngineEvent&) = delete;
+
+    ListenerId addListener(Listener listener) {
+        const ListenerId id = state->nextId++;
+        auto next = std::make_shared<Sequence>(*state->listeners);
+        next->push_back(Entry{id, std::make_shared<const Listener>(std::move(listener))});
+        state->listeners = std::move(next);
+        return id;
+    }
+
+    void removeListener(ListenerId id) {
+        auto next = std::make_shared<Sequence>();
+        for (const Entry& entry : *state->listeners) {
+            if (entry.id != id) next->push_back(entry);
+        }
+        state->listeners = std::move(next);
+    }
+
+    void removeAllListeners() { state->listeners = std::make_shared<const Sequence>(); }
+
+    void invoke(Args... args) const { invokeOn(*state, args...); }
+
+    // A call that fires this event while it exists and does nothing afterwards.
+    std::function<void(Args...)> invoker() const {
+        return [weakState = std::weak_ptr<State>(state)](Args... args) {
+            if (auto alive = weakState.lock()) invokeOn(*alive, args...);
+        };
+    }
+
+private:
+    struct Entry {
+        ListenerId id;
+        std::shared_ptr<const Listener> listener;
+    };
+    using Sequence = std::vector<Entry>;
+    struct State {
+        std::shared_ptr<const Sequence> listeners = std::make_shared<const Sequence>();
+        ListenerId nextId = 0;
+    };
+
+    static void invokeOn(const State& target, const Args&... args) {
+        const auto sequence = target.listeners;
+        for (const Entry& entry : *sequence) (*entry.listener)(args...);
+    }
+
+    std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+}  // namespace bw
