@@ -11,7 +11,9 @@ void ApiPlayer::fromJSON(const JSONObject& obj) {
     created = obj.getLong("created");
     profile = readPart<PlayerProfile>(obj, "profile");
     coreData = readPart<PlayerCoreData>(obj, "coreData");
-    mergeData = readPart<MergePlayer>(obj, "mergeData");
+    // Read also when missing, so a record without a merge part still gets its default store offer.
+    mergeData = std::make_shared<MergePlayer>(
+        JSONObject::read<MergePlayer>(obj.getObject("mergeData").value_or(JSONObject())));
     worlds = readPart<PlayerAllWorlds>(obj, "worlds");
     ongoingEvents = readPart<PlayerOngoingEvents>(obj, "ongoingEvents");
     launch = obj.getInt("launch");
