@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace bw::gameserver {
 
@@ -71,6 +72,8 @@ int GameServer::start() {
     if (options_.port != 0 && !http_->bind_to_port("127.0.0.1", options_.port)) port_ = -1;
     if (port_ <= 0) throw std::runtime_error(fmt::format("cannot listen on 127.0.0.1:{}", options_.port));
     listener_ = std::thread([this] { http_->listen_after_bind(); });
+    // A stop before the loop runs would be lost, so start returns only once it runs.
+    while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     engine::Log::log(fmt::format("[GameServer] listening on 127.0.0.1:{}", port_));
     return port_;
 }
