@@ -73,7 +73,9 @@ TEST_F(BadInputTest, TextThatDoesNotParseOrConvertChangesNothing) {
         const auto answer = JSONObject::createFromString(
             *backend_body::decodeRequest(reply.body, requestId, server.options.passPhrase, 1 << 20));
         EXPECT_EQ(answer.getBool("success"), c.success) << c.json;
-        if (!c.success) EXPECT_EQ(answer.getObject("error")->getString("message"), "malformed request");
+        if (!c.success) {
+            EXPECT_EQ(answer.getObject("error")->getString("message"), "malformed request");
+        }
     }
     EXPECT_EQ(server.storedPlayer(playerId)->mergeData->toJSON().ToString(),
               JSONObject::read<ApiPlayer>(JSONObject::createFromString(before)).mergeData->toJSON().ToString());
