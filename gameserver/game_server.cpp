@@ -62,6 +62,8 @@ GameServer::~GameServer() { stop(); }
 int GameServer::start() {
     http_ = std::make_unique<httplib::Server>();
     http_->set_payload_max_length(options_.maxBodyBytes);
+    // An idle kept-alive connection holds a worker, and stop() waits for it: keep the wait short.
+    http_->set_keep_alive_timeout(1);
     http_->Post(R"(/api/.*)", [this](const httplib::Request& request, httplib::Response& response) {
         const HttpReply reply = endpoints_.handle(request.path, request.get_header_value("RequestId"),
                                                   request.get_header_value("Authorization"), request.body);
