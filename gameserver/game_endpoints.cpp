@@ -126,7 +126,7 @@ PlayerPtr GameEndpoints::createPlayer(PlayerDatabase::Transaction& transaction, 
     player->fullId = newRandomGuid().toString();
     player->displayId = upperCase(player->fullId->substr(0, 8));
     player->created = settings_.clock();
-    player->mergeData->storeOffer = std::make_shared<MergeStoreOffer>();
+    player->mergeData->storeOffer = newRawPart();
     transaction.linkIdentity(kDevice, deviceUser, *player->fullId);
     engine::Log::log(fmt::format("[GameServer] new player {}", *player->fullId));
     return player;
@@ -203,7 +203,7 @@ GameEndpoints::Answer GameEndpoints::resetProgress(std::string_view authorizatio
         fresh.displayId = old->displayId;
         fresh.created = old->created;
         fresh.launch = old->launch;
-        fresh.mergeData->storeOffer = std::make_shared<MergeStoreOffer>();
+        fresh.mergeData->storeOffer = newRawPart();
         savePlayer(transaction, fresh);
         return answered(JSONObject());
     });

@@ -4,7 +4,7 @@
 // "File" adds writing the store file and syncing it to disk on every action.
 #include "platform/async/scheduler.h"
 #include "platform/engine/log.h"
-#include "server/actions/merge_part_save_actions.h"
+#include "server/actions/merge_record_saves.h"
 #include "server/holders/api.h"
 #include "server/holders/local_api.h"
 #include "server/pending/api_pending_actions.h"
@@ -24,11 +24,14 @@ using namespace bw;
 constexpr int kMeasured = 100;
 
 PendingActionPtr boardSave(int index) {
-    PlayerMergeTable table;
-    table.tableId = "board-" + std::to_string(index);
-    table.table.set("width", 7);
-    table.table.set("height", 9);
-    return std::make_shared<MergeTableSaveTableAction>(table);
+    JSONObject board;
+    board.set("id", "board-" + std::to_string(index));
+    board.set("revisionId", "3f2504e0-4f89-11d3-9a0c-0305e82c3301");
+    JSONObject table;
+    table.set("width", 7);
+    table.set("height", 9);
+    board.set("table", table);
+    return MergeRecordSaveAction::ofBoard(RawJsonRecord(board));
 }
 
 template <typename Storage>

@@ -48,7 +48,7 @@ TEST_F(ProtocolTest, FreshDeviceLogsInThenUpdates) {
     const auto stored = server.storedPlayer(*player->fullId);
     ASSERT_TRUE(stored);
     ASSERT_EQ(stored->mergeData->mergeTables.size(), 1u);
-    EXPECT_EQ(stored->mergeData->mergeTables[0].table.getInt("width"), 9);
+    EXPECT_EQ(testing::boardMarker(stored->mergeData->mergeTables[0]), 9);
     EXPECT_NE(client.queue.api.currentPlayer(), player) << "the answer's record replaced the local one";
 }
 

@@ -57,7 +57,7 @@ TEST(QueueSurvivalTest, ActionsQueuedBeforeSigkillAreDeliveredAndAppliedOnce) {
     EXPECT_FALSE(client.queue.pending.holder()->hasPendingActions());
     const auto stored = server.storedPlayer(*client.queue.api.currentPlayer()->fullId);
     ASSERT_EQ(stored->mergeData->mergeTables.size(), 1u);
-    EXPECT_EQ(stored->mergeData->mergeTables[0].table.getInt("width"), 1);
+    EXPECT_EQ(testing::boardMarker(stored->mergeData->mergeTables[0]), 1);
     EXPECT_EQ(stored->mergeData->energyInfo->json().getInt("energy"), 3);
 
     UpdateEndpointRequest resent;

@@ -40,13 +40,9 @@ TEST_F(MigrationTest, NoOldRecordMarksTheMigrationDone) {
 TEST_F(MigrationTest, OldRecordWithTwoBoardsQueuesNineSavesInOrder) {
     MergePlayer old;
     old.experienceInfo->json().set("level", 6);
-    old.storeOffer = std::make_shared<MergeStoreOffer>();
+    old.storeOffer = newRawPart();
     old.knownMergeItems = {"a:1", "b:2"};
-    for (const char* id : {"main", "event"}) {
-        PlayerMergeTable table;
-        table.tableId = id;
-        old.mergeTables.push_back(table);
-    }
+    for (const char* id : {"main", "event"}) old.mergeTables.push_back(testing::storedBoard(id, 1));
     fixture.memory.writeRecord(std::string(LocalApi::STORAGE_PLAYER), old.toJSON());
     migrate();
 

@@ -122,7 +122,7 @@ TEST_F(PendingQueueTest, ReplaySkipsTheBatchInFlightAndStoredParcels) {
     Player fresh;
     pending.applyPendingActions(fresh);
     ASSERT_EQ(fresh.mergeData->mergeTables.size(), 1u);
-    EXPECT_EQ(fresh.mergeData->mergeTables[0].tableId, "b");
+    EXPECT_EQ(testing::boardId(fresh.mergeData->mergeTables[0]), "b");
 }
 
 TEST_F(PendingQueueTest, LoadingKeepsEveryUnconfirmedActionFirst) {

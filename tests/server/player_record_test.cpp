@@ -64,7 +64,7 @@ TEST(PlayerRecordTest, ServerFormSurvivesARoundTrip) {
     const std::string written = player->toApiPlayer().toJSON().ToString();
     EXPECT_EQ(readApiPlayer(written).toJSON().ToString(), written);
     EXPECT_EQ(player->coreData->confirmedTransactions.at(1), Guid()) << "a text that is not a GUID reads as zero";
-    EXPECT_EQ(player->mergeData->mergeTables.at(0).table.getInt("width"), 7);
+    EXPECT_EQ(testing::boardMarker(player->mergeData->mergeTables.at(0)), 7);
 }
 
 TEST(PlayerHoldersTest, FirstRecordSetsThePlayerIdOfTheCrashReportUntilRelogin) {

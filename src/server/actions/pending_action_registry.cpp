@@ -1,37 +1,19 @@
 #include "server/actions/pending_action_registry.h"
 
-#include "server/actions/merge_part_save_actions.h"
+#include "server/actions/merge_record_saves.h"
 
 namespace bw {
 
-namespace {
-
-template <class Action>
-void registerPartSave(PendingActionRegistry& registry) {
-    const Action probe;
-    registry.registerKind(probe.actionId(), probe.apiVersion(), [key = std::string(probe.paramKey())](const JSONObject& params) {
-        using Part = typename decltype(probe.part)::element_type;
-        return std::make_shared<Action>(readOptionalPart<Part>(params, key));
-    });
-}
-
-}  // namespace
-
 PendingActionRegistry PendingActionRegistry::withMergePartSaves() {
     PendingActionRegistry registry;
-    registerPartSave<TutorialStatusSaveAction>(registry);
-    registerPartSave<EnergyStatusSaveAction>(registry);
-    registerPartSave<ExperienceSaveAction>(registry);
-    registerPartSave<StoreOfferSaveAction>(registry);
-    registerPartSave<UpdateDailyTaskAction>(registry);
-    registerPartSave<FlashSaleSaveAction>(registry);
-    registry.registerKind(std::string(MergeTableKnownItemsSave::kActionId), "1.0", [](const JSONObject& params) {
-        return std::make_shared<MergeTableKnownItemsSave>(JSONArray::readString(params.getArray("knownItems")));
-    });
-    registry.registerKind(std::string(MergeTableSaveTableAction::kActionId), "2.0", [](const JSONObject& params) {
-        return std::make_shared<MergeTableSaveTableAction>(
-            JsonExtensions::readKey<PlayerMergeTable>(params, "mergeTable"));
-    });
+    for (const auto kind : {MergeRecordSave::TutorialStatuses, MergeRecordSave::EnergyInfo,
+                            MergeRecordSave::ExperienceInfo, MergeRecordSave::StoreOffer, MergeRecordSave::KnownItems,
+                            MergeRecordSave::DailyTasksStatus, MergeRecordSave::FlashSaleInfo, MergeRecordSave::Board}) {
+        const auto probe = MergeRecordSaveAction(kind, JSONObject());
+        registry.registerKind(probe.actionId(), probe.apiVersion(), [kind](const JSONObject& params) {
+            return std::make_shared<MergeRecordSaveAction>(kind, params);
+        });
+    }
     return registry;
 }
 

@@ -15,7 +15,7 @@ class PendingActionRegistry {
 public:
     using Factory = std::function<PendingActionPtr(const JSONObject& params)>;
 
-    // The kinds of this subsystem's folder: the merge-part saves and the board save.
+    // The whole-state saves of the merge part (MergeRecordSaveAction).
     static PendingActionRegistry withMergePartSaves();
 
     void registerKind(std::string actionId, std::string apiVersion, Factory factory);

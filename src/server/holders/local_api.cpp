@@ -1,6 +1,6 @@
 #include "server/holders/local_api.h"
 
-#include "server/actions/merge_part_save_actions.h"
+#include "server/actions/merge_record_saves.h"
 #include "server/pending/api_pending_actions.h"
 #include "server/services/server_storage.h"
 
@@ -18,14 +18,11 @@ async::Task<> LocalApi::init(IServerStorage& storage, ApiPendingActions& pending
 
 std::vector<PendingActionPtr> LocalApi::migratePlayer(const MergePlayer& oldPlayer) {
     std::vector<PendingActionPtr> actions;
-    actions.push_back(std::make_shared<TutorialStatusSaveAction>(oldPlayer.tutorialStatuses));
-    actions.push_back(std::make_shared<EnergyStatusSaveAction>(oldPlayer.energyInfo));
-    actions.push_back(std::make_shared<ExperienceSaveAction>(oldPlayer.experienceInfo));
-    actions.push_back(std::make_shared<StoreOfferSaveAction>(oldPlayer.storeOffer));
-    actions.push_back(std::make_shared<MergeTableKnownItemsSave>(oldPlayer.knownMergeItems));
-    actions.push_back(std::make_shared<UpdateDailyTaskAction>(oldPlayer.dailyTasksStatus));
-    actions.push_back(std::make_shared<FlashSaleSaveAction>(oldPlayer.flashSaleInfo));
-    for (const auto& table : oldPlayer.mergeTables) actions.push_back(std::make_shared<MergeTableSaveTableAction>(table));
+    for (const auto kind : {MergeRecordSave::TutorialStatuses, MergeRecordSave::EnergyInfo,
+                            MergeRecordSave::ExperienceInfo, MergeRecordSave::StoreOffer, MergeRecordSave::KnownItems,
+                            MergeRecordSave::DailyTasksStatus, MergeRecordSave::FlashSaleInfo})
+        actions.push_back(MergeRecordSaveAction::ofPart(kind, oldPlayer));
+    for (const auto& table : oldPlayer.mergeTables) actions.push_back(MergeRecordSaveAction::ofBoard(table));
     return actions;
 }
 

@@ -14,8 +14,8 @@ void ApiPlayer::fromJSON(const JSONObject& obj) {
     // Read also when missing, so a record without a merge part still gets its default store offer.
     mergeData = std::make_shared<MergePlayer>(
         JSONObject::read<MergePlayer>(obj.getObject("mergeData").value_or(JSONObject())));
-    worlds = readPart<PlayerAllWorlds>(obj, "worlds");
-    ongoingEvents = readPart<PlayerOngoingEvents>(obj, "ongoingEvents");
+    worlds = readPart<RawJsonRecord>(obj, "worlds");
+    ongoingEvents = readPart<RawJsonRecord>(obj, "ongoingEvents");
     launch = obj.getInt("launch");
 }
 

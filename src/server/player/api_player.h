@@ -24,8 +24,8 @@ public:
     std::shared_ptr<PlayerProfile> profile = std::make_shared<PlayerProfile>();
     std::shared_ptr<PlayerCoreData> coreData = std::make_shared<PlayerCoreData>();
     std::shared_ptr<MergePlayer> mergeData = std::make_shared<MergePlayer>();
-    std::shared_ptr<PlayerAllWorlds> worlds = std::make_shared<PlayerAllWorlds>();
-    std::shared_ptr<PlayerOngoingEvents> ongoingEvents = std::make_shared<PlayerOngoingEvents>();
+    RawPart worlds = newRawPart();
+    RawPart ongoingEvents = newRawPart();
     std::int32_t launch = 0;
 
     void fromJSON(const JSONObject& obj) override;

@@ -6,19 +6,19 @@
 namespace bw {
 
 void MergePlayer::fromJSON(const JSONObject& obj) {
-    experienceInfo = readPart<PlayerExperience>(obj, "experienceInfo");
-    mergeTables = JsonExtensions::readArray<PlayerMergeTable>(obj, "mergeTables");
+    experienceInfo = readPart<RawJsonRecord>(obj, "experienceInfo");
+    mergeTables = JsonExtensions::readArray<RawJsonRecord>(obj, "mergeTables");
     knownMergeItems = JSONArray::readString(obj.getArray("knownMergeItems"));
-    storeOffer = readPart<MergeStoreOffer>(obj, "storeOffer");
-    tutorialStatuses = readPart<AllTutorialStatuses>(obj, "tutorialStatuses");
-    dailyTasksStatus = readPart<DailyTasksStatus>(obj, "dailyTasksStatus");
-    dailyTimerTaskStatus = readPart<DailyTimerTaskStatus>(obj, "dailyTimerTaskStatus");
-    energyInfo = readPart<PlayerEnergyInfo>(obj, "energyInfo");
-    flashSaleInfo = readPart<PlayerFlashSaleInfo>(obj, "flashSaleInfo");
-    pendingFreeItems = readPart<PendingFreeItems>(obj, "pendingFreeItems");
-    dailyDeals = readPart<PlayerDailyDeals>(obj, "dailyDeals");
-    boardTasks = JsonExtensions::readArray<PlayerBoardTasks>(obj, "boardTasks");
-    experienceLocks = JsonExtensions::readArray<PlayerExperienceLock>(obj, "experienceLocks");
+    storeOffer = readPart<RawJsonRecord>(obj, "storeOffer");
+    tutorialStatuses = readPart<RawJsonRecord>(obj, "tutorialStatuses");
+    dailyTasksStatus = readPart<RawJsonRecord>(obj, "dailyTasksStatus");
+    dailyTimerTaskStatus = readPart<RawJsonRecord>(obj, "dailyTimerTaskStatus");
+    energyInfo = readPart<RawJsonRecord>(obj, "energyInfo");
+    flashSaleInfo = readPart<RawJsonRecord>(obj, "flashSaleInfo");
+    pendingFreeItems = readPart<RawJsonRecord>(obj, "pendingFreeItems");
+    dailyDeals = readPart<RawJsonRecord>(obj, "dailyDeals");
+    boardTasks = JsonExtensions::readArray<RawJsonRecord>(obj, "boardTasks");
+    experienceLocks = JsonExtensions::readArray<RawJsonRecord>(obj, "experienceLocks");
 }
 
 JSONObject MergePlayer::toJSON() const {

@@ -18,21 +18,21 @@ public:
     std::optional<std::string> previousPlayerId;
     std::shared_ptr<PlayerProfile> profile = std::make_shared<PlayerProfile>();
     std::shared_ptr<PlayerCoreData> coreData = std::make_shared<PlayerCoreData>();
-    std::shared_ptr<PlayerOngoingEvents> ongoingEvents = std::make_shared<PlayerOngoingEvents>();
+    RawPart ongoingEvents = newRawPart();
     std::shared_ptr<MergePlayer> mergeData = std::make_shared<MergePlayer>();
     // Game-server milliseconds; 0 is unknown.
     std::int64_t created = 0;
-    std::shared_ptr<PlayerAllWorlds> worlds = std::make_shared<PlayerAllWorlds>();
+    RawPart worlds = newRawPart();
     // Device milliseconds when the client built the record.
     std::int64_t updated = 0;
-    std::shared_ptr<FriendSocialId> socialId;
+    RawPart socialId;
     bool isMe = false;
     std::int32_t launch = 0;
 
     // previousPlayerId when not empty, else fullId.
     std::string analyticsId() const;
     const std::optional<std::string>& friendId() const { return fullId; }
-    const std::shared_ptr<PlayerExperience>& experienceInfo() const { return mergeData->experienceInfo; }
+    const RawPart& experienceInfo() const { return mergeData->experienceInfo; }
 
     // The record in the server's form (the form ApiPlayer reads); the game server keeps it so.
     ApiPlayer toApiPlayer() const;

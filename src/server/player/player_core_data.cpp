@@ -8,11 +8,11 @@ namespace bw {
 void PlayerCoreData::fromJSON(const JSONObject& obj) {
     coins = obj.getInt("coins");
     crystals = obj.getInt("crystals");
-    balances = readPart<PlayerBalances>(obj, "balances");
-    transactions = JsonExtensions::readArray<PaymentBriefInfo>(obj, "transactions");
+    balances = readPart<RawJsonRecord>(obj, "balances");
+    transactions = JsonExtensions::readArray<RawJsonRecord>(obj, "transactions");
     confirmedTransactions = JsonExtensions::readArrayGuid(obj, "confirmedTransactions");
-    playerProgressivePrice = readPart<PlayerProgressivePrices>(obj, "playerProgressivePrice");
-    userInfo = readPart<AccumulatedUserInfo>(obj, "userInfo");
+    playerProgressivePrice = readPart<RawJsonRecord>(obj, "playerProgressivePrice");
+    userInfo = readPart<RawJsonRecord>(obj, "userInfo");
 }
 
 JSONObject PlayerCoreData::toJSON() const {

@@ -15,12 +15,12 @@ class PlayerCoreData : public IJsonSupport {
 public:
     std::int32_t coins = 0;
     std::int32_t crystals = 0;
-    std::shared_ptr<PlayerBalances> balances = std::make_shared<PlayerBalances>();
-    std::vector<PaymentBriefInfo> transactions;
+    RawPart balances = newRawPart();
+    std::vector<RawJsonRecord> transactions;
     // A text that is not a GUID reads as the all-zero GUID.
     std::vector<Guid> confirmedTransactions;
-    std::shared_ptr<PlayerProgressivePrices> playerProgressivePrice = std::make_shared<PlayerProgressivePrices>();
-    std::shared_ptr<AccumulatedUserInfo> userInfo = std::make_shared<AccumulatedUserInfo>();
+    RawPart playerProgressivePrice = newRawPart();
+    RawPart userInfo = newRawPart();
 
     void fromJSON(const JSONObject& obj) override;
     JSONObject toJSON() const override;

@@ -8,11 +8,11 @@ namespace bw {
 void PlayerShort::fromJSON(const JSONObject& obj) {
     fullId = obj.getString("fullId");
     profile = readPart<PlayerProfile>(obj, "profile");
-    if (auto social = JsonExtensions::readOptionalKey<FriendSocialId>(obj, "socialId"))
-        socialId = std::make_shared<FriendSocialId>(std::move(*social));
-    worlds = readPart<PlayerAllWorlds>(obj, "worlds");
+    if (auto social = JsonExtensions::readOptionalKey<RawJsonRecord>(obj, "socialId"))
+        socialId = std::make_shared<RawJsonRecord>(std::move(*social));
+    worlds = readPart<RawJsonRecord>(obj, "worlds");
     updated = obj.getLong("updated");
-    experienceInfo = readPart<PlayerExperience>(obj, "experienceInfo");
+    experienceInfo = readPart<RawJsonRecord>(obj, "experienceInfo");
 }
 
 }  // namespace bw

@@ -16,10 +16,10 @@ class PlayerShort : public JSONSupport {
 public:
     std::optional<std::string> fullId;
     std::shared_ptr<PlayerProfile> profile = std::make_shared<PlayerProfile>();
-    std::shared_ptr<FriendSocialId> socialId;
-    std::shared_ptr<PlayerAllWorlds> worlds = std::make_shared<PlayerAllWorlds>();
+    RawPart socialId;
+    RawPart worlds = newRawPart();
     std::int64_t updated = 0;
-    std::shared_ptr<PlayerExperience> experienceInfo = std::make_shared<PlayerExperience>();
+    RawPart experienceInfo = newRawPart();
     bool isMe = false;
 
     const std::optional<std::string>& friendId() const { return fullId; }

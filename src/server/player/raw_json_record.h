@@ -5,9 +5,14 @@
 
 namespace bw {
 
-// A record kept as the JSON object it was read from; it writes that object back unchanged.
+// A part of the player record whose format belongs to a later subsystem (energy, experience, boards,
+// tutorials, events, ...). The record keeps it as the JSON object it was read from and writes that object
+// back unchanged; the owning subsystem reads its own record from json().
 class RawJsonRecord : public JSONSupport {
 public:
+    RawJsonRecord() = default;
+    explicit RawJsonRecord(JSONObject json) : json_(std::move(json)) {}
+
     void fromJSON(const JSONObject& obj) override { json_ = obj; }
     JSONObject toJSON() const override { return json_; }
 
@@ -18,25 +23,8 @@ private:
     JSONObject json_;
 };
 
-// Parts of the player record whose formats belong to other subsystems. Until those subsystems define them,
-// each part travels as its JSON: constructed empty, read from and written back to its object.
-class PlayerBalances : public RawJsonRecord {};
-class PaymentBriefInfo : public RawJsonRecord {};
-class PlayerProgressivePrices : public RawJsonRecord {};
-class AccumulatedUserInfo : public RawJsonRecord {};
-class PlayerExperience : public RawJsonRecord {};
-class MergeStoreOffer : public RawJsonRecord {};
-class AllTutorialStatuses : public RawJsonRecord {};
-class DailyTasksStatus : public RawJsonRecord {};
-class DailyTimerTaskStatus : public RawJsonRecord {};
-class PlayerEnergyInfo : public RawJsonRecord {};
-class PlayerFlashSaleInfo : public RawJsonRecord {};
-class PendingFreeItems : public RawJsonRecord {};
-class PlayerDailyDeals : public RawJsonRecord {};
-class PlayerBoardTasks : public RawJsonRecord {};
-class PlayerExperienceLock : public RawJsonRecord {};
-class PlayerAllWorlds : public RawJsonRecord {};
-class PlayerOngoingEvents : public RawJsonRecord {};
-class FriendSocialId : public RawJsonRecord {};
+using RawPart = std::shared_ptr<RawJsonRecord>;
+
+inline RawPart newRawPart() { return std::make_shared<RawJsonRecord>(); }
 
 }  // namespace bw

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/actions/merge_part_save_actions.h"
+#include "server/actions/merge_record_saves.h"
 #include "server/holders/api.h"
 #include "server/holders/local_api.h"
 #include "server/pending/api_pending_actions.h"
@@ -46,17 +46,28 @@ struct QueueFixture {
 };
 
 // An energy state save whose record carries one marker value.
-inline std::shared_ptr<EnergyStatusSaveAction> energySave(int energy) {
-    auto info = std::make_shared<PlayerEnergyInfo>();
-    info->json().set("energy", energy);
-    return std::make_shared<EnergyStatusSaveAction>(info);
+inline PendingActionPtr energySave(int energy) {
+    MergePlayer state;
+    state.energyInfo->json().set("energy", energy);
+    return MergeRecordSaveAction::ofPart(MergeRecordSave::EnergyInfo, state);
 }
 
-inline std::shared_ptr<MergeTableSaveTableAction> boardSave(const std::string& tableId, int marker) {
-    PlayerMergeTable table;
-    table.tableId = tableId;
-    table.table.set("width", marker);
-    return std::make_shared<MergeTableSaveTableAction>(table);
+// A stored board {"id", "revisionId", "table": {"width": marker}}.
+inline RawJsonRecord storedBoard(const std::string& tableId, int marker) {
+    JSONObject board;
+    board.set("id", tableId);
+    board.set("revisionId", "3f2504e0-4f89-11d3-9a0c-0305e82c3301");
+    JSONObject table;
+    table.set("width", marker);
+    board.set("table", table);
+    return RawJsonRecord(board);
 }
+
+inline PendingActionPtr boardSave(const std::string& tableId, int marker) {
+    return MergeRecordSaveAction::ofBoard(storedBoard(tableId, marker));
+}
+
+inline int boardMarker(const RawJsonRecord& board) { return board.json().getObject("table")->getInt("width"); }
+inline std::string boardId(const RawJsonRecord& board) { return board.json().getString("id").value_or(""); }
 
 }  // namespace bw::testing
