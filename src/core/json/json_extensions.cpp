@@ -19,8 +19,8 @@ Guid JsonExtensions::getGuid(const JSONObject& obj, std::string_view key) {
 }
 
 Guid JsonExtensions::stringToGuid(std::optional<std::string_view> str) {
-    if (!str) return Guid::empty();
-    return Guid::parse(*str).value_or(Guid::empty());
+    if (!str) return Guid{};
+    return Guid::parse(*str).value_or(Guid{});
 }
 
 void JsonExtensions::set(JSONObject& obj, std::string_view key, const std::vector<std::int32_t>& list) {

@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/json/guid.h"
+#include "platform/crypto/guid.h"
 #include "core/json/json_object.h"
 
 namespace bw {
+
+using crypto::Guid;
+
 
 // Typed lists, nested records and GUIDs over JSONObject and JSONArray.
 struct JsonExtensions {

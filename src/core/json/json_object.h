@@ -53,7 +53,8 @@ public:
     float getFloat(std::string_view key) const;
     bool getBool(std::string_view key) const;
 
-    // Each setter replaces any earlier value of the key; a new key goes after the others.
+    // Each setter replaces any earlier value of the key; a new key goes after the others. Numbers are stored as
+    // 32-bit or 64-bit whole numbers or floats; other number types need a cast to one of these.
     void set(std::string_view key, std::string_view val);
     void set(std::string_view key, const std::string& val);
     // A null pointer stores JSON null.

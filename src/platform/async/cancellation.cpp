@@ -58,8 +58,7 @@ private:
 
 }  // namespace detail
 
-CancellationRegistration::CancellationRegistration(std::shared_ptr<detail::CancellationState> state,
-                                                   std::uint64_t id)
+CancellationRegistration::CancellationRegistration(std::shared_ptr<detail::CancellationState> state, std::uint64_t id)
     : state_(std::move(state)), id_(id) {}
 
 CancellationRegistration::CancellationRegistration(CancellationRegistration&& other) noexcept
@@ -74,7 +73,9 @@ CancellationRegistration& CancellationRegistration::operator=(CancellationRegist
     return *this;
 }
 
-CancellationRegistration::~CancellationRegistration() { unregister(); }
+CancellationRegistration::~CancellationRegistration() {
+    unregister();
+}
 
 void CancellationRegistration::unregister() {
     if (state_ && id_ != 0) state_->remove(id_);
@@ -87,7 +88,9 @@ const CancellationToken& CancellationToken::none() {
     return token;
 }
 
-bool CancellationToken::isCancellationRequested() const { return state_ && state_->isCanceled(); }
+bool CancellationToken::isCancellationRequested() const {
+    return state_ && state_->isCanceled();
+}
 
 void CancellationToken::throwIfCancellationRequested() const {
     if (isCancellationRequested()) throw OperationCanceled();
@@ -102,9 +105,13 @@ CancellationRegistration CancellationToken::registerCallback(std::function<void(
 
 CancellationTokenSource::CancellationTokenSource() : state_(std::make_shared<detail::CancellationState>()) {}
 
-bool CancellationTokenSource::isCancellationRequested() const { return state_->isCanceled(); }
+bool CancellationTokenSource::isCancellationRequested() const {
+    return state_->isCanceled();
+}
 
-void CancellationTokenSource::cancel() { state_->cancel(); }
+void CancellationTokenSource::cancel() {
+    state_->cancel();
+}
 
 void CancellationTokenSource::cancelAfter(double seconds) {
     if (state_->isCanceled()) return;

@@ -10,6 +10,9 @@ namespace bw::async {
 namespace {
 
 std::atomic<Scheduler*> currentScheduler{nullptr};
+// Process-wide, so that an id never names a wait or a scheduler of another engine.
+std::atomic<std::uint64_t> nextSchedulerId{1};
+std::atomic<Scheduler::WaitId> nextWaitId{1};
 
 // Scaled time is a sum of frame times; this keeps a delay of exactly N frames from missing by rounding.
 constexpr double kTimeTolerance = 1e-7;
@@ -18,7 +21,7 @@ constexpr int kShutdownRounds = 1000;
 
 }  // namespace
 
-Scheduler::Scheduler() : mainThread_(std::this_thread::get_id()) {
+Scheduler::Scheduler() : id_(nextSchedulerId++), mainThread_(std::this_thread::get_id()) {
     Scheduler* expected = nullptr;
     currentScheduler.compare_exchange_strong(expected, this);
 }
@@ -29,7 +32,9 @@ Scheduler::~Scheduler() {
     currentScheduler.compare_exchange_strong(expected, nullptr);
 }
 
-Scheduler* Scheduler::current() { return currentScheduler.load(std::memory_order_acquire); }
+Scheduler* Scheduler::current() {
+    return currentScheduler.load(std::memory_order_acquire);
+}
 
 Scheduler& Scheduler::require() {
     Scheduler* scheduler = current();
@@ -122,7 +127,8 @@ void Scheduler::post(std::function<void()> work) {
 }
 
 Scheduler::WaitId Scheduler::schedule(double seconds, std::function<void(bool)> done) {
-    WaitId id = nextWaitId_++;
+    if (!isMainThread()) throw std::logic_error("Frame waits and delays are awaited on the main thread.");
+    WaitId id = nextWaitId++;
     waits_.push_back(Wait{id, frame_ + 1, time_ + seconds, std::move(done)});
     return id;
 }
@@ -142,8 +148,7 @@ void Scheduler::runOnThreadPool(std::function<void()> work) {
     pool_->submit(std::move(work));
 }
 
-WaitAwaiter::WaitAwaiter(Scheduler& scheduler, double seconds, bool completesAtOnce,
-                         const CancellationToken& token)
+WaitAwaiter::WaitAwaiter(Scheduler& scheduler, double seconds, bool completesAtOnce, const CancellationToken& token)
     : scheduler_(&scheduler), seconds_(seconds), completesAtOnce_(completesAtOnce), token_(token) {}
 
 bool WaitAwaiter::await_ready() {
@@ -169,13 +174,17 @@ void WaitAwaiter::await_resume() {
     if (canceled_) throw OperationCanceled();
 }
 
-WaitAwaiter nextFrame() { return WaitAwaiter(Scheduler::require(), 0.0, false, CancellationToken::none()); }
+WaitAwaiter nextFrame() {
+    return WaitAwaiter(Scheduler::require(), 0.0, false, CancellationToken::none());
+}
 
 WaitAwaiter nextFrame(const CancellationToken& token) {
     return WaitAwaiter(Scheduler::require(), 0.0, false, token);
 }
 
-WaitAwaiter delay(double seconds) { return delay(seconds, CancellationToken::none()); }
+WaitAwaiter delay(double seconds) {
+    return delay(seconds, CancellationToken::none());
+}
 
 WaitAwaiter delay(double seconds, const CancellationToken& token) {
     return WaitAwaiter(Scheduler::require(), seconds, seconds <= 0.0, token);
@@ -189,26 +198,33 @@ void MainThreadAwaiter::await_suspend(std::coroutine_handle<> handle) {
     scheduler_->post([handle] { handle.resume(); });
 }
 
-ThreadPoolAwaiter switchToThreadPool() { return ThreadPoolAwaiter(Scheduler::require()); }
+ThreadPoolAwaiter switchToThreadPool() {
+    return ThreadPoolAwaiter(Scheduler::require());
+}
 
-MainThreadAwaiter switchToMainThread() { return MainThreadAwaiter(Scheduler::require()); }
+MainThreadAwaiter switchToMainThread() {
+    return MainThreadAwaiter(Scheduler::require());
+}
 
 namespace detail {
 
 Continuation makeContinuation(std::coroutine_handle<> handle) {
     Scheduler* scheduler = Scheduler::current();
-    return Continuation{handle, scheduler && scheduler->isMainThread() ? scheduler : nullptr};
+    return Continuation{handle, scheduler && scheduler->isMainThread() ? scheduler->id() : 0};
 }
 
-bool canResumeInline(const Continuation& continuation) {
-    return !continuation.resumeOn || continuation.resumeOn->isMainThread();
+Scheduler* schedulerToResumeOn(const Continuation& continuation) {
+    if (continuation.mainSchedulerId == 0) return nullptr;
+    Scheduler* scheduler = Scheduler::current();
+    if (!scheduler || scheduler->id() != continuation.mainSchedulerId || scheduler->isMainThread()) return nullptr;
+    return scheduler;
 }
 
 void resume(const Continuation& continuation) {
-    if (canResumeInline(continuation)) {
-        continuation.handle.resume();
+    if (Scheduler* scheduler = schedulerToResumeOn(continuation)) {
+        scheduler->post([handle = continuation.handle] { handle.resume(); });
     } else {
-        continuation.resumeOn->post([handle = continuation.handle] { handle.resume(); });
+        continuation.handle.resume();
     }
 }
 
@@ -216,7 +232,7 @@ std::coroutine_handle<> resumeAllButTransferOne(std::vector<Continuation>& conti
     std::coroutine_handle<> transfer = std::noop_coroutine();
     bool transferChosen = false;
     for (auto it = continuations.rbegin(); it != continuations.rend(); ++it) {
-        if (!transferChosen && canResumeInline(*it)) {
+        if (!transferChosen && !schedulerToResumeOn(*it)) {
             transfer = it->handle;
             transferChosen = true;
         }

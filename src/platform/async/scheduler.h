@@ -37,6 +37,8 @@ public:
     // OperationCanceled) until nothing is left. Later waits are abandoned at once. Called by the destructor.
     void shutdown();
 
+    // Unique in the process.
+    std::uint64_t id() const { return id_; }
     bool isMainThread() const { return std::this_thread::get_id() == mainThread_; }
     std::int64_t frame() const { return frame_; }
     // Scaled seconds since the scheduler started.
@@ -47,7 +49,8 @@ public:
     // Main thread. `done(false)` runs in the first runFrame of a later frame once `seconds` of scaled time
     // have passed; `done(true)` when the wait is abandoned (cancelWait or shutdown).
     WaitId schedule(double seconds, std::function<void(bool abandoned)> done);
-    // Thread-safe. Abandons the wait in the next runFrame; unknown or finished ids are ignored.
+    // Thread-safe. Abandons the wait in the next runFrame; unknown or finished ids (also those of another
+    // scheduler: ids are unique in the process) are ignored.
     void cancelWait(WaitId id);
     // Runs `work` on a worker of a small thread pool (on the main thread, in runFrame, after shutdown).
     void runOnThreadPool(std::function<void()> work);
@@ -66,10 +69,10 @@ private:
     void abandon(const std::vector<WaitId>& ids);
     static void runPosted(std::vector<std::function<void()>>& work);
 
+    const std::uint64_t id_;
     const std::thread::id mainThread_;
     std::int64_t frame_ = 0;
     double time_ = 0.0;
-    WaitId nextWaitId_ = 1;
     std::vector<Wait> waits_;
     bool shuttingDown_ = false;
 

@@ -117,15 +117,12 @@ public:
     }
     static Task canceled() { return fromException(std::make_exception_ptr(OperationCanceled())); }
     template <typename U = T>
-        requires(!std::is_void_v<T>)
-    static Task fromResult(U&& value) {
+    requires(!std::is_void_v<T>) static Task fromResult(U&& value) {
         auto state = std::make_shared<detail::TaskState<T>>();
         state->completeWithValue(std::forward<U>(value));
         return Task(std::move(state));
     }
-    static Task completed()
-        requires std::is_void_v<T>
-    {
+    static Task completed() requires std::is_void_v<T> {
         auto state = std::make_shared<detail::TaskState<T>>();
         state->completeWithValue();
         return Task(std::move(state));

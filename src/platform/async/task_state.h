@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -18,17 +19,18 @@ class Scheduler;
 
 namespace detail {
 
-// A coroutine waiting for a task. When the task completes on another thread than the one the awaiter was
-// suspended on, the awaiter is handed to `resumeOn` (the main-thread scheduler) instead of resumed inline.
+// A coroutine waiting for a task. An awaiter suspended on the main thread is handed back to that thread's
+// scheduler when the task completes on another thread (when the scheduler still exists), else it resumes
+// inline on the completing thread.
 struct Continuation {
     std::coroutine_handle<> handle;
-    Scheduler* resumeOn = nullptr;
+    std::uint64_t mainSchedulerId = 0;
 };
 
 // Captures the current scheduler when called on its main thread.
 Continuation makeContinuation(std::coroutine_handle<> handle);
-// True when the continuation may run on the calling thread.
-bool canResumeInline(const Continuation& continuation);
+// The scheduler to hand the continuation to, or none when it may run on the calling thread.
+Scheduler* schedulerToResumeOn(const Continuation& continuation);
 // Resumes inline or hands the continuation to its scheduler.
 void resume(const Continuation& continuation);
 // Resumes all but the last inline-resumable continuation, which is returned for symmetric transfer.
@@ -106,7 +108,9 @@ private:
 template <>
 class TaskState<void> : public TaskStateBase {
 public:
-    std::optional<std::vector<Continuation>> completeWithValue() { return complete(nullptr, [] {}); }
+    std::optional<std::vector<Continuation>> completeWithValue() {
+        return complete(nullptr, [] {});
+    }
     std::optional<std::vector<Continuation>> completeWithError(std::exception_ptr error) {
         return complete(error, [] {});
     }

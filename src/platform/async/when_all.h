@@ -13,8 +13,7 @@ namespace bw::async {
 // Completes when every task has completed, with their results in the order given. When any failed, the
 // first failure in that order is rethrown, after all have ended.
 template <typename T>
-    requires(!std::is_void_v<T>)
-Task<std::vector<T>> whenAll(std::vector<Task<T>> tasks) {
+requires(!std::is_void_v<T>) Task<std::vector<T>> whenAll(std::vector<Task<T>> tasks) {
     std::vector<T> results;
     results.reserve(tasks.size());
     std::exception_ptr firstFailure;
@@ -33,8 +32,7 @@ Task<std::vector<T>> whenAll(std::vector<Task<T>> tasks) {
 Task<> whenAll(std::vector<Task<>> tasks);
 
 template <typename... Tasks>
-    requires(sizeof...(Tasks) > 0 && (std::same_as<Tasks, Task<>> && ...))
-Task<> whenAll(Tasks... tasks) {
+requires(sizeof...(Tasks) > 0 && (std::same_as<Tasks, Task<>> && ...)) Task<> whenAll(Tasks... tasks) {
     std::vector<Task<>> list{std::move(tasks)...};
     return whenAll(std::move(list));
 }

@@ -39,7 +39,6 @@ public:
 
     const std::vector<Member>& members() const { return members_; }
     std::size_t size() const { return members_.size(); }
-    bool empty() const { return members_.empty(); }
 
 private:
     friend class Node;

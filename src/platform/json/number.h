@@ -20,7 +20,6 @@ public:
     static Number fromDouble(double value) { return Number(value); }
 
     Kind kind() const { return static_cast<Kind>(value_.index()); }
-    bool isWhole() const { return kind() == Kind::Int || kind() == Kind::UInt; }
     bool isFinite() const;
     bool isZero() const;
 

@@ -50,19 +50,19 @@ TEST(JsonExtensionsTest, GuidsTravelAsLowerCaseHyphenatedText) {
     JsonExtensions::set(obj, "id", guid);
     EXPECT_EQ(obj.getString("id"), "6f9619ff-8b86-d011-b42d-00c04fc964ff");
     EXPECT_EQ(JsonExtensions::getGuid(obj, "id"), guid);
-    EXPECT_EQ(JsonExtensions::getGuid(obj, "missing"), Guid::empty());
+    EXPECT_EQ(JsonExtensions::getGuid(obj, "missing"), Guid{});
 }
 
 TEST(JsonExtensionsTest, UnreadableGuidTextGivesTheEmptyGuid) {
     const JSONObject obj(
         R"({"empty":"","bad":"not-a-guid","number":12,"ids":["6f9619ff8b86d011b42d00c04fc964ff","x"]})");
-    EXPECT_EQ(JsonExtensions::getGuid(obj, "empty"), Guid::empty());
-    EXPECT_EQ(JsonExtensions::getGuid(obj, "bad"), Guid::empty());
-    EXPECT_EQ(JsonExtensions::getGuid(obj, "number"), Guid::empty());
-    EXPECT_EQ(JsonExtensions::stringToGuid(std::nullopt), Guid::empty());
+    EXPECT_EQ(JsonExtensions::getGuid(obj, "empty"), Guid{});
+    EXPECT_EQ(JsonExtensions::getGuid(obj, "bad"), Guid{});
+    EXPECT_EQ(JsonExtensions::getGuid(obj, "number"), Guid{});
+    EXPECT_EQ(JsonExtensions::stringToGuid(std::nullopt), Guid{});
     EXPECT_EQ(JsonExtensions::readArrayGuid(obj, "ids"),
-              (std::vector<Guid>{*Guid::parse("6f9619ff-8b86-d011-b42d-00c04fc964ff"), Guid::empty()}));
-    EXPECT_EQ(JsonExtensions::readGuid(*obj.getArray("ids"), 5), Guid::empty());
+              (std::vector<Guid>{*Guid::parse("6f9619ff-8b86-d011-b42d-00c04fc964ff"), Guid{}}));
+    EXPECT_EQ(JsonExtensions::readGuid(*obj.getArray("ids"), 5), Guid{});
     EXPECT_TRUE(JsonExtensions::readArrayGuid(obj, "missing").empty());
 }
 

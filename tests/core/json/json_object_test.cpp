@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -165,6 +166,38 @@ TEST(JSONObjectTest, SettersStoreTheirKindAndReplaceInPlace) {
               R"({"text":"abc","int":6,"long":1700000000123,"float":0.1,"bool":true,"view":"v","string":"s"})");
     EXPECT_EQ(object.getLong("long"), 1700000000123);
     EXPECT_EQ(object.getFloat("float"), 0.1f);
+}
+
+TEST(JSONObjectTest, StoredNumbersReadBackExactly) {
+    JSONObject object;
+    object.set("int", std::numeric_limits<std::int32_t>::min());
+    object.set("long", std::numeric_limits<std::int64_t>::max());
+    object.set("tenth", 0.1f);
+    object.set("whole", 3.0f);
+    object.set("large", 1e20f);
+    object.set("tiny", std::numeric_limits<float>::denorm_min());
+    const std::string text = object.ToString();
+    EXPECT_EQ(text,
+              R"({"int":-2147483648,"long":9223372036854775807,"tenth":0.1,"whole":3.0,"large":1e+20,"tiny":1e-45})");
+    const JSONObject reread(text);
+    EXPECT_EQ(reread.getInt("int"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(reread.getLong("long"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(reread.getFloat("tenth"), 0.1f);
+    EXPECT_EQ(reread.getFloat("whole"), 3.0f);
+    EXPECT_EQ(reread.getFloat("large"), 1e20f);
+    EXPECT_EQ(reread.getFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(reread.ToString(), text);
+}
+
+TEST(JSONObjectTest, AFloatThatIsNotFiniteIsStoredAsNullSoTheRecordStaysReadable) {
+    JSONObject object;
+    object.set("nan", std::numeric_limits<float>::quiet_NaN());
+    object.set("next", 1);
+    const std::string text = object.ToString();
+    EXPECT_EQ(text, R"({"nan":null,"next":1})");
+    const JSONObject reread(text);
+    EXPECT_FALSE(reread.hasKey("nan"));
+    EXPECT_EQ(reread.getInt("next"), 1);
 }
 
 TEST(JSONObjectTest, ANullTextStoresJsonNull) {

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace bw::async {
 namespace {
@@ -54,6 +55,25 @@ TEST(CompletionSource, FailureAndCancellationReachTheAwaiter) {
     canceled.setCanceled();
     EXPECT_TRUE(canceled.task().isCanceled());
     EXPECT_THROW(canceled.task().result(), OperationCanceled);
+}
+
+}  // namespace
+}  // namespace bw::async
+
+namespace bw::async {
+namespace {
+
+TEST(CompletionSource, AnAwaiterWhoseSchedulerIsGoneResumesWhereTheSourceIsSet) {
+    CompletionSource<std::string> source;
+    Task<std::string> awaiter;
+    {
+        testing::FrameStepper frames;
+        awaiter = awaitText(source.task());
+    }
+    std::thread completer([&source] { source.setResult("after"); });
+    completer.join();
+    ASSERT_TRUE(awaiter.isCompleted());
+    EXPECT_EQ(awaiter.result(), "got after");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "platform/async/scheduler.h"
 
-#include "platform/async/task.h"
 #include "frame_stepper.h"
+#include "platform/async/task.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +49,10 @@ struct DelayCase {
     double frameTime;
     std::int64_t expectedFrame;
 };
+
+void PrintTo(const DelayCase& c, std::ostream* out) {
+    *out << c.seconds << " s at frame time " << c.frameTime;
+}
 
 class DelayInScaledTime : public ::testing::TestWithParam<DelayCase> {};
 

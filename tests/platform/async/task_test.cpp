@@ -13,7 +13,9 @@ namespace {
 
 using testing::FrameStepper;
 
-Task<int> answerNow() { co_return 42; }
+Task<int> answerNow() {
+    co_return 42;
+}
 
 Task<int> answerNextFrame(std::vector<std::string>& trace) {
     trace.push_back("started");

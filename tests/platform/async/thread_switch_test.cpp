@@ -1,7 +1,7 @@
 #include "platform/async/scheduler.h"
 
-#include "platform/async/task.h"
 #include "frame_stepper.h"
+#include "platform/async/task.h"
 
 #include <gtest/gtest.h>
 

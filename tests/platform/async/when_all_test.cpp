@@ -1,7 +1,7 @@
 #include "platform/async/when_all.h"
 
-#include "platform/async/completion_source.h"
 #include "frame_stepper.h"
+#include "platform/async/completion_source.h"
 
 #include <gtest/gtest.h>
 

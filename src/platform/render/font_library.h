@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/render/geometry.h"
+#include "platform/render/sdl_handles.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace bw::render {
+
+enum class FontFace { Regular, Bold };
+
+struct TextStyle {
+    FontFace face = FontFace::Regular;
+    // Em size in view units; with an unscaled view, pixels.
+    float size = 32.0f;
+};
+
+struct FontOptions {
+    std::filesystem::path directory = "/usr/share/fonts/truetype/dejavu";
+    std::string regularFile = "DejaVuSans.ttf";
+    std::string boldFile = "DejaVuSans-Bold.ttf";
+};
+
+// Text broken into printed lines at one pixel size. Line i's top is at i * lineSkip; the block is
+// `width` wide (its widest line) and `height` high.
+struct TextLayout {
+    struct Line {
+        std::string text;
+        float width = 0.0f;
+    };
+    std::vector<Line> lines;
+    float width = 0.0f;
+    float height = 0.0f;
+    float lineSkip = 0.0f;
+};
+
+// A printed line in white, to be tinted by vertex colour.
+struct LineTexture {
+    TexturePtr texture;
+    int width = 0;
+    int height = 0;
+    std::uint64_t lastUsedFrame = 0;
+};
+
+// The DejaVu faces by pixel size, text layout and cached textures of printed lines. A face whose file is
+// missing or unreadable is logged once; its text then measures 0 x 0 and draws nothing.
+class FontLibrary {
+public:
+    FontLibrary(SDL_Renderer* renderer, FontOptions options);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    bool available(FontFace face);
+    // Printed width and height of `text` in the style's view units; maxWidth > 0 wraps lines.
+    Vec2 measure(std::string_view text, const TextStyle& style, float maxWidth = 0.0f);
+    // Layout at a whole pixel size; maxWidth in the same pixels.
+    const TextLayout& layout(std::string_view text, FontFace face, int pixelSize, float maxWidth);
+    // Null for an empty line or a face that is not available.
+    const LineTexture* lineTexture(std::string_view line, FontFace face, int pixelSize);
+    // Ends a frame: when a cache has grown past its bound, drops what this frame did not use.
+    void endFrame();
+
+    static int pixelSizeFor(float size);
+
+    // Past these counts, entries the frame did not use are dropped at its end.
+    static constexpr std::size_t kMaxCachedLayouts = 4096;
+    static constexpr std::size_t kMaxCachedLines = 2048;
+    std::size_t cachedLineTextures() const { return lines_.size(); }
+
+private:
+    struct CachedLayout {
+        TextLayout layout;
+        std::uint64_t lastUsedFrame = 0;
+    };
+    struct TtfSession {
+        TtfSession();
+        ~TtfSession();
+        bool ready = false;
+    };
+
+    TTF_Font* font(FontFace face, int pixelSize);
+    // Fills and returns the reused key buffer, so lookups that hit allocate nothing.
+    const std::string& cacheKey(std::string_view text, FontFace face, int pixelSize, float maxWidth);
+
+    TtfSession session_;
+    SDL_Renderer* renderer_;
+    FontOptions options_;
+    std::array<bool, 2> faceFailed_{};
+    std::map<std::pair<FontFace, int>, FontPtr> fonts_;
+    std::unordered_map<std::string, CachedLayout> layouts_;
+    std::unordered_map<std::string, LineTexture> lines_;
+    std::string keyBuffer_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace bw::render

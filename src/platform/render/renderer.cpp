@@ -1,0 +1,243 @@
+#include "platform/render/renderer.h"
+
+#include "platform/render/placeholder.h"
+#include "platform/render/placement.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace bw::render {
+
+namespace {
+
+constexpr float kPlaceholderCornerShare = 0.2f;
+constexpr int kPlaceholderCornerSegments = 4;
+constexpr float kPlaceholderLabelShare = 0.4f;
+constexpr float kPlaceholderLabelFill = 0.85f;
+constexpr float kSmallestLabelPixels = 6.0f;
+
+SDL_Color toSdl(Color color) {
+    const Rgba8 bytes = Rgba8::from(color);
+    return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
+
+bool sameClip(const std::optional<SDL_Rect>& x, const std::optional<SDL_Rect>& y) {
+    if (x.has_value() != y.has_value()) return false;
+    return !x || (x->x == y->x && x->y == y->y && x->w == y->w && x->h == y->h);
+}
+
+}  // namespace
+
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend, RendererOptions options)
+    : backend_(std::move(backend)),
+      sprites_(backend_->sdlRenderer(), std::move(options.spriteRoot)),
+      fonts_(backend_->sdlRenderer(), std::move(options.fonts)),
+      clearColor_(options.clearColor) {}
+
+Renderer::~Renderer() = default;
+
+Renderer::ScreenClip Renderer::screenClip(const std::optional<RectF>& clip) const {
+    if (!clip) return std::nullopt;
+    const RectF screen = view_.applyToRect(*clip);
+    const int left = static_cast<int>(std::lround(screen.x));
+    const int top = static_cast<int>(std::lround(screen.y));
+    return SDL_Rect{left, top, static_cast<int>(std::lround(screen.right())) - left,
+                    static_cast<int>(std::lround(screen.bottom())) - top};
+}
+
+Renderer::Command& Renderer::beginCommand(SDL_Texture* texture, const SortKey& key, const ScreenClip& clip) {
+    Command& command = commands_.emplace_back();
+    command.key = key;
+    command.texture = texture;
+    command.clip = clip;
+    command.firstVertex = vertices_.size();
+    command.firstIndex = indices_.size();
+    return command;
+}
+
+void Renderer::pushQuad(SDL_Texture* texture, const Placement& placement, const RectF& box, const RectF& uv,
+                        Color color, const SortKey& key, const ScreenClip& clip) {
+    Command& command = beginCommand(texture, key, clip);
+    const SDL_Color vertexColor = toSdl(color);
+    const auto corner = [&](float x, float y, float u, float v) {
+        const Vec2 p = placement.toScreen({x, y});
+        vertices_.push_back({{p.x, p.y}, vertexColor, {u, v}});
+    };
+    corner(box.x, box.y, uv.x, uv.y);
+    corner(box.right(), box.y, uv.right(), uv.y);
+    corner(box.right(), box.bottom(), uv.right(), uv.bottom());
+    corner(box.x, box.bottom(), uv.x, uv.bottom());
+    indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+    command.vertexCount = 4;
+    command.indexCount = 6;
+}
+
+void Renderer::drawSprite(const SpriteDraw& item) {
+    const ScreenClip clip = screenClip(item.clip);
+    if (hidesEverything(clip) || !(item.size.x > 0.0f && item.size.y > 0.0f)) return;
+    const Placement placement(view_, item.position, item.rotationDegrees);
+    const RectF box{-item.pivot.x * item.size.x, -item.pivot.y * item.size.y, item.size.x, item.size.y};
+    if (!item.sprite) {
+        pushQuad(nullptr, placement, box, {0.0f, 0.0f, 1.0f, 1.0f}, item.color, item.key, clip);
+        return;
+    }
+    if (!item.sprite->hasImage()) {
+        drawPlaceholder(item, placement, box, clip);
+        return;
+    }
+    const RectF frame = item.sprite->textureRect();
+    float u0 = frame.x + item.uv.x * frame.width;
+    float u1 = frame.x + item.uv.right() * frame.width;
+    float v0 = frame.y + item.uv.y * frame.height;
+    float v1 = frame.y + item.uv.bottom() * frame.height;
+    if (item.flipX) std::swap(u0, u1);
+    if (item.flipY) std::swap(v0, v1);
+    pushQuad(item.sprite->texture(), placement, box, {u0, v0, u1 - u0, v1 - v0}, item.color, item.key, clip);
+}
+
+void Renderer::drawPlaceholder(const SpriteDraw& item, const Placement& placement, const RectF& box,
+                               const ScreenClip& clip) {
+    const float shortSide = std::min(box.width, box.height);
+    const Color fill = item.sprite->placeholderColor() * item.color;
+    Triangles& shape = placeholderShape_;
+    roundedRect(box, shortSide * kPlaceholderCornerShare, kPlaceholderCornerSegments, shape);
+
+    Command& command = beginCommand(nullptr, item.key, clip);
+    const SDL_Color vertexColor = toSdl(fill);
+    for (const Vec2& point : shape.points) {
+        const Vec2 p = placement.toScreen(point);
+        vertices_.push_back({{p.x, p.y}, vertexColor, {0.0f, 0.0f}});
+    }
+    indices_.insert(indices_.end(), shape.indices.begin(), shape.indices.end());
+    command.vertexCount = shape.points.size();
+    command.indexCount = shape.indices.size();
+
+    TextStyle style{FontFace::Bold, shortSide * kPlaceholderLabelShare};
+    if (style.size * view_.scale() < kSmallestLabelPixels) return;
+    const std::string& label = item.sprite->placeholderLabel();
+    const float labelWidth = fonts_.measure(label, style).x;
+    if (labelWidth > box.width * kPlaceholderLabelFill) style.size *= box.width * kPlaceholderLabelFill / labelWidth;
+    const Color labelColor = placeholderLabelColor(item.sprite->placeholderColor()).withAlpha(fill.a);
+    pushText({label, style, {box.x + box.width * 0.5f, box.y + box.height * 0.5f}, {0.5f, 0.5f}}, placement, labelColor,
+             item.key, clip);
+}
+
+void Renderer::drawText(const TextDraw& item) {
+    const ScreenClip clip = screenClip(item.clip);
+    if (hidesEverything(clip) || item.text.empty() || !(item.style.size > 0.0f)) return;
+    const Placement placement(view_, item.position, item.rotationDegrees);
+    pushText({item.text, item.style, {0.0f, 0.0f}, item.pivot, item.maxWidth, item.align}, placement, item.color,
+             item.key, clip);
+}
+
+void Renderer::pushText(const TextBlock& block, const Placement& placement, Color color, const SortKey& key,
+                        const ScreenClip& clip) {
+    // Print at the size the text has on screen, so it stays sharp under a scaled view.
+    const int pixelSize = FontLibrary::pixelSizeFor(block.style.size * view_.scale());
+    const float unit = block.style.size / static_cast<float>(pixelSize);
+    const TextLayout& layout =
+        fonts_.layout(block.text, block.style.face, pixelSize, block.maxWidth > 0.0f ? block.maxWidth / unit : 0.0f);
+    const float blockWidth = layout.width * unit;
+    const Vec2 origin{block.anchor.x - block.pivot.x * blockWidth,
+                      block.anchor.y - block.pivot.y * layout.height * unit};
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const TextLayout::Line& line = layout.lines[i];
+        const LineTexture* printed = fonts_.lineTexture(line.text, block.style.face, pixelSize);
+        if (!printed) continue;
+        const float slack = blockWidth - line.width * unit;
+        const float indent = block.align == TextAlign::Left     ? 0.0f
+                             : block.align == TextAlign::Center ? slack * 0.5f
+                                                                : slack;
+        const RectF box{origin.x + indent, origin.y + static_cast<float>(i) * layout.lineSkip * unit,
+                        static_cast<float>(printed->width) * unit, static_cast<float>(printed->height) * unit};
+        pushQuad(printed->texture.get(), placement, box, {0.0f, 0.0f, 1.0f, 1.0f}, color, key, clip);
+    }
+}
+
+void Renderer::drawMesh(const MeshDraw& item) {
+    const std::size_t count = item.vertices.size();
+    if (item.indices.empty() ? count % 3 != 0 : item.indices.size() % 3 != 0) {
+        throw std::invalid_argument("Renderer::drawMesh: triangles are not whole");
+    }
+    for (const int index : item.indices) {
+        if (index < 0 || static_cast<std::size_t>(index) >= count) {
+            throw std::invalid_argument(fmt::format("Renderer::drawMesh: index {} outside {} vertices", index, count));
+        }
+    }
+    const ScreenClip clip = screenClip(item.clip);
+    if (hidesEverything(clip) || count == 0) return;
+
+    const bool textured = item.sprite && item.sprite->hasImage();
+    const RectF frame = textured ? item.sprite->textureRect() : RectF{0.0f, 0.0f, 1.0f, 1.0f};
+    const Color tint = item.sprite && !textured ? item.sprite->placeholderColor() * item.color : item.color;
+    Command& command = beginCommand(textured ? item.sprite->texture() : nullptr, item.key, clip);
+    for (const MeshVertex& vertex : item.vertices) {
+        const Vec2 p = view_.apply(vertex.position);
+        vertices_.push_back({{p.x, p.y},
+                             toSdl(vertex.color * tint),
+                             {frame.x + vertex.uv.x * frame.width, frame.y + vertex.uv.y * frame.height}});
+    }
+    if (item.indices.empty()) {
+        for (std::size_t i = 0; i < count; ++i) indices_.push_back(static_cast<int>(i));
+    } else {
+        indices_.insert(indices_.end(), item.indices.begin(), item.indices.end());
+    }
+    command.vertexCount = count;
+    command.indexCount = indices_.size() - command.firstIndex;
+}
+
+void Renderer::flush() {
+    SDL_Renderer* renderer = backend_->sdlRenderer();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const Rgba8 clear = Rgba8::from(clearColor_);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+
+    std::stable_sort(commands_.begin(), commands_.end(),
+                     [](const Command& x, const Command& y) { return x.key < y.key; });
+    stats_ = {commands_.size(), 0, 0};
+    for (std::size_t start = 0; start < commands_.size();) {
+        const Command& first = commands_[start];
+        batchVertices_.clear();
+        batchIndices_.clear();
+        std::size_t end = start;
+        for (; end < commands_.size() && commands_[end].texture == first.texture &&
+               sameClip(commands_[end].clip, first.clip);
+             ++end) {
+            const Command& command = commands_[end];
+            const int base = static_cast<int>(batchVertices_.size());
+            batchVertices_.insert(batchVertices_.end(), vertices_.begin() + command.firstVertex,
+                                  vertices_.begin() + command.firstVertex + command.vertexCount);
+            for (std::size_t i = 0; i < command.indexCount; ++i) {
+                batchIndices_.push_back(base + indices_[command.firstIndex + i]);
+            }
+        }
+        SDL_RenderSetClipRect(renderer, first.clip ? &*first.clip : nullptr);
+        SDL_RenderGeometry(renderer, first.texture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+        ++stats_.drawCalls;
+        stats_.triangles += batchIndices_.size() / 3;
+        start = end;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    fonts_.endFrame();
+}
+
+Image Renderer::readPixels() const {
+    const PixelSize size = outputSize();
+    Image image(size.width, size.height);
+    if (SDL_RenderReadPixels(backend_->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), size.width * 4) !=
+        0) {
+        throw std::runtime_error(fmt::format("Renderer::readPixels: {}", SDL_GetError()));
+    }
+    return image;
+}
+
+}  // namespace bw::render

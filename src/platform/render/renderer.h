@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/render/draw_items.h"
+#include "platform/render/font_library.h"
+#include "platform/render/image.h"
+#include "platform/render/placeholder.h"
+#include "platform/render/render_backend.h"
+#include "platform/render/sprite_library.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace bw::render {
+
+struct RendererOptions {
+    std::filesystem::path spriteRoot;
+    FontOptions fonts;
+    Color clearColor = Color::black();
+};
+
+struct FrameStats {
+    std::size_t commands = 0;   // quads, meshes and printed lines submitted
+    std::size_t drawCalls = 0;  // SDL_RenderGeometry calls: runs of one texture and one clip in draw order
+    std::size_t triangles = 0;
+};
+
+class Placement;
+
+// Collects a frame's draw items and draws them through SDL_RenderGeometry on either back end.
+// Per frame: set a view, submit items, flush, present.
+class Renderer {
+public:
+    Renderer(std::unique_ptr<RenderBackend> backend, RendererOptions options = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    RenderBackend& backend() const { return *backend_; }
+    PixelSize outputSize() const { return backend_->outputSize(); }
+    SpriteLibrary& sprites() { return sprites_; }
+    FontLibrary& fonts() { return fonts_; }
+
+    void setClearColor(Color color) { clearColor_ = color; }
+    // Maps the view units of items submitted from now on to screen pixels (identity: pixels, y down).
+    // OrthographicCamera::viewTransform gives a camera's.
+    void setView(const Transform2D& view) { view_ = view; }
+    const Transform2D& view() const { return view_; }
+
+    void drawSprite(const SpriteDraw& item);
+    // Throws std::invalid_argument for an index outside the vertices or a vertex count that is not whole
+    // triangles.
+    void drawMesh(const MeshDraw& item);
+    void drawText(const TextDraw& item);
+
+    // Clears the target, draws everything submitted since the last flush sorted stably by key, and empties
+    // the queue.
+    void flush();
+    void present() { backend_->present(); }
+    FrameStats lastFrameStats() const { return stats_; }
+
+    // What the target holds now: after flush and before present.
+    Image readPixels() const;
+    bool saveScreenshot(const std::filesystem::path& path) const { return readPixels().savePng(path); }
+
+private:
+    struct Command {
+        SortKey key;
+        SDL_Texture* texture = nullptr;
+        std::optional<SDL_Rect> clip;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+    };
+    struct TextBlock {
+        std::string_view text;
+        TextStyle style;
+        Vec2 anchor;
+        Vec2 pivot;
+        float maxWidth = 0.0f;
+        TextAlign align = TextAlign::Left;
+    };
+    // In screen pixels; none: not clipped.
+    using ScreenClip = std::optional<SDL_Rect>;
+
+    ScreenClip screenClip(const std::optional<RectF>& clip) const;
+    static bool hidesEverything(const ScreenClip& clip) { return clip && (clip->w <= 0 || clip->h <= 0); }
+    void pushQuad(SDL_Texture* texture, const Placement& placement, const RectF& box, const RectF& uv, Color color,
+                  const SortKey& key, const ScreenClip& clip);
+    void drawPlaceholder(const SpriteDraw& item, const Placement& placement, const RectF& box, const ScreenClip& clip);
+    void pushText(const TextBlock& block, const Placement& placement, Color color, const SortKey& key,
+                  const ScreenClip& clip);
+    Command& beginCommand(SDL_Texture* texture, const SortKey& key, const ScreenClip& clip);
+
+    std::unique_ptr<RenderBackend> backend_;
+    SpriteLibrary sprites_;
+    FontLibrary fonts_;
+    Color clearColor_;
+    Transform2D view_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Command> commands_;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    Triangles placeholderShape_;
+    FrameStats stats_;
+};
+
+}  // namespace bw::render

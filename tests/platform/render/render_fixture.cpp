@@ -1,0 +1,70 @@
+#include "render_fixture.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace bw::render::testing {
+
+void RenderTest::SetUp() {
+    engine::Log::setStderrEnabled(false);
+    sinkId_ = engine::Log::addSink([this](engine::LogLevel, std::string_view line) { logged_.emplace_back(line); });
+    std::random_device seed;
+    spriteRoot_ = std::filesystem::temp_directory_path() / fmt::format("bw_render_test_{:08x}", seed());
+    std::filesystem::create_directories(spriteRoot_);
+}
+
+void RenderTest::TearDown() {
+    renderer_.reset();
+    engine::Log::removeSink(sinkId_);
+    engine::Log::setStderrEnabled(true);
+    std::filesystem::remove_all(spriteRoot_);
+}
+
+Renderer& RenderTest::renderer() {
+    if (!renderer_) {
+        RendererOptions options;
+        options.spriteRoot = spriteRoot_;
+        options.clearColor = Color::fromBytes(kBackground.r, kBackground.g, kBackground.b);
+        recreateRenderer(std::move(options));
+    }
+    return *renderer_;
+}
+
+void RenderTest::recreateRenderer(RendererOptions options) {
+    renderer_.reset();
+    renderer_ = std::make_unique<Renderer>(std::make_unique<HeadlessBackend>(kWidth, kHeight), std::move(options));
+}
+
+void RenderTest::writeSprite(const std::string& name, const Image& image) const {
+    const std::filesystem::path path = spriteRoot_ / (name + ".png");
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(image.savePng(path));
+}
+
+Image RenderTest::drawFrame() {
+    renderer().flush();
+    return renderer().readPixels();
+}
+
+std::vector<std::string> RenderTest::loggedLines(const std::string& part) const {
+    std::vector<std::string> lines;
+    for (const std::string& line : logged_) {
+        if (line.find(part) != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+}
+
+::testing::AssertionResult nearColor(Rgba8 actual, Rgba8 expected, int tolerance) {
+    const auto close = [tolerance](int x, int y) { return std::abs(x - y) <= tolerance; };
+    if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) &&
+        close(actual.a, expected.a)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << fmt::format("colour ({}, {}, {}, {}) is not near ({}, {}, {}, {})",
+                                                        actual.r, actual.g, actual.b, actual.a, expected.r, expected.g,
+                                                        expected.b, expected.a);
+}
+
+}  // namespace bw::render::testing

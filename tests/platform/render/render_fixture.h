@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/engine/log.h"
+#include "platform/render/headless_backend.h"
+#include "platform/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bw::render::testing {
+
+// A headless renderer over a fresh sprite folder, with the log captured.
+class RenderTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 200;
+    static constexpr int kHeight = 160;
+    static constexpr Rgba8 kBackground{20, 30, 40, 255};
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the renderer on first use, so a test can put files into spriteRoot() first.
+    Renderer& renderer();
+    void recreateRenderer(RendererOptions options);
+    const std::filesystem::path& spriteRoot() const { return spriteRoot_; }
+    // Writes a PNG of one colour (or of the given image) as "<spriteRoot>/<name>.png".
+    void writeSprite(const std::string& name, const Image& image) const;
+    static Image solidImage(int width, int height, Rgba8 color) { return Image(width, height, color); }
+
+    // Flushes and reads the frame back.
+    Image drawFrame();
+    // Lines logged since SetUp that contain `part`.
+    std::vector<std::string> loggedLines(const std::string& part) const;
+
+private:
+    std::filesystem::path spriteRoot_;
+    std::unique_ptr<Renderer> renderer_;
+    int sinkId_ = 0;
+    std::vector<std::string> logged_;
+};
+
+// Channels within a small distance, to allow for rounding in blending.
+::testing::AssertionResult nearColor(Rgba8 actual, Rgba8 expected, int tolerance = 2);
+
+}  // namespace bw::render::testing
