@@ -1,6 +1,6 @@
 #include "gameserver/game_endpoints.h"
 
-#include "core/json/guid.h"
+#include "platform/crypto/guid.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/secure_random.h"
 #include "platform/engine/log.h"
@@ -50,7 +50,7 @@ GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings
 
 HttpReply GameEndpoints::handle(std::string_view path, std::string_view requestId, std::string_view authorization,
                                 std::string_view body) {
-    if (!Guid::parse(requestId) || requestId.size() != 36) return {400, "missing or malformed RequestId"};
+    if (!crypto::Guid::parse(requestId) || requestId.size() != 36) return {400, "missing or malformed RequestId"};
     const auto text = backend_body::decodeRequest(body, requestId, settings_.passPhrase, settings_.maxRequestTextBytes);
     if (!text) {
         engine::Log::warning(fmt::format("[GameServer] {} body does not decipher", path));
@@ -123,7 +123,7 @@ void GameEndpoints::savePlayer(PlayerDatabase::Transaction& transaction, const P
 
 PlayerPtr GameEndpoints::createPlayer(PlayerDatabase::Transaction& transaction, const std::string& deviceUser) const {
     auto player = std::make_shared<Player>();
-    player->fullId = newRandomGuid().toString();
+    player->fullId = crypto::Guid::newGuid().toString();
     player->displayId = upperCase(player->fullId->substr(0, 8));
     player->created = settings_.clock();
     player->mergeData->storeOffer = newRawPart();

@@ -62,8 +62,10 @@ GameServer::~GameServer() { stop(); }
 int GameServer::start() {
     http_ = std::make_unique<httplib::Server>();
     http_->set_payload_max_length(options_.maxBodyBytes);
-    // An idle kept-alive connection holds a worker, and stop() waits for it: keep the wait short.
+    // A kept-alive connection holds a worker while it idles, and stop() waits for it: keep the wait short and
+    // the workers enough for many clients at once.
     http_->set_keep_alive_timeout(1);
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     http_->Post(R"(/api/.*)", [this](const httplib::Request& request, httplib::Response& response) {
         const HttpReply reply = endpoints_.handle(request.path, request.get_header_value("RequestId"),
                                                   request.get_header_value("Authorization"), request.body);

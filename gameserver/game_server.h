@@ -33,6 +33,8 @@ struct GameServerOptions {
 // The local game server: the protocol's endpoints over HTTP on 127.0.0.1, records in SQLite.
 class GameServer {
 public:
+    static constexpr std::size_t kWorkerThreads = 64;
+
     explicit GameServer(GameServerOptions options);
     ~GameServer();
     GameServer(const GameServer&) = delete;

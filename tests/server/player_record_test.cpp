@@ -63,7 +63,7 @@ TEST(PlayerRecordTest, ServerFormSurvivesARoundTrip) {
     const auto player = PlayerReader::readPlayerFromResponse(readApiPlayer(json), 0);
     const std::string written = player->toApiPlayer().toJSON().ToString();
     EXPECT_EQ(readApiPlayer(written).toJSON().ToString(), written);
-    EXPECT_EQ(player->coreData->confirmedTransactions.at(1), Guid()) << "a text that is not a GUID reads as zero";
+    EXPECT_EQ(player->coreData->confirmedTransactions.at(1), crypto::Guid()) << "a text that is not a GUID reads as zero";
     EXPECT_EQ(testing::boardMarker(player->mergeData->mergeTables.at(0)), 7);
 }
 

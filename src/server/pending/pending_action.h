@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/json/guid.h"
+#include "platform/crypto/guid.h"
 #include "core/json/json_object.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@ public:
     virtual ~PendingAction() = default;
 
     // The all-zero GUID until queued, then the id of its parcel.
-    Guid id;
+    crypto::Guid id;
     // Game-server milliseconds; 0 (unknown) until stamped.
     std::int64_t actionTime = 0;
 

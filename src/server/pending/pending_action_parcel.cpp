@@ -5,13 +5,7 @@
 
 namespace bw {
 
-Guid newRandomGuid() {
-    Guid guid;
-    guid.bytes = crypto::Guid::newGuid().octets();
-    return guid;
-}
-
-PendingActionParcel::PendingActionParcel() : id(newRandomGuid()) {}
+PendingActionParcel::PendingActionParcel() : id(crypto::Guid::newGuid()) {}
 
 PendingActionParcel PendingActionParcel::create(const PendingActionPtr& action) {
     PendingActionParcel parcel;

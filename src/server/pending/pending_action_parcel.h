@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/json/guid.h"
+#include "platform/crypto/guid.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
 #include "server/pending/pending_action.h"
@@ -18,7 +18,7 @@ public:
     std::int64_t actionTime = 0;
     std::string apiVersion;
     // A new random GUID for a new parcel; an absent or malformed id reads as the all-zero GUID.
-    Guid id;
+    crypto::Guid id;
     // Reads as none when absent; an empty object is written for none.
     std::optional<JSONObject> data;
     // The live action; a parcel read back from storage has none.
@@ -32,8 +32,5 @@ public:
     void fromJSON(const JSONObject& obj) override;
     JSONObject toJSON() const override;
 };
-
-// A random (version 4) GUID from the cryptographic generator.
-Guid newRandomGuid();
 
 }  // namespace bw

@@ -22,7 +22,7 @@ JSONObject PlayerCoreData::toJSON() const {
     writePart(obj, "balances", balances);
     obj.set("transactions", transactions);
     std::vector<std::string> guids;
-    for (const Guid& guid : confirmedTransactions) guids.push_back(guid.toString());
+    for (const crypto::Guid& guid : confirmedTransactions) guids.push_back(guid.toString());
     obj.set("confirmedTransactions", JSONArray::toArray(guids));
     writePart(obj, "playerProgressivePrice", playerProgressivePrice);
     writePart(obj, "userInfo", userInfo);

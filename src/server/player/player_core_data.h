@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/json/guid.h"
+#include "platform/crypto/guid.h"
 #include "core/json/json_support.h"
 #include "server/player/raw_json_record.h"
 
@@ -18,7 +18,7 @@ public:
     RawPart balances = newRawPart();
     std::vector<RawJsonRecord> transactions;
     // A text that is not a GUID reads as the all-zero GUID.
-    std::vector<Guid> confirmedTransactions;
+    std::vector<crypto::Guid> confirmedTransactions;
     RawPart playerProgressivePrice = newRawPart();
     RawPart userInfo = newRawPart();
 

@@ -29,6 +29,7 @@ public:
             std::unique_lock lock(mutex);
             released.wait(lock, [this] { return release; });
         });
+        http.new_task_queue = [] { return new httplib::ThreadPool(32); };
         port = http.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { http.listen_after_bind(); });
         while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
