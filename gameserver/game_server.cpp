@@ -65,6 +65,8 @@ int GameServer::start() {
     // A kept-alive connection holds a worker while it idles, and stop() waits for it: keep the wait short and
     // the workers enough for many clients at once.
     http_->set_keep_alive_timeout(1);
+    http_->set_tcp_nodelay(true);
+    http_->set_keep_alive_max_count(1000);
     http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     http_->Post(R"(/api/.*)", [this](const httplib::Request& request, httplib::Response& response) {
         const HttpReply reply = endpoints_.handle(request.path, request.get_header_value("RequestId"),
