@@ -7,7 +7,9 @@
 namespace bw {
 namespace {
 
-std::string missingMessage(std::string_view name) { return "Can't load Resource " + std::string(name); }
+std::string missingMessage(std::string_view name) {
+    return "Can't load Resource " + std::string(name);
+}
 
 }  // namespace
 
@@ -16,7 +18,9 @@ engine::Routine JsonResource::parseJsonNewThread(std::string json, Result<JSONOb
     co_return;
 }
 
-JSONObject JsonResource::parseText(std::string text) { return JSONObject(std::string_view(text)); }
+JSONObject JsonResource::parseText(std::string text) {
+    return JSONObject(std::string_view(text));
+}
 
 std::string JsonResource::loadOrThrow(std::string_view name) {
     std::optional<std::string> text = engine::loadTextResource(name);
@@ -24,7 +28,9 @@ std::string JsonResource::loadOrThrow(std::string_view name) {
     return std::move(*text);
 }
 
-void JsonResource::logMissing(std::string_view name) { engine::Log::exception(missingMessage(name)); }
+void JsonResource::logMissing(std::string_view name) {
+    engine::Log::exception(missingMessage(name));
+}
 
 void JsonResource::requirePercents(const CallbackPercents& percents) {
     if (!percents) throw std::invalid_argument("JsonResource: the progress callback must be given");

@@ -45,7 +45,8 @@ public:
     // in the next frame (100 percent). A missing resource is logged and gives no value, with no percent
     // reported; `percents` must be given.
     template <JsonReadableRecord T>
-    static async::Task<std::optional<T>> readResourceFromFileMultiThreaded(std::string name, CallbackPercents percents) {
+    static async::Task<std::optional<T>> readResourceFromFileMultiThreaded(std::string name,
+                                                                           CallbackPercents percents) {
         return readResourceFromFileAsync<T>(std::move(name), std::move(percents), true);
     }
     // With parceInSeparateThread false the record is built in the frame of the parse.
@@ -69,7 +70,8 @@ public:
     // Routine forms: load in the background (10 percent), then parse and decode into outResult in one step
     // (100 percent). A missing resource is logged and ends the routine.
     template <JsonReadableRecord T>
-    static engine::Routine readResourceFromFileAsync(std::string name, CallbackPercents percents, Result<T>& outResult) {
+    static engine::Routine readResourceFromFileAsync(std::string name, CallbackPercents percents,
+                                                     Result<T>& outResult) {
         requirePercents(percents);
         std::optional<std::string> text = co_await engine::loadTextResourceAsync(name);
         if (!text) {

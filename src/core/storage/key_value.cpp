@@ -22,7 +22,9 @@ KeyValueState& state() {
     return instance;
 }
 
-engine::Preferences& preferences() { return engine::Preferences::current(); }
+engine::Preferences& preferences() {
+    return engine::Preferences::current();
+}
 
 // Decimal digits with an optional minus sign, as writeLong stores them.
 std::optional<std::int64_t> parseDecimalLong(std::string_view text) {
@@ -39,7 +41,9 @@ void KeyValue::setPrefix(std::string_view val) {
     init();
 }
 
-const std::string& KeyValue::prefix() { return state().prefix; }
+const std::string& KeyValue::prefix() {
+    return state().prefix;
+}
 
 void KeyValue::init() {
     if (isInitDone()) return;
@@ -49,27 +53,41 @@ void KeyValue::init() {
     state().subscribedTicker = &ticker;
 }
 
-bool KeyValue::isInitDone() { return static_cast<bool>(state().subscribedTicker); }
+bool KeyValue::isInitDone() {
+    return static_cast<bool>(state().subscribedTicker);
+}
 
-void KeyValue::flush() { preferences().flush(); }
+void KeyValue::flush() {
+    preferences().flush();
+}
 
-std::string KeyValue::storedName(std::string_view key) { return state().prefix + std::string(key); }
+std::string KeyValue::storedName(std::string_view key) {
+    return state().prefix + std::string(key);
+}
 
 std::int32_t KeyValue::readInt(std::string_view key, std::int32_t defaultValue) {
     return preferences().getInt(storedName(key), defaultValue);
 }
 
-void KeyValue::writeInt(std::string_view key, std::int32_t value) { preferences().setInt(storedName(key), value); }
+void KeyValue::writeInt(std::string_view key, std::int32_t value) {
+    preferences().setInt(storedName(key), value);
+}
 
-bool KeyValue::readBool(std::string_view key) { return readInt(key, 0) != 0; }
+bool KeyValue::readBool(std::string_view key) {
+    return readInt(key, 0) != 0;
+}
 
-void KeyValue::writeBool(std::string_view key, bool value) { writeInt(key, value ? 1 : 0); }
+void KeyValue::writeBool(std::string_view key, bool value) {
+    writeInt(key, value ? 1 : 0);
+}
 
 std::int64_t KeyValue::readLong(std::string_view key, std::int64_t defaultValue) {
     return parseDecimalLong(readString(key, "")).value_or(defaultValue);
 }
 
-void KeyValue::writeLong(std::string_view key, std::int64_t value) { writeString(key, fmt::to_string(value)); }
+void KeyValue::writeLong(std::string_view key, std::int64_t value) {
+    writeString(key, fmt::to_string(value));
+}
 
 std::string KeyValue::readString(std::string_view key, std::string_view defaultValue) {
     return preferences().getString(storedName(key), defaultValue);
@@ -79,6 +97,8 @@ void KeyValue::writeString(std::string_view key, std::string_view value) {
     preferences().setString(storedName(key), value);
 }
 
-void KeyValue::deleteKey(std::string_view key) { preferences().deleteKey(storedName(key)); }
+void KeyValue::deleteKey(std::string_view key) {
+    preferences().deleteKey(storedName(key));
+}
 
 }  // namespace bw

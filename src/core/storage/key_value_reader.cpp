@@ -5,19 +5,33 @@
 
 namespace bw {
 
-bool KeyValueReaderBool::read(const std::string& key) { return KeyValue::readBool(key); }
+bool KeyValueReaderBool::read(const std::string& key) {
+    return KeyValue::readBool(key);
+}
 
-void KeyValueReaderBool::write(const std::string& key, const bool& value) { KeyValue::writeBool(key, value); }
+void KeyValueReaderBool::write(const std::string& key, const bool& value) {
+    KeyValue::writeBool(key, value);
+}
 
-std::int32_t KeyValueReaderInt::read(const std::string& key) { return KeyValue::readInt(key, 0); }
+std::int32_t KeyValueReaderInt::read(const std::string& key) {
+    return KeyValue::readInt(key, 0);
+}
 
-void KeyValueReaderInt::write(const std::string& key, const std::int32_t& value) { KeyValue::writeInt(key, value); }
+void KeyValueReaderInt::write(const std::string& key, const std::int32_t& value) {
+    KeyValue::writeInt(key, value);
+}
 
-std::int64_t KeyValueReaderLong::read(const std::string& key) { return KeyValue::readLong(key, 0); }
+std::int64_t KeyValueReaderLong::read(const std::string& key) {
+    return KeyValue::readLong(key, 0);
+}
 
-void KeyValueReaderLong::write(const std::string& key, const std::int64_t& value) { KeyValue::writeLong(key, value); }
+void KeyValueReaderLong::write(const std::string& key, const std::int64_t& value) {
+    KeyValue::writeLong(key, value);
+}
 
-std::string KeyValueReaderString::read(const std::string& key) { return KeyValue::readString(key, ""); }
+std::string KeyValueReaderString::read(const std::string& key) {
+    return KeyValue::readString(key, "");
+}
 
 void KeyValueReaderString::write(const std::string& key, const std::string& value) {
     KeyValue::writeString(key, value);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/utils/exception_message.h"
+#include "platform/async/completion_source.h"
 #include "platform/engine/log.h"
 
 namespace bw {
@@ -55,6 +56,17 @@ void SubjectLocker::planAction(std::function<void()> action) {
             engine::Log::exception(fmt::format("[SubjectLocker] Planned action failed: {}", currentExceptionMessage()));
         }
     });
+}
+
+async::Task<bool> SubjectLocker::waitForUnblockAsync() {
+    async::CompletionSource<bool> result;
+    waitForUnblock([result](bool free) mutable { result.trySetResult(free); });
+    return result.task();
+}
+
+async::Task<> SubjectLocker::planActionAsync(std::function<void()> action) {
+    const bool free = co_await waitForUnblockAsync();
+    if (free && action) action();
 }
 
 }  // namespace bw

@@ -6,6 +6,7 @@
 
 #include "core/subjects/delay_scheduler.h"
 #include "core/subjects/subject_context.h"
+#include "platform/async/task.h"
 
 namespace bw {
 
@@ -33,6 +34,10 @@ public:
     // Runs the action (at once when the lock is free) or drops it when the context is released first.
     // A failing action is logged.
     void planAction(std::function<void()> action);
+
+    // The awaitable forms of waitForUnblock and planAction.
+    async::Task<bool> waitForUnblockAsync();
+    async::Task<> planActionAsync(std::function<void()> action);
 
 private:
     // Shared with pending steps, which may outlive the locker.

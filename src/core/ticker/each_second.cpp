@@ -33,7 +33,9 @@ engine::RoutineId EachSecond::startRoutine(engine::Routine routine) {
     return Instance().Component::startRoutine(std::move(routine));
 }
 
-void EachSecond::onNextFrame(CallbackVoid callback) { Instance().nextFrameTasks.push_back(std::move(callback)); }
+void EachSecond::onNextFrame(CallbackVoid callback) {
+    Instance().nextFrameTasks.push_back(std::move(callback));
+}
 
 void EachSecond::waitSeconds(double afterSeconds, CallbackVoid callback) {
     startRoutine(callAfter(afterSeconds, std::move(callback)));
@@ -43,7 +45,9 @@ void EachSecond::waitSecondsInObject(engine::Component& obj, double afterSeconds
     obj.startRoutine(callAfter(afterSeconds, std::move(callback)));
 }
 
-void EachSecond::onSplashScreenGone(const CallbackVoid& callback) { callback(); }
+void EachSecond::onSplashScreenGone(const CallbackVoid& callback) {
+    callback();
+}
 
 engine::Routine EachSecond::callAfter(double afterSeconds, CallbackVoid callback) {
     const engine::WaitSeconds wait{afterSeconds};
@@ -57,7 +61,9 @@ void EachSecond::start() {
     UIThread::init(*this);
 }
 
-void EachSecond::onEachSecond() { signalEachSecond.invoke(); }
+void EachSecond::onEachSecond() {
+    signalEachSecond.invoke();
+}
 
 void EachSecond::onApplicationPause(bool paused) {
     if (paused) {
@@ -67,7 +73,9 @@ void EachSecond::onApplicationPause(bool paused) {
     }
 }
 
-void EachSecond::onApplicationQuit() { signalOnQuit.invoke(); }
+void EachSecond::onApplicationQuit() {
+    signalOnQuit.invoke();
+}
 
 engine::Routine EachSecond::everyFrame() {
     if (everyFrameIsRunning) co_return;

@@ -89,10 +89,16 @@ void UIThread::processActionsInQueue() {
     executor->Component::startRoutine(drain());
 }
 
-bool UIThread::isUiThread() { return std::this_thread::get_id() == state().uiThreadId.load(); }
+bool UIThread::isUiThread() {
+    return std::this_thread::get_id() == state().uiThreadId.load();
+}
 
-std::thread::id UIThread::uiThreadId() { return state().uiThreadId.load(); }
+std::thread::id UIThread::uiThreadId() {
+    return state().uiThreadId.load();
+}
 
-void UIThread::setUiThreadId(std::thread::id id) { state().uiThreadId = id; }
+void UIThread::setUiThreadId(std::thread::id id) {
+    state().uiThreadId = id;
+}
 
 }  // namespace bw

@@ -1,13 +1,28 @@
 #include "core/utils/u_random.h"
 
+#include "platform/engine/engine.h"
+
 namespace bw {
 
 namespace {
+
+// Draws from the running engine's shared generator; without an engine, from a generator of its own.
+class EngineRandomSource final : public IRandomSource {
+public:
+    std::int32_t range(std::int32_t minInclusive, std::int32_t maxExclusive) override {
+        if (auto* engine = engine::Engine::tryCurrent()) return engine->random().range(minInclusive, maxExclusive);
+        return fallback_.range(minInclusive, maxExclusive);
+    }
+
+private:
+    MersenneRandomSource fallback_ = MersenneRandomSource::unseeded();
+};
+
 std::shared_ptr<IRandomSource>& sharedSourceSlot() {
-    static std::shared_ptr<IRandomSource> slot =
-        std::make_shared<MersenneRandomSource>(MersenneRandomSource::unseeded());
+    static std::shared_ptr<IRandomSource> slot = std::make_shared<EngineRandomSource>();
     return slot;
 }
+
 }  // namespace
 
 IRandomSource& URandom::sharedSource() {

@@ -20,7 +20,9 @@ const T* storedAs(const PreferenceMap& values, std::string_view key) {
 Preferences::Preferences(PreferencesDatabase::Opened opened)
     : database_(std::move(opened.database)), values_(std::move(opened.values)) {}
 
-Preferences::~Preferences() { flush(); }
+Preferences::~Preferences() {
+    flush();
+}
 
 std::unique_ptr<Preferences> Preferences::openFile(const std::filesystem::path& file) {
     return std::unique_ptr<Preferences>(new Preferences(PreferencesDatabase::openFile(file)));
@@ -40,7 +42,9 @@ void Preferences::setCurrent(std::unique_ptr<Preferences> preferences) {
     currentPreferences = (preferences ? std::move(preferences) : openInMemory()).release();
 }
 
-bool Preferences::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Preferences::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 std::int32_t Preferences::getInt(std::string_view key, std::int32_t defaultValue) const {
     const auto* value = storedAs<std::int32_t>(values_, key);
@@ -52,9 +56,13 @@ std::string Preferences::getString(std::string_view key, std::string_view defaul
     return value ? *value : std::string(defaultValue);
 }
 
-void Preferences::setInt(std::string_view key, std::int32_t value) { store(key, value); }
+void Preferences::setInt(std::string_view key, std::int32_t value) {
+    store(key, value);
+}
 
-void Preferences::setString(std::string_view key, std::string_view value) { store(key, std::string(value)); }
+void Preferences::setString(std::string_view key, std::string_view value) {
+    store(key, std::string(value));
+}
 
 void Preferences::store(std::string_view key, PreferenceValue value) {
     values_.insert_or_assign(std::string(key), value);

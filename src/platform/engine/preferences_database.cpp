@@ -99,7 +99,8 @@ std::optional<PreferenceValue> storedValue(sqlite3_stmt* row) {
     switch (sqlite3_column_type(row, 1)) {
         case SQLITE_INTEGER: {
             const sqlite3_int64 number = sqlite3_column_int64(row, 1);
-            if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+            if (number < std::numeric_limits<std::int32_t>::min() ||
+                number > std::numeric_limits<std::int32_t>::max()) {
                 return std::nullopt;
             }
             return PreferenceValue(static_cast<std::int32_t>(number));
@@ -124,7 +125,8 @@ PreferenceMap readValues(sqlite3* connection) {
         if (std::optional<PreferenceValue> value = storedValue(select.get())) {
             values.insert_or_assign(std::move(key), std::move(*value));
         } else {
-            Log::warning(fmt::format("[Preferences] Skipped the stored entry \"{}\": not a 32-bit integer or text", key));
+            Log::warning(
+                fmt::format("[Preferences] Skipped the stored entry \"{}\": not a 32-bit integer or text", key));
         }
     }
     if (code != SQLITE_DONE) fail(connection, code);
@@ -133,7 +135,8 @@ PreferenceMap readValues(sqlite3* connection) {
 
 PreferenceMap prepareSchema(sqlite3* connection) {
     checkIntegrity(connection);
-    execute(connection, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
+    execute(connection,
+            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
     return readValues(connection);
 }
 
@@ -143,15 +146,26 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_
     return named;
 }
 
+std::filesystem::path asideName(const std::filesystem::path& file) {
+    std::filesystem::path aside = withSuffix(file, ".damaged");
+    std::error_code error;
+    for (int number = 2; std::filesystem::exists(aside, error); ++number) {
+        aside = withSuffix(file, fmt::format(".damaged-{}", number));
+    }
+    return aside;
+}
+
 PreferencesDatabase::Opened memoryOnly(const std::filesystem::path& file, std::string_view reason) {
-    Log::error(fmt::format("[Preferences] Can't use {} ({}); preferences are kept in memory only", file.string(),
-                           reason));
+    Log::error(
+        fmt::format("[Preferences] Can't use {} ({}); preferences are kept in memory only", file.string(), reason));
     return PreferencesDatabase::openInMemory();
 }
 
 }  // namespace
 
-PreferencesDatabase::~PreferencesDatabase() { sqlite3_close(connection_); }
+PreferencesDatabase::~PreferencesDatabase() {
+    sqlite3_close(connection_);
+}
 
 PreferencesDatabase::Opened PreferencesDatabase::connectAndRead(const std::string& target) {
     Connection connection = connect(target);
@@ -160,7 +174,9 @@ PreferencesDatabase::Opened PreferencesDatabase::connectAndRead(const std::strin
                   std::move(values)};
 }
 
-PreferencesDatabase::Opened PreferencesDatabase::openInMemory() { return connectAndRead(":memory:"); }
+PreferencesDatabase::Opened PreferencesDatabase::openInMemory() {
+    return connectAndRead(":memory:");
+}
 
 PreferencesDatabase::Opened PreferencesDatabase::openFile(const std::filesystem::path& file) {
     std::error_code folderError;
@@ -174,7 +190,8 @@ PreferencesDatabase::Opened PreferencesDatabase::openFile(const std::filesystem:
         std::error_code moveFailure;
         std::filesystem::rename(file, aside, moveFailure);
         if (moveFailure) {
-            return memoryOnly(file, fmt::format("{}; moving it aside failed: {}", damage.what(), moveFailure.message()));
+            return memoryOnly(file,
+                              fmt::format("{}; moving it aside failed: {}", damage.what(), moveFailure.message()));
         }
         Log::error(fmt::format("[Preferences] {} is damaged ({}); it is kept as {} and the preferences start empty",
                                file.string(), damage.what(), aside.string()));
@@ -184,15 +201,6 @@ PreferencesDatabase::Opened PreferencesDatabase::openFile(const std::filesystem:
     } catch (const SqliteError& failure) {
         return memoryOnly(file, failure.what());
     }
-}
-
-std::filesystem::path PreferencesDatabase::asideName(const std::filesystem::path& file) {
-    std::filesystem::path aside = withSuffix(file, ".damaged");
-    std::error_code error;
-    for (int number = 2; std::filesystem::exists(aside, error); ++number) {
-        aside = withSuffix(file, fmt::format(".damaged-{}", number));
-    }
-    return aside;
 }
 
 bool PreferencesDatabase::write(const PreferenceChanges& changes) {

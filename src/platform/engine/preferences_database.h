@@ -23,13 +23,14 @@ using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>, 
 class PreferencesDatabase {
 public:
     struct Opened {
-        // None when no database could be made at all (the preferences then live in memory only).
         std::unique_ptr<PreferencesDatabase> database;
         PreferenceMap values;
     };
 
     // Opens the file, creating it (and its folder) when missing. A file that cannot be opened or read, or that
-    // fails SQLite's check, is logged and renamed aside, and a new empty file takes its place.
+    // fails SQLite's check, is logged and renamed aside (".damaged", or ".damaged-2", -3, ... when taken), and a
+    // new empty file takes its place. When no file can be used (the folder is unusable, the file cannot be
+    // moved, or another program holds it) that is logged and the database lives in memory only.
     static Opened openFile(const std::filesystem::path& file);
     static Opened openInMemory();
 
@@ -40,9 +41,6 @@ public:
     // Writes every change in one transaction. On failure nothing is written, the reason is logged and the
     // answer is false.
     bool write(const PreferenceChanges& changes);
-
-    // The name a damaged file is moved to: the file name with ".damaged", or ".damaged-2", -3, ... when taken.
-    static std::filesystem::path asideName(const std::filesystem::path& file);
 
 private:
     explicit PreferencesDatabase(sqlite3* connection) : connection_(connection) {}

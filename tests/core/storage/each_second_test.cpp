@@ -1,5 +1,5 @@
-#include "core/subjects/manual_subject_context.h"
 #include "core/ticker/each_second.h"
+#include "core/subjects/manual_subject_context.h"
 #include "core/ticker/fps_display.h"
 #include "core/ticker/subject_generators.h"
 #include "platform/engine/game_object.h"
@@ -134,7 +134,8 @@ TEST_F(EachSecondTest, TheCounterSubjectCountsSecondsFromItsFirstAccess) {
     const int first = counter.value();
     std::vector<int> seen;
     ManualSubjectContext context;
-    counter.subscribe(&context, [&](int value) { seen.push_back(value); }, true);
+    counter.subscribe(
+        &context, [&](int value) { seen.push_back(value); }, true);
     stepSeconds(2.0);
     context.unsubscribeAll();
     EXPECT_EQ(first, 1);

@@ -129,7 +129,8 @@ TEST_F(JsonResourceTest, TheRoutineFormFillsTheHolderAndReportsTenThenAHundred) 
 TEST_F(JsonResourceTest, TheRoutineFormFillsTheRecordAlreadyInTheHolder) {
     JsonResource::Result<SampleRecord> result;
     result.value.emplace().untouched = "kept";
-    host().startRoutine(JsonResource::readResourceFromFileMultithreaded<SampleRecord>("sample", recordPercents(), result));
+    host().startRoutine(
+        JsonResource::readResourceFromFileMultithreaded<SampleRecord>("sample", recordPercents(), result));
     stepUntil([this] { return percents.size() == 2; });
     EXPECT_EQ(result.value->name, "Wren");
     EXPECT_EQ(result.value->untouched, "kept");
@@ -137,7 +138,8 @@ TEST_F(JsonResourceTest, TheRoutineFormFillsTheRecordAlreadyInTheHolder) {
 
 TEST_F(JsonResourceTest, TheRoutineFormOfAMissingResourceLogsAndEnds) {
     JsonResource::Result<SampleRecord> result;
-    const auto id = host().startRoutine(JsonResource::readResourceFromFileAsync<SampleRecord>("nope", recordPercents(), result));
+    const auto id =
+        host().startRoutine(JsonResource::readResourceFromFileAsync<SampleRecord>("nope", recordPercents(), result));
     ASSERT_TRUE(id);
     stepUntil([this] { return logContains("Can't load Resource nope", engine::LogLevel::Exception); });
     EXPECT_FALSE(result.value);

@@ -1,5 +1,5 @@
-#include "core/storage/key_value.h"
 #include "core/storage/key_value_reader.h"
+#include "core/storage/key_value.h"
 #include "storage_fixture.h"
 
 #include <gtest/gtest.h>

@@ -65,9 +65,8 @@ TEST_P(StoredLongTexts, ReadAsTheirNumberOrTheDefault) {
 
 INSTANTIATE_TEST_SUITE_P(KeyValue, StoredLongTexts,
                          ::testing::Values(StoredLongCase{"1700000000000", 1700000000000},
-                                           StoredLongCase{"-9223372036854775808", INT64_MIN},
-                                           StoredLongCase{"0", 0}, StoredLongCase{"abc", 5},
-                                           StoredLongCase{"", 5}, StoredLongCase{"12abc", 5},
+                                           StoredLongCase{"-9223372036854775808", INT64_MIN}, StoredLongCase{"0", 0},
+                                           StoredLongCase{"abc", 5}, StoredLongCase{"", 5}, StoredLongCase{"12abc", 5},
                                            StoredLongCase{"1.5", 5}, StoredLongCase{"9223372036854775808", 5},
                                            StoredLongCase{"1 000", 5}));
 

@@ -1,6 +1,6 @@
+#include "core/ticker/ui_thread.h"
 #include "core/ticker/each_second.h"
 #include "core/ticker/separate_thread.h"
-#include "core/ticker/ui_thread.h"
 #include "platform/async/scheduler.h"
 #include "platform/engine/game_object.h"
 #include "storage_fixture.h"
@@ -117,12 +117,12 @@ TEST_F(UIThreadTest, SeparateThreadRunsTheTaskOnThePoolAndCallsBackOnTheMainThre
     bool callbackOnMainThread = false;
     bool failed = true;
     auto* host = engine::GameObject::create("Host")->addComponent<test::RoutineHost>();
-    host->startRoutine(SeparateThread::executeInSeparateThreadAndWait(
-        [&] { taskOnMainThread = UIThread::isUiThread(); },
-        [&](std::exception_ptr failure) {
-            callbackOnMainThread = UIThread::isUiThread();
-            failed = failure != nullptr;
-        }));
+    host->startRoutine(
+        SeparateThread::executeInSeparateThreadAndWait([&] { taskOnMainThread = UIThread::isUiThread(); },
+                                                       [&](std::exception_ptr failure) {
+                                                           callbackOnMainThread = UIThread::isUiThread();
+                                                           failed = failure != nullptr;
+                                                       }));
     stepUntil([&] { return callbackOnMainThread; });
     EXPECT_FALSE(taskOnMainThread);
     EXPECT_FALSE(failed);
@@ -133,9 +133,8 @@ TEST_F(UIThreadTest, TheRoutineWaitsUntilTheCallbackHasRun) {
     bool routineDone = false;
     auto* host = engine::GameObject::create("Host")->addComponent<test::RoutineHost>();
     host->startRoutine([](bool& calledBack, bool& done) -> engine::Routine {
-        co_await SeparateThread::executeInSeparateThreadAndWait([] {}, [&calledBack](std::exception_ptr) {
-            calledBack = true;
-        });
+        co_await SeparateThread::executeInSeparateThreadAndWait(
+            [] {}, [&calledBack](std::exception_ptr) { calledBack = true; });
         EXPECT_TRUE(calledBack);
         done = true;
     }(called, routineDone));

@@ -59,7 +59,8 @@ TEST_F(TextResourcesTest, TheBackgroundReadCompletesOnTheMainThread) {
     [](async::Task<std::optional<std::string>> read, bool& mainThread) -> async::Task<> {
         co_await read;
         mainThread = async::Scheduler::require().isMainThread();
-    }(task, onMainThread).forget();
+    }(task, onMainThread)
+                                                                              .forget();
 
     const std::optional<std::string> text = stepUntilCompleted(task);
     EXPECT_TRUE(onMainThread);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "board/model/merge_cell_content.h"
+#include "core/utils/point.h"
+
+namespace bw {
+
+// The prices the rules show for a blocked content; the board's price sheet answers them.
+class IMergeRulesPricing {
+public:
+    virtual ~IMergeRulesPricing() = default;
+    // Crystals to open the content's bubble.
+    virtual std::int32_t getBubbleUnlockPrice(const MergeCellContent& content) const = 0;
+    // Crystals to free a web-covered content; 0 for other layers.
+    virtual std::int32_t getUnlockPrice(const MergeCellContent& content) const = 0;
+    virtual bool duplicateBoosterEnabled() const = 0;
+};
+
+// The task controller of the world a board serves, as far as the rules ask it; the task model fills it in,
+// and a board built before the task manager reaches the controller later through it.
+class IMergeTaskAccess {
+public:
+    virtual ~IMergeTaskAccess() = default;
+    virtual bool hasTaskController() const = 0;
+    // Whether an active task of the controller requires the item.
+    virtual bool isRequiredForTask(std::string_view serializeId) const = 0;
+};
+
+// The board controller as the rules see it.
+class IMergeTableController {
+public:
+    virtual ~IMergeTableController() = default;
+    // Every cell under a cloud whose lock is still locked.
+    virtual const std::unordered_set<Point>& ignoredPoints() const = 0;
+    // Group id -> number of producers of the group, for the sellable-if-not-last rule.
+    virtual const std::unordered_map<std::string, std::int32_t>& saleableItemsIfNotLast() const = 0;
+};
+
+}  // namespace bw

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "board/model/merge_table.h"
+#include "core/json/json_object.h"
+#include "core/json/json_support.h"
+#include "platform/crypto/guid.h"
+
+namespace bw {
+
+// A stored board of the player record: {"id": table id, "revisionId": GUID text, "table": the board}.
+class PlayerMergeTable : public JSONSupport {
+public:
+    // "main" for the main board; event boards have their own ids.
+    std::string tableId;
+    crypto::Guid revisionId;
+    MergeTable table;
+
+    JSONObject toJSON() const override;
+    // Without "table" the board is empty, 0 x 0.
+    void fromJSON(const JSONObject& obj) override;
+};
+
+}  // namespace bw

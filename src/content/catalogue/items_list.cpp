@@ -1,0 +1,93 @@
+#include "content/catalogue/items_list.h"
+
+#include <initializer_list>
+
+#include "content/catalogue/chain_items.h"
+#include "content/catalogue/consumable_items.h"
+#include "content/catalogue/item_list_builder.h"
+#include "content/catalogue/locked_chests.h"
+#include "content/catalogue/obsolete_groups.h"
+#include "content/catalogue/open_chests.h"
+#include "content/catalogue/producer_chains.h"
+#include "content/catalogue/web_chests.h"
+
+namespace bw {
+
+namespace {
+
+using GroupDefinition = MergeItemGroupPtr (*)();
+
+void addGroups(ItemsList& list, std::initializer_list<GroupDefinition> definitions) {
+    for (const GroupDefinition definition : definitions) ItemListBuilder::addGroup(list, definition());
+}
+
+void addObsoleteGroups(ItemsList& list) {
+    addGroups(list, {&CoinsItem::itemGroup, &TreeItem::itemGroup, &TreeCreator::itemGroup, &TreeSeedItem::itemGroup,
+                     &WebChestSeeds::itemGroup, &PotGiftChest::itemGroup});
+}
+
+void fillInList(ItemsList& list) {
+    addGroups(list, {&ToolItem::itemGroup,
+                     &ToyItem::itemGroup,
+                     &ToyPileItem::itemGroup,
+                     &ToyCreator::itemGroup,
+                     &FlowerbedItem::itemGroup,
+                     &PaintItem::itemGroup,
+                     &FurnitureCreator::itemGroup,
+                     &FurnitureItem::itemGroup,
+                     &ToolboxCreator::itemGroup,
+                     &PlanksItem::itemGroup,
+                     &ClothesCreator::itemGroup,
+                     &ClothesItem::itemGroup,
+                     &FastFoodItem::itemGroup,
+                     &FastFoodPastryCreator::itemGroup,
+                     &PastryItem::itemGroup,
+                     &VegetablesItem::itemGroup,
+                     &VegetablesCreator::itemGroup,
+                     &EnergyItem::itemGroup,
+                     &XPItem::itemGroup,
+                     &CrystalItem::itemGroup,
+                     &ChestEnergy::itemGroup,
+                     &ChestLevelUp::itemGroup,
+                     &ChestCrystals::itemGroup,
+                     &ToolsGiftChest::itemGroup,
+                     &FurnitureGiftChest::itemGroup,
+                     &ToyGiftChest::itemGroup,
+                     &ClothesGiftChest::itemGroup,
+                     &PastryGiftChest::itemGroup,
+                     &VegetablesGiftChest::itemGroup,
+                     &WebChestTools::itemGroup,
+                     &WebChestFurniture::itemGroup,
+                     &WebChestToys::itemGroup,
+                     &WebChestPastry::itemGroup,
+                     &WebChestVegetables::itemGroup,
+                     &WebChestClothes::itemGroup});
+}
+
+}  // namespace
+
+ItemsList::ItemsList() {
+    addObsoleteGroups(*this);
+    fillInList(*this);
+    ItemListBuilder::finish(*this);
+}
+
+ItemsList& ItemsList::Instance() {
+    ItemsList& list = Singleton<ItemsList>::Instance();
+    if (!MergeItemsCatalogue::isInstalled()) MergeItemsCatalogue::install(&list);
+    return list;
+}
+
+MergeItemGroupPtr ItemsList::getGroup(std::string_view groupId) const {
+    return ItemListBuilder::getGroup(*this, groupId);
+}
+
+MergeItemPtr ItemsList::getItem(std::string_view groupId, std::int32_t level) const {
+    return ItemListBuilder::getItem(*this, groupId, level);
+}
+
+MergeItemPtr ItemsList::getItemBySerializationId(std::string_view serializationId) const {
+    return ItemListBuilder::getItemBySerializationId(*this, serializationId);
+}
+
+}  // namespace bw
