@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/log.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace bw::app {
+
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;                      // run this many frames, then quit
+    std::optional<std::filesystem::path> dataDir;   // persistent user data
+    std::optional<std::filesystem::path> dataRoot;  // packaged resources
+    engine::LogLevel logLevel = engine::LogLevel::Log;
+    std::optional<std::filesystem::path> screenshot;
+};
+
+// Parses the command line; answers the exit code when the program should stop at once (help, bad options).
+std::optional<int> parseOptions(int argc, char** argv, Options& options);
+
+// The packaged resources: --data-root, else data/ in the working directory, else the source tree's data/.
+std::filesystem::path findDataRoot(const Options& options);
+
+}  // namespace bw::app
