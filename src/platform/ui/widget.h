@@ -34,6 +34,8 @@ struct WidgetDrawContext {
 // also multiplies into every widget below it. Positions are in UI units with y up.
 class Widget : public engine::Component {
 public:
+    Widget() = default;
+
     int width() const { return width_; }
     int height() const { return height_; }
     // Sizes below 0 count as 0.
@@ -67,7 +69,6 @@ public:
     virtual void draw(const WidgetDrawContext& context);
 
 protected:
-    Widget() = default;
     // After the size has changed.
     virtual void onSizeChanged() {}
 
