@@ -17,10 +17,14 @@ constexpr float kUnderlineThickness = 0.06f;  // of the font size
 
 float horizontalShare(LabelAlignment alignment, Pivot pivot) {
     switch (alignment) {
-        case LabelAlignment::Left: return 0.0f;
-        case LabelAlignment::Center: return 0.5f;
-        case LabelAlignment::Right: return 1.0f;
-        case LabelAlignment::Automatic: break;
+        case LabelAlignment::Left:
+            return 0.0f;
+        case LabelAlignment::Center:
+            return 0.5f;
+        case LabelAlignment::Right:
+            return 1.0f;
+        case LabelAlignment::Automatic:
+            break;
     }
     return pivotOffset(pivot).x;
 }
@@ -99,11 +103,14 @@ void Label::draw(const WidgetDrawContext& context) {
     const render::Vec2 d = effectDistance_;
     const render::Color shade = effectColor_.withAlpha(effectColor_.a * context.alpha);
     switch (effect_) {
-        case LabelEffect::None: break;
-        case LabelEffect::Shadow: printPass(context, layout, {d.x, -d.y}, &shade); break;
+        case LabelEffect::None:
+            break;
+        case LabelEffect::Shadow:
+            printPass(context, layout, {d.x, -d.y}, &shade);
+            break;
         case LabelEffect::Outline:
-            for (const render::Vec2 offset : {render::Vec2{d.x, d.y}, render::Vec2{-d.x, d.y},
-                                              render::Vec2{d.x, -d.y}, render::Vec2{-d.x, -d.y}}) {
+            for (const render::Vec2 offset :
+                 {render::Vec2{d.x, d.y}, render::Vec2{-d.x, d.y}, render::Vec2{d.x, -d.y}, render::Vec2{-d.x, -d.y}}) {
                 printPass(context, layout, offset, &shade);
             }
             break;

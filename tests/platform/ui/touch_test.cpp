@@ -22,8 +22,8 @@ struct Received {
 };
 
 std::ostream& operator<<(std::ostream& out, const Received& event) {
-    return out << event.kind << " #" << event.touchId << " at (" << event.world.x << ", " << event.world.y
-               << ") by (" << event.delta.x << ", " << event.delta.y << ")";
+    return out << event.kind << " #" << event.touchId << " at (" << event.world.x << ", " << event.world.y << ") by ("
+               << event.delta.x << ", " << event.delta.y << ")";
 }
 
 class Recorder : public engine::Component, public PointerHandler {
@@ -271,7 +271,8 @@ TEST_F(TouchTest, PointerEventsForwardTheEventsToListeners) {
     PointerEvents* events = object.addComponent<PointerEvents>();
     std::vector<std::string> heard;
     events->pressed().add([&](bool pressed, const PointerEvent&) { heard.push_back(pressed ? "down" : "up"); });
-    events->dragged().add([&](const PointerEvent& event) { heard.push_back(fmt::format("drag {}", event.worldDelta.x)); });
+    events->dragged().add(
+        [&](const PointerEvent& event) { heard.push_back(fmt::format("drag {}", event.worldDelta.x)); });
     events->clicked().add([&](const PointerEvent&) { heard.push_back("click"); });
     press({0, 0});
     moveTo({6, 0});
