@@ -65,7 +65,7 @@ protected:
     void SetUp() override {
         connect();
         installFacebook();
-        devices::SocialNetworkStandIn::current().script.logInAs = devices::SocialAccessToken{"fb-token", "fb-1"};
+        devices::SocialNetworkStandIn::current().script.logInAs = "fb-1";
     }
     bool ended(const Outcome& outcome) {
         return waitFor([&] { return outcome.value.has_value(); });
@@ -163,8 +163,8 @@ TEST_F(SocialLoginRouteTest, PickedProviderGoesOnWithoutReportingFalse) {
 }
 
 TEST_F(SocialLoginRouteTest, AppleLogInIsExchangedStoredAndMerged) {
-    devices::SignInServiceStandIn::current().script.answer =
-        devices::SignInCredential{devices::SignInIdCredential{"apple-1", {'i', 'd', '-', 't'}}};
+    const auto signedIn = devices::SignInIdCredential::of("apple-1");
+    devices::SignInServiceStandIn::current().script.answer = devices::SignInCredential{signedIn};
     ApiAppleTokenExchange exchange(client->api);
     apple.init(&exchange);
     Outcome outcome;
@@ -173,7 +173,8 @@ TEST_F(SocialLoginRouteTest, AppleLogInIsExchangedStoredAndMerged) {
     EXPECT_EQ(outcome.value, true);
     ASSERT_TRUE(credentials.apple);
     EXPECT_EQ(credentials.apple->userId, "apple-1");
-    EXPECT_NE(credentials.apple->token, "id-t") << "the permanent credential replaces the temporary one";
+    EXPECT_NE(credentials.apple->token, std::string(signedIn.identityToken.begin(), signedIn.identityToken.end()))
+        << "the permanent credential replaces the temporary one";
     EXPECT_EQ(KeyValue::readString("merged.profile", ""), "apple-1");
     step(2);
     AppleLogIn fresh;

@@ -12,7 +12,6 @@
 namespace bw {
 namespace {
 
-using devices::SocialAccessToken;
 using devices::SocialNetworkStandIn;
 
 // Answers every exchange with the permanent credentials it holds (none: the server refused).
@@ -103,13 +102,13 @@ TEST_F(FacebookProviderTest, LoggedInUserGivesItsCredentials) {
     ASSERT_EQ(loggedOut.calls, 1);
     EXPECT_FALSE(*loggedOut.value);
 
-    SocialNetworkStandIn::current().script.loggedIn = SocialAccessToken{"tok-1", "fb-1"};
+    SocialNetworkStandIn::current().script.loggedIn = "fb-1";
     Received<OptionalSocialAuthData> loggedIn;
     provider.isLoggedIn(loggedIn.callback());
     ASSERT_TRUE(loggedIn.value && *loggedIn.value);
     const SocialAuthData& data = **loggedIn.value;
     EXPECT_EQ(data.providerId, "facebook");
-    EXPECT_EQ(data.token, "tok-1");
+    EXPECT_EQ(data.token, devices::socialToken(devices::SocialTokenKind::Facebook, "fb-1", devices::socialTokenSalt()));
     EXPECT_EQ(data.userId, "fb-1");
 }
 
@@ -117,7 +116,7 @@ TEST_F(FacebookProviderTest, LogInAsksTheSettingsPermissionsAndAnswersTheLogInTe
     FacebookParams gaming;
     gaming.permissions = FacebookParams::GamingPermissions;
     FacebookAuthenticate gamingProvider(gaming);
-    SocialNetworkStandIn::current().script.logInAs = SocialAccessToken{"tok-2", "fb-2"};
+    SocialNetworkStandIn::current().script.logInAs = "fb-2";
     const auto credentials = stepUntilCompleted(gamingProvider.logInAsync());
     ASSERT_TRUE(credentials);
     EXPECT_EQ(credentials->userId, "fb-2");
