@@ -1,5 +1,5 @@
-#include "economy/wallet/balances_actions.h"
 #include "economy/wallet/balances_manager.h"
+#include "economy/wallet/balances_actions.h"
 #include "fixtures/economy_fixture.h"
 
 namespace bw {
@@ -40,7 +40,8 @@ TEST_F(BalancesManagerTest, AddingAndSubtractingQueueTheirActionsAndFollowTheRec
     EXPECT_TRUE(queue.pending.isSendPlanned());
     manager().subtractFromBalance("booster", 8, PendingActionMode::SaveLater);
     EXPECT_EQ(booster.value(), 0);
-    EXPECT_EQ(queuedParams("economics.balances.add"), (std::vector<std::string>{R"({"amount":5,"currency":"booster"})"}));
+    EXPECT_EQ(queuedParams("economics.balances.add"),
+              (std::vector<std::string>{R"({"amount":5,"currency":"booster"})"}));
     EXPECT_EQ(queuedParams("economics.balances.subtract"),
               (std::vector<std::string>{R"({"amount":8,"currency":"booster"})"}));
 }

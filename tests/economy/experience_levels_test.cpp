@@ -22,9 +22,9 @@ TEST(ExperienceLevelsTest, TheEighteenLevelsWithTheirRequirementsAndRewards) {
     const std::vector<std::string> crystals = {"chest-crystals:0"};
     const std::vector<std::string> gifts = {"chest-energy:0", "chest-crystals:0"};
     const std::vector<std::pair<std::int32_t, std::vector<std::string>>> table = {
-        {10, pastry}, {17, energy}, {38, crystals}, {69, energy},  {100, gifts}, {155, gifts},
-        {205, gifts}, {247, gifts}, {298, gifts},   {335, gifts},  {370, gifts}, {415, gifts},
-        {465, gifts}, {505, gifts}, {565, gifts},   {627, gifts},  {680, gifts}, {740, gifts},
+        {10, pastry}, {17, energy}, {38, crystals}, {69, energy}, {100, gifts}, {155, gifts},
+        {205, gifts}, {247, gifts}, {298, gifts},   {335, gifts}, {370, gifts}, {415, gifts},
+        {465, gifts}, {505, gifts}, {565, gifts},   {627, gifts}, {680, gifts}, {740, gifts},
     };
     const ExperienceLevels& levels = ExperienceLevels::Instance();
     EXPECT_EQ(levels.levelsCount(), 19);

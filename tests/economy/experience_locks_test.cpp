@@ -56,7 +56,8 @@ TEST_F(ExperienceLocksTest, ReachingTheLevelMakesALockReadyWithoutARequest) {
     ExperienceLockController& table = registerGroup("table");
     std::vector<Ids> published;
     ManualSubjectContext context;
-    table.readyToBeUnlocked().subscribe(&context, [&](const auto& ids) { published.push_back(*ids); }, true);
+    table.readyToBeUnlocked().subscribe(
+        &context, [&](const auto& ids) { published.push_back(*ids); }, true);
 
     atLevel(7);
     EXPECT_EQ(idsOf(table.readyToBeUnlocked()), (Ids{"A", "B"}));

@@ -1,5 +1,5 @@
-#include "economy/common/record_parts.h"
 #include "economy/levels/experience_manager.h"
+#include "economy/common/record_parts.h"
 #include "economy/levels/experience_save_action.h"
 #include "economy/levels/level_manager.h"
 #include "fixtures/economy_fixture.h"
@@ -31,9 +31,9 @@ TEST_F(ExperienceManagerTest, ReachingTheRequirementOffersTheLevelUp) {
     EXPECT_TRUE(manager().isLevelUp().value());
     EXPECT_EQ(manager().experience().value(), 10);
     EXPECT_EQ(recordState(), PlayerExperience(1, 10));
-    EXPECT_EQ(analytics.economyEvents, (std::vector<Analytics::EconomyEvent>{{GameEconomyType::Earned,
-                                                                              PaymentCurrency::Experience, 1,
-                                                                              RefererCategory::MapTask, ""}}));
+    EXPECT_EQ(analytics.economyEvents,
+              (std::vector<Analytics::EconomyEvent>{
+                  {GameEconomyType::Earned, PaymentCurrency::Experience, 1, RefererCategory::MapTask, ""}}));
 }
 
 TEST_F(ExperienceManagerTest, LevellingUpCarriesTheSurplusAndSendsTheRewardsToTheBackOfTheMainBoard) {

@@ -74,7 +74,8 @@ TEST_F(TransactionBenefitProcessorTest, CrystalsConfirmWithoutEnergy) {
 
 TEST_F(TransactionBenefitProcessorTest, BalancesConfirmAfterCrystalsBoosterFirstThenPiggyBank) {
     std::vector<std::string> asked;
-    processor().balancesProcessor().boosterConfirmation = [&](const BonusGift&) -> std::optional<PaymentConfirmationInfo> {
+    processor().balancesProcessor().boosterConfirmation =
+        [&](const BonusGift&) -> std::optional<PaymentConfirmationInfo> {
         asked.push_back("booster");
         return std::nullopt;
     };
@@ -165,11 +166,11 @@ TEST_F(TransactionBenefitProcessorTest, ReportsEnergyAndCrystalsOnly) {
     gift.balances.setBalance("booster", 1);
     processor().logBenefitToAnalytics(gift, RefererCategory::GameStore, std::nullopt, "crystals_1",
                                       GameEconomyType::Purchased);
-    EXPECT_EQ(analytics.economyEvents,
-              (std::vector<Analytics::EconomyEvent>{
-                  {GameEconomyType::Purchased, PaymentCurrency::Energy, 5, RefererCategory::GameStore, "crystals_1"},
-                  {GameEconomyType::Purchased, PaymentCurrency::Crystals, 100, RefererCategory::GameStore,
-                   "crystals_1"}}));
+    EXPECT_EQ(
+        analytics.economyEvents,
+        (std::vector<Analytics::EconomyEvent>{
+            {GameEconomyType::Purchased, PaymentCurrency::Energy, 5, RefererCategory::GameStore, "crystals_1"},
+            {GameEconomyType::Purchased, PaymentCurrency::Crystals, 100, RefererCategory::GameStore, "crystals_1"}}));
 }
 
 TEST(RefererCategoryTest, NamesAreTheEnumerationNames) {

@@ -8,8 +8,8 @@
 
 namespace bw {
 
-void EnergyBenefitProcessor::applyBenefit(const crypto::Guid& /*benefitId*/, Player& player,
-                                          const BonusGift& benefit, std::int64_t /*actionTime*/) {
+void EnergyBenefitProcessor::applyBenefit(const crypto::Guid& /*benefitId*/, Player& player, const BonusGift& benefit,
+                                          std::int64_t /*actionTime*/) {
     if (benefit.energy <= 0 && benefit.unlimitedEnergy <= 0) return;
     RawPart& energyInfo = player.mergeData->energyInfo;
     JSONObject state = energyInfo ? deepCopy(energyInfo->json()) : JSONObject();

@@ -15,7 +15,9 @@ bool listHolds(const BehaviorSubjectList<std::string>& list, std::string_view id
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-std::int32_t playerLevel() { return ExperienceManager::Instance().currentLevel().value(); }
+std::int32_t playerLevel() {
+    return ExperienceManager::Instance().currentLevel().value();
+}
 
 }  // namespace
 
@@ -56,7 +58,9 @@ void ExperienceLockController::rebuildUnlocked() {
     readyToBeUnlocked_.setValue(std::move(ready));
 }
 
-bool ExperienceLockController::isLocked(std::string_view lockId) const { return listHolds(lockedLocks_, lockId); }
+bool ExperienceLockController::isLocked(std::string_view lockId) const {
+    return listHolds(lockedLocks_, lockId);
+}
 
 bool ExperienceLockController::isReadyToBeUnlocked(std::string_view lockId) const {
     return listHolds(readyToBeUnlocked_, lockId);

@@ -14,7 +14,9 @@ namespace bw {
 
 namespace {
 
-std::int32_t requirementOf(std::int32_t level) { return ExperienceLevels::Instance().getInfoAboutLevel(level).experience; }
+std::int32_t requirementOf(std::int32_t level) {
+    return ExperienceLevels::Instance().getInfoAboutLevel(level).experience;
+}
 
 bool isOverflow(std::int32_t requirement, std::int32_t experience) {
     return static_cast<float>(requirement) * 1.5f < static_cast<float>(experience);
@@ -27,7 +29,9 @@ PlayerExperience normalized(PlayerExperience record) {
 
 }  // namespace
 
-void ExperienceManager::init() { subscribeToMergeRecord(*this, &ExperienceManager::onPlayerUpdated); }
+void ExperienceManager::init() {
+    subscribeToMergeRecord(*this, &ExperienceManager::onPlayerUpdated);
+}
 
 void ExperienceManager::onPlayerUpdated(const MergePlayer& mergePlayer) {
     const PlayerExperience record = normalized(readRecordPart<PlayerExperience>(mergePlayer.experienceInfo));
@@ -45,7 +49,9 @@ void ExperienceManager::tryToChangeLevelUpStatus(const PlayerExperience& record)
     isLevelUp_.setValue(hasNextLevel(record.level) && record.experience >= requirementOf(record.level));
 }
 
-std::int64_t ExperienceManager::now() const { return ServerHolders::current().serverTime().backendNow(); }
+std::int64_t ExperienceManager::now() const {
+    return ServerHolders::current().serverTime().backendNow();
+}
 
 void ExperienceManager::addExperience(std::int32_t amount, RefererCategory category,
                                       const std::optional<InGameEventInfo>& currentEvent) {
@@ -86,8 +92,10 @@ void ExperienceManager::upgradePlayerLevel() {
     mainBoard->addItemsToTable(ExperienceLevels::Instance().getInfoAboutLevel(finishedLevel).rewards, false);
 
     IEconomyAnalytics& analytics = EconomyAnalytics::current();
-    if (isOverflow(requirementOf(record.level), record.experience)) analytics.logExperienceOverflow(now(), record.level);
-    else analytics.logExperienceOverflow(0, 0);
+    if (isOverflow(requirementOf(record.level), record.experience))
+        analytics.logExperienceOverflow(now(), record.level);
+    else
+        analytics.logExperienceOverflow(0, 0);
     saveOnBackend(record);
     analytics.logLevelUp(record.level);
 }

@@ -8,9 +8,13 @@
 
 namespace bw {
 
-void CoinsManager::init() { subscribeToPlayerRecord(*this, &CoinsManager::onPlayerUpdated); }
+void CoinsManager::init() {
+    subscribeToPlayerRecord(*this, &CoinsManager::onPlayerUpdated);
+}
 
-void CoinsManager::onPlayerUpdated(const Player& player) { setCoinsQuantity(player.coreData->coins); }
+void CoinsManager::onPlayerUpdated(const Player& player) {
+    setCoinsQuantity(player.coreData->coins);
+}
 
 void CoinsManager::setCoinsQuantity(std::int32_t value) {
     coinsQuantity_ = value;

@@ -21,7 +21,6 @@ public:
 
     void fromJSON(const JSONObject& obj) override;
     JSONObject toJSON() const override;
-    bool operator==(const DecorId& other) const { return taskId == other.taskId && serverId == other.serverId && worldId == other.worldId; }
 };
 
 }  // namespace bw
