@@ -1,9 +1,7 @@
 #include "economy/energy/energy_benefit_processor.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "economy/common/record_parts.h"
+#include "economy/common/whole_numbers.h"
 #include "server/player/player.h"
 
 namespace bw {
@@ -14,9 +12,7 @@ void EnergyBenefitProcessor::applyBenefit(const crypto::Guid& /*benefitId*/, Pla
     RawPart& energyInfo = player.mergeData->energyInfo;
     JSONObject state = energyInfo ? deepCopy(energyInfo->json()) : JSONObject();
     if (benefit.energy > 0) {
-        const std::int64_t bought = std::int64_t{state.getInt("boughtEnergy")} + benefit.energy;
-        state.set("boughtEnergy",
-                  static_cast<std::int32_t>(std::min<std::int64_t>(bought, std::numeric_limits<std::int32_t>::max())));
+        state.set("boughtEnergy", saturatedSum(state.getInt("boughtEnergy"), benefit.energy));
     }
     if (benefit.unlimitedEnergy > 0) {
         state.set("boughtEnergyTime", state.getLong("boughtEnergyTime") + benefit.unlimitedEnergy);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/common/player_record_subscription.h"
+#include "economy/common/player_record_access.h"
 #include "economy/levels/experience_lock_save_action.h"
 #include "economy/levels/experience_manager.h"
 
@@ -25,13 +25,7 @@ ExperienceLockController::ExperienceLockController(std::string groupId, std::vec
     : groupId_(std::move(groupId)), lockInfos_(std::move(lockInfos)), experienceLock_(groupId_) {}
 
 void ExperienceLockController::init(ISubjectContext& context) {
-    ServerHolders::current().localApi().playerUpdate().subscribe(
-        &context,
-        [weak = weak_from_this()](const MergePlayerPtr& record) {
-            const auto alive = weak.lock();
-            if (alive && record) alive->onPlayerUpdated(*record);
-        },
-        false);
+    subscribeToMergeRecord(*this, &ExperienceLockController::onPlayerUpdated, context);
     ExperienceManager::Instance().currentLevel().subscribe(
         &context,
         [weak = weak_from_this()](const std::int32_t&) {

@@ -1,10 +1,8 @@
 #include "economy/levels/experience_manager.h"
 
-#include <algorithm>
-#include <limits>
-
-#include "economy/common/player_record_subscription.h"
+#include "economy/common/player_record_access.h"
 #include "economy/common/record_parts.h"
+#include "economy/common/whole_numbers.h"
 #include "economy/levels/experience_levels.h"
 #include "economy/levels/experience_save_action.h"
 #include "economy/levels/main_board_rewards.h"
@@ -30,7 +28,8 @@ PlayerExperience normalized(PlayerExperience record) {
 }  // namespace
 
 void ExperienceManager::init() {
-    subscribeToMergeRecord(*this, &ExperienceManager::onPlayerUpdated);
+    subscribeToMergeRecord(*this, &ExperienceManager::onPlayerUpdated,
+                           ServerHolders::current().localApi().ManagersContext());
 }
 
 void ExperienceManager::onPlayerUpdated(const MergePlayer& mergePlayer) {
@@ -57,8 +56,7 @@ void ExperienceManager::addExperience(std::int32_t amount, RefererCategory categ
                                       const std::optional<InGameEventInfo>& currentEvent) {
     if (amount <= 0) return;
     PlayerExperience record = currentRecord();
-    record.experience = static_cast<std::int32_t>(
-        std::min<std::int64_t>(std::int64_t{record.experience} + amount, std::numeric_limits<std::int32_t>::max()));
+    record.experience = saturatedSum(record.experience, amount);
     tryToChangeLevelUpStatus(record);
 
     IEconomyAnalytics& analytics = EconomyAnalytics::current();
@@ -74,7 +72,7 @@ void ExperienceManager::addExperience(std::int32_t amount, RefererCategory categ
 
 void ExperienceManager::subtractExperience(std::int32_t amount) {
     PlayerExperience record = currentRecord();
-    record.experience = static_cast<std::int32_t>(std::max<std::int64_t>(0, std::int64_t{record.experience} - amount));
+    record.experience = flooredDifference(record.experience, amount);
     saveOnBackend(record);
 }
 

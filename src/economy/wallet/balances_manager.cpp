@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "economy/common/player_record_subscription.h"
+#include "economy/common/player_record_access.h"
 #include "economy/wallet/balances_actions.h"
 
 namespace bw {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "economy/common/player_record_subscription.h"
+#include "economy/common/player_record_access.h"
 #include "economy/wallet/currency_actions.h"
 #include "platform/engine/log.h"
 
