@@ -173,13 +173,19 @@ TEST_F(TransactionBenefitProcessorTest, ReportsEnergyAndCrystalsOnly) {
             {GameEconomyType::Purchased, PaymentCurrency::Crystals, 100, RefererCategory::GameStore, "crystals_1"}}));
 }
 
-TEST(RefererCategoryTest, NamesAreTheEnumerationNames) {
+TEST(AnalyticsNamesTest, RefererCategoriesAreNamedAsTheEnumeration) {
     EXPECT_EQ(refererCategoryName(RefererCategory::Unknown), "Unknown");
     EXPECT_EQ(refererCategoryName(RefererCategory::Crystals2Coins), "Crystals2Coins");
     EXPECT_EQ(refererCategoryName(RefererCategory::WeekendTournament), "WeekendTournament");
     EXPECT_EQ(static_cast<int>(RefererCategory::BoosterSupercharger) - static_cast<int>(RefererCategory::BoosterSplit),
               1);
     EXPECT_EQ(refererCategoryName(static_cast<RefererCategory>(12)), "12");
+}
+
+TEST(AnalyticsNamesTest, PaymentCurrenciesAreNamedAsTheEnumeration) {
+    EXPECT_EQ(paymentCurrencyName(PaymentCurrency::Coins), "Coins");
+    EXPECT_EQ(paymentCurrencyName(PaymentCurrency::HolidayCurrency), "HolidayCurrency");
+    EXPECT_EQ(paymentCurrencyName(PaymentCurrency::Booster), "Booster");
 }
 
 }  // namespace
