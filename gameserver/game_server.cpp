@@ -3,8 +3,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/settings.h"
 
-#include <httplib.h>
 #include <fmt/format.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <fstream>
@@ -52,12 +52,16 @@ GameServerOptions GameServerOptions::fromSettings() {
 }
 
 GameServer::GameServer(GameServerOptions options)
-    : options_(std::move(options)), database_(options_.databaseFile), endpoints_(database_, endpointSettings(options_)) {
+    : options_(std::move(options)),
+      database_(options_.databaseFile),
+      endpoints_(database_, endpointSettings(options_)) {
     if (options_.passPhrase.empty() || options_.deviceSalt.empty())
         throw std::invalid_argument("the game server needs the pass phrase and the device salt");
 }
 
-GameServer::~GameServer() { stop(); }
+GameServer::~GameServer() {
+    stop();
+}
 
 int GameServer::start() {
     http_ = std::make_unique<httplib::Server>();
@@ -65,6 +69,8 @@ int GameServer::start() {
     // A kept-alive connection holds a worker while it idles, and stop() waits for it: keep the wait short and
     // the workers enough for many clients at once.
     http_->set_keep_alive_timeout(1);
+    http_->set_tcp_nodelay(true);
+    http_->set_keep_alive_max_count(1000);
     http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     http_->Post(R"(/api/.*)", [this](const httplib::Request& request, httplib::Response& response) {
         const HttpReply reply = endpoints_.handle(request.path, request.get_header_value("RequestId"),
