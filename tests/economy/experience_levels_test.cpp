@@ -33,6 +33,7 @@ TEST(ExperienceLevelsTest, TheEighteenLevelsWithTheirRequirementsAndRewards) {
         EXPECT_TRUE(levels.containsLevel(level));
         const ExperienceOneLevel row = levels.getInfoAboutLevel(level);
         EXPECT_EQ(row.experience, table[i].first) << "level " << level;
+        EXPECT_EQ(levels.requirementOf(level), table[i].first) << "level " << level;
         EXPECT_EQ(rewardIds(row), table[i].second) << "level " << level;
     }
 }
@@ -43,6 +44,7 @@ TEST(ExperienceLevelsTest, LevelsOutsideTheTableHaveAnEmptyRow) {
         EXPECT_FALSE(ExperienceLevels::Instance().containsLevel(level));
         const ExperienceOneLevel row = ExperienceLevels::Instance().getInfoAboutLevel(level);
         EXPECT_EQ(row.experience, 0);
+        EXPECT_EQ(ExperienceLevels::Instance().requirementOf(level), 0);
         EXPECT_TRUE(row.rewards.empty());
     }
 }

@@ -13,7 +13,7 @@ namespace bw {
 namespace {
 
 std::int32_t requirementOf(std::int32_t level) {
-    return ExperienceLevels::Instance().getInfoAboutLevel(level).experience;
+    return ExperienceLevels::Instance().requirementOf(level);
 }
 
 bool isOverflow(std::int32_t requirement, std::int32_t experience) {
