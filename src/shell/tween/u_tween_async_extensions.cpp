@@ -1,5 +1,7 @@
 #include "shell/tween/u_tween_async_extensions.h"
 
+#include "shell/tween/find_or_add_component.h"
+
 #include "core/callbacks/awaitable_callback.h"
 #include "platform/async/cancellation.h"
 #include "platform/engine/game_object.h"
@@ -38,8 +40,7 @@ async::Task<> runActionAndWait(UTweenManager& tween, UTweenable* node, TweenActi
 }
 
 UTweenable& getTweenNode(engine::Component& script) {
-    if (auto* node = script.getComponent<UTweenable>()) return *node;
-    return *script.gameObject().addComponent<UTweenable>();
+    return findOrAddComponent<UTweenable>(script.gameObject());
 }
 
 }  // namespace bw::UTweenAsyncExtensions
