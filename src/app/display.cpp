@@ -43,11 +43,13 @@ void Display::pollWindowEvents() {
 }
 
 void Display::writeScreenshotOnLastFrame() {
-    const bool lastFrame = engine_.isQuitRequested() ||
-                           (options_.frames && engine_.time().frameCount() >= static_cast<std::int64_t>(*options_.frames));
+    const bool lastFrame =
+        engine_.isQuitRequested() ||
+        (options_.frames && engine_.time().frameCount() >= static_cast<std::int64_t>(*options_.frames));
     if (!lastFrame) return;
     screenshotOk_ = renderer_->saveScreenshot(*options_.screenshot);
-    if (screenshotOk_) engine::Log::log(fmt::format("[Bellwick] Screenshot written to {}", options_.screenshot->string()));
+    if (screenshotOk_)
+        engine::Log::log(fmt::format("[Bellwick] Screenshot written to {}", options_.screenshot->string()));
 }
 
 }  // namespace bw::app

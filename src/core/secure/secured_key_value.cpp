@@ -37,20 +37,14 @@ StoreState& state() {
     return instance;
 }
 
-std::string readSuffix(std::string_view setting) {
-    std::optional<std::string> value = engine::Settings::get(std::string(setting));
-    if (!value) {
-        engine::Log::error(
-            fmt::format("[SecuredKeyValue] Missing setting \"{}\"; records stored now will not be "
-                        "found once it is set",
-                        setting));
-    }
-    return value.value_or("");
-}
-
-const std::string& suffix(std::optional<std::string>& cached, std::string_view setting) {
-    if (!cached) cached = readSuffix(setting);
-    return *cached;
+// None after logging a missing setting; a missing setting is not remembered, so that settings loaded later are
+// still taken.
+std::optional<std::string_view> suffix(std::optional<std::string>& cached, std::string_view setting) {
+    if (!cached) cached = engine::Settings::get(std::string(setting));
+    if (cached) return *cached;
+    engine::Log::error(fmt::format(
+        "[SecuredKeyValue] Missing setting \"{}\"; records stored now will not be found once it is set", setting));
+    return std::nullopt;
 }
 
 std::string keyOf(const SecuredKeyValue::OverrideKey& overrideKey) {
@@ -112,14 +106,16 @@ std::string SecuredKeyValue::getStorageKey(std::string_view key, const OverrideK
     if (overrideKey) cacheKey += "|" + *overrideKey;
     const auto cached = current.keyCache.find(cacheKey);
     if (cached != current.keyCache.end()) return cached->second;
+    const std::optional<std::string_view> nameSuffix = suffix(current.nameSuffix, kNameSuffixSetting);
     std::string storedName =
-        Crypto::hash64(std::string(key) + keyOf(overrideKey) + suffix(current.nameSuffix, kNameSuffixSetting));
-    current.keyCache.emplace(std::move(cacheKey), storedName);
+        Crypto::hash64(std::string(key) + keyOf(overrideKey) + std::string(nameSuffix.value_or("")));
+    if (nameSuffix) current.keyCache.emplace(std::move(cacheKey), storedName);
     return storedName;
 }
 
 std::string SecuredKeyValue::getDataKey(std::string_view key, const OverrideKey& override_key) {
-    return std::string(key) + keyOf(override_key) + suffix(state().passSuffix, kPassSuffixSetting);
+    return std::string(key) + keyOf(override_key) +
+           std::string(suffix(state().passSuffix, kPassSuffixSetting).value_or(""));
 }
 
 void SecuredKeyValue::writeEncodedString(std::string_view key, std::string_view encodedValue,

@@ -55,14 +55,14 @@ std::int64_t BackendTimeManager::minimumPauseTimeTillBackendUpdate() {
 }
 
 void BackendTimeManager::setMinimumPauseTimeTillBackendUpdate(std::int64_t ms) {
-    state().minPauseTime = immediateReload().value() ? 0 : ms;
+    state().minPauseTime = debugImmediateReload().value() ? 0 : ms;
 }
 
-GameTestReaderBool& BackendTimeManager::immediateReload() {
+GameTestReaderBool& BackendTimeManager::debugImmediateReload() {
     return developerSwitch(state().immediateReload, kImmediateReloadSwitch);
 }
 
-GameTestReaderBool& BackendTimeManager::focusDebug() {
+GameTestReaderBool& BackendTimeManager::debugViaGameFocus() {
     return developerSwitch(state().focusDebug, kFocusDebugSwitch);
 }
 

@@ -32,8 +32,8 @@ public:
     static std::int64_t minimumPauseTimeTillBackendUpdate();
     // Stores the milliseconds, or 0 while the immediate-reload developer switch is on.
     static void setMinimumPauseTimeTillBackendUpdate(std::int64_t ms);
-    static GameTestReaderBool& immediateReload();
-    static GameTestReaderBool& focusDebug();
+    static GameTestReaderBool& debugImmediateReload();
+    static GameTestReaderBool& debugViaGameFocus();
 
     bool isTimeValid() const;
     // Takes the server time of a log-in answer: time becomes valid and the offset is device now minus it.
@@ -43,7 +43,8 @@ public:
     // Invalid until the next setBackendTime.
     void markTimeAsInvalid();
 
-    // Suspensions of the away-time check (purchases, videos, interactive loading); balanced by resume.
+    // Suspensions of the away-time check (purchases, videos, interactive loading); each pause is balanced by a
+    // resume. Without a manager (before start) they do nothing.
     static void pauseTimeChecks();
     static void resumeTimeChecks();
     // The next pause is not recorded and the next resume does no check.

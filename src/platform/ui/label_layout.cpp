@@ -106,7 +106,8 @@ LabelLayout layoutLabel(render::FontLibrary& fonts, const MarkupText& text, cons
             while (shown < lines.size() && printer.blockHeight(shown + 1) <= request.height + 0.01f) ++shown;
             return build(printer, text, lines, shown, static_cast<float>(fullSize));
         }
-        case Overflow::ShrinkContent: break;
+        case Overflow::ShrinkContent:
+            break;
     }
     // The largest whole size that fits, found by halving; the smallest size when none does.
     const auto fitsAt = [&](int size) {

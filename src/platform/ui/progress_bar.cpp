@@ -25,10 +25,18 @@ void ProgressBar::apply() {
     if (!foreground) return;
     DrawRegion region;
     switch (direction_) {
-        case FillDirection::LeftToRight: region.right = value_; break;
-        case FillDirection::RightToLeft: region.left = 1.0f - value_; break;
-        case FillDirection::BottomToTop: region.top = value_; break;
-        case FillDirection::TopToBottom: region.bottom = 1.0f - value_; break;
+        case FillDirection::LeftToRight:
+            region.right = value_;
+            break;
+        case FillDirection::RightToLeft:
+            region.left = 1.0f - value_;
+            break;
+        case FillDirection::BottomToTop:
+            region.top = value_;
+            break;
+        case FillDirection::TopToBottom:
+            region.bottom = 1.0f - value_;
+            break;
     }
     foreground->setDrawRegion(region);
 }

@@ -19,8 +19,8 @@ std::shared_ptr<const RuntimeSprite> RuntimeSprite::create(render::Renderer& ren
     render::TexturePtr texture(SDL_CreateTexture(renderer.backend().sdlRenderer(), SDL_PIXELFORMAT_RGBA32,
                                                  SDL_TEXTUREACCESS_STATIC, image.width(), image.height()));
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, image.data(), image.width() * 4) != 0) {
-        engine::Log::error(fmt::format("[UI] Picture \"{}\" could not be made into a texture: {}", name,
-                                       SDL_GetError()));
+        engine::Log::error(
+            fmt::format("[UI] Picture \"{}\" could not be made into a texture: {}", name, SDL_GetError()));
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);

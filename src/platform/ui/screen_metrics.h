@@ -10,7 +10,7 @@ inline constexpr int kDesignWidth = 1080;
 inline constexpr int kDesignHeight = 1920;
 
 struct UiScale {
-    float pixelsPerUnit = 1.0f;  // screen pixels per UI unit
+    float pixelsPerUnit = 1.0f;        // screen pixels per UI unit
     int activeHeight = kDesignHeight;  // the screen's height in UI units
 };
 

@@ -6,8 +6,7 @@ render::Vec2 SdlTouchTranslator::windowToOutput(Uint32 windowId, int x, int y, r
     int windowWidth = 0, windowHeight = 0;
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &windowWidth, &windowHeight);
     const float scaleX = windowWidth > 0 ? static_cast<float>(output.width) / static_cast<float>(windowWidth) : 1.0f;
-    const float scaleY =
-        windowHeight > 0 ? static_cast<float>(output.height) / static_cast<float>(windowHeight) : 1.0f;
+    const float scaleY = windowHeight > 0 ? static_cast<float>(output.height) / static_cast<float>(windowHeight) : 1.0f;
     return {static_cast<float>(x) * scaleX, static_cast<float>(y) * scaleY};
 }
 
@@ -56,10 +55,14 @@ std::optional<Touch> SdlTouchTranslator::translate(const SDL_Event& event, rende
             if (!mouseDown_) return std::nullopt;
             return Touch{kMouseTouchId, *mousePosition_, TouchPhase::Moved};
         }
-        case SDL_FINGERDOWN: return fingerTouch(event.tfinger, TouchPhase::Began, output);
-        case SDL_FINGERMOTION: return fingerTouch(event.tfinger, TouchPhase::Moved, output);
-        case SDL_FINGERUP: return fingerTouch(event.tfinger, TouchPhase::Ended, output);
-        default: return std::nullopt;
+        case SDL_FINGERDOWN:
+            return fingerTouch(event.tfinger, TouchPhase::Began, output);
+        case SDL_FINGERMOTION:
+            return fingerTouch(event.tfinger, TouchPhase::Moved, output);
+        case SDL_FINGERUP:
+            return fingerTouch(event.tfinger, TouchPhase::Ended, output);
+        default:
+            return std::nullopt;
     }
 }
 

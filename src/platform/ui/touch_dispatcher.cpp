@@ -26,7 +26,8 @@ void sendToHandlers(engine::GameObject& object, const char* eventName, Send&& se
         try {
             send(*dynamic_cast<PointerHandler*>(component));
         } catch (const std::exception& error) {
-            engine::Log::exception(fmt::format("[UI] {} handler on {} failed: {}", eventName, object.name(), error.what()));
+            engine::Log::exception(
+                fmt::format("[UI] {} handler on {} failed: {}", eventName, object.name(), error.what()));
         } catch (...) {
             engine::Log::exception(fmt::format("[UI] {} handler on {} failed", eventName, object.name()));
         }

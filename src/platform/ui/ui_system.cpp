@@ -67,9 +67,7 @@ void UiSystem::submitWidgets() {
         renderer_.setView(camera.viewTransform());
         const float pixelsPerUnit = camera.pixelsPerUnit();
         walkUiTree(*root, [&](const UiNode& node) {
-            for (std::size_t i = 0; i < node.object.componentCount(); ++i) {
-                auto* widget = dynamic_cast<Widget*>(node.object.componentAt(i));
-                if (!widget || !widget->enabled()) continue;
+            for (Widget* widget : node.widgets) {
                 const render::SortKey key{kUiDrawLayer, static_cast<float>(node.panelDepth),
                                           static_cast<float>(widget->depth())};
                 widget->draw({renderer_, node.world, node.alpha * widget->alpha(), key, node.clip, pixelsPerUnit});

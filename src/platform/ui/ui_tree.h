@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace bw::engine {
@@ -15,6 +16,7 @@ class GameObject;
 namespace bw::ui {
 
 class UiRoot;
+class Widget;
 
 // One active object of a UI tree as the walk reaches it, with what it inherits from above.
 struct UiNode {
@@ -25,6 +27,7 @@ struct UiNode {
     // Alpha of the enabled panels on the object and above it and of the enabled widgets above it (not on it).
     float alpha = 1.0f;
     std::optional<render::RectF> clip;  // in world space, from the clipping panels on the object and above
+    std::span<Widget* const> widgets;   // the enabled widgets on the object, in component order
 };
 
 using UiVisitor = std::function<void(const UiNode&)>;

@@ -30,10 +30,9 @@ void placeBox(const engine::AffineTransform& world, const render::RectF& localBo
 }
 
 render::RectF worldBounds(const engine::AffineTransform& world, const render::RectF& localRect) {
-    const render::Vec2 corners[] = {toWorld(world, {localRect.x, localRect.y}),
-                                    toWorld(world, {localRect.right(), localRect.y}),
-                                    toWorld(world, {localRect.x, localRect.bottom()}),
-                                    toWorld(world, {localRect.right(), localRect.bottom()})};
+    const render::Vec2 corners[] = {
+        toWorld(world, {localRect.x, localRect.y}), toWorld(world, {localRect.right(), localRect.y}),
+        toWorld(world, {localRect.x, localRect.bottom()}), toWorld(world, {localRect.right(), localRect.bottom()})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const render::Vec2& corner : corners) {
         minX = std::min(minX, corner.x);

@@ -11,6 +11,12 @@
 
 namespace bw {
 
+// A callable of one of the body shapes that LoadingTaskV2::create takes.
+template <typename Body>
+concept LoadingTaskBody = std::is_invocable_v < std::decay_t<Body>
+& > || std::is_invocable_v<std::decay_t<Body>&, ILoadingTaskContext&> ||
+    std::is_invocable_v<std::decay_t<Body>&, CallbackVoid>;
+
 // Builds every kind of loading task node.
 class LoadingTaskV2 {
 public:
@@ -20,7 +26,7 @@ public:
     // A task from its body, chosen by the body's shape: SyncTask, SyncTaskContext, AsyncTask, AsyncTaskContext,
     // RoutineTask, RoutineTaskContext or CallbackBased (the task ends when the body first calls its callback;
     // later calls change nothing).
-    template <typename Body>
+    template <LoadingTaskBody Body>
     static ILoadingTaskV2Ptr create(std::string taskId, Body&& body);
     // A list holding the tasks with weight 1 each.
     static ILoadingTaskV2Ptr create(std::string taskId, const std::vector<ILoadingTaskV2Ptr>& tasks);
@@ -55,7 +61,7 @@ private:
     static ILoadingTaskV2Ptr createCallbackBased(std::string taskId, CallbackBased body);
 };
 
-template <typename Body>
+template <LoadingTaskBody Body>
 ILoadingTaskV2Ptr LoadingTaskV2::create(std::string taskId, Body&& body) {
     using F = std::decay_t<Body>;
     if constexpr (std::is_invocable_v<F&>) {

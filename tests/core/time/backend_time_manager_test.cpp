@@ -172,7 +172,7 @@ TEST_F(BackendTimeManagerTest, UnbalancedResumeIsReportedAndRepaired) {
 
 TEST_F(BackendTimeManagerTest, ImmediateReloadSwitchMakesTheThresholdZero) {
     engine::Preferences::current().setInt(BackendTimeManager::kImmediateReloadSwitch, 1);
-    BackendTimeManager::immediateReload().refresh();
+    BackendTimeManager::debugImmediateReload().refresh();
     BackendTimeManager::setMinimumPauseTimeTillBackendUpdate(300'000);
     EXPECT_EQ(BackendTimeManager::minimumPauseTimeTillBackendUpdate(), 0);
     manager().setBackendTime(kServerTime);
@@ -180,7 +180,7 @@ TEST_F(BackendTimeManagerTest, ImmediateReloadSwitchMakesTheThresholdZero) {
     EXPECT_TRUE(updateRequired());
 
     engine::Preferences::current().deleteKey(BackendTimeManager::kImmediateReloadSwitch);
-    BackendTimeManager::immediateReload().refresh();
+    BackendTimeManager::debugImmediateReload().refresh();
     BackendTimeManager::setMinimumPauseTimeTillBackendUpdate(300'000);
     EXPECT_EQ(BackendTimeManager::minimumPauseTimeTillBackendUpdate(), 300'000);
 }

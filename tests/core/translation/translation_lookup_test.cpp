@@ -4,6 +4,7 @@
 
 #include "core/storage/key_value_reader.h"
 #include "core/translation/json_translation_engine.h"
+#include "core/translation/lazy_translation.h"
 #include "core/translation/translation_test_support.h"
 #include "platform/engine/preferences.h"
 #include "support/engine_fixture.h"
@@ -83,6 +84,13 @@ TEST_F(TranslationLookupTest, ToolkitEngineIsReadyAtInitAndAsksTheToolkitTable) 
     EXPECT_EQ(table->language, "fr");
     EXPECT_EQ(Translation::_("Play"), "[fr] Play");
     engine::Preferences::current().deleteKey(Translation::kLanguagePreference);
+}
+
+TEST_F(TranslationLookupTest, LazyTextsAreTranslatedOnlyWhenShown) {
+    static constexpr std::string_view kItemName = LazyTranslation::_("Golden key");
+    test::activateLanguage("de", {"h", "Golden key"}, {"h", "Goldener Schlüssel"});
+    EXPECT_EQ(kItemName, "Golden key");
+    EXPECT_EQ(Translation::_(kItemName), "Goldener Schlüssel");
 }
 
 TEST_F(TranslationLookupTest, ResetLanguageShowsTheKeysUntilTheNextLoad) {

@@ -1,5 +1,5 @@
-#include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
+#include "platform/ui/box_collider.h"
 #include "platform/ui/sprite.h"
 #include "ui_fixture.h"
 

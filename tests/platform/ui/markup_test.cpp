@@ -17,8 +17,8 @@ struct Piece {
 std::vector<Piece> pieces(const MarkupText& markup) {
     std::vector<Piece> result;
     for (const MarkupSpan& span : markup.spans) {
-        result.push_back({markup.plain.substr(span.begin, span.end - span.begin), span.color, span.ignoreTint,
-                          span.underline});
+        result.push_back(
+            {markup.plain.substr(span.begin, span.end - span.begin), span.color, span.ignoreTint, span.underline});
     }
     return result;
 }
@@ -53,13 +53,13 @@ const Color kBlue = Color::fromBytes(0, 0, 255);
 INSTANTIATE_TEST_SUITE_P(
     Tags, MarkupTest,
     ::testing::Values(
-        MarkupCase{"plain", "plain", {{"plain"}}},
-        MarkupCase{"", "", {}},
+        MarkupCase{"plain", "plain", {{"plain"}}}, MarkupCase{"", "", {}},
         MarkupCase{"a[ff0000]b[-]c", "abc", {{"a"}, {"b", kRed}, {"c"}}},
         MarkupCase{"[FF0000]x[0000ff]y[-]z[-]w", "xyzw", {{"x", kRed}, {"y", kBlue}, {"z", kRed}, {"w"}}},
         MarkupCase{"[c][6FA40F]150[-][/c]/100", "150/100", {{"150", kGreen, true}, {"/100"}}},
         MarkupCase{"[00000000] _ _", " _ _", {{" _ _", Color::fromBytes(0, 0, 0, 0)}}},
-        MarkupCase{"read [u]the terms[/u].", "read the terms.", {{"read "}, {"the terms", std::nullopt, false, true}, {"."}}},
+        MarkupCase{
+            "read [u]the terms[/u].", "read the terms.", {{"read "}, {"the terms", std::nullopt, false, true}, {"."}}},
         MarkupCase{"[-]extra pop", "extra pop", {{"extra pop"}}},
         MarkupCase{"[ff00zz]no colour", "[ff00zz]no colour", {{"[ff00zz]no colour"}}},
         MarkupCase{"[b]unknown[/b] and [ff0000", "[b]unknown[/b] and [ff0000", {{"[b]unknown[/b] and [ff0000"}}},

@@ -29,8 +29,8 @@ TEST_P(FitToWidthTest, TheDesignWidthFillsTheScreenWidth) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, FitToWidthTest,
                          ::testing::Values(FitCase{{1080, 1920}, 1.0f, 1920}, FitCase{{540, 960}, 0.5f, 1920},
-                                           FitCase{{1080, 2400}, 1.0f, 2400}, FitCase{{1536, 2048}, 1536.0f / 1080, 1440},
-                                           FitCase{{0, 0}, 1.0f, 1920}));
+                                           FitCase{{1080, 2400}, 1.0f, 2400},
+                                           FitCase{{1536, 2048}, 1536.0f / 1080, 1440}, FitCase{{0, 0}, 1.0f, 1920}));
 
 struct SafeAreaCase {
     render::PixelSize screen;

@@ -58,8 +58,8 @@ TEST(SdlTouchTranslator, OtherButtonsRepeatsAndMadeUpMouseEventsAreLeftOut) {
     SdlTouchTranslator translator;
     EXPECT_FALSE(translator.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT), kOutput));
     EXPECT_FALSE(translator.translate(mouseButton(SDL_MOUSEBUTTONUP, 1, 1), kOutput)) << "not down";
-    EXPECT_FALSE(translator.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
-                                      kOutput));
+    EXPECT_FALSE(
+        translator.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), kOutput));
     EXPECT_TRUE(translator.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1), kOutput));
     EXPECT_FALSE(translator.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 2, 2), kOutput)) << "already down";
 }

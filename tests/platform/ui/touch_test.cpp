@@ -22,8 +22,8 @@ struct Received {
 };
 
 std::ostream& operator<<(std::ostream& out, const Received& event) {
-    return out << event.kind << " #" << event.touchId << " at (" << event.world.x << ", " << event.world.y
-               << ") by (" << event.delta.x << ", " << event.delta.y << ")";
+    return out << event.kind << " #" << event.touchId << " at (" << event.world.x << ", " << event.world.y << ") by ("
+               << event.delta.x << ", " << event.delta.y << ")";
 }
 
 class Recorder : public engine::Component, public PointerHandler {
@@ -189,6 +189,20 @@ TEST_F(TouchTest, ADisabledUiCameraTakesNoTouches) {
     EXPECT_FALSE(ui().isPointerOverUi());
 }
 
+TEST_F(TouchTest, AnotherRootsHigherPanelTakesTheTouchUntilItsCameraIsOff) {
+    Recorder& scene = target("scene button", {0, 0});
+    engine::GameObject* popUpRoot = engine::GameObject::create("pop-up");
+    addUiRoot(*popUpRoot).getComponent<Panel>()->setDepth(20);
+    Recorder& popUp = target("pop-up button", {0, 0}, 0, popUpRoot);
+    press({0, 0});
+    release({0, 0});
+    popUpRoot->getComponent<UiCamera>()->setEnabled(false);
+    press({0, 0});
+    release({0, 0});
+    EXPECT_EQ(popUp.kinds(), (Kinds{"press", "release", "click"}));
+    EXPECT_EQ(scene.kinds(), (Kinds{"press", "release", "click"}));
+}
+
 TEST_F(TouchTest, ThePointerIsOverUiOnlyAboveACollider) {
     target("button", {0, 0});
     EXPECT_FALSE(ui().isPointerOverUi()) << "no pointer seen yet";
@@ -271,7 +285,8 @@ TEST_F(TouchTest, PointerEventsForwardTheEventsToListeners) {
     PointerEvents* events = object.addComponent<PointerEvents>();
     std::vector<std::string> heard;
     events->pressed().add([&](bool pressed, const PointerEvent&) { heard.push_back(pressed ? "down" : "up"); });
-    events->dragged().add([&](const PointerEvent& event) { heard.push_back(fmt::format("drag {}", event.worldDelta.x)); });
+    events->dragged().add(
+        [&](const PointerEvent& event) { heard.push_back(fmt::format("drag {}", event.worldDelta.x)); });
     events->clicked().add([&](const PointerEvent&) { heard.push_back("click"); });
     press({0, 0});
     moveTo({6, 0});

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "support/engine_fixture.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/image.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_system.h"
+#include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,8 @@ protected:
     void writeSprite(const std::string& name, const render::Image& image) const;
 
     // A child object of `parent` (the root when null) at a local position.
-    engine::GameObject& child(const std::string& name, render::Vec2 position = {}, engine::GameObject* parent = nullptr);
+    engine::GameObject& child(const std::string& name, render::Vec2 position = {},
+                              engine::GameObject* parent = nullptr);
 
     // Steps a frame and answers what it drew.
     render::Image drawnFrame();

@@ -14,14 +14,15 @@ enum class RemoteConfigDataType : std::int32_t { Unknown = 0, Integer = 1, Strin
 class RemoteConfigLine : public JSONSupport {
 public:
     // Float lines carry their value in thousandths.
-    static constexpr float INT_TO_FLOAT = 0.001f;
+    static constexpr double INT_TO_FLOAT = 0.001;
 
     std::string key;
     RemoteConfigDataType dataType = RemoteConfigDataType::Unknown;
     std::int32_t intValue = 0;
     std::string stringValue;
 
-    float floatValue() const { return static_cast<float>(intValue) * INT_TO_FLOAT; }
+    // Worked out in double precision, so that 1500 gives exactly 1.5.
+    float floatValue() const { return static_cast<float>(intValue * INT_TO_FLOAT); }
     // "5 (int)", "1.5 (float)", "text (string)", or "??? (n)" with the type number.
     std::string displayText() const;
 
