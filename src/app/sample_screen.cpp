@@ -48,9 +48,8 @@ class SampleScreen : public engine::Component {
 public:
     SampleScreen(ui::Label& frameLabel, ui::ProgressBar& bar, ui::Label& tapLabel, ui::Button& button)
         : frameLabel_(&frameLabel), bar_(&bar), tapLabel_(&tapLabel) {
-        button.onClick().add([this] {
-            ++taps_;
-            if (ui::Label* label = tapLabel_.get()) label->setText(fmt::format("Taps: {}", taps_));
+        button.onClick().add([screen = engine::Ref<SampleScreen>(this)] {
+            if (SampleScreen* live = screen.get()) live->countTap();
         });
     }
 
@@ -64,6 +63,11 @@ protected:
     }
 
 private:
+    void countTap() {
+        ++taps_;
+        if (ui::Label* label = tapLabel_.get()) label->setText(fmt::format("Taps: {}", taps_));
+    }
+
     engine::Ref<ui::Label> frameLabel_;
     engine::Ref<ui::ProgressBar> bar_;
     engine::Ref<ui::Label> tapLabel_;

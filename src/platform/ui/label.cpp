@@ -29,6 +29,15 @@ float horizontalShare(LabelAlignment alignment, Pivot pivot) {
     return pivotOffset(pivot).x;
 }
 
+// A run's colour: the effect's, else its markup colour (tinted by the label's unless marked as is), else the
+// label's; the alpha always times the label's drawn alpha.
+render::Color runColor(const MarkupSpan& span, render::Color tint, const render::Color* effectColor, float alpha) {
+    if (effectColor) return *effectColor;
+    if (!span.color) return tint.withAlpha(alpha);
+    const render::Color color = span.ignoreTint ? *span.color : *span.color * tint.withAlpha(1.0f);
+    return color.withAlpha(span.color->a * alpha);
+}
+
 }  // namespace
 
 void Label::setText(std::string_view text) {
@@ -100,27 +109,28 @@ void Label::draw(const WidgetDrawContext& context) {
     const FlatTransform flat = flatten(context.world);
     const LabelLayout& layout = layoutAt(context.pixelsPerUnit * flat.scaleX);
     if (layout.lines.empty()) return;
+    const Pass pass{context, flat, layout};
     const render::Vec2 d = effectDistance_;
     const render::Color shade = effectColor_.withAlpha(effectColor_.a * context.alpha);
     switch (effect_) {
         case LabelEffect::None:
             break;
         case LabelEffect::Shadow:
-            printPass(context, layout, {d.x, -d.y}, &shade);
+            printPass(pass, {d.x, -d.y}, &shade);
             break;
         case LabelEffect::Outline:
             for (const render::Vec2 offset :
                  {render::Vec2{d.x, d.y}, render::Vec2{-d.x, d.y}, render::Vec2{d.x, -d.y}, render::Vec2{-d.x, -d.y}}) {
-                printPass(context, layout, offset, &shade);
+                printPass(pass, offset, &shade);
             }
             break;
     }
-    printPass(context, layout, {}, nullptr);
+    printPass(pass, {}, nullptr);
 }
 
-void Label::printPass(const WidgetDrawContext& context, const LabelLayout& layout, render::Vec2 offset,
-                      const render::Color* effectColor) {
-    const FlatTransform flat = flatten(context.world);
+void Label::printPass(const Pass& pass, render::Vec2 offset, const render::Color* effectColor) {
+    const WidgetDrawContext& context = pass.context;
+    const LabelLayout& layout = pass.layout;
     const render::RectF rect = localRect();
     const float across = horizontalShare(alignment_, pivot());
     const float pivotY = pivotOffset().y;
@@ -132,28 +142,20 @@ void Label::printPass(const WidgetDrawContext& context, const LabelLayout& layou
         const float top = blockTop - static_cast<float>(i) * layout.lineSkip + offset.y;
         for (const LabelLayout::Run& run : line.runs) {
             const MarkupSpan& span = markup_.spans[run.span];
-            render::Color runColor;
-            if (effectColor) {
-                runColor = *effectColor;
-            } else if (!span.color) {
-                runColor = tint.withAlpha(context.alpha);
-            } else {
-                runColor = span.ignoreTint ? *span.color : *span.color * tint.withAlpha(1.0f);
-                runColor.a = span.color->a * context.alpha;
-            }
+            const render::Color color = runColor(span, tint, effectColor, context.alpha);
             render::TextDraw text;
             text.text = run.text;
-            text.style = {face_, layout.fontSize * flat.scaleX};
+            text.style = {face_, layout.fontSize * pass.flat.scaleX};
             text.position = toWorld(context.world, {left + run.x, top});
-            text.rotationDegrees = flat.rotationDegrees;
-            text.color = runColor;
+            text.rotationDegrees = pass.flat.rotationDegrees;
+            text.color = color;
             text.key = context.key;
             text.clip = context.clip;
             context.renderer.drawText(text);
             if (span.underline) {
                 const float thickness = std::max(layout.fontSize * kUnderlineThickness, 1.0f / context.pixelsPerUnit);
                 render::SpriteDraw underline;
-                underline.color = runColor;
+                underline.color = color;
                 underline.key = context.key;
                 underline.clip = context.clip;
                 placeBox(context.world, {left + run.x, top - layout.fontHeight * kUnderlineDepth, run.width, thickness},

@@ -4,6 +4,7 @@
 #include "platform/ui/label_layout.h"
 #include "platform/ui/markup.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/world_placement.h"
 
 #include <string>
 #include <string_view>
@@ -62,8 +63,13 @@ private:
     // What printedSize measures with before the label is drawn: its root's scale and its own.
     float currentPixelsPerUnit() const;
     void invalidate() { layoutValid_ = false; }
-    void printPass(const WidgetDrawContext& context, const LabelLayout& layout, render::Vec2 offset,
-                   const render::Color* effectColor);
+    struct Pass {
+        const WidgetDrawContext& context;
+        const FlatTransform& flat;
+        const LabelLayout& layout;
+    };
+    // Prints every run once, moved by `offset`, in the effect colour when one is given.
+    void printPass(const Pass& pass, render::Vec2 offset, const render::Color* effectColor);
 
     std::string text_;
     MarkupText markup_;

@@ -189,6 +189,20 @@ TEST_F(TouchTest, ADisabledUiCameraTakesNoTouches) {
     EXPECT_FALSE(ui().isPointerOverUi());
 }
 
+TEST_F(TouchTest, AnotherRootsHigherPanelTakesTheTouchUntilItsCameraIsOff) {
+    Recorder& scene = target("scene button", {0, 0});
+    engine::GameObject* popUpRoot = engine::GameObject::create("pop-up");
+    addUiRoot(*popUpRoot).getComponent<Panel>()->setDepth(20);
+    Recorder& popUp = target("pop-up button", {0, 0}, 0, popUpRoot);
+    press({0, 0});
+    release({0, 0});
+    popUpRoot->getComponent<UiCamera>()->setEnabled(false);
+    press({0, 0});
+    release({0, 0});
+    EXPECT_EQ(popUp.kinds(), (Kinds{"press", "release", "click"}));
+    EXPECT_EQ(scene.kinds(), (Kinds{"press", "release", "click"}));
+}
+
 TEST_F(TouchTest, ThePointerIsOverUiOnlyAboveACollider) {
     target("button", {0, 0});
     EXPECT_FALSE(ui().isPointerOverUi()) << "no pointer seen yet";

@@ -93,6 +93,18 @@ TEST_F(WidgetDrawingTest, AWidgetMovedUnderAnotherParentTakesThatParentsPanel) {
     EXPECT_TRUE(nearColor(pixelAt(drawnFrame(), {0, 0}), render::Rgba8::from(kRed)));
 }
 
+TEST_F(WidgetDrawingTest, RootsOfSeveralScenesShareOneDrawOrder) {
+    engine::GameObject* popUpRoot = engine::GameObject::create("pop-up");
+    addUiRoot(*popUpRoot).getComponent<Panel>()->setDepth(20);
+    block(*engine::GameObject::create("window", popUpRoot), 100, 100, kBlue);
+    engine::GameObject& scenePanel = child("scene panel");
+    scenePanel.addComponent<Panel>()->setDepth(15);
+    block(child("scene widget", {}, &scenePanel), 100, 100, kRed, 1000);
+    EXPECT_TRUE(nearColor(pixelAt(drawnFrame(), {0, 0}), render::Rgba8::from(kBlue)));
+    popUpRoot->getComponent<Panel>()->setDepth(10);
+    EXPECT_TRUE(nearColor(pixelAt(drawnFrame(), {0, 0}), render::Rgba8::from(kRed)));
+}
+
 TEST_F(WidgetDrawingTest, AClippingPanelCutsItsChildren) {
     engine::GameObject& clip = child("clip", {0, 0});
     Panel* panel = clip.addComponent<Panel>();
