@@ -11,7 +11,7 @@
 #include "platform/ui/panel.h"
 #include "shell/loading/loading_task_runner.h"
 #include "shell/scenes/game_scene.h"
-#include "support/engine_fixture.h"
+#include "shell/shell_ui_test.h"
 
 namespace bw::test {
 
@@ -38,9 +38,9 @@ public:
     bool stayOnTopWhenDisappear() const override { return true; }
 };
 
-// A headless engine with the scenes "Town", "Board" and "Cover" registered, each a root panel and its scene
-// component, and helpers that open them through their loading tasks.
-class ScenesTest : public EngineFixture {
+// A headless engine, renderer and UI system with the scenes "Town", "Board" and "Cover" registered, each a root
+// panel and its scene component, and helpers that open them through their loading tasks.
+class ScenesTest : public shell_test::ShellUiTest {
 protected:
     ScenesTest();
 

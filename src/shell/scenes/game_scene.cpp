@@ -8,6 +8,7 @@
 #include "platform/ui/panel.h"
 #include "shell/scenes/per_engine_state.h"
 #include "shell/scenes/scene_links.h"
+#include "shell/views/toast_viewer.h"
 
 namespace bw {
 namespace {
@@ -20,7 +21,7 @@ struct SceneSwitchState {
     std::uint64_t pendingClaim = 0;
     std::uint64_t claims = 0;
     std::int32_t nextDepth = 10;
-    EngineEvent<GameScene&> signalOnStartBeforeVisible;
+    Signal<GameScene&> signalOnStartBeforeVisible;
 };
 
 PerEngineState<SceneSwitchState> switchState;
@@ -39,8 +40,16 @@ ISceneLoadingWidget* GameScene::loadingIndicator() {
     return dynamic_cast<ISceneLoadingWidget*>(loading_.get());
 }
 
-void GameScene::showToast(const std::string& /*text*/) {
-    engine::Log::error("The scene should have ToastViewer to be able to display toasts");
+void GameScene::setToastViewer(ToastViewer* viewer) {
+    toastViewer_ = viewer;
+}
+
+void GameScene::showToast(const std::string& text) {
+    if (ToastViewer* viewer = toastViewer_.get()) {
+        viewer->showToast(text);
+    } else {
+        engine::Log::error("The scene should have ToastViewer to be able to display toasts");
+    }
 }
 
 void GameScene::onStartFullyVisible() {
@@ -64,7 +73,7 @@ std::int32_t GameScene::TopMostDepth() {
     return state().nextDepth + 1000;
 }
 
-EngineEvent<GameScene&>& GameScene::signalOnStartBeforeVisible() {
+Signal<GameScene&>& GameScene::signalOnStartBeforeVisible() {
     return state().signalOnStartBeforeVisible;
 }
 
@@ -124,6 +133,7 @@ void GameScene::unregisterPopUp(ISceneLayer& popUp) {
 void GameScene::awake() {
     engine::Log::log("[GameScene] created " + gameObject().name());
     releaseSceneLoadingLock();
+    ToastViewer::setTopMostDepth(&GameScene::TopMostDepth);
 
     RootSubjectContext* context = getComponent<RootSubjectContext>();
     if (!context) context = gameObject().addComponent<RootSubjectContext>();

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/callbacks/callback_types.h"
-#include "core/callbacks/engine_event.h"
 #include "core/subjects/root_subject_context.h"
 #include "core/subjects/subject_locker.h"
 #include "platform/async/task.h"
@@ -20,10 +19,12 @@
 #include "shell/scenes/i_game_scene.h"
 #include "shell/scenes/i_scene_layer.h"
 #include "shell/scenes/i_scene_loading_widget.h"
+#include "shell/widgets/signal.h"
 
 namespace bw {
 
 class PopUp;
+class ToastViewer;
 
 // A main screen of the game: the component on the root object of a packaged scene that is loaded additively
 // by its name. Exactly one game scene is the active scene. Opening one is a loading-task tree: the new scene
@@ -77,7 +78,7 @@ public:
     static std::int32_t TopDepth();
     static std::int32_t TopMostDepth();
     // Raised with each scene once it is fully visible.
-    static EngineEvent<GameScene&>& signalOnStartBeforeVisible();
+    static Signal<GameScene&>& signalOnStartBeforeVisible();
 
     // "OpenSceneLoadingTask." + name: the every-scene steps (weight 10), then the basic opening (weight 90).
     template <std::derived_from<GameScene> T>
@@ -129,7 +130,7 @@ public:
     // Made when the scene is created; none before.
     RootSubjectContext* context() const { return context_.get(); }
     SubjectLocker* routeLocker() const { return routeLocker_.get(); }
-    EngineEvent<PopUp&>& signalOnPopUpOpened() { return signalOnPopUpOpened_; }
+    Signal<PopUp&>& signalOnPopUpOpened() { return signalOnPopUpOpened_; }
     // The root objects of the pop-ups registered on this scene, in registration order.
     const std::vector<engine::Ref<engine::GameObject>>& children() const { return children_; }
     const std::optional<SceneSwitchTask>& switchTask() const { return switchTask_; }
@@ -138,6 +139,8 @@ public:
     template <typename Indicator>
     requires std::derived_from<Indicator, engine::Component> && std::derived_from<Indicator, ISceneLoadingWidget>
     void setLoading(Indicator* indicator) { loading_ = indicator; }
+    // The scene template's toast viewer; may be missing.
+    void setToastViewer(ToastViewer* viewer);
 
 protected:
     // The creation check: takes over when this scene is the one the pending switch waits for.
@@ -171,7 +174,8 @@ private:
     std::unique_ptr<SubjectLocker> routeLocker_;
     engine::Ref<RootSubjectContext> context_;
     engine::Ref<engine::Component> loading_;
-    EngineEvent<PopUp&> signalOnPopUpOpened_;
+    engine::Ref<ToastViewer> toastViewer_;
+    Signal<PopUp&> signalOnPopUpOpened_;
     std::vector<engine::Ref<engine::GameObject>> children_;
     std::optional<SceneSwitchTask> switchTask_;
 };

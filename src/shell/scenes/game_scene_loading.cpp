@@ -109,7 +109,9 @@ async::Task<> GameScene::loadSceneOfType(std::string sceneName, std::type_index 
             co_await async::nextFrame();
         }
         load->setAllowSceneActivation(true);
-        co_await load->completion();
+        // Polled rather than awaited: frame waits end (canceled) when the engine stops, a load never would.
+        while (!load->isDone()) co_await async::nextFrame();
+        if (load->failed()) throw std::runtime_error(load->error());
     } catch (...) {
         failure = std::current_exception();
     }
