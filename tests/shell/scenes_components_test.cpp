@@ -6,6 +6,9 @@
 #include "shell/scenes/i_scene_prize_destinations.h"
 #include "shell/scenes/one_camera.h"
 #include "shell/scenes/scene_links.h"
+#include "shell/views/toast_viewer.h"
+#include "shell/widgets/candy_label.h"
+#include "platform/ui/label.h"
 #include "scenes_fixture.h"
 
 namespace bw::test {
@@ -83,6 +86,32 @@ TEST_F(ScenesTest, OnlyAScenesTopPanelCountersAreFrozen) {
     GameSceneExtensions::blockAutoUpdate(openSceneNow<TownScene>("Town"));
     GameSceneExtensions::blockAutoUpdate(nullptr);
     EXPECT_EQ(counters.blocked, 0);
+}
+
+// A scene whose template holds a toast viewer.
+class ToastingScene : public RecordingScene {};
+
+TEST_F(ScenesTest, AToastIsShownThroughTheScenesToastViewerAboveEverything) {
+    engine().templates().registerTemplate("Toast", [](engine::TemplateInstance& toast) {
+        toast.root->addComponent<ui::Label>();
+        toast.root->addComponent<CandyLabel>();
+    });
+    registerScene<ToastingScene>("Toasting", [](engine::GameObject& root) {
+        engine::GameObject* toasts = engine::GameObject::create("Toasts", &root);
+        auto* viewer = toasts->addComponent<ToastViewer>();
+        viewer->templateToastLabel = "Toast";
+        viewer->panel = toasts->addComponent<ui::Panel>();
+        viewer->toastStartPoint = toasts;
+        root.getComponent<ToastingScene>()->setToastViewer(viewer);
+    });
+    ToastingScene* scene = openSceneNow<ToastingScene>("Toasting");
+    scene->showToast("Saved");
+    step(2);
+    engine::GameObject* toasts = scene->gameObject().find("Toasts");
+    ASSERT_EQ(toasts->childCount(), 1u);
+    EXPECT_EQ(toasts->child(0)->getComponent<CandyLabel>()->text(), "Saved");
+    EXPECT_EQ(toasts->getComponent<ui::Panel>()->depth(), GameScene::TopMostDepth());
+    EXPECT_FALSE(logContains("The scene should have ToastViewer"));
 }
 
 }  // namespace

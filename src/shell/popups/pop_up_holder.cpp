@@ -50,6 +50,7 @@ const PopUpHolder::PopUpStyleSheet PopUpHolder::StyleMiddleRectangle{{1004.0f, 6
 
 void PopUpHolder::awake() {
     if (!widget) widget = getComponent<ui::Widget>();
+    show();
 }
 
 UTweenManager& PopUpHolder::tween() {
@@ -143,6 +144,8 @@ void PopUpHolder::setPopUpStyle(const PopUpStyleSheet& style) {
     const float x = style.backgroundPosition.x;
     const float y = style.backgroundPosition.y;
     auto& anchors = findOrAddComponent<ui::WidgetAnchors>(gameObject());
+    // Placed once: the frame moves by itself when it comes and goes.
+    anchors.setUpdateMode(ui::AnchorUpdate::OnStart);
     engine::GameObject* parent = gameObject().parent();
     anchors.topAnchor.set(parent, 0.5f, y + height / 2.0f);
     anchors.bottomAnchor.set(parent, 0.5f, y - height / 2.0f);

@@ -49,8 +49,9 @@ public:
     // The frame widget: the one on this object unless set.
     engine::Ref<ui::Widget> widget;
 
-    // The appearance, run when the frame starts: two frames later the frame fades in over 0.4 s or slides
-    // back in from off screen over 0.8 s.
+    // The appearance, run when the frame is created (so that it is never drawn in place first): the frame is
+    // made see-through or moved off screen, and two frames later it fades in over 0.4 s or slides back in over
+    // 0.8 s.
     void show();
     // Once only: stops the frame's tweens, fades (BlackPopUp) or slides it out over 0.2 s, then `callback`.
     void hide(CallbackVoid callback);
@@ -69,7 +70,6 @@ public:
 
 protected:
     void awake() override;
-    void start() override { show(); }
 
 private:
     UTweenManager& tween();
