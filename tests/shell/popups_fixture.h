@@ -39,9 +39,8 @@ protected:
 
     template <std::derived_from<PopUp> T>
     void registerPopUp(const std::string& name, PopUpHolder::Size size = PopUpHolder::Size::MiddleRectangle) {
-        engine().scenes().registerScene(name, [size](engine::GameObject& root) {
-            buildPopUpFrame(root, *root.addComponent<T>(), size);
-        });
+        engine().scenes().registerScene(
+            name, [size](engine::GameObject& root) { buildPopUpFrame(root, *root.addComponent<T>(), size); });
     }
 
     // Opens the pop-up and steps until the opener's callback has run.

@@ -50,6 +50,12 @@ class PopUpFrameSizeTest : public PopUpFrameTest, public ::testing::WithParamInt
 
 TEST_P(PopUpFrameSizeTest, TheFrameTakesTheSizeAndPlaceOfItsStyleSheet) {
     PopUpHolder& holder = openFramed(GetParam().size);
+    PopUpBackground& pictures = *holder.background();
+    pictures.popupBackgroundSmall = "ui/popup_small";
+    pictures.popupBackgroundBig = "ui/popup_big";
+    pictures.popupBackgroundBigSquare = "ui/popup_big_square";
+    pictures.popupBackgroundSmallRectangle = "ui/popup_rectangle";
+    holder.updateSize();
     const ui::Sprite* background = holder.backgroundSprite();
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->width(), GetParam().width);
@@ -144,8 +150,8 @@ TEST_F(PopUpFrameTest, AThemeChangesOnlyWhatItHas) {
     auto* closeSprite = popUp->popUpBackground->closeButton->getComponent<ui::Sprite>();
 
     popUp->applyTheme(Theme{});
-    EXPECT_EQ(holder.backgroundSprite()->spriteName(), "ui/popup_small");
-    EXPECT_EQ(closeSprite->spriteName(), "ui/popup_close");
+    EXPECT_EQ(holder.backgroundSprite()->spriteName(), "");
+    EXPECT_EQ(closeSprite->spriteName(), "");
     EXPECT_EQ(title.color(), titleColor);
 
     Theme board;

@@ -123,11 +123,11 @@ TEST_P(MessageDesignCloseTest, ItsButtonAndItsCloseBothClose) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Designs, MessageDesignCloseTest,
-    ::testing::Values(CloseCase{"NoInternetWithCancel", NoInternetPopUp::createWithCancel, "Error", "OK"},
-                      CloseCase{"InWork", InWorkPopUp::create, "In process", "OK"}),
-    [](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Designs, MessageDesignCloseTest,
+                         ::testing::Values(CloseCase{"NoInternetWithCancel", NoInternetPopUp::createWithCancel, "Error",
+                                                     "OK"},
+                                           CloseCase{"InWork", InWorkPopUp::create, "In process", "OK"}),
+                         [](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
 
 TEST_F(MessagePopUpTest, ADesignThatCannotOpenCountsAsClosed) {
     MessagePopUp::Params params;

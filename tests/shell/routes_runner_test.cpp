@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/time/backend_time_manager.h"
+#include "scenes_fixture.h"
 #include "shell/routes/arguments_tweaker.h"
 #include "shell/routes/mini_route_runner.h"
-#include "scenes_fixture.h"
 
 namespace bw::test {
 namespace {

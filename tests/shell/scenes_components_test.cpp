@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "scenes_fixture.h"
 #include "shell/scenes/full_screen_height.h"
 #include "shell/scenes/game_scene_extensions.h"
 #include "shell/scenes/i_scene_prize_destinations.h"
@@ -8,8 +10,6 @@
 #include "shell/scenes/scene_links.h"
 #include "shell/views/toast_viewer.h"
 #include "shell/widgets/candy_label.h"
-#include "platform/ui/label.h"
-#include "scenes_fixture.h"
 
 namespace bw::test {
 namespace {

@@ -68,8 +68,7 @@ TEST_P(FailedSceneLoadTest, FreesTheLockAndTheSwitchAndCallsTheFinalCallback) {
 INSTANTIATE_TEST_SUITE_P(
     Loads, FailedSceneLoadTest,
     ::testing::Values(FailedLoad{"Unregistered", "no scene of that name is registered"},
-                      FailedLoad{"Broken", "no such picture"},
-                      FailedLoad{"WrongClass", "Scene of wrong type created"},
+                      FailedLoad{"Broken", "no such picture"}, FailedLoad{"WrongClass", "Scene of wrong type created"},
                       FailedLoad{"NoScene", "Scene NoScene was loaded but no scene of the awaited class took over"}));
 
 TEST_F(ScenesTest, ASceneOfTheWrongClassIsDestroyedWhileTheSwitchWaitsForTheRightOne) {

@@ -60,8 +60,8 @@ protected:
         GameScene::Callback<T> init = [opened](T& scene) {
             if (opened) *opened = &scene;
         };
-        LoadingTaskRunner runner("Test." + name,
-                                 GameScene::getOpenSceneLoadingTask<T>(name, std::move(init), std::move(finalCallback)));
+        LoadingTaskRunner runner(
+            "Test." + name, GameScene::getOpenSceneLoadingTask<T>(name, std::move(init), std::move(finalCallback)));
         return runner.execute();
     }
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/async/scheduler.h"
+#include "scenes_fixture.h"
 #include "shell/loading/loading_task_list_v2.h"
 #include "shell/loading/loading_task_v2.h"
 #include "shell/loading/recording_context.h"
-#include "scenes_fixture.h"
 
 namespace bw::test {
 namespace {
@@ -141,8 +141,8 @@ TEST_F(SceneSwitchTest, ASceneThatStaysOnTopFadesOutAboveItsSuccessor) {
 TEST_F(ScenesTest, LoadingReportsProgressUpToTheActivationCeiling) {
     RecordingContext context;
     TownScene* town = nullptr;
-    async::Task<> load =
-        GameScene::loadScene<TownScene>("Town", [&](TownScene& scene) { town = &scene; }, context);
+    async::Task<> load = GameScene::loadScene<TownScene>(
+        "Town", [&](TownScene& scene) { town = &scene; }, context);
     stepUntilCompleted(load);
 
     ASSERT_NE(town, nullptr);

@@ -10,7 +10,6 @@
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_layout.h"
 #include "shell/widgets/candy_button.h"
-#include "shell/widgets/candy_label.h"
 
 namespace bw {
 namespace {
@@ -18,23 +17,11 @@ namespace {
 using Size = PopUpHolder::Size;
 using Buttons = MessagePopUpDesign::Buttons;
 
-constexpr int kMessageFontSize = 48;
 constexpr float kSideMargin = 80.0f;
 // Room kept for the title above the message and for the buttons below it.
 constexpr float kTitleRoom = 190.0f;
 constexpr float kButtonsRoom = 230.0f;
 constexpr float kButtonsAboveBottom = 130.0f;
-
-ui::Label& addMessage(engine::GameObject& content, const std::string& name, float y, int width, int height) {
-    engine::GameObject* object = engine::GameObject::create(name, &content);
-    object->transform().setLocalPosition({0.0f, y, 0.0f});
-    auto* label = object->addComponent<ui::Label>();
-    label->setSize(width, height);
-    label->setFontSize(kMessageFontSize);
-    label->setDepth(3);
-    label->setColor(CandyLabel::getColorNotNull(CandyLabel::LabelColor::PopUpLabelColor));
-    return *label;
-}
 
 void buildDesign(const MessagePopUpDesign& design, engine::GameObject& root) {
     auto* popUp = root.addComponent<MessagePopUp>();
@@ -47,13 +34,12 @@ void buildDesign(const MessagePopUpDesign& design, engine::GameObject& root) {
     const float textBottom = -height / 2.0f + kButtonsRoom;
     const float textHeight = textTop - textBottom;
     const int textWidth = static_cast<int>(width - 2.0f * kSideMargin);
-    ui::Label& message = addMessage(*frame.content, "Message", textBottom + textHeight * 0.6f, textWidth,
-                                    static_cast<int>(textHeight * 0.6f));
+    ui::Label& message = addPopUpText(*frame.content, "Message", 0.0f, textBottom + textHeight * 0.6f, textWidth,
+                                      static_cast<int>(textHeight * 0.6f));
     if (!design.defaultMessage.empty()) message.setText(Translation::_(design.defaultMessage));
     popUp->label = &message;
-    popUp->secondaryLabel =
-        &addMessage(*frame.content, "SecondaryMessage", textBottom + textHeight * 0.2f, textWidth,
-                    static_cast<int>(textHeight * 0.3f));
+    popUp->secondaryLabel = &addPopUpText(*frame.content, "SecondaryMessage", 0.0f, textBottom + textHeight * 0.2f,
+                                          textWidth, static_cast<int>(textHeight * 0.3f));
 
     const float buttonsY = -height / 2.0f + kButtonsAboveBottom;
     if (design.buttons == Buttons::Continue) {

@@ -155,8 +155,8 @@ void PopUp::endHide() {
     try {
         signalOnHide_.invoke();
     } catch (...) {
-        engine::Log::exception(fmt::format("PopUp {} hide listener failed: {}", gameObject().name(),
-                                           currentExceptionMessage()));
+        engine::Log::exception(
+            fmt::format("PopUp {} hide listener failed: {}", gameObject().name(), currentExceptionMessage()));
         return;
     }
     engine::destroy(&gameObject());

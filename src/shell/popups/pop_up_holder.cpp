@@ -107,7 +107,8 @@ void PopUpHolder::hide(CallbackVoid callback) {
 
 void PopUpHolder::updateSize() {
     PopUpBackground* frameBackground = background();
-    const auto apply = [this, frameBackground](const PopUpStyleSheet& style, const std::string PopUpBackground::*sprite) {
+    const auto apply = [this, frameBackground](const PopUpStyleSheet& style,
+                                               const std::string PopUpBackground::*sprite) {
         setPopUpStyle(style);
         if (frameBackground) setBackground(frameBackground->*sprite);
     };

@@ -23,7 +23,15 @@ class UTweenable;
 // pop-up closes.
 class PopUpHolder : public engine::Component {
 public:
-    enum class Size { Small = 0, Big = 1, BlackPopUp = 2, Custom = 3, BigSquare = 4, SmallRectangle = 5, MiddleRectangle = 6 };
+    enum class Size {
+        Small = 0,
+        Big = 1,
+        BlackPopUp = 2,
+        Custom = 3,
+        BigSquare = 4,
+        SmallRectangle = 5,
+        MiddleRectangle = 6
+    };
 
     struct PopUpStyleSheet {
         Vector2 backgroundSize;

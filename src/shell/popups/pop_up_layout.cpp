@@ -19,10 +19,18 @@ namespace {
 
 // Drawing order inside the pop-up's panel.
 constexpr int kOverlayDepth = 0;
-constexpr int kFrameDepth = 1;
-constexpr int kButtonDepth = 2;
-constexpr int kTextDepth = 3;
-constexpr int kCloseDepth = 4;
+constexpr int kBorderDepth = 1;
+constexpr int kFrameDepth = 2;
+constexpr int kButtonDepth = 3;
+constexpr int kTextDepth = 4;
+constexpr int kCloseDepth = 5;
+
+// Until pictures are packaged, frames and buttons are drawn in plain colours (sprites without names).
+const render::Color kFrameColor = render::Color::fromBytes(252, 246, 232);
+const render::Color kBorderColor = render::Color::fromBytes(142, 96, 64);
+const render::Color kButtonColor = render::Color::fromBytes(86, 176, 74);
+const render::Color kCloseColor = render::Color::fromBytes(222, 84, 70);
+constexpr float kBorderWidth = 14.0f;
 
 constexpr int kCloseButtonSize = 120;
 constexpr int kTitleHeight = 120;
@@ -31,6 +39,7 @@ constexpr float kTitleTopMargin = 100.0f;
 constexpr int kButtonWidth = 420;
 constexpr int kButtonHeight = 150;
 constexpr int kButtonFontSize = 60;
+constexpr int kTextFontSize = 48;
 
 engine::GameObject& childAt(engine::GameObject& parent, const std::string& name, float x, float y) {
     engine::GameObject* object = engine::GameObject::create(name, &parent);
@@ -59,9 +68,23 @@ BlackOverlay& addDimmingLayer(engine::GameObject& root) {
 
 GGButton& addCloseButton(engine::GameObject& parent, float x, float y) {
     engine::GameObject& object = childAt(parent, "CloseButton", x, y);
-    addSprite(object, "ui/popup_close", kCloseButtonSize, kCloseButtonSize, kCloseDepth);
+    addSprite(object, "", kCloseButtonSize, kCloseButtonSize, kCloseDepth).setColor(kCloseColor);
+    auto* cross = childAt(object, "Cross", 0.0f, 0.0f).addComponent<ui::Label>();
+    cross->setSize(kCloseButtonSize, kCloseButtonSize);
+    cross->setFont(render::FontFace::Bold);
+    cross->setFontSize(kCloseButtonSize * 2 / 3);
+    cross->setDepth(kCloseDepth);
+    cross->setText("X");
     object.addComponent<ui::Button>();
     return *object.addComponent<GGButton>();
+}
+
+// A darker edge around the frame background, following its size.
+void addBorder(engine::GameObject& background) {
+    engine::GameObject& border = childAt(background, "Border", 0.0f, 0.0f);
+    addSprite(border, "", 0, 0, kBorderDepth).setColor(kBorderColor);
+    border.addComponent<ui::WidgetAnchors>()->setAnchor(&background, -kBorderWidth, -kBorderWidth, kBorderWidth,
+                                                        kBorderWidth);
 }
 
 }  // namespace
@@ -77,16 +100,13 @@ PopUpFrame buildPopUpFrame(engine::GameObject& root, PopUp& popUp, PopUpHolder::
     popUp.popUpHolder = holder;
 
     engine::GameObject& backgroundObject = childAt(frame, "Background", 0.0f, 0.0f);
-    addSprite(backgroundObject, "", 0, 0, kFrameDepth);
+    addSprite(backgroundObject, "", 0, 0, kFrameDepth).setColor(kFrameColor);
     // Touches on the frame stop there instead of reaching the dimming layer.
     backgroundObject.addComponent<ui::BoxCollider>();
     auto* background = backgroundObject.addComponent<PopUpBackground>();
-    background->popupBackgroundSmall = "ui/popup_small";
-    background->popupBackgroundBig = "ui/popup_big";
-    background->popupBackgroundBigSquare = "ui/popup_big_square";
-    background->popupBackgroundSmallRectangle = "ui/popup_rectangle";
     popUp.popUpBackground = background;
     holder->updateSize();
+    addBorder(backgroundObject);
 
     const float width = static_cast<float>(holder->backgroundSprite()->width());
     const float height = static_cast<float>(holder->backgroundSprite()->height());
@@ -96,18 +116,28 @@ PopUpFrame buildPopUpFrame(engine::GameObject& root, PopUp& popUp, PopUpHolder::
     titleLabel->setFont(render::FontFace::Bold);
     titleLabel->setFontSize(kTitleFontSize);
     titleLabel->setDepth(kTextDepth);
-    titleLabel->setColor(CandyLabel::getColorNotNull(CandyLabel::LabelColor::PopUpLabelColor));
+    titleLabel->setColor(CandyLabel::getColorNotNull(CandyLabel::LabelColor::PopUpHighlightColor));
     background->popUpTitle = titleLabel;
-    background->closeButton =
-        &addCloseButton(backgroundObject, width / 2.0f - kCloseButtonSize / 2.0f, height / 2.0f - kCloseButtonSize / 2.0f);
+    background->closeButton = &addCloseButton(backgroundObject, width / 2.0f - kCloseButtonSize / 2.0f,
+                                              height / 2.0f - kCloseButtonSize / 2.0f);
 
     return {&frame, background, &childAt(backgroundObject, "Content", 0.0f, 0.0f)};
+}
+
+ui::Label& addPopUpText(engine::GameObject& parent, const std::string& name, float x, float y, int width, int height) {
+    auto* label = childAt(parent, name, x, y).addComponent<ui::Label>();
+    label->setSize(width, height);
+    label->setFontSize(kTextFontSize);
+    label->setDepth(kTextDepth);
+    label->setColor(CandyLabel::getColorNotNull(CandyLabel::LabelColor::PopUpLabelColor));
+    return *label;
 }
 
 CandyButton& addPopUpButton(engine::GameObject& parent, const std::string& name, float x, float y,
                             const std::string& title) {
     engine::GameObject& object = childAt(parent, name, x, y);
-    ui::Sprite& picture = addSprite(object, "ui/button_" + name, kButtonWidth, kButtonHeight, kButtonDepth);
+    ui::Sprite& picture = addSprite(object, "", kButtonWidth, kButtonHeight, kButtonDepth);
+    picture.setColor(kButtonColor);
     object.addComponent<ui::Button>();
     auto* button = object.addComponent<CandyButton>();
     button->buttonStyle = CandyButton::Style::TitleOnly;

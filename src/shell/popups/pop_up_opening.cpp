@@ -59,8 +59,7 @@ std::optional<std::uint64_t> PopUp::planPopUpOpenOfType(GameScene* parent, std::
     return pending.claim;
 }
 
-void PopUp::openPopUpOfType(GameScene* parent, const std::string& name, std::type_index type,
-                            PopUpCallback callback) {
+void PopUp::openPopUpOfType(GameScene* parent, const std::string& name, std::type_index type, PopUpCallback callback) {
     const std::optional<std::uint64_t> claim = planPopUpOpenOfType(parent, type, std::move(callback));
     if (!claim) return;
     const SceneLinks& links = SceneLinks::current();

@@ -84,8 +84,7 @@ public:
     template <std::derived_from<GameScene> T>
     static ILoadingTaskV2Ptr getOpenSceneLoadingTask(const std::string& name, Callback<T> initSceneCallback,
                                                      CallbackVoid finalCallback) {
-        return openSceneLoadingTask(name, typeid(T), forwardTo(std::move(initSceneCallback)),
-                                    std::move(finalCallback));
+        return openSceneLoadingTask(name, typeid(T), forwardTo(std::move(initSceneCallback)), std::move(finalCallback));
     }
     // "LoadScene." + name: load the scene, show it, call `finalCallback`. The final callback runs also when
     // the scene could not be loaded; the init callback then never runs.

@@ -47,10 +47,10 @@ ILoadingTaskV2Ptr everySceneLoadingTask(const std::string& name) {
 
 ILoadingTaskV2Ptr GameScene::openSceneLoadingTask(const std::string& name, std::type_index type,
                                                   SceneCallback initSceneCallback, CallbackVoid finalCallback) {
-    return weightedList("OpenSceneLoadingTask." + name,
-                        {{everySceneLoadingTask(name), 10},
-                         {basicOpenSceneLoadingTask(name, type, std::move(initSceneCallback), std::move(finalCallback)),
-                          90}});
+    return weightedList(
+        "OpenSceneLoadingTask." + name,
+        {{everySceneLoadingTask(name), 10},
+         {basicOpenSceneLoadingTask(name, type, std::move(initSceneCallback), std::move(finalCallback)), 90}});
 }
 
 ILoadingTaskV2Ptr GameScene::basicOpenSceneLoadingTask(const std::string& name, std::type_index type,
@@ -66,9 +66,8 @@ ILoadingTaskV2Ptr GameScene::basicOpenSceneLoadingTask(const std::string& name, 
     auto preload = LoadingTaskV2::create("GameScene.preloadScene", [name, type, proxy](ILoadingTaskContext& context) {
         return loggingFailure(loadSceneOfType(name, type, proxy, context));
     });
-    auto finish = LoadingTaskV2::createDelayed(DelayedTaskSimple([loaded] {
-        return getFinishLoadingTaskForScene(loaded->get());
-    }));
+    auto finish = LoadingTaskV2::createDelayed(
+        DelayedTaskSimple([loaded] { return getFinishLoadingTaskForScene(loaded->get()); }));
     auto callFinal = LoadingTaskV2::create("LoadScene.callFinalCallback", [finalCallback = std::move(finalCallback)] {
         if (finalCallback) finalCallback();
     });
