@@ -58,6 +58,9 @@ TEST_P(FailedSceneLoadTest, FreesTheLockAndTheSwitchAndCallsTheFinalCallback) {
     EXPECT_TRUE(logContains("Can't finish getFinishLoadingTask scene not loaded"));
     EXPECT_FALSE(ISceneLayer::isSceneLoadingLocked());
     EXPECT_EQ(GameScene::activeScene(), town.get());
+    // The scene that stays takes back its routes.
+    step(13);
+    EXPECT_FALSE(routesBlocked(*town));
 
     BoardScene* board = openSceneNow<BoardScene>("Board");
     ASSERT_NE(board, nullptr);

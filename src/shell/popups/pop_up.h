@@ -109,9 +109,10 @@ protected:
     PopUp() = default;
 
     // The open check; a failure inside it is logged with the pop-up's name and the pop-up stays as far as it
-    // got.
-    void awake() override;
-    // A pop-up destroyed while still registered (without hide) lets go of its scene's routes.
+    // got. Pop-ups fill themselves in their opener's callback.
+    void awake() final;
+    // A pop-up destroyed while still registered (without hide) lets go of its scene's routes. Overrides call
+    // it.
     void onDestroy() override;
 
 private:

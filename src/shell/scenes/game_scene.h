@@ -97,9 +97,10 @@ public:
     // The scene's finish task, or the empty task (logged) without a scene.
     static ILoadingTaskV2Ptr getFinishLoadingTaskForScene(GameScene* scene);
 
-    // Loads the scene and lets it take over; `sceneReadyCallback` gets it. Another pending switch: logged,
-    // one frame, and nothing loaded. A failed load, or one after which no scene of class T took over, frees
-    // the scene-loading lock and the pending switch and fails the awaitable.
+    // Loads the scene and lets it take over; `sceneReadyCallback` gets it. The active scene's routes are held
+    // meanwhile. Another pending switch: logged, one frame, and nothing loaded. A failed load, or one after
+    // which no scene of class T took over, frees the scene-loading lock and the pending switch, gives the
+    // active scene its routes back, and fails the awaitable.
     template <std::derived_from<GameScene> T>
     static async::Task<> loadScene(std::string sceneName, Callback<T> sceneReadyCallback,
                                    ILoadingTaskContext& percents) {
@@ -142,8 +143,9 @@ public:
     void setToastViewer(ToastViewer* viewer);
 
 protected:
-    // The creation check: takes over when this scene is the one the pending switch waits for.
-    void awake() override;
+    // The creation check: takes over when this scene is the one the pending switch waits for. Scenes add
+    // their own start-up in onCreated.
+    void awake() final;
 
 private:
     using SceneCallback = std::function<void(GameScene&)>;

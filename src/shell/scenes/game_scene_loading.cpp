@@ -85,15 +85,15 @@ ILoadingTaskV2Ptr GameScene::getFinishLoadingTaskForScene(GameScene* scene) {
 async::Task<> GameScene::loadSceneOfType(std::string sceneName, std::type_index type, SceneCallback sceneReadyCallback,
                                          ILoadingTaskContext& percents) {
     engine::Log::log("[GameScene] starting loading " + sceneName);
-    // Never released: this scene is about to be replaced.
-    if (GameScene* active = activeScene()) active->blockInGameRoutes();
-
     const std::optional<std::uint64_t> claim = planSceneOpenOfType(type, std::move(sceneReadyCallback));
     if (!claim) {
         engine::Log::exception("Can't load scene " + sceneName + ". Other scene is loading");
         co_await async::nextFrame();
         co_return;
     }
+    // Held until the scene is replaced, or given back when no new scene takes over.
+    const engine::Ref<GameScene> replaced = activeScene();
+    if (replaced) replaced->blockInGameRoutes();
     while (!acquireSceneLoadingLock()) co_await async::nextFrame();
 
     std::exception_ptr failure;
@@ -117,6 +117,7 @@ async::Task<> GameScene::loadSceneOfType(std::string sceneName, std::type_index 
     // Whatever went wrong, the lock and the switch must not stay taken: every later load would wait forever.
     if (dropPendingSwitch(*claim)) {
         releaseSceneLoadingLock();
+        if (replaced && replaced.get() == activeScene()) replaced->unblockInGameRoutes();
         if (!failure) {
             failure = std::make_exception_ptr(
                 std::runtime_error("Scene " + sceneName + " was loaded but no scene of the awaited class took over"));
