@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
 #include "platform/ui/label.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/candy_label.h"

@@ -14,11 +14,10 @@
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_holder.h"
 #include "shell/popups/pop_up_opening.h"
-#include "shell/routes/mini_route_runner.h"
+#include "shell/routes/server_time_check.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/scenes/i_scene_prize_destinations.h"
 #include "shell/views/black_overlay.h"
-#include "shell/widgets/gg_button.h"
 
 namespace bw {
 namespace {
@@ -52,7 +51,7 @@ void PopUp::awake() {
 void PopUp::onCreated() {
     PopUpOpening::Pending& pending = PopUpOpening::pending();
     const std::type_index type(typeid(*this));
-    if (doNotStartOnInvalidTime() && !MiniRouteRunner::isServerTimeValid()) {
+    if (doNotStartOnInvalidTime() && !isServerTimeValid()) {
         engine::Log::warning("PopUp hidden on invalid time");
         if (pending.isScenePending && pending.nextSceneType == type) PopUpOpening::clear(pending);
         engine::destroy(&gameObject());

@@ -1,13 +1,6 @@
 #include "shell/routes/mini_route_runner.h"
 
-#include "core/time/backend_time_manager.h"
-
 namespace bw::MiniRouteRunner {
-
-bool isServerTimeValid() {
-    const BackendTimeManager* manager = BackendTimeManager::Instance();
-    return manager && manager->isTimeValid();
-}
 
 void startMiniRoute(GameScene* scene, std::shared_ptr<MiniRouteParams> args, const std::vector<MiniRoute>& list,
                     CallbackVoid callback) {

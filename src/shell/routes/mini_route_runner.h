@@ -9,14 +9,12 @@
 #include "platform/engine/ref.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/routes/route.h"
+#include "shell/routes/server_time_check.h"
 #include "shell/scenes/game_scene.h"
 
 namespace bw {
 
 namespace MiniRouteRunner {
-
-// Whether game-server time is valid now; not before the time manager has started.
-bool isServerTimeValid();
 
 // Runs a list of steps one after another while the in-game routes of the active scene are held, so that no
 // other planned route interrupts the chain. Each step gets a one-shot continuation (a second call is
