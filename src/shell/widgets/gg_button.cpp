@@ -14,17 +14,17 @@ void GGButton::awake() {
     }
 }
 
-ui::Button* GGButton::button() {
+ui::Button* GGButton::button() const {
     if (!_button) _button = getComponent<ui::Button>();
     return _button.get();
 }
 
-ui::Widget* GGButton::widget() {
+ui::Widget* GGButton::widget() const {
     if (!_widget) _widget = getComponent<ui::Widget>();
     return _widget.get();
 }
 
-bool GGButton::isEnabled() {
+bool GGButton::isEnabled() const {
     ui::Button* toolkitButton = button();
     return toolkitButton && toolkitButton->isEnabled();
 }

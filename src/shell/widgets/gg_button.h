@@ -4,7 +4,7 @@
 #include "platform/engine/ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/widget.h"
-#include "shell/widgets/tessel_button.h"
+#include "shell/config/tessel_button.h"
 
 #include <cstdint>
 #include <string_view>
@@ -15,12 +15,12 @@ namespace bw {
 class GGButton : public TesselButton {
 public:
     SignalVoid& signalOnClick() override { return signalOnClick_; }
-    bool isEnabled() override;
+    bool isEnabled() const override;
     // Nothing without a toolkit button.
     void setIsEnabled(bool enabled) override;
-    ui::Button* baseButton() override { return button(); }
-    ui::Widget* widget() override;
-    ui::Button* button();
+    ui::Button* baseButton() const override { return button(); }
+    ui::Widget* widget() const override;
+    ui::Button* button() const;
 
     // Raises signalOnClick.
     void onClick();
@@ -34,8 +34,8 @@ protected:
 
 private:
     SignalVoid signalOnClick_;
-    engine::Ref<ui::Button> _button;
-    engine::Ref<ui::Widget> _widget;
+    mutable engine::Ref<ui::Button> _button;
+    mutable engine::Ref<ui::Widget> _widget;
 };
 
 }  // namespace bw

@@ -1,4 +1,5 @@
 #include "shell/tween/easing.h"
+#include "shell/tween/u_tween_action_list.h"
 #include "tween_fixture.h"
 
 #include <gmock/gmock.h>
@@ -251,6 +252,26 @@ TEST_F(TweenTest, AnInactiveManagerDoesNotAdvance) {
     host->setActive(true);
     step(3);
     EXPECT_EQ(position().x, 10.0f);
+}
+
+TEST_F(TweenTest, AnActionListLinksWhatIsAddedInOrder) {
+    UTweenActionList list;
+    list.Add(UTweenAction::CallFunc(recorder("first")));
+    list.Add(UTweenAction::DelayTime(0.045f)->then(UTweenAction::CallFunc(recorder("second"))));
+    list.Add(UTweenAction::CallFunc(recorder("third")));
+    manager->runAction(node, list.Head());
+    EXPECT_THAT(events, ElementsAre("first"));
+    step(3);
+    EXPECT_THAT(events, ElementsAre("first", "second", "third"));
+}
+
+TEST_F(TweenTest, ABezierMovePassesItsHighPointHalfwayAndEndsOnItsTarget) {
+    manager->runAction(node, UTweenAction::MoveToBezier(1.0f, {50.0f, 80.0f}, {100.0f, 0.0f}));
+    stepSeconds(0.5);
+    EXPECT_NEAR(position().x, 50.0f, 2.0f);
+    EXPECT_NEAR(position().y, 80.0f, 1.0f);
+    stepSeconds(0.55);
+    EXPECT_EQ(position(), (Vector2{100.0f, 0.0f}));
 }
 
 TEST_F(TweenTest, LinkingAChainBehindItselfIsRefused) {

@@ -3,6 +3,7 @@
 #include "platform/ui/sprite.h"
 #include "shell/shell_ui_test.h"
 #include "shell/widgets/candy_button.h"
+#include "translated_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,19 @@ TEST_F(CandyButtonTest, NoCoinsOnACoinsButtonShowFreeAndHideTheIcon) {
     button.setCoinsQuantity(1234567);
     EXPECT_EQ(mainLabel->text(), "1 234 567");
     EXPECT_TRUE(iconShown());
+}
+
+TEST_F(CandyButtonTest, FreeAndConfiguredTitlesAreTranslated) {
+    const TranslatedTexts german;
+    CandyButton& coins = makeButton(Style::CoinsOnly);
+    step();
+    coins.setCoinsQuantity(0);
+    EXPECT_EQ(mainLabel->text(), "Gratis");
+    CandyButton& title = makeButton(Style::TitleOnly, [](CandyButton& b) {
+        b.labelText = "Play";
+        b.translateLabel = true;
+    });
+    EXPECT_EQ(title.buttonText(), "Spielen");
 }
 
 TEST_F(CandyButtonTest, NoCoinsOnATitleButtonShowZeroOnTheRightLabelAndHideTheIcon) {

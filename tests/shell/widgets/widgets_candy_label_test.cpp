@@ -1,6 +1,7 @@
 #include "platform/ui/label.h"
 #include "shell/shell_ui_test.h"
 #include "shell/widgets/candy_label.h"
+#include "translated_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,17 @@ TEST_F(CandyLabelTest, ShowsItsConfiguredTextWhenCreated) {
     CandyLabel& label = makeLabel([](CandyLabel& candy, ui::Label&) { candy.labelText = "Collect"; });
     EXPECT_EQ(label.text(), "Collect");
     EXPECT_EQ(label.getLabelText(), "Collect");
+}
+
+TEST_F(CandyLabelTest, AConfiguredTextIsTranslatedWhenAsked) {
+    const TranslatedTexts german;
+    CandyLabel& translated = makeLabel([](CandyLabel& candy, ui::Label&) {
+        candy.labelText = "Collect";
+        candy.translateLabel = true;
+    });
+    EXPECT_EQ(translated.text(), "Sammeln");
+    CandyLabel& plain = makeLabel([](CandyLabel& candy, ui::Label&) { candy.labelText = "Collect"; });
+    EXPECT_EQ(plain.text(), "Collect");
 }
 
 TEST_F(CandyLabelTest, ATextSetByCodeBeforeCreationStays) {
