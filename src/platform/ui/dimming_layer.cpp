@@ -5,56 +5,53 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace bw::ui {
 
-void DimmingLayer::buildRect(const render::RectF& rect, render::Color color) {
-    for (const render::Vec2 corner : {render::Vec2{rect.x, rect.y}, render::Vec2{rect.x, rect.bottom()},
-                                      render::Vec2{rect.right(), rect.bottom()}, render::Vec2{rect.right(), rect.y}}) {
+void DimmingLayer::addQuad(render::Vec2 bottomLeft, render::Vec2 topLeft, render::Vec2 topRight,
+                           render::Vec2 bottomRight, render::Color color) {
+    const int first = static_cast<int>(vertices_.size());
+    for (const render::Vec2 corner : {bottomLeft, topLeft, topRight, bottomRight}) {
         vertices_.push_back({corner, {}, color});
     }
-    indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-// The ring between the ellipse and the rectangle's border, in slices around the hole's centre: each slice
-// joins two neighbouring points of the ellipse to the points of the border straight out from the centre
-// through them. The rectangle's corners are slice edges of their own, so the border is followed exactly.
-void DimmingLayer::buildRing(const render::RectF& rect, const Hole& hole, render::Color color) {
-    const render::Vec2 centre{std::clamp(hole.centre.x, rect.x, rect.right()),
-                              std::clamp(hole.centre.y, rect.y, rect.bottom())};
-    const float rx = hole.radii.x;
-    const float ry = hole.radii.y;
+// Bands across the ellipse's height, closer together near its top and bottom where its sides turn fastest:
+// in each band the parts left and right of the hole are covered, and above and below the ellipse whole
+// rows. Everything is cut to the rectangle, so a hole may lie partly or wholly outside it.
+void DimmingLayer::buildAroundHole(const render::RectF& rect, const Hole& hole, render::Color color) {
+    const float cx = hole.centre.x;
+    const float cy = hole.centre.y;
+    const auto clampX = [&rect](float x) { return std::clamp(x, rect.x, rect.right()); };
+    const auto halfWidthAt = [&hole, cy](float y) {
+        const float share = (y - cy) / hole.radii.y;
+        return share * share >= 1.0f ? 0.0f : hole.radii.x * std::sqrt(1.0f - share * share);
+    };
+    const auto band = [&](float low, float high) {
+        low = std::max(low, rect.y);
+        high = std::min(high, rect.bottom());
+        if (high <= low) return;
+        const float lowHalf = halfWidthAt(low);
+        const float highHalf = halfWidthAt(high);
+        addQuad({rect.x, low}, {rect.x, high}, {clampX(cx - highHalf), high}, {clampX(cx - lowHalf), low}, color);
+        addQuad({clampX(cx + lowHalf), low}, {clampX(cx + highHalf), high}, {rect.right(), high}, {rect.right(), low},
+                color);
+    };
+    const auto row = [&](float low, float high) {
+        low = std::max(low, rect.y);
+        high = std::min(high, rect.bottom());
+        if (high > low) addQuad({rect.x, low}, {rect.x, high}, {rect.right(), high}, {rect.right(), low}, color);
+    };
 
-    constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
-    std::vector<float> angles;
-    for (int i = 0; i < kSegments; ++i) angles.push_back(kTurn * static_cast<float>(i) / kSegments);
-    for (const render::Vec2 corner : {render::Vec2{rect.x, rect.y}, render::Vec2{rect.x, rect.bottom()},
-                                      render::Vec2{rect.right(), rect.bottom()}, render::Vec2{rect.right(), rect.y}}) {
-        float angle = std::atan2((corner.y - centre.y) / ry, (corner.x - centre.x) / rx);
-        if (angle < 0.0f) angle += kTurn;
-        angles.push_back(angle);
+    row(rect.y, cy - hole.radii.y);
+    for (int i = 0; i < kSegments; ++i) {
+        const float from = std::numbers::pi_v<float> * static_cast<float>(i) / kSegments;
+        const float to = std::numbers::pi_v<float> * static_cast<float>(i + 1) / kSegments;
+        band(cy - hole.radii.y * std::cos(from), cy - hole.radii.y * std::cos(to));
     }
-    std::sort(angles.begin(), angles.end());
-
-    for (const float angle : angles) {
-        const render::Vec2 out{rx * std::cos(angle), ry * std::sin(angle)};  // to the ellipse's edge
-        // How many times `out` fits between the centre and the border.
-        float reach = std::numeric_limits<float>::max();
-        if (out.x > 0.0f) reach = std::min(reach, (rect.right() - centre.x) / out.x);
-        if (out.x < 0.0f) reach = std::min(reach, (rect.x - centre.x) / out.x);
-        if (out.y > 0.0f) reach = std::min(reach, (rect.bottom() - centre.y) / out.y);
-        if (out.y < 0.0f) reach = std::min(reach, (rect.y - centre.y) / out.y);
-        vertices_.push_back({centre + out * std::min(reach, 1.0f), {}, color});
-        vertices_.push_back({centre + out * reach, {}, color});
-    }
-    const int count = static_cast<int>(angles.size());
-    for (int i = 0; i < count; ++i) {
-        const int inner = 2 * i;
-        const int next = 2 * ((i + 1) % count);
-        indices_.insert(indices_.end(), {inner, inner + 1, next + 1, inner, next + 1, next});
-    }
+    row(cy + hole.radii.y, rect.bottom());
 }
 
 void DimmingLayer::draw(const WidgetDrawContext& context) {
@@ -64,9 +61,10 @@ void DimmingLayer::draw(const WidgetDrawContext& context) {
     indices_.clear();
     const render::Color color = this->color().withAlpha(context.alpha);
     if (hole_ && hole_->radii.x > 0.0f && hole_->radii.y > 0.0f) {
-        buildRing(rect, *hole_, color);
+        buildAroundHole(rect, *hole_, color);
     } else {
-        buildRect(rect, color);
+        addQuad({rect.x, rect.y}, {rect.x, rect.bottom()}, {rect.right(), rect.bottom()}, {rect.right(), rect.y},
+                color);
     }
     for (render::MeshVertex& vertex : vertices_) vertex.position = toWorld(context.world, vertex.position);
     render::MeshDraw item;

@@ -13,7 +13,8 @@ namespace bw::ui {
 // cut by it; without a hole, or with a hole without area, the whole rectangle is covered.
 class DimmingLayer : public Widget {
 public:
-    static constexpr int kSegments = 64;
+    // Bands across the hole's height.
+    static constexpr int kSegments = 48;
 
     struct Hole {
         render::Vec2 centre;  // in the widget's local space
@@ -29,9 +30,10 @@ public:
     void draw(const WidgetDrawContext& context) override;
 
 private:
-    // Fills vertices_ and indices_ in local space.
-    void buildRect(const render::RectF& rect, render::Color color);
-    void buildRing(const render::RectF& rect, const Hole& hole, render::Color color);
+    // These fill vertices_ and indices_ in local space.
+    void addQuad(render::Vec2 bottomLeft, render::Vec2 topLeft, render::Vec2 topRight, render::Vec2 bottomRight,
+                 render::Color color);
+    void buildAroundHole(const render::RectF& rect, const Hole& hole, render::Color color);
 
     std::optional<Hole> hole_;
     std::vector<render::MeshVertex> vertices_;

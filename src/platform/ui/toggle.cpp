@@ -4,8 +4,6 @@
 #include "platform/ui/box_collider.h"
 #include "platform/ui/widget.h"
 
-#include <algorithm>
-
 namespace bw::ui {
 
 std::vector<Toggle*>& Toggle::all() {
@@ -43,11 +41,10 @@ void Toggle::setValue(bool value, bool notify) {
     value_ = value;
     showValue();
     if (value && group_ != 0) {
-        // A copy: listeners may add or remove toggles.
+        // A copy: listeners may make new toggles. Toggles are only destroyed at the frame's flush.
         const std::vector<Toggle*> others = all();
         for (Toggle* other : others) {
-            const bool stillThere = std::find(all().begin(), all().end(), other) != all().end();
-            if (other != this && stillThere && other->group_ == group_) other->setValue(false, notify);
+            if (other != this && other->group_ == group_) other->setValue(false, notify);
         }
     }
     if (notify) onChange_.notify(value);

@@ -33,7 +33,7 @@ enum class AnchorUpdate { OnStart, OnUpdate };
 // match, once at start or every frame. A target's edges are those of its widget, else of its panel (the clip
 // region, or the screen for a panel that does not clip), else its position. Where only one edge of an axis
 // is tied, the widget keeps its size on that axis and moves. Edges are worked out in the space of the
-// widget's parent, which is taken to be unturned.
+// widget's parent; the widget's own object is taken to be neither turned nor scaled within it.
 class WidgetAnchors : public engine::Component {
 public:
     AnchorPoint leftAnchor;
