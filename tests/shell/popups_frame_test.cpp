@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/recording_output.h"
 
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -170,6 +175,24 @@ TEST_F(PopUpFrameTest, TheTitleAndTheCloseButtonAreReachedThroughThePopUp) {
     EXPECT_EQ(popUp->popUpBackground->popUpTitle->text(), "Daily bonus");
     popUp->popUpBackground->hideCloseButton();
     EXPECT_FALSE(popUp->popUpBackground->closeButton->gameObject().activeSelf());
+}
+
+TEST_F(PopUpsTest, TheBackgroundPlaysItsSoundsWhenThePopUpOpensAndCloses) {
+    auto owned = std::make_unique<audio::RecordingOutput>();
+    audio::RecordingOutput* output = owned.get();
+    audio::AudioOutput::setCurrent(std::move(owned));
+    engine().scenes().registerScene("Loud", [](engine::GameObject& root) {
+        auto* popUp = root.addComponent<PlainPopUp>();
+        PopUpFrame frame = buildPopUpFrame(root, *popUp, Size::Small);
+        frame.background->soundOnOpen = audio::clipNamed("ui/popup_open");
+        frame.background->soundOnClose = audio::clipNamed("ui/popup_close");
+    });
+    TownScene* town = openSceneNow<TownScene>("Town");
+    PlainPopUp* popUp = openPopUpNow<PlainPopUp>(town, "Loud");
+    EXPECT_EQ(output->oneShots(), std::vector<std::string>{"ui/popup_open"});
+    popUp->hide();
+    EXPECT_EQ(output->oneShots(), (std::vector<std::string>{"ui/popup_open", "ui/popup_close"}));
+    audio::AudioOutput::setCurrent(nullptr);
 }
 
 }  // namespace

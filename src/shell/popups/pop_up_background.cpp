@@ -1,9 +1,9 @@
 #include "shell/popups/pop_up_background.h"
 
+#include "core/sound/sound_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/ui_sound.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw {
@@ -17,11 +17,11 @@ void PopUpBackground::start() {
 }
 
 void PopUpBackground::show() {
-    if (soundOnOpen) ui::UiSound::play(soundOnOpen);
+    if (soundOnOpen) SoundManager::playEffect(soundOnOpen);
 }
 
 void PopUpBackground::hide() {
-    if (soundOnClose) ui::UiSound::play(soundOnClose);
+    if (soundOnClose) SoundManager::playEffect(soundOnClose);
 }
 
 void PopUpBackground::setTitle(std::string_view text) {
