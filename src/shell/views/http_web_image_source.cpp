@@ -16,6 +16,8 @@ async::Task<std::optional<render::Image>> HttpWebImageSource::download(std::stri
     net::HttpGet request;
     request.url = url;
     request.maxBodyBytes = maxPictureBytes_;
+    // A server that never answers must not leave the picture loading for good.
+    request.timeout = kDownloadTimeout;
     auto fetching = http_->get(std::move(request));
     // Nothing of the source is used past this point: a client destroyed meanwhile ends the transfer as
     // canceled.

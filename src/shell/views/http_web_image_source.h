@@ -3,6 +3,7 @@
 #include "platform/net/http_client.h"
 #include "shell/views/web_image_source.h"
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 
@@ -13,6 +14,7 @@ namespace bw {
 class HttpWebImageSource : public WebImageSource {
 public:
     static constexpr std::size_t kMaxPictureBytes = 8 * 1024 * 1024;
+    static constexpr std::chrono::milliseconds kDownloadTimeout{30000};
 
     explicit HttpWebImageSource(std::shared_ptr<net::HttpClient> http, std::size_t maxPictureBytes = kMaxPictureBytes);
 
