@@ -101,8 +101,8 @@ GameServerLink::~GameServerLink() {
     parts_->managersContext.unsubscribeAll();
 }
 
-bool GameServerLink::hasRequestsInFlight() const {
-    return parts_->http.activeTransfers() > 0;
+bool GameServerLink::hasCallsInFlight() const {
+    return authenticating_ || parts_->http.activeTransfers() > 0;
 }
 
 void GameServerLink::install() {
@@ -129,7 +129,15 @@ async::Task<> GameServerLink::connect(ILoadingTaskContext& context) {
     }
     while (true) {
         const AuthenticationInformation information = parts_->client.hooks.getAuthData(std::nullopt);
-        const ApiAuthenticateResult result = co_await parts_->client.authenticate(information);
+        ApiAuthenticateResult result = ApiAuthenticateResult::Failed;
+        authenticating_ = true;
+        try {
+            result = co_await parts_->client.authenticate(information);
+        } catch (...) {
+            authenticating_ = false;
+            throw;
+        }
+        authenticating_ = false;
         if (result == ApiAuthenticateResult::Success) break;
         if (result == ApiAuthenticateResult::UpdateNeeded) {
             engine::Log::error("[ApiAuth] the game server asks for a newer game version");

@@ -29,9 +29,9 @@ public:
     // Plans "OneTimeTasks" (the one-time requirements marked, then the log-in list) on the loading scene.
     void reAuthenticateUsingData(ILoadingTaskV2Ptr finalTask, CallbackVoid callback);
     bool isGameLoadingInProcess() const { return loadingInProcess_; }
-    // Whether a game-server call is on the wire; the engine must not shut down under one, whose answer would
-    // resume its caller on the transfer thread.
-    bool hasRequestsInFlight() const;
+    // Whether a log-in call is under way; the engine must not shut down under one, whose cancelled answer
+    // would be retried and resumed on the transfer thread.
+    bool hasCallsInFlight() const;
 
 private:
     // Authenticates until the server answers; every failure shows "NoInternetPopUp" and waits for Retry.
@@ -40,6 +40,7 @@ private:
     struct Parts;
     std::unique_ptr<Parts> parts_;
     bool loadingInProcess_ = false;
+    bool authenticating_ = false;
 };
 
 }  // namespace bw::app

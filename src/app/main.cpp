@@ -38,11 +38,11 @@ int runFrames(bw::engine::Engine& engine, const bw::app::Options& options) {
     return 0;
 }
 
-// Steps frames until no game-server call is on the wire, for at most the longest call time-out.
+// Steps frames until no game-server call is under way, for at most the longest call time-out.
 void finishServerCalls(bw::engine::Engine& engine, const bw::app::GameServerLink& serverLink) {
     constexpr auto kLongest = std::chrono::seconds(30);
     const auto start = std::chrono::steady_clock::now();
-    while (serverLink.hasRequestsInFlight() && std::chrono::steady_clock::now() - start < kLongest) {
+    while (serverLink.hasCallsInFlight() && std::chrono::steady_clock::now() - start < kLongest) {
         engine.runFrame(bw::engine::HeadlessDriver::kDefaultFrameTime);
     }
 }
