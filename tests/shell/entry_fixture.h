@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/engine_fixture.h"
+#include "shell/loading/i_loading_task_v2.h"
+
+namespace bw::test {
+
+// A headless engine with the loading scenes and a plain scene "Town" registered, and the start-up's and the
+// reload's slots emptied before and after each test.
+class EntryFixture : public EngineFixture {
+protected:
+    static constexpr const char* kTownScene = "Town";
+
+    EntryFixture();
+    ~EntryFixture() override;
+
+    // The names of the loaded scenes that have objects, in load order, without the surviving scene.
+    std::vector<std::string> loadedSceneNames();
+    bool isLoaded(const std::string& sceneName);
+    // Steps until no interactive load is active.
+    bool stepUntilLoadsEnd(int maxFrames = 600);
+    // Opens "Town" through the every-scene steps.
+    static ILoadingTaskV2Ptr openTownTask();
+};
+
+}  // namespace bw::test
