@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "support/engine_fixture.h"
 #include "shell/loading/i_loading_task_v2.h"
+#include "support/engine_fixture.h"
 
 namespace bw::test {
 

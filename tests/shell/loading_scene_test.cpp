@@ -68,8 +68,8 @@ TEST_F(LoadingSceneTest, ASecondInteractiveLoadIsRefusedAndItsCallbackNeverRuns)
 TEST_F(LoadingSceneTest, PlannedLoadsStartInOrderEachAfterThePreviousHasEnded) {
     bool release = false;
     std::vector<std::string> order;
-    LoadingScene::executeLoadingTaskInteractive("start-up", LoadingScene::Style::Loading,
-                                                waitingTask("wait", release), [&order] { order.push_back("start-up"); });
+    LoadingScene::executeLoadingTaskInteractive("start-up", LoadingScene::Style::Loading, waitingTask("wait", release),
+                                                [&order] { order.push_back("start-up"); });
     LoadingScene::planLoadingTaskForNowOrLater(
         "re-login", LoadingScene::Style::Loading,
         LoadingTaskV2::create("second", [&order] { order.push_back("second ran"); }),
