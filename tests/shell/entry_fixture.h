@@ -22,8 +22,14 @@ protected:
     bool isLoaded(const std::string& sceneName);
     // Steps until no interactive load is active.
     bool stepUntilLoadsEnd(int maxFrames = 600);
+    // A log-in list that marks "BackendLoading", waits for the heavy tasks, then runs the final task and the
+    // callback; `ran` records its "authenticate" step.
+    void provideLogIn();
     // Opens "Town" through the every-scene steps.
     static ILoadingTaskV2Ptr openTownTask();
+    bool ranStep(const std::string& stepId) const;
+
+    std::vector<std::string> ran;
 };
 
 }  // namespace bw::test

@@ -35,10 +35,7 @@ protected:
         return [this, stepId] { return LoadingTaskV2::create(stepId, [this, stepId] { ran.push_back(stepId); }); };
     }
 
-    bool ranStep(const std::string& stepId) const { return std::find(ran.begin(), ran.end(), stepId) != ran.end(); }
-
     std::vector<std::string> markers;
-    std::vector<std::string> ran;
 };
 
 TEST_F(StartUpTest, SceneNumbersGrowWithEachSceneOpeningTaskAndNamePopUps) {
@@ -135,37 +132,6 @@ TEST_F(StartUpTest, TheOneTimeRequirementsAreTheHeavyTasksThenConsentThenAnalyti
     std::vector<std::string> names;
     for (const LoadingRequirement& requirement : InitialGameLoader::oneTimeTasks()) names.push_back(requirement.name());
     EXPECT_EQ(names, (std::vector<std::string>{"Plinth.Translations", "ResourcesLoading", "MaxConsent", "Analytics"}));
-}
-
-TEST_F(StartUpTest, TheStartUpTreeLogsInAndShowsTheFirstSceneAfterEveryFork) {
-    StartUpServices& services = StartUpServices::current();
-    CallbackVoid adNetworkAnswer;
-    services.initAdNetwork = [&adNetworkAnswer](CallbackVoid answered) { adNetworkAnswer = std::move(answered); };
-    services.steps["Firebase"] = recording("Firebase");
-    services.authenticateUsingDataTask = [this](ILoadingTaskV2Ptr finalTask, CallbackVoid callback) {
-        auto list = std::make_shared<LoadingTaskListV2>("log-in");
-        list->addTask(LoadingTaskV2::create("authenticate", [this] { ran.push_back("authenticate"); }), 1);
-        list->addTask(LoadingTaskV2::finish(StartUpServices::backendLoading()), 1);
-        list->addTask(LoadingTaskV2::waitFor(InitialGameLoader::heavyTasks()), 1);
-        list->addTask(finalTask, 1);
-        list->addTask(LoadingTaskV2::createFromCallback("finishLoading", callback), 1);
-        return list;
-    };
-    LoadGameServices::current().townSceneLoadingTask = [] { return openTownTask(); };
-
-    InitialGameLoader::startInitialLoading();
-    ASSERT_TRUE(stepUntil([this] { return ranStep("authenticate"); }));
-    step(30);
-    EXPECT_FALSE(isLoaded(kTownScene)) << "the consent fork still waits for the ad network";
-    EXPECT_FALSE(ranStep("Firebase")) << "analytics waits for consent";
-    EXPECT_TRUE(isLoaded("Loading"));
-    ASSERT_TRUE(adNetworkAnswer);
-    adNetworkAnswer();
-    ASSERT_TRUE(stepUntilLoadsEnd());
-    EXPECT_EQ(loadedSceneNames(), std::vector<std::string>{kTownScene});
-    EXPECT_TRUE(ranStep("Firebase"));
-    EXPECT_TRUE(logContains("[InitialGameLoader] initial game loading finished"));
-    EXPECT_TRUE(ResourcesLoading::isResourcesReady());
 }
 
 }  // namespace
