@@ -3,6 +3,7 @@
 #include "frame_loop.h"
 #include "game_server_link.h"
 #include "map/choose_level_scene.h"
+#include "map/map_config.h"
 #include "options.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -13,6 +14,7 @@
 #include "shell/entry/launcher.h"
 #include "shell/loading_scene/load_game_services.h"
 #include "shell/loading_scene/loading_scene.h"
+#include "shell/resources/global_icon_storage.h"
 
 #include <fmt/format.h>
 
@@ -51,6 +53,8 @@ void finishServerCalls(bw::engine::Engine& engine, const bw::app::GameServerLink
 void installGame(bw::engine::Engine& engine, bw::app::GameServerLink& serverLink) {
     bw::LoadingScene::registerScenes(engine.scenes());
     bw::ChooseLevelScene::registerScene(engine.scenes());
+    bw::GlobalIconStorage::registerTemplates(engine.templates());
+    bw::MapConfig::registerTemplates(engine.templates());
     bw::LoadGameServices::current().townSceneLoadingTask = [] { return bw::ChooseLevelScene::getLoadingTask(); };
     serverLink.install();
 }
