@@ -5,6 +5,7 @@
 #include "map/choose_level_scene.h"
 #include "map/map_config.h"
 #include "options.h"
+#include "platform/audio/mixer_output.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/headless_driver.h"
@@ -92,11 +93,14 @@ int main(int argc, char** argv) {
         Log::error(fmt::format("[Bellwick] No window ({}); --headless runs without one", error.what()));
         return 1;
     }
+    // Sounds are found by clip name under data/sounds.
+    bw::audio::AudioOutput::setCurrent(std::make_unique<bw::audio::MixerOutput>(application.dataPath() / "sounds"));
     serverLink = std::make_unique<bw::app::GameServerLink>(application.persistentDataPath());
     installGame(engine, *serverLink);
     bw::app::FirstSceneWatch firstSceneWatch(engine, processStart, options.untilFirstScene);
     bw::engine::GameObject::create("Launcher")->addComponent<bw::Launcher>();
     const int exitCode = runFrames(engine, options);
     finishServerCalls(engine, *serverLink);
+    bw::audio::AudioOutput::setCurrent(nullptr);
     return display->screenshotOk() ? exitCode : 1;
 }
