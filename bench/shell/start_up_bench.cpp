@@ -1,8 +1,10 @@
 // Time from process start to the first scene shown and the peak resident memory by then: the game runs
-// headless against a local game server started here, on a fresh user-data folder each time (a first launch).
+// headless against a local game server started here, on a fresh user-data folder each time (a first launch),
+// with the dummy sound driver unless SDL_AUDIODRIVER names another.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -39,6 +41,7 @@ std::optional<FirstSceneFigures> runGameOnce(const std::string& serverUrl, const
 }
 
 void BM_StartUpToFirstScene(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device is opened unless one is asked for
     bw::engine::Settings::load({std::filesystem::path(BW_PACKAGED_DATA_DIR) / bw::engine::Settings::kFileName});
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bellwick-start-up-bench";
     std::filesystem::remove_all(folder);
