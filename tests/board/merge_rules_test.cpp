@@ -46,7 +46,7 @@ public:
     std::set<std::string> required;
 };
 
-class FakeTableController : public IMergeTableController {
+class FakeTableController : public IMergeRulesTableView {
 public:
     const std::unordered_set<Point>& ignoredPoints() const override { return ignored; }
     const std::unordered_map<std::string, std::int32_t>& saleableItemsIfNotLast() const override { return counts; }

@@ -33,9 +33,9 @@ public:
 };
 
 // The board controller as the rules see it.
-class IMergeTableController {
+class IMergeRulesTableView {
 public:
-    virtual ~IMergeTableController() = default;
+    virtual ~IMergeRulesTableView() = default;
     // Every cell under a cloud whose lock is still locked.
     virtual const std::unordered_set<Point>& ignoredPoints() const = 0;
     // Group id -> number of producers of the group, for the sellable-if-not-last rule.
