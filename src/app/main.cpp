@@ -2,6 +2,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/headless_driver.h"
 #include "platform/engine/log.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/settings.h"
 
 #include <fmt/format.h>
 
@@ -35,6 +37,11 @@ int main(int argc, char** argv) {
     Log::log(fmt::format("[Bellwick] Version {} on {}, data {}, user data {}", application.versionText(),
                          application.platformName(), application.dataPath().string(),
                          application.persistentDataPath().string()));
+
+    using bw::engine::Settings;
+    Settings::load({application.dataPath() / Settings::kFileName, application.persistentDataPath() / Settings::kFileName});
+    using bw::engine::Preferences;
+    Preferences::setCurrent(Preferences::openFile(application.persistentDataPath() / Preferences::kFileName));
 
     if (!options.headless) Log::log("[Bellwick] No window yet: running headless");
     if (options.screenshot) {

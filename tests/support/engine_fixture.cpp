@@ -1,6 +1,8 @@
 #include "engine_fixture.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace bw::test {
 
@@ -43,13 +45,23 @@ void EngineFixture::stepSeconds(double seconds) {
 }
 
 bool EngineFixture::stepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-        if (done()) return true;
+    // The frame cap counts from the last frame with work on the thread pool: such work gets real time (a
+    // loaded machine may not schedule a worker within a few hundred fast frames), and what it hands back to
+    // the main thread gets the whole cap again. Main-thread-only waits end at the cap.
+    constexpr auto kThreadWorkAllowance = std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + kThreadWorkAllowance;
+    int framesLeft = maxFrames;
+    while (!done()) {
+        if (engine_->scheduler().hasThreadWorkInFlight() && std::chrono::steady_clock::now() < deadline) {
+            framesLeft = maxFrames;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        } else if (framesLeft-- <= 0) {
+            ADD_FAILURE() << "The condition did not hold within " << maxFrames << " frames.";
+            return false;
+        }
         driver_->step();
     }
-    if (done()) return true;
-    ADD_FAILURE() << "The condition did not hold within " << maxFrames << " frames.";
-    return false;
+    return true;
 }
 
 bool EngineFixture::logContains(std::string_view text, std::optional<engine::LogLevel> level) const {

@@ -41,6 +41,7 @@ protected:
     // Steps until at least `seconds` of unscaled frame time have passed.
     void stepSeconds(double seconds);
     // Steps until `done` holds (checked before each frame); fails the test when `maxFrames` pass first.
+    // Frames with thread-pool work in flight don't count (that work gets up to 20 s of real time).
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 600);
     // Steps until the task completes, then answers its outcome (rethrowing its failure).
     template <typename T>

@@ -145,7 +145,17 @@ void Scheduler::runOnThreadPool(std::function<void()> work) {
         return;
     }
     if (!pool_) pool_ = std::make_unique<ThreadPool>(kPoolThreads);
-    pool_->submit(std::move(work));
+    ++poolJobsInFlight_;
+    pool_->submit([this, work = std::move(work)] {
+        work();
+        --poolJobsInFlight_;
+    });
+}
+
+bool Scheduler::hasThreadWorkInFlight() {
+    if (poolJobsInFlight_ > 0) return true;
+    std::lock_guard lock(postMutex_);
+    return !posted_.empty();
 }
 
 WaitAwaiter::WaitAwaiter(Scheduler& scheduler, double seconds, bool completesAtOnce, const CancellationToken& token)

@@ -56,6 +56,9 @@ public:
     void runOnThreadPool(std::function<void()> work);
 
     std::size_t pendingWaitCount() const { return waits_.size(); }
+    // Thread-safe. Whether work sent to the thread pool is still running there or its posts still wait for
+    // a frame: what a caller stepping frames by hand must give real time to.
+    bool hasThreadWorkInFlight();
 
 private:
     struct Wait {
@@ -76,6 +79,7 @@ private:
     std::vector<Wait> waits_;
     bool shuttingDown_ = false;
 
+    std::atomic<int> poolJobsInFlight_ = 0;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
     std::vector<WaitId> canceledWaits_;
