@@ -1,0 +1,78 @@
+// Queueing actions one by one: each addAction applies the action, rewrites the whole stored queue and
+// flushes it. Arg 0 is the queue's length before the measured 100 actions, so the time per action shows how
+// the cost grows with the length. "Memory" measures the queue's own work (building and printing the JSON);
+// "File" adds writing the store file and syncing it to disk on every action.
+#include "platform/async/scheduler.h"
+#include "platform/engine/log.h"
+#include "server/actions/merge_record_saves.h"
+#include "server/holders/api.h"
+#include "server/holders/local_api.h"
+#include "server/pending/api_pending_actions.h"
+#include "server/services/server_storage.h"
+#include "server/services/server_time.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace bw;
+
+constexpr int kMeasured = 100;
+
+PendingActionPtr boardSave(int index) {
+    JSONObject board;
+    board.set("id", "board-" + std::to_string(index));
+    board.set("revisionId", "3f2504e0-4f89-11d3-9a0c-0305e82c3301");
+    JSONObject table;
+    table.set("width", 7);
+    table.set("height", 9);
+    board.set("table", table);
+    return MergeRecordSaveAction::ofBoard(RawJsonRecord(board));
+}
+
+template <typename Storage>
+void queueActions(benchmark::State& state, const std::function<std::unique_ptr<Storage>()>& makeStorage) {
+    engine::Log::setThreshold(engine::LogLevel::Warning);
+    async::Scheduler scheduler;
+    const int before = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto storage = makeStorage();
+        OffsetServerTime time;
+        time.setBackendTime(1);
+        LocalApi localApi;
+        Api api(localApi);
+        api.setPlayerFromBackend(std::make_shared<Player>());
+        ApiPendingActions pending(api, *storage, time, "bench-device");
+        pending.prepareForUse().result();
+        for (int i = 0; i < before; ++i) pending.addAction(boardSave(i), PendingActionMode::SaveLater);
+        state.ResumeTiming();
+        for (int i = 0; i < kMeasured; ++i) pending.addAction(boardSave(before + i), PendingActionMode::SaveLater);
+    }
+    state.SetItemsProcessed(state.iterations() * kMeasured);
+    state.counters["perAction_us"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * kMeasured), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+        benchmark::Counter::kIs1000);
+}
+
+void BM_QueueActionMemory(benchmark::State& state) {
+    queueActions<MemoryServerStorage>(state, [] { return std::make_unique<MemoryServerStorage>(); });
+}
+
+void BM_QueueActionFile(benchmark::State& state) {
+    const auto file = std::filesystem::temp_directory_path() / "bellwick-queue-bench.json";
+    queueActions<FileServerStorage>(state, [&] {
+        std::filesystem::remove(file);
+        return std::make_unique<FileServerStorage>(file);
+    });
+    std::filesystem::remove(file);
+}
+
+BENCHMARK(BM_QueueActionMemory)->Arg(0)->Arg(250)->Arg(500)->Arg(900)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueueActionFile)->Arg(0)->Arg(250)->Arg(500)->Arg(900)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

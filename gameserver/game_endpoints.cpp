@@ -1,0 +1,264 @@
+#include "gameserver/game_endpoints.h"
+
+#include "platform/crypto/guid.h"
+#include "platform/crypto/base64.h"
+#include "platform/crypto/secure_random.h"
+#include "platform/engine/log.h"
+#include "server/api/device_token.h"
+#include "server/backend/body_codec.h"
+#include "server/pending/pending_action_parcel.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+namespace bw::gameserver {
+
+namespace {
+
+constexpr std::string_view kDevice = "device";
+
+std::string newAccessToken() { return crypto::base64Encode(crypto::randomBytes(32)); }
+
+std::string upperCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+MergeProfileDiff summaryOf(const Player& player) {
+    MergeProfileDiff diff;
+    diff.playerId = player.fullId;
+    diff.coins = player.coreData->coins;
+    diff.crystals = player.coreData->crystals;
+    diff.level = player.mergeData->experienceInfo->json().getInt("level");
+    return diff;
+}
+
+const SocialAuthData* socialCredentials(const std::optional<AuthenticationInformation>& information) {
+    if (!information) return nullptr;
+    for (const auto& provider : information->providers) {
+        if (provider.providerId && *provider.providerId != kDevice && provider.userId && !provider.userId->empty())
+            return &provider;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings)
+    : database_(database), settings_(std::move(settings)) {}
+
+HttpReply GameEndpoints::handle(std::string_view path, std::string_view requestId, std::string_view authorization,
+                                std::string_view body) {
+    if (!crypto::Guid::parse(requestId) || requestId.size() != 36) return {400, "missing or malformed RequestId"};
+    const auto text = backend_body::decodeRequest(body, requestId, settings_.passPhrase, settings_.maxRequestTextBytes);
+    if (!text) {
+        engine::Log::warning(fmt::format("[GameServer] {} body does not decipher", path));
+        return {400, "body does not decipher"};
+    }
+    Answer answer;
+    try {
+        const JSONObject request = JSONObject::createFromString(*text);
+        const auto handled = dispatch(path, authorization, request.getObject("data").value_or(JSONObject()));
+        if (!handled) return {404, "unknown endpoint"};
+        answer = *handled;
+    } catch (const std::exception& failure) {
+        engine::Log::warning(fmt::format("[GameServer] {} refused: {}", path, failure.what()));
+        answer = refused("malformed request");
+    }
+    const auto encoded = backend_body::encodeRequest(envelope(answer), requestId, settings_.passPhrase);
+    if (!encoded) return {500, "answer could not be encoded"};
+    return {200, *encoded};
+}
+
+std::string GameEndpoints::envelope(const Answer& answer) const {
+    JSONObject envelope;
+    envelope.set("success", answer.success);
+    envelope.set("backendTime", settings_.clock());
+    if (!answer.success) {
+        JSONObject error;
+        error.set("message", answer.errorMessage);
+        envelope.set("error", error);
+    }
+    if (answer.data) envelope.set("data", *answer.data);
+    return envelope.ToString();
+}
+
+std::optional<GameEndpoints::Answer> GameEndpoints::dispatch(std::string_view path, std::string_view authorization,
+                                              const JSONObject& data) {
+    if (path == "/api/authenticate/") return authenticate(data);
+    if (path == "/api/update-me/") return updateMe(authorization, data);
+    if (path == "/api/reset-progress/") return resetProgress(authorization);
+    if (path == "/api/merge-profile/") return mergeProfile(authorization, data);
+    if (path == "/api/apple-token/") return appleToken(authorization, data);
+    return std::nullopt;
+}
+
+std::optional<std::string> GameEndpoints::checkedDeviceUser(
+    const std::optional<AuthenticationInformation>& information) const {
+    if (!information) return std::nullopt;
+    for (const auto& provider : information->providers) {
+        if (provider.providerId != kDevice || !provider.userId || provider.userId->empty() || !provider.token) continue;
+        if (*provider.token == deviceToken(*provider.userId, settings_.deviceSalt)) return provider.userId;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> GameEndpoints::bearerToken(std::string_view authorization) {
+    constexpr std::string_view kBearer = "Bearer ";
+    if (!authorization.starts_with(kBearer) || authorization.size() == kBearer.size()) return std::nullopt;
+    return std::string(authorization.substr(kBearer.size()));
+}
+
+PlayerPtr GameEndpoints::loadPlayer(PlayerDatabase::Transaction& transaction, const std::string& playerId) const {
+    const auto text = transaction.loadRecord(playerId);
+    if (!text) throw std::runtime_error("player record missing");
+    const auto apiPlayer = JSONObject::read<ApiPlayer>(JSONObject::createFromString(*text));
+    return PlayerReader::readPlayerFromResponse(apiPlayer, 0);
+}
+
+void GameEndpoints::savePlayer(PlayerDatabase::Transaction& transaction, const Player& player) const {
+    transaction.saveRecord(player.fullId.value_or(""), player.toApiPlayer().toJSON().ToString());
+}
+
+PlayerPtr GameEndpoints::createPlayer(PlayerDatabase::Transaction& transaction, const std::string& deviceUser) const {
+    auto player = std::make_shared<Player>();
+    player->fullId = crypto::Guid::newGuid().toString();
+    player->displayId = upperCase(player->fullId->substr(0, 8));
+    player->created = settings_.clock();
+    player->mergeData->storeOffer = newRawPart();
+    transaction.linkIdentity(kDevice, deviceUser, *player->fullId);
+    engine::Log::log(fmt::format("[GameServer] new player {}", *player->fullId));
+    return player;
+}
+
+void GameEndpoints::applyParcels(PlayerDatabase::Transaction& transaction, Player& player,
+                                 const std::optional<Parcels>& parcels) const {
+    if (!parcels) return;
+    int applied = 0;
+    int repeated = 0;
+    for (const auto& parcel : *parcels) {
+        if (!transaction.markParcelApplied(parcel.id.toString(), player.fullId.value_or(""))) {
+            ++repeated;
+            continue;
+        }
+        const PendingActionPtr action = registry_.create(parcel);
+        if (!action) {
+            engine::Log::warning(
+                fmt::format("[GameServer] unknown action {} {} skipped", parcel.actionType, parcel.apiVersion));
+            continue;
+        }
+        action->updatePlayer(player);
+        ++applied;
+    }
+    engine::Log::log(fmt::format("[GameServer] player {} applied {} of {} actions ({} seen before)",
+                                 player.fullId.value_or(""), applied, parcels->size(), repeated));
+}
+
+GameEndpoints::Answer GameEndpoints::authenticate(const JSONObject& data) {
+    const auto request = JSONObject::read<AuthenticateEndpointRequest>(data);
+    const auto deviceUser = checkedDeviceUser(request.authenticationInformation);
+    if (!deviceUser) return refused("authentication failed");
+    return database_.transaction([&](PlayerDatabase::Transaction& transaction) {
+        const auto playerId = transaction.playerForIdentity(kDevice, *deviceUser);
+        PlayerPtr player = playerId ? loadPlayer(transaction, *playerId) : createPlayer(transaction, *deviceUser);
+        applyParcels(transaction, *player, request.pendingActions);
+        player->launch += 1;
+        savePlayer(transaction, *player);
+        AuthenticateEndpointResponse response;
+        response.accessToken = newAccessToken();
+        transaction.storeToken(*response.accessToken, *player->fullId);
+        response.priceList = settings_.priceList;
+        response.remoteConfig = settings_.remoteConfig;
+        response.player = player->toApiPlayer();
+        return answered(response.toJSON());
+    });
+}
+
+GameEndpoints::Answer GameEndpoints::updateMe(std::string_view authorization, const JSONObject& data) {
+    const auto token = bearerToken(authorization);
+    if (!token) return refused("unauthorized");
+    const auto request = JSONObject::read<UpdateEndpointRequest>(data);
+    return database_.transaction([&](PlayerDatabase::Transaction& transaction) {
+        const auto playerId = transaction.playerForToken(*token);
+        if (!playerId) return refused("unauthorized");
+        PlayerPtr player = loadPlayer(transaction, *playerId);
+        applyParcels(transaction, *player, request.pendingActions);
+        savePlayer(transaction, *player);
+        UpdateEndpointResponse response;
+        response.player = player->toApiPlayer();
+        return answered(response.toJSON());
+    });
+}
+
+GameEndpoints::Answer GameEndpoints::resetProgress(std::string_view authorization) {
+    const auto token = bearerToken(authorization);
+    if (!token) return refused("unauthorized");
+    return database_.transaction([&](PlayerDatabase::Transaction& transaction) {
+        const auto playerId = transaction.playerForToken(*token);
+        if (!playerId) return refused("unauthorized");
+        const PlayerPtr old = loadPlayer(transaction, *playerId);
+        Player fresh;
+        fresh.fullId = old->fullId;
+        fresh.displayId = old->displayId;
+        fresh.created = old->created;
+        fresh.launch = old->launch;
+        fresh.mergeData->storeOffer = newRawPart();
+        savePlayer(transaction, fresh);
+        return answered(JSONObject());
+    });
+}
+
+GameEndpoints::Answer GameEndpoints::mergeProfile(std::string_view authorization, const JSONObject& data) {
+    const auto token = bearerToken(authorization);
+    if (!token) return refused("unauthorized");
+    const auto request = JSONObject::read<ApiMergeProfileRequest>(data);
+    const auto deviceUser = checkedDeviceUser(request.authenticationInformation);
+    const SocialAuthData* social = socialCredentials(request.authenticationInformation);
+    if (!deviceUser || !social) return refused("authentication failed");
+    return database_.transaction([&](PlayerDatabase::Transaction& transaction) {
+        const auto currentId = transaction.playerForToken(*token);
+        if (!currentId || transaction.playerForIdentity(kDevice, *deviceUser) != currentId)
+            return refused("unauthorized");
+        const auto socialPlayerId = transaction.playerForIdentity(*social->providerId, *social->userId);
+        MergeProfileResult result;
+        result.merge = true;
+        result.mergedPlayerId = currentId;
+        if (!socialPlayerId || socialPlayerId == currentId || request.preferedId == currentId) {
+            transaction.linkIdentity(*social->providerId, *social->userId, *currentId);
+        } else if (request.preferedId == socialPlayerId) {
+            transaction.linkIdentity(kDevice, *deviceUser, *socialPlayerId);
+            result.mergedPlayerId = socialPlayerId;
+        } else if (!request.preferedId) {
+            result.merge = false;
+            result.mergedPlayerId.reset();
+            result.currentPlayer = summaryOf(*loadPlayer(transaction, *currentId));
+            result.previousPlayer = summaryOf(*loadPlayer(transaction, *socialPlayerId));
+        } else {
+            return refused("unknown preferred profile");
+        }
+        ApiMergeProfileResponse response;
+        response.playerMergeProfileResult = result;
+        return answered(response.toJSON());
+    });
+}
+
+GameEndpoints::Answer GameEndpoints::appleToken(std::string_view authorization, const JSONObject& data) {
+    const auto token = bearerToken(authorization);
+    if (!token) return refused("unauthorized");
+    const auto request = JSONObject::read<ApiAppleTokenRequest>(data);
+    if (!request.token || request.token->providerId != SocialAuthData::ID_APPLE_LOGIN || !request.token->userId ||
+        request.token->userId->empty())
+        return refused("apple credentials required");
+    return database_.transaction([&](PlayerDatabase::Transaction& transaction) {
+        if (!transaction.playerForToken(*token)) return refused("unauthorized");
+        ApiAppleTokenRequest response;
+        response.token.emplace();
+        response.token->providerId = std::string(SocialAuthData::ID_APPLE_LOGIN);
+        response.token->userId = request.token->userId;
+        response.token->token = newAccessToken();
+        return answered(response.toJSON());
+    });
+}
+
+}  // namespace bw::gameserver

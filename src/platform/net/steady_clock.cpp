@@ -1,0 +1,17 @@
+#include "platform/net/steady_clock.h"
+
+namespace bw::net {
+
+namespace {
+class SystemSteadyClock : public SteadyClock {
+public:
+    TimePoint now() const override { return std::chrono::steady_clock::now(); }
+};
+}  // namespace
+
+SteadyClock& SteadyClock::system() {
+    static SystemSteadyClock clock;
+    return clock;
+}
+
+}  // namespace bw::net

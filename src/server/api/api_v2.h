@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/async/task.h"
+#include "platform/engine/log.h"
+#include "server/api/endpoint_records.h"
+#include "server/backend/backend_client.h"
+#include "server/pending/api_pending_actions.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bw {
+
+class Api;
+class LocalApi;
+class IServerTime;
+
+enum class ApiAuthenticateResult { Failed = 0, UpdateNeeded = 1, Success = 2 };
+
+// What the endpoints hand to other subsystems, and what they ask of them.
+struct ApiV2Hooks {
+    // The price list of a log-in answer (the economy's price-list manager).
+    std::function<void(const JSONObject&)> setNewPriceList;
+    // The remote configuration package of a log-in answer (the shell's remote configuration).
+    std::function<void(const JSONObject&)> setRemoteConfig;
+    // The log-in's credentials for a social identity: those credentials, then the device's.
+    std::function<AuthenticationInformation(const std::optional<SocialAuthData>&)> getAuthData;
+    std::string gameVersion = "0.1.0";
+    std::string platformName = "Linux";
+};
+
+// The game's face to the game server: one operation per endpoint with its attempts and time-out.
+class ApiV2 : public IPlayerUpdater {
+public:
+    static constexpr std::string_view kAuthenticatePath = "/api/authenticate/";
+    static constexpr std::string_view kUpdatePath = "/api/update-me/";
+    static constexpr std::string_view kResetProgressPath = "/api/reset-progress/";
+    static constexpr std::string_view kMergeProfilePath = "/api/merge-profile/";
+    static constexpr std::string_view kAppleTokenPath = "/api/apple-token/";
+
+    ApiV2(Api& api, LocalApi& localApi, ApiPendingActions& pendingActions, IServerTime& serverTime,
+          net::HttpClient& http, net::SteadyClock& clock = net::SteadyClock::system());
+    ~ApiV2() override;
+    ApiV2(const ApiV2&) = delete;
+    ApiV2& operator=(const ApiV2&) = delete;
+
+    // Once per instance: creates the client when there is a configuration.
+    void init(const std::optional<BackendConfig>& config);
+    BackendClient* mainBackend() const { return mainBackend_.get(); }
+    const std::optional<std::string>& countryCode() const { return countryCode_; }
+
+    ApiV2Hooks hooks;
+
+    // The attempts loop shared by every endpoint: a success ends it; every other answer is followed by the
+    // next attempt, with the time-out times 1.5 rounded.
+    template <JsonReadableRecord TResponse, JsonWritableRecord TRequest>
+    async::Task<BackendPlayerResponse<TResponse>> makeRequest(std::string endpoint, const TRequest* request,
+                                                              std::optional<BackendRequestConfig> config);
+
+    async::Task<ApiAuthenticateResult> authenticate(AuthenticationInformation information);
+    async::Task<bool> updatePlayerFromBackend(int timeoutSeconds) override;
+    async::Task<bool> resetProgress();
+    async::Task<std::optional<MergeProfileResult>> mergeProfile(std::optional<SocialAuthData> social,
+                                                                std::optional<std::string> preferedId);
+    async::Task<std::optional<MergeProfileResult>> softMergeProfile(SocialAuthData social);
+    async::Task<std::optional<MergeProfileResult>> hardMergeProfile(SocialAuthData social, MergeProfileDiff chosen);
+    async::Task<std::optional<SocialAuthData>> exchangeAppleLogInTemporaryToken(SocialAuthData temporary);
+
+    // Makes the answer's player the current record, with the still-queued actions replayed onto it.
+    void readAndSavePlayer(const IResponseWithPlayer& answer);
+    AuthenticationInformation createAuthenticationInformation(std::vector<SocialAuthData> providers) const;
+
+private:
+    Api& api_;
+    LocalApi& localApi_;
+    ApiPendingActions& pendingActions_;
+    IServerTime& serverTime_;
+    net::HttpClient& http_;
+    net::SteadyClock& clock_;
+    std::unique_ptr<BackendClient> mainBackend_;
+    bool initMade_ = false;
+    std::optional<std::string> countryCode_;
+};
+
+template <JsonReadableRecord TResponse, JsonWritableRecord TRequest>
+async::Task<BackendPlayerResponse<TResponse>> ApiV2::makeRequest(std::string endpoint, const TRequest* request,
+                                                                 std::optional<BackendRequestConfig> config) {
+    if (!mainBackend_) co_return BackendResponse<TResponse>::failed(RequestResultStatus::NetworkFailed);
+    BackendRequestConfig attemptConfig = config.value_or(BackendRequestConfig{});
+    const JSONObject body = backendRequestBody(request);
+    BackendPlayerResponse<TResponse> answer;
+    for (int attempt = 0; attempt < attemptConfig.retries; ++attempt) {
+        if (attempt > 0) {
+            engine::Log::log(fmt::format("Retrying [{}/{}]", attempt + 1, attemptConfig.retries));
+            attemptConfig.timeoutSeconds = static_cast<std::int32_t>(std::lround(attemptConfig.timeoutSeconds * 1.5));
+        }
+        auto sending = mainBackend_->sendRequest<TResponse>(endpoint, attemptConfig, body);
+        answer = co_await sending;
+        if (answer.success) break;
+    }
+    co_return answer;
+}
+
+}  // namespace bw

@@ -1,0 +1,31 @@
+#include "server/holders/api.h"
+
+#include "platform/engine/log.h"
+#include "server/holders/local_api.h"
+
+namespace bw {
+
+Api::Api(LocalApi& localApi) : localApi_(localApi) { relogin(); }
+
+void Api::relogin() {
+    playerUpdate_ = std::make_unique<BehaviorSubjectRepeat<PlayerPtr>>();
+    signalPlayerUpdated_ = std::make_unique<SignalPlayer>();
+}
+
+void Api::setPlayerFromBackend(PlayerPtr record) {
+    if (!record) return;
+    if (!currentPlayer()) engine::Log::setCrashMetadata("PlayerId", record->fullId.value_or(""));
+    record->isMe = true;
+    playerUpdate_->setValue(record);
+    signalPlayerUpdated_->invoke(record);
+}
+
+void Api::notifyPlayerUpdated() {
+    const PlayerPtr record = currentPlayer();
+    if (!record) return;
+    playerUpdate_->setValue(record);
+    signalPlayerUpdated_->invoke(record);
+    localApi_.updatePlayer(record->mergeData);
+}
+
+}  // namespace bw

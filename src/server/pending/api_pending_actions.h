@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/callbacks/callback_types.h"
+#include "platform/async/task.h"
+#include "server/pending/pending_actions_player_holder.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bw {
+
+class Api;
+class IServerStorage;
+class IServerTime;
+
+// The update request that delivers the queue (the endpoint layer implements it).
+class IPlayerUpdater {
+public:
+    virtual ~IPlayerUpdater() = default;
+    virtual async::Task<bool> updatePlayerFromBackend(int timeoutSeconds) = 0;
+};
+
+// The persistent queue of pending actions and its batched delivery. Every queued action is applied to the
+// current record at once, and every change of the queue is stored and flushed to disk before the call
+// returns, so a queued action survives the process being killed.
+class ApiPendingActions {
+public:
+    using Parcels = PendingActions_PlayerHolder::Parcels;
+
+    static constexpr double kSendDelaySeconds = 15.0;
+    static constexpr int kDeliveryTimeoutSeconds = 120;
+
+    ApiPendingActions(Api& api, IServerStorage& storage, IServerTime& serverTime, std::string deviceId);
+    ~ApiPendingActions();
+    ApiPendingActions(const ApiPendingActions&) = delete;
+    ApiPendingActions& operator=(const ApiPendingActions&) = delete;
+
+    void setPlayerUpdater(IPlayerUpdater* updater) { updater_ = updater; }
+
+    // Loads the stored queue when none is loaded; a missing one is created and stored.
+    async::Task<> prepareForUse();
+    bool isLoaded() const { return last_player_ != nullptr; }
+
+    // Stamps, applies, queues, stores and, in SaveImmediately, plans a delivery. False when the action could
+    // not be queued (its parcel could not be made, or no queue is loaded): it is then not applied either.
+    bool addAction(const PendingActionPtr& action, PendingActionMode mode);
+    // Buffers the action as it is; the next addAction, sendFromBuffer or addActions applies it.
+    void addActionLater(const PendingActionPtr& action);
+    void sendFromBuffer();
+    void addActions(const std::vector<PendingActionPtr>& actions);
+
+    // The whole queue for a request, or none (nothing queued, a batch in flight, or no queue loaded).
+    std::optional<Parcels> takePendingActions();
+    void confirmDelivery();
+    void returnPendingActions(const std::optional<Parcels>& batch, std::string_view url);
+    void removeAllPendingActions();
+    void applyPendingActions(Player& player) const;
+
+    void sendToServerLater();
+    void performSendToServerImmediate();
+    void flush() { performSendToServerImmediate(); }
+    async::Task<bool> deliverPendingActions(double timeoutSeconds);
+    async::Task<bool> updatePlayerFromBackendAsync(double timeoutSeconds, CallbackSuccess callback = {});
+    void forceSaveToStorage();
+
+    bool isRequestInProcess() const { return isRequestInProcess_; }
+    bool isSendPlanned() const { return send_is_planned_; }
+    const PendingActions_PlayerHolder* holder() const { return last_player_.get(); }
+    std::string storageKey() const { return PendingActions_PlayerHolder::getStorageKey(deviceId_); }
+
+private:
+    // Applies the buffered actions in order; answers whether any was.
+    bool flushBuffer();
+    bool queueAndApply(const PendingActionPtr& action);
+    // Stores and flushes the queue; false (logged) when it could not be stored.
+    bool save();
+
+    Api& api_;
+    IServerStorage& storage_;
+    IServerTime& serverTime_;
+    std::string deviceId_;
+    IPlayerUpdater* updater_ = nullptr;
+    std::unique_ptr<PendingActions_PlayerHolder> last_player_;
+    std::vector<PendingActionPtr> pendingBuffer_;
+    bool isRequestInProcess_ = false;
+    bool send_is_planned_ = false;
+    bool isDirty_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace bw

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/crypto/guid.h"
+#include "core/json/json_object.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace bw {
+
+class Player;
+class MergePlayer;
+
+// One change of server-owned player state: applied at once to the local record, queued, sent later.
+class PendingAction {
+public:
+    virtual ~PendingAction() = default;
+
+    // The all-zero GUID until queued, then the id of its parcel.
+    crypto::Guid id;
+    // Game-server milliseconds; 0 (unknown) until stamped.
+    std::int64_t actionTime = 0;
+
+    virtual bool allowReplacement() const { return false; }
+    // Asked only when allowReplacement: whether this action supersedes a queued one of the same id and version.
+    virtual bool shouldReplace(const PendingAction& /*oldAction*/) const { return false; }
+    virtual std::string actionId() const = 0;
+    virtual std::string apiVersion() const = 0;
+    virtual JSONObject getActionParams() const = 0;
+    // Applies the change to a record in place.
+    virtual void updatePlayer(Player& player) = 0;
+};
+
+using PendingActionPtr = std::shared_ptr<PendingAction>;
+
+// An action that changes only the merge part of the record.
+class MergePendingAction : public PendingAction {
+public:
+    void updatePlayer(Player& player) final;
+    virtual void updatePlayer(MergePlayer& mergePlayer) = 0;
+};
+
+enum class PendingActionMode { SaveImmediately = 0, SaveLater = 1 };
+
+}  // namespace bw

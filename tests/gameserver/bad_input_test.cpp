@@ -1,0 +1,120 @@
+#include "game_server_harness.h"
+#include "testing/log_recorder.h"
+
+#include "platform/crypto/secure_random.h"
+#include "platform/crypto/base64.h"
+#include "server/backend/body_codec.h"
+
+#include <gtest/gtest.h>
+
+namespace bw {
+namespace {
+
+class BadInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(client.logIn(), ApiAuthenticateResult::Success);
+        playerId = *client.queue.api.currentPlayer()->fullId;
+        before = server.storedPlayer(playerId)->toJSON().ToString();
+    }
+    std::string token() const { return "Bearer " + *client.api.mainBackend()->accessToken(); }
+    gameserver::HttpReply post(std::string_view requestId, std::string_view body) {
+        gameserver::PlayerDatabase database(server.databaseFile);
+        gameserver::EndpointSettings settings;
+        settings.passPhrase = server.options.passPhrase;
+        settings.deviceSalt = server.options.deviceSalt;
+        settings.clock = [] { return std::int64_t{1}; };
+        gameserver::GameEndpoints endpoints(database, settings);
+        return endpoints.handle("/api/update-me/", requestId, token(), body);
+    }
+    std::string encoded(std::string_view json, std::string_view requestId) {
+        return *backend_body::encodeRequest(json, requestId, server.options.passPhrase);
+    }
+
+    testing::LogRecorder log;
+    testing::FrameLoop loop;
+    testing::ServerHarness server;
+    testing::ClientHarness client{loop, server.baseUrl()};
+    std::string playerId;
+    std::string before;
+    const std::string requestId = "0f8fad5b-d9cb-469f-a165-70867728950e";
+};
+
+TEST_F(BadInputTest, BodiesThatDoNotDecipherGetAnHttpError) {
+    struct Case {
+        std::string name;
+        std::string requestId;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"no request id", "", encoded("{}", requestId)},
+        {"malformed request id", "'; DROP TABLE players; --", encoded("{}", requestId)},
+        {"not Base64", requestId, "%%%"},
+        {"enciphered under another id", requestId, encoded("{}", "11111111-2222-3333-4444-555555555555")},
+        {"short", requestId, "U2FsdGVkX18="},
+    };
+    for (const auto& c : cases) EXPECT_EQ(post(c.requestId, c.body).status, 400) << c.name;
+    EXPECT_EQ(server.storedPlayer(playerId)->toJSON().ToString(), before);
+}
+
+TEST_F(BadInputTest, TextThatDoesNotParseOrConvertChangesNothing) {
+    struct Case {
+        std::string json;
+        bool success;
+    };
+    const std::vector<Case> cases = {
+        {"not json", true},                                          // reads as an empty request
+        {R"({"data":{"pendingActions":"x"}})", true},                // no list: nothing to apply
+        {R"({"data":{"pendingActions":[{"id":{"a":1}}]}})", false},  // a parcel id that is no text
+    };
+    for (const auto& c : cases) {
+        const auto reply = post(requestId, encoded(c.json, requestId));
+        ASSERT_EQ(reply.status, 200) << c.json;
+        const auto answer = JSONObject::createFromString(
+            *backend_body::decodeRequest(reply.body, requestId, server.options.passPhrase, 1 << 20));
+        EXPECT_EQ(answer.getBool("success"), c.success) << c.json;
+        if (!c.success) {
+            EXPECT_EQ(answer.getObject("error")->getString("message"), "malformed request");
+        }
+    }
+    EXPECT_EQ(server.storedPlayer(playerId)->mergeData->toJSON().ToString(),
+              JSONObject::read<ApiPlayer>(JSONObject::createFromString(before)).mergeData->toJSON().ToString());
+}
+
+TEST_F(BadInputTest, UnknownActionIsSkippedAndAResentParcelIsAppliedOnce) {
+    auto unknown = PendingActionParcel();
+    unknown.actionType = "economics.coins.add-coins";
+    unknown.apiVersion = "1.0";
+    auto save = PendingActionParcel::create(testing::boardSave("main", 5));
+    Parcels batch = {unknown, save};
+    UpdateEndpointRequest request;
+    request.pendingActions = batch;
+    const std::string json = backendRequestBody(&request).ToString();
+    for (int sent = 0; sent < 2; ++sent) ASSERT_EQ(post(requestId, encoded(json, requestId)).status, 200);
+    EXPECT_TRUE(log.contains("[GameServer] unknown action economics.coins.add-coins 1.0 skipped"));
+    EXPECT_TRUE(log.contains("applied 0 of 2 actions (2 seen before)"));
+    EXPECT_EQ(server.storedPlayer(playerId)->mergeData->mergeTables.size(), 1u);
+}
+
+TEST_F(BadInputTest, OversizedBodyIsRefusedOverHttp) {
+    const std::string noise = crypto::base64Encode(crypto::randomBytes(server.options.maxBodyBytes));
+    JSONObject body;
+    body.set("data", JSONObject());
+    body.set("noise", noise);
+    const auto answer =
+        loop.run(client.api.mainBackend()->sendRequest<EmptyData>("/api/update-me/", {}, std::move(body)));
+    EXPECT_EQ(answer.requestStatus, RequestResultStatus::NetworkFailed);
+    EXPECT_EQ(server.storedPlayer(playerId)->toJSON().ToString(), before);
+}
+
+TEST_F(BadInputTest, LogsCarryNoSecrets) {
+    post(requestId, encoded("{}", requestId));
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.find(server.options.passPhrase), std::string::npos) << line;
+        EXPECT_EQ(line.find(server.options.deviceSalt), std::string::npos) << line;
+        EXPECT_EQ(line.find(*client.api.mainBackend()->accessToken()), std::string::npos) << line;
+    }
+}
+
+}  // namespace
+}  // namespace bw
