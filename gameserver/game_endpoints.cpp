@@ -1,7 +1,7 @@
 #include "gameserver/game_endpoints.h"
 
-#include "platform/crypto/guid.h"
 #include "platform/crypto/base64.h"
+#include "platform/crypto/guid.h"
 #include "platform/crypto/secure_random.h"
 #include "platform/engine/log.h"
 #include "server/api/device_token.h"
@@ -18,7 +18,9 @@ namespace {
 
 constexpr std::string_view kDevice = "device";
 
-std::string newAccessToken() { return crypto::base64Encode(crypto::randomBytes(32)); }
+std::string newAccessToken() {
+    return crypto::base64Encode(crypto::randomBytes(32));
+}
 
 std::string upperCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -85,7 +87,7 @@ std::string GameEndpoints::envelope(const Answer& answer) const {
 }
 
 std::optional<GameEndpoints::Answer> GameEndpoints::dispatch(std::string_view path, std::string_view authorization,
-                                              const JSONObject& data) {
+                                                             const JSONObject& data) {
     if (path == "/api/authenticate/") return authenticate(data);
     if (path == "/api/update-me/") return updateMe(authorization, data);
     if (path == "/api/reset-progress/") return resetProgress(authorization);

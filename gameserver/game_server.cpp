@@ -3,8 +3,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/settings.h"
 
-#include <httplib.h>
 #include <fmt/format.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <fstream>
@@ -52,12 +52,16 @@ GameServerOptions GameServerOptions::fromSettings() {
 }
 
 GameServer::GameServer(GameServerOptions options)
-    : options_(std::move(options)), database_(options_.databaseFile), endpoints_(database_, endpointSettings(options_)) {
+    : options_(std::move(options)),
+      database_(options_.databaseFile),
+      endpoints_(database_, endpointSettings(options_)) {
     if (options_.passPhrase.empty() || options_.deviceSalt.empty())
         throw std::invalid_argument("the game server needs the pass phrase and the device salt");
 }
 
-GameServer::~GameServer() { stop(); }
+GameServer::~GameServer() {
+    stop();
+}
 
 int GameServer::start() {
     http_ = std::make_unique<httplib::Server>();

@@ -2,8 +2,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/settings.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <cstdlib>

@@ -17,7 +17,9 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
         fail(db, "prepare");
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(statement_);
+}
 
 SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
     if (sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
@@ -42,7 +44,9 @@ std::string SqliteStatement::columnText(int index) const {
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, index))) : std::string();
 }
 
-std::int64_t SqliteStatement::columnInt(int index) const { return sqlite3_column_int64(statement_, index); }
+std::int64_t SqliteStatement::columnInt(int index) const {
+    return sqlite3_column_int64(statement_, index);
+}
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -56,7 +60,9 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
     execute("PRAGMA synchronous=NORMAL");
 }
 
-SqliteConnection::~SqliteConnection() { sqlite3_close(db_); }
+SqliteConnection::~SqliteConnection() {
+    sqlite3_close(db_);
+}
 
 void SqliteConnection::execute(std::string_view sql) {
     char* error = nullptr;

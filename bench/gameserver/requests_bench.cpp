@@ -79,8 +79,10 @@ void post(benchmark::State& state, httplib::Client& client, const std::string& p
     auto result = client.Post(path, headers, body, "text/json");
     // A kept-alive connection the server has just closed fails once; a real client reconnects.
     if (!result && result.error() == httplib::Error::Read) result = client.Post(path, headers, body, "text/json");
-    if (!result) state.SkipWithError(("request failed: " + httplib::to_string(result.error())).c_str());
-    else if (result->status != 200) state.SkipWithError(("request refused: " + std::to_string(result->status)).c_str());
+    if (!result)
+        state.SkipWithError(("request failed: " + httplib::to_string(result.error())).c_str());
+    else if (result->status != 200)
+        state.SkipWithError(("request refused: " + std::to_string(result->status)).c_str());
 }
 
 void BM_Authenticate(benchmark::State& state) {
@@ -94,14 +96,15 @@ void BM_Authenticate(benchmark::State& state) {
 void BM_UpdateMe(benchmark::State& state) {
     httplib::Client client = benchClient();
     const httplib::Headers login = {{"RequestId", kRequestId}};
-    const auto answer = client.Post("/api/authenticate/", login,
-                                    bench().authenticateBody("bench-update-" + std::to_string(state.thread_index())),
-                                    "text/json");
+    const auto answer =
+        client.Post("/api/authenticate/", login,
+                    bench().authenticateBody("bench-update-" + std::to_string(state.thread_index())), "text/json");
     if (!answer || answer->status != 200) {
         state.SkipWithError("log-in failed");
         return;
     }
-    const httplib::Headers headers = {{"RequestId", kRequestId}, {"Authorization", "Bearer " + accessTokenOf(answer->body)}};
+    const httplib::Headers headers = {{"RequestId", kRequestId},
+                                      {"Authorization", "Bearer " + accessTokenOf(answer->body)}};
     const UpdateEndpointRequest request;
     const std::string body =
         *backend_body::encodeRequest(backendRequestBody(&request).ToString(), kRequestId, bench().passPhrase);

@@ -54,9 +54,9 @@ void queueActions(benchmark::State& state, const std::function<std::unique_ptr<S
         for (int i = 0; i < kMeasured; ++i) pending.addAction(boardSave(before + i), PendingActionMode::SaveLater);
     }
     state.SetItemsProcessed(state.iterations() * kMeasured);
-    state.counters["perAction_us"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * kMeasured), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-        benchmark::Counter::kIs1000);
+    state.counters["perAction_us"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * kMeasured),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 
 void BM_QueueActionMemory(benchmark::State& state) {

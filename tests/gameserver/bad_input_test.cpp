@@ -1,8 +1,8 @@
 #include "game_server_harness.h"
 #include "testing/log_recorder.h"
 
-#include "platform/crypto/secure_random.h"
 #include "platform/crypto/base64.h"
+#include "platform/crypto/secure_random.h"
 #include "server/backend/body_codec.h"
 
 #include <gtest/gtest.h>

@@ -44,7 +44,10 @@ std::optional<ApiPlayer> ServerHarness::storedPlayer(const std::string& playerId
 
 ClientHarness::ClientHarness(FrameLoop& frameLoop, const std::string& baseUrl, IServerStorage* storage,
                              net::SteadyClock& clock)
-    : loop(frameLoop), queue(storage), http(clock), api(queue.api, queue.localApi, queue.pending, queue.serverTime, http, clock) {
+    : loop(frameLoop),
+      queue(storage),
+      http(clock),
+      api(queue.api, queue.localApi, queue.pending, queue.serverTime, http, clock) {
     loadPackagedSettings();
     api.init(BackendConfig{baseUrl, engine::Settings::get("server.passPhrase").value_or("")});
     api.hooks.getAuthData = [this](const std::optional<SocialAuthData>& social) {
@@ -63,6 +66,8 @@ AuthenticationInformation ClientHarness::deviceCredentials(std::string_view devi
     return api.createAuthenticationInformation({device});
 }
 
-ApiAuthenticateResult ClientHarness::logIn() { return loop.run(api.authenticate(deviceCredentials())); }
+ApiAuthenticateResult ClientHarness::logIn() {
+    return loop.run(api.authenticate(deviceCredentials()));
+}
 
 }  // namespace bw::testing

@@ -31,16 +31,20 @@ TEST(InteropTest, CommandLineToolsLogInAndReadTheAnswer) {
     const std::string pass = requestId + *engine::Settings::get("server.passPhrase");
     const std::string deviceId = "mb-11111111-1";
     const std::string token = deviceToken(deviceId, *engine::Settings::get("device.salt"));
-    const std::string body = R"({"data":{"pendingActions":[],"authenticationInformation":{"providers":[{"id":"device","user":")" +
-                             deviceId + R"(","token":")" + token + R"(","data":{}}],"platform":"Linux","version":"1"}}})";
+    const std::string body =
+        R"({"data":{"pendingActions":[],"authenticationInformation":{"providers":[{"id":"device","user":")" + deviceId +
+        R"(","token":")" + token + R"(","data":{}}],"platform":"Linux","version":"1"}}})";
     const auto folder = server.folder.path();
     std::ofstream(folder / "request.json") << body;
     std::ofstream(folder / "pass") << pass;
 
-    const std::string script = "cd '" + folder.string() + "' && "
+    const std::string script =
+        "cd '" + folder.string() +
+        "' && "
         "gzip -c request.json | openssl enc -aes-256-cbc -md md5 -salt -a -A -pass file:pass > body && "
-        "curl -s --data-binary @body -H 'Content-Type: text/json' -H 'RequestId: " + requestId + "' " +
-        server.baseUrl() + "/api/authenticate/ | openssl enc -d -aes-256-cbc -md md5 -a -A -pass file:pass | gzip -dc";
+        "curl -s --data-binary @body -H 'Content-Type: text/json' -H 'RequestId: " +
+        requestId + "' " + server.baseUrl() +
+        "/api/authenticate/ | openssl enc -d -aes-256-cbc -md md5 -a -A -pass file:pass | gzip -dc";
     const std::string answerText = runShell(script);
     const JSONObject answer = JSONObject::createFromString(answerText);
     ASSERT_TRUE(answer.getBool("success")) << answerText;

@@ -4,8 +4,8 @@
 #include "platform/engine/settings.h"
 #include "server/backend/body_codec.h"
 
-#include <httplib.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <atomic>
 #include <condition_variable>

@@ -13,7 +13,9 @@ namespace {
 using testing::boardSave;
 using testing::energySave;
 
-std::string recordText(const Player& player) { return player.toApiPlayer().toJSON().ToString(); }
+std::string recordText(const Player& player) {
+    return player.toApiPlayer().toJSON().ToString();
+}
 
 // The child queues two actions into a file-backed store and waits to be killed; nothing in it is left to a
 // clean exit.

@@ -48,10 +48,10 @@ TEST_F(MigrationTest, OldRecordWithTwoBoardsQueuesNineSavesInOrder) {
 
     std::vector<std::string> types;
     for (const auto& parcel : fixture.pending.holder()->pending_actions) types.push_back(parcel.actionType);
-    EXPECT_EQ(types, (std::vector<std::string>{"merge.tutorial.save", "merge.energy.save", "merge.experience.save",
-                                               "merge.store.save-offer", "merge.table.know-items-save",
-                                               "merge.dailytask.save", "merge.flashsale.save",
-                                               "merge.table.table-save", "merge.table.table-save"}));
+    EXPECT_EQ(types,
+              (std::vector<std::string>{"merge.tutorial.save", "merge.energy.save", "merge.experience.save",
+                                        "merge.store.save-offer", "merge.table.know-items-save", "merge.dailytask.save",
+                                        "merge.flashsale.save", "merge.table.table-save", "merge.table.table-save"}));
     const auto& tables = fixture.pending.holder()->pending_actions;
     EXPECT_EQ(tables[7].data->getObject("mergeTable")->getString("id"), "main");
     EXPECT_EQ(tables[8].data->getObject("mergeTable")->getString("id"), "event");

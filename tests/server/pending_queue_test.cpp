@@ -36,8 +36,10 @@ public:
         ++calls;
         lastTimeout = timeoutSeconds;
         auto batch = pending_.takePendingActions();
-        if (succeed) pending_.confirmDelivery();
-        else pending_.returnPendingActions(batch, "/api/update-me/");
+        if (succeed)
+            pending_.confirmDelivery();
+        else
+            pending_.returnPendingActions(batch, "/api/update-me/");
         co_return succeed;
     }
     bool succeed = true;
@@ -128,7 +130,8 @@ TEST_F(PendingQueueTest, ReplaySkipsTheBatchInFlightAndStoredParcels) {
 TEST_F(PendingQueueTest, LoadingKeepsEveryUnconfirmedActionFirst) {
     PendingActions_PlayerHolder stored;
     for (int i = 0; i < 250; ++i) stored.notconfirmed_actions.push_back(PendingActionParcel::create(boardSave("x", i)));
-    for (int i = 0; i < 10; ++i) stored.pending_actions.push_back(PendingActionParcel::create(boardSave("y", 1000 + i)));
+    for (int i = 0; i < 10; ++i)
+        stored.pending_actions.push_back(PendingActionParcel::create(boardSave("y", 1000 + i)));
     fixture.memory.writeRecord(fixture.pending.storageKey(), stored.toJSON());
 
     testing::QueueFixture restarted(&fixture.memory);
@@ -197,7 +200,8 @@ TEST_F(PendingQueueTest, ActionWithoutParcelIsNeitherAppliedNorQueued) {
 
 TEST_F(PendingQueueTest, EveryStoreReachesTheDisk) {
     const int before = fixture.memory.flushCount();
-    for (int i = 0; i < 3; ++i) fixture.pending.addAction(boardSave(std::to_string(i), i), PendingActionMode::SaveLater);
+    for (int i = 0; i < 3; ++i)
+        fixture.pending.addAction(boardSave(std::to_string(i), i), PendingActionMode::SaveLater);
     EXPECT_EQ(fixture.memory.flushCount(), before + 3);
     const auto batch = fixture.pending.takePendingActions();
     EXPECT_EQ(fixture.memory.flushCount(), before + 4);
@@ -211,8 +215,7 @@ TEST_F(PendingQueueTest, BufferedActionWaitsUnstampedUntilTheNextQueuing) {
     fixture.pending.addActionLater(later);
     EXPECT_FALSE(fixture.pending.holder()->hasPendingActions());
     fixture.pending.addAction(boardSave("main", 1), PendingActionMode::SaveLater);
-    EXPECT_EQ(queuedTypes(fixture.pending),
-              (std::vector<std::string>{"merge.energy.save", "merge.table.table-save"}));
+    EXPECT_EQ(queuedTypes(fixture.pending), (std::vector<std::string>{"merge.energy.save", "merge.table.table-save"}));
     EXPECT_EQ(fixture.pending.holder()->pending_actions.front().actionTime, 0);
     EXPECT_EQ(fixture.api.currentPlayer()->mergeData->energyInfo->json().getInt("energy"), 3);
 }

@@ -63,7 +63,8 @@ TEST(PlayerRecordTest, ServerFormSurvivesARoundTrip) {
     const auto player = PlayerReader::readPlayerFromResponse(readApiPlayer(json), 0);
     const std::string written = player->toApiPlayer().toJSON().ToString();
     EXPECT_EQ(readApiPlayer(written).toJSON().ToString(), written);
-    EXPECT_EQ(player->coreData->confirmedTransactions.at(1), crypto::Guid()) << "a text that is not a GUID reads as zero";
+    EXPECT_EQ(player->coreData->confirmedTransactions.at(1), crypto::Guid())
+        << "a text that is not a GUID reads as zero";
     EXPECT_EQ(testing::boardMarker(player->mergeData->mergeTables.at(0)), 7);
 }
 
@@ -77,7 +78,8 @@ TEST(PlayerHoldersTest, FirstRecordSetsThePlayerIdOfTheCrashReportUntilRelogin) 
     second->fullId = "second";
     int notified = 0;
     ManualSubjectContext context;
-    api.playerUpdate().subscribe(&context, [&](const PlayerPtr&) { ++notified; }, true);
+    api.playerUpdate().subscribe(
+        &context, [&](const PlayerPtr&) { ++notified; }, true);
 
     api.setPlayerFromBackend(first);
     api.setPlayerFromBackend(second);
@@ -101,8 +103,8 @@ TEST(PlayerHoldersTest, LocalChangeRepublishesTheSameRecordToBothHolders) {
     auto record = std::make_shared<Player>();
     api.setPlayerFromBackend(record);
     std::vector<MergePlayerPtr> seen;
-    localApi.playerUpdate().subscribe(&localApi.ManagersContext(), [&](const MergePlayerPtr& p) { seen.push_back(p); },
-                                      true);
+    localApi.playerUpdate().subscribe(
+        &localApi.ManagersContext(), [&](const MergePlayerPtr& p) { seen.push_back(p); }, true);
     api.notifyPlayerUpdated();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], record->mergeData);

@@ -78,8 +78,8 @@ bool configure(Transfer& transfer) {
     ok = ok && curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_POST, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data()) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size())) ==
-                   CURLE_OK;
+    ok = ok &&
+         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size())) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.responseBody) == CURLE_OK;
@@ -91,12 +91,16 @@ bool configure(Transfer& transfer) {
 HttpResult resultOf(Transfer& transfer, CURLcode code) {
     const std::string errorText = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);
     switch (code) {
-        case CURLE_OK: break;
-        case CURLE_OPERATION_TIMEDOUT: return failure(HttpOutcome::TimedOut, errorText);
+        case CURLE_OK:
+            break;
+        case CURLE_OPERATION_TIMEDOUT:
+            return failure(HttpOutcome::TimedOut, errorText);
         case CURLE_WRITE_ERROR:
         case CURLE_BAD_CONTENT_ENCODING:
-        case CURLE_FILESIZE_EXCEEDED: return failure(HttpOutcome::DataProcessingError, errorText);
-        default: return failure(HttpOutcome::ConnectionError, errorText);
+        case CURLE_FILESIZE_EXCEEDED:
+            return failure(HttpOutcome::DataProcessingError, errorText);
+        default:
+            return failure(HttpOutcome::ConnectionError, errorText);
     }
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
@@ -143,7 +147,8 @@ async::Task<HttpResult> HttpClient::post(HttpPost request, const async::Cancella
     if (request.timeout.count() > 0) transfer->deadline = clock_.now() + request.timeout;
     transfer->request = std::move(request);
     if (!configure(*transfer))
-        return async::Task<HttpResult>::fromResult(failure(HttpOutcome::ConnectionError, "libcurl refused the request"));
+        return async::Task<HttpResult>::fromResult(
+            failure(HttpOutcome::ConnectionError, "libcurl refused the request"));
     auto task = transfer->done.task();
     {
         std::lock_guard lock(mutex_);
@@ -161,7 +166,9 @@ async::Task<HttpResult> HttpClient::post(HttpPost request, const async::Cancella
     return task;
 }
 
-void HttpClient::wakeUp() { curl_multi_wakeup(static_cast<CURLM*>(multi_)); }
+void HttpClient::wakeUp() {
+    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+}
 
 void HttpClient::takeIncoming(std::vector<std::shared_ptr<Transfer>>& active, bool& stopping) {
     std::lock_guard lock(mutex_);
@@ -201,7 +208,8 @@ void HttpClient::run() {
         const auto now = clock_.now();
         std::vector<std::pair<Transfer*, HttpOutcome>> ended;
         for (const auto& transfer : active) {
-            if (transfer->canceled) ended.emplace_back(transfer.get(), HttpOutcome::Canceled);
+            if (transfer->canceled)
+                ended.emplace_back(transfer.get(), HttpOutcome::Canceled);
             else if (transfer->deadline && now >= *transfer->deadline)
                 ended.emplace_back(transfer.get(), HttpOutcome::TimedOut);
         }

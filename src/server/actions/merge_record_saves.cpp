@@ -16,12 +16,14 @@ struct SaveKind {
 };
 
 constexpr std::array<SaveKind, 8> kKinds = {{
-    {MergeRecordSave::TutorialStatuses, "merge.tutorial.save", "1.0", "tutorialStatuses", &MergePlayer::tutorialStatuses},
+    {MergeRecordSave::TutorialStatuses, "merge.tutorial.save", "1.0", "tutorialStatuses",
+     &MergePlayer::tutorialStatuses},
     {MergeRecordSave::EnergyInfo, "merge.energy.save", "1.0", "energyInfo", &MergePlayer::energyInfo},
     {MergeRecordSave::ExperienceInfo, "merge.experience.save", "1.0", "experienceInfo", &MergePlayer::experienceInfo},
     {MergeRecordSave::StoreOffer, "merge.store.save-offer", "1.0", "storeOffer", &MergePlayer::storeOffer},
     {MergeRecordSave::KnownItems, "merge.table.know-items-save", "1.0", "knownItems", nullptr},
-    {MergeRecordSave::DailyTasksStatus, "merge.dailytask.save", "1.0", "dailyTasksStatus", &MergePlayer::dailyTasksStatus},
+    {MergeRecordSave::DailyTasksStatus, "merge.dailytask.save", "1.0", "dailyTasksStatus",
+     &MergePlayer::dailyTasksStatus},
     {MergeRecordSave::FlashSaleInfo, "merge.flashsale.save", "1.0", "flashSaleInfo", &MergePlayer::flashSaleInfo},
     {MergeRecordSave::Board, "merge.table.table-save", "2.0", "mergeTable", nullptr},
 }};
@@ -31,20 +33,25 @@ const SaveKind& describe(MergeRecordSave kind) {
 }
 
 // A copy that shares no node with the original.
-JSONObject copyOf(const JSONObject& obj) { return JSONObject::createFromString(obj.ToString()); }
+JSONObject copyOf(const JSONObject& obj) {
+    return JSONObject::createFromString(obj.ToString());
+}
 
 }  // namespace
 
 MergeRecordSaveAction::MergeRecordSaveAction(MergeRecordSave kind, const JSONObject& params)
     : kind_(kind), params_(copyOf(params)) {
-    if (const auto state = params_.getObject(describe(kind).key)) part_ = std::make_shared<RawJsonRecord>(copyOf(*state));
+    if (const auto state = params_.getObject(describe(kind).key))
+        part_ = std::make_shared<RawJsonRecord>(copyOf(*state));
 }
 
 std::shared_ptr<MergeRecordSaveAction> MergeRecordSaveAction::ofPart(MergeRecordSave kind, const MergePlayer& player) {
     const SaveKind& described = describe(kind);
     JSONObject params;
-    if (kind == MergeRecordSave::KnownItems) params.set(described.key, JSONArray::toArray(player.knownMergeItems));
-    else if (described.field && player.*described.field) params.set(described.key, (player.*described.field)->json());
+    if (kind == MergeRecordSave::KnownItems)
+        params.set(described.key, JSONArray::toArray(player.knownMergeItems));
+    else if (described.field && player.*described.field)
+        params.set(described.key, (player.*described.field)->json());
     return std::make_shared<MergeRecordSaveAction>(kind, params);
 }
 
@@ -54,11 +61,17 @@ std::shared_ptr<MergeRecordSaveAction> MergeRecordSaveAction::ofBoard(const RawJ
     return std::make_shared<MergeRecordSaveAction>(MergeRecordSave::Board, params);
 }
 
-std::string MergeRecordSaveAction::actionId() const { return std::string(describe(kind_).actionId); }
+std::string MergeRecordSaveAction::actionId() const {
+    return std::string(describe(kind_).actionId);
+}
 
-std::string MergeRecordSaveAction::apiVersion() const { return std::string(describe(kind_).apiVersion); }
+std::string MergeRecordSaveAction::apiVersion() const {
+    return std::string(describe(kind_).apiVersion);
+}
 
-std::string MergeRecordSaveAction::boardId() const { return part_ ? part_->json().getString("id").value_or("") : ""; }
+std::string MergeRecordSaveAction::boardId() const {
+    return part_ ? part_->json().getString("id").value_or("") : "";
+}
 
 bool MergeRecordSaveAction::shouldReplace(const PendingAction& oldAction) const {
     const auto* older = dynamic_cast<const MergeRecordSaveAction*>(&oldAction);
@@ -77,8 +90,10 @@ void MergeRecordSaveAction::updatePlayer(MergePlayer& mergePlayer) {
             const auto same = std::find_if(tables.begin(), tables.end(), [&](const RawJsonRecord& table) {
                 return table.json().getString("id").value_or("") == boardId();
             });
-            if (same != tables.end()) *same = saved;
-            else tables.push_back(saved);
+            if (same != tables.end())
+                *same = saved;
+            else
+                tables.push_back(saved);
             return;
         }
         case MergeRecordSave::EnergyInfo: {
@@ -93,7 +108,8 @@ void MergeRecordSaveAction::updatePlayer(MergePlayer& mergePlayer) {
             }
             return;
         }
-        default: mergePlayer.*describe(kind_).field = part_;
+        default:
+            mergePlayer.*describe(kind_).field = part_;
     }
 }
 

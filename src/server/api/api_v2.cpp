@@ -19,12 +19,18 @@ BackendRequestConfig attempts(int retries, int timeoutSeconds) {
 
 ApiV2::ApiV2(Api& api, LocalApi& localApi, ApiPendingActions& pendingActions, IServerTime& serverTime,
              net::HttpClient& http, net::SteadyClock& clock)
-    : api_(api), localApi_(localApi), pendingActions_(pendingActions), serverTime_(serverTime), http_(http),
+    : api_(api),
+      localApi_(localApi),
+      pendingActions_(pendingActions),
+      serverTime_(serverTime),
+      http_(http),
       clock_(clock) {
     pendingActions_.setPlayerUpdater(this);
 }
 
-ApiV2::~ApiV2() { pendingActions_.setPlayerUpdater(nullptr); }
+ApiV2::~ApiV2() {
+    pendingActions_.setPlayerUpdater(nullptr);
+}
 
 void ApiV2::init(const std::optional<BackendConfig>& config) {
     if (initMade_) return;
@@ -91,8 +97,8 @@ async::Task<bool> ApiV2::updatePlayerFromBackend(int timeoutSeconds) {
 
 async::Task<bool> ApiV2::resetProgress() {
     const EmptyData request;
-    auto sending = makeRequest<EmptyData>(std::string(kResetProgressPath), &request,
-                                          attempts(1, BackendClient::LONG_TIMEOUT));
+    auto sending =
+        makeRequest<EmptyData>(std::string(kResetProgressPath), &request, attempts(1, BackendClient::LONG_TIMEOUT));
     const auto answer = co_await sending;
     if (!answer.success || !answer.data) co_return false;
     serverTime_.markTimeAsInvalid();
@@ -116,8 +122,7 @@ async::Task<std::optional<MergeProfileResult>> ApiV2::softMergeProfile(SocialAut
     co_return co_await merging;
 }
 
-async::Task<std::optional<MergeProfileResult>> ApiV2::hardMergeProfile(SocialAuthData social,
-                                                                       MergeProfileDiff chosen) {
+async::Task<std::optional<MergeProfileResult>> ApiV2::hardMergeProfile(SocialAuthData social, MergeProfileDiff chosen) {
     auto merging = mergeProfile(std::move(social), chosen.playerId);
     co_return co_await merging;
 }

@@ -147,7 +147,9 @@ JSONObject ApiMergeProfileResponse::toJSON() const {
     return obj;
 }
 
-void ApiAppleTokenRequest::fromJSON(const JSONObject& obj) { readOptional(obj, "token", token); }
+void ApiAppleTokenRequest::fromJSON(const JSONObject& obj) {
+    readOptional(obj, "token", token);
+}
 
 JSONObject ApiAppleTokenRequest::toJSON() const {
     JSONObject obj;

@@ -1,7 +1,7 @@
 #include "server/backend/backend_client.h"
 
-#include "platform/crypto/guid.h"
 #include "platform/async/scheduler.h"
+#include "platform/crypto/guid.h"
 #include "server/backend/body_codec.h"
 
 #include <stdexcept>
@@ -29,8 +29,7 @@ std::string BackendClient::displaySize(std::size_t count) {
 }
 
 async::Task<BackendClient::Exchange> BackendClient::sendRequestUnchecked(std::string endpoint,
-                                                                         BackendRequestConfig config,
-                                                                         JSONObject body) {
+                                                                         BackendRequestConfig config, JSONObject body) {
     const std::string url = config_.apiBaseUrl + endpoint;
     const std::string requestId = crypto::Guid::newGuid().toString();
     net::HttpPost post;
@@ -49,15 +48,20 @@ async::Task<BackendClient::Exchange> BackendClient::sendRequestUnchecked(std::st
     const net::HttpResult result = co_await transfer;
     Exchange exchange;
     switch (result.outcome) {
-        case net::HttpOutcome::Completed: break;
+        case net::HttpOutcome::Completed:
+            break;
         case net::HttpOutcome::TimedOut:
-        case net::HttpOutcome::Canceled: exchange.status = RequestResultStatus::ConnectionTimeout; co_return exchange;
+        case net::HttpOutcome::Canceled:
+            exchange.status = RequestResultStatus::ConnectionTimeout;
+            co_return exchange;
         case net::HttpOutcome::ConnectionError:
         case net::HttpOutcome::HttpError:
             exchange.status = RequestResultStatus::NetworkFailed;
             exchange.errorMessage = result.errorText;
             co_return exchange;
-        case net::HttpOutcome::DataProcessingError: exchange.status = RequestResultStatus::WrongResponse; co_return exchange;
+        case net::HttpOutcome::DataProcessingError:
+            exchange.status = RequestResultStatus::WrongResponse;
+            co_return exchange;
     }
     exchange.status = RequestResultStatus::WrongResponse;
     if (result.body.empty()) co_return exchange;

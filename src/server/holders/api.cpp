@@ -5,7 +5,9 @@
 
 namespace bw {
 
-Api::Api(LocalApi& localApi) : localApi_(localApi) { relogin(); }
+Api::Api(LocalApi& localApi) : localApi_(localApi) {
+    relogin();
+}
 
 void Api::relogin() {
     playerUpdate_ = std::make_unique<BehaviorSubjectRepeat<PlayerPtr>>();

@@ -35,7 +35,9 @@ void LocalApi::updatePlayer(MergePlayerPtr player) {
     if (player) playerUpdate_.setValue(std::move(player));
 }
 
-void LocalApi::setPlayerFromBackend(MergePlayerPtr player) { playerUpdate_.setValue(std::move(player)); }
+void LocalApi::setPlayerFromBackend(MergePlayerPtr player) {
+    playerUpdate_.setValue(std::move(player));
+}
 
 void LocalApi::resetProgress(ApiPendingActions& pendingActions) {
     if (resetProgressHooks.stopActiveTutorial) resetProgressHooks.stopActiveTutorial();

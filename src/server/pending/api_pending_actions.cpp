@@ -16,7 +16,9 @@ namespace bw {
 ApiPendingActions::ApiPendingActions(Api& api, IServerStorage& storage, IServerTime& serverTime, std::string deviceId)
     : api_(api), storage_(storage), serverTime_(serverTime), deviceId_(std::move(deviceId)) {}
 
-ApiPendingActions::~ApiPendingActions() { *alive_ = false; }
+ApiPendingActions::~ApiPendingActions() {
+    *alive_ = false;
+}
 
 async::Task<> ApiPendingActions::prepareForUse() {
     if (last_player_) co_return;
@@ -44,7 +46,9 @@ bool ApiPendingActions::addAction(const PendingActionPtr& action, PendingActionM
     return queued;
 }
 
-void ApiPendingActions::addActionLater(const PendingActionPtr& action) { pendingBuffer_.push_back(action); }
+void ApiPendingActions::addActionLater(const PendingActionPtr& action) {
+    pendingBuffer_.push_back(action);
+}
 
 void ApiPendingActions::sendFromBuffer() {
     if (flushBuffer()) {
@@ -166,12 +170,13 @@ void ApiPendingActions::applyPendingActions(Player& player) const {
 void ApiPendingActions::sendToServerLater() {
     if (send_is_planned_) return;
     send_is_planned_ = true;
-    async::Scheduler::require().schedule(kSendDelaySeconds, [this, alive = std::weak_ptr<bool>(alive_)](bool abandoned) {
-        const auto stillAlive = alive.lock();
-        if (abandoned || !stillAlive || !*stillAlive) return;
-        send_is_planned_ = false;
-        performSendToServerImmediate();
-    });
+    async::Scheduler::require().schedule(kSendDelaySeconds,
+                                         [this, alive = std::weak_ptr<bool>(alive_)](bool abandoned) {
+                                             const auto stillAlive = alive.lock();
+                                             if (abandoned || !stillAlive || !*stillAlive) return;
+                                             send_is_planned_ = false;
+                                             performSendToServerImmediate();
+                                         });
 }
 
 void ApiPendingActions::performSendToServerImmediate() {

@@ -4,6 +4,8 @@
 
 namespace bw {
 
-void MergePendingAction::updatePlayer(Player& player) { updatePlayer(*player.mergeData); }
+void MergePendingAction::updatePlayer(Player& player) {
+    updatePlayer(*player.mergeData);
+}
 
 }  // namespace bw

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/crypto/guid.h"
 #include "core/json/json_object.h"
+#include "platform/crypto/guid.h"
 
 #include <cstdint>
 #include <memory>

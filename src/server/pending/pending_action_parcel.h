@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/crypto/guid.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
+#include "platform/crypto/guid.h"
 #include "server/pending/pending_action.h"
 
 #include <cstdint>

@@ -12,8 +12,8 @@ void ApiPlayer::fromJSON(const JSONObject& obj) {
     profile = readPart<PlayerProfile>(obj, "profile");
     coreData = readPart<PlayerCoreData>(obj, "coreData");
     // Read also when missing, so a record without a merge part still gets its default store offer.
-    mergeData = std::make_shared<MergePlayer>(
-        JSONObject::read<MergePlayer>(obj.getObject("mergeData").value_or(JSONObject())));
+    mergeData =
+        std::make_shared<MergePlayer>(JSONObject::read<MergePlayer>(obj.getObject("mergeData").value_or(JSONObject())));
     worlds = readPart<RawJsonRecord>(obj, "worlds");
     ongoingEvents = readPart<RawJsonRecord>(obj, "ongoingEvents");
     launch = obj.getInt("launch");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/crypto/guid.h"
 #include "core/json/json_support.h"
+#include "platform/crypto/guid.h"
 #include "server/player/raw_json_record.h"
 
 #include <cstdint>

@@ -25,6 +25,8 @@ private:
 
 using RawPart = std::shared_ptr<RawJsonRecord>;
 
-inline RawPart newRawPart() { return std::make_shared<RawJsonRecord>(); }
+inline RawPart newRawPart() {
+    return std::make_shared<RawJsonRecord>();
+}
 
 }  // namespace bw

@@ -28,7 +28,9 @@ bool MemoryServerStorage::readFlag(const std::string& key) {
     return found != flags_.end() && found->second;
 }
 
-void MemoryServerStorage::writeFlag(const std::string& key, bool value) { flags_[key] = value; }
+void MemoryServerStorage::writeFlag(const std::string& key, bool value) {
+    flags_[key] = value;
+}
 
 void MemoryServerStorage::flush() {
     ++flushes_;
@@ -73,7 +75,9 @@ bool writeWhole(const std::filesystem::path& target, const std::string& text) {
 
 }  // namespace
 
-FileServerStorage::FileServerStorage(std::filesystem::path file) : file_(std::move(file)) { load(); }
+FileServerStorage::FileServerStorage(std::filesystem::path file) : file_(std::move(file)) {
+    load();
+}
 
 void FileServerStorage::load() {
     std::ifstream in(file_, std::ios::binary);

@@ -1,8 +1,8 @@
 #include "platform/net/http_client.h"
 #include "testing/frame_loop.h"
 
-#include <httplib.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <atomic>
 #include <condition_variable>

@@ -35,8 +35,10 @@ public:
     template <typename T>
     T run(async::Task<T> task) {
         if (!stepUntil([&] { return task.isCompleted(); })) throw std::runtime_error("task did not complete");
-        if constexpr (!std::is_void_v<T>) return task.result();
-        else task.result();
+        if constexpr (!std::is_void_v<T>)
+            return task.result();
+        else
+            task.result();
     }
 
     async::Scheduler scheduler;

@@ -67,7 +67,11 @@ inline PendingActionPtr boardSave(const std::string& tableId, int marker) {
     return MergeRecordSaveAction::ofBoard(storedBoard(tableId, marker));
 }
 
-inline int boardMarker(const RawJsonRecord& board) { return board.json().getObject("table")->getInt("width"); }
-inline std::string boardId(const RawJsonRecord& board) { return board.json().getString("id").value_or(""); }
+inline int boardMarker(const RawJsonRecord& board) {
+    return board.json().getObject("table")->getInt("width");
+}
+inline std::string boardId(const RawJsonRecord& board) {
+    return board.json().getString("id").value_or("");
+}
 
 }  // namespace bw::testing

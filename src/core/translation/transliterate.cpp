@@ -1,0 +1,331 @@
+#include "core/translation/transliterate.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "core/translation/utf8_text.h"
+
+namespace bw {
+namespace {
+
+struct Entry {
+    std::string_view character;
+    std::string_view latin;
+};
+
+// Upper and lower case where both map alike sit side by side.
+constexpr Entry kEntries[] = {
+    // Latin-1
+    {"À", "A"},
+    {"Á", "A"},
+    {"Â", "A"},
+    {"Ã", "A"},
+    {"Ä", "A"},
+    {"Å", "A"},
+    {"Æ", "AE"},
+    {"È", "E"},
+    {"É", "E"},
+    {"Ê", "E"},
+    {"Ë", "E"},
+    {"Ì", "I"},
+    {"Í", "I"},
+    {"Î", "I"},
+    {"Ï", "I"},
+    {"Ð", "D"},
+    {"Ñ", "N"},
+    {"Ò", "O"},
+    {"Ô", "O"},
+    {"Õ", "O"},
+    {"Ő", "O"},
+    {"Ø", "O"},
+    {"Ù", "U"},
+    {"Ú", "U"},
+    {"Û", "U"},
+    {"Ű", "U"},
+    {"Ý", "Y"},
+    {"Þ", "TH"},
+    {"ß", "ss"},
+    {"à", "a"},
+    {"á", "a"},
+    {"â", "a"},
+    {"ã", "a"},
+    {"ä", "a"},
+    {"å", "a"},
+    {"æ", "ae"},
+    {"è", "e"},
+    {"é", "e"},
+    {"ê", "e"},
+    {"ë", "e"},
+    {"ì", "i"},
+    {"í", "i"},
+    {"î", "i"},
+    {"ï", "i"},
+    {"ð", "d"},
+    {"ñ", "n"},
+    {"ò", "o"},
+    {"ô", "o"},
+    {"õ", "o"},
+    {"ő", "o"},
+    {"ø", "o"},
+    {"ù", "u"},
+    {"ú", "u"},
+    {"û", "u"},
+    {"ű", "u"},
+    {"ý", "y"},
+    {"ÿ", "y"},
+    {"þ", "th"},
+    {"©", "(c)"},
+    // Greek
+    {"Α", "A"},
+    {"α", "a"},
+    {"Β", "B"},
+    {"β", "b"},
+    {"Γ", "G"},
+    {"γ", "g"},
+    {"Δ", "D"},
+    {"δ", "d"},
+    {"Ε", "E"},
+    {"ε", "e"},
+    {"Ζ", "Z"},
+    {"ζ", "z"},
+    {"Η", "H"},
+    {"η", "h"},
+    {"Θ", "8"},
+    {"θ", "8"},
+    {"Ι", "I"},
+    {"ι", "i"},
+    {"Κ", "K"},
+    {"κ", "k"},
+    {"Λ", "L"},
+    {"λ", "l"},
+    {"Μ", "M"},
+    {"μ", "m"},
+    {"Ν", "N"},
+    {"ν", "n"},
+    {"Ξ", "3"},
+    {"ξ", "3"},
+    {"Ο", "O"},
+    {"ο", "o"},
+    {"Π", "P"},
+    {"π", "p"},
+    {"Ρ", "R"},
+    {"ρ", "r"},
+    {"Σ", "S"},
+    {"σ", "s"},
+    {"Τ", "T"},
+    {"τ", "t"},
+    {"Υ", "Y"},
+    {"υ", "y"},
+    {"Φ", "F"},
+    {"φ", "f"},
+    {"Χ", "X"},
+    {"χ", "x"},
+    {"Ψ", "PS"},
+    {"ψ", "ps"},
+    {"Ω", "W"},
+    {"ω", "w"},
+    {"Ά", "A"},
+    {"ά", "a"},
+    {"Έ", "E"},
+    {"έ", "e"},
+    {"Ί", "I"},
+    {"ί", "i"},
+    {"Ό", "O"},
+    {"ό", "o"},
+    {"Ύ", "Y"},
+    {"ύ", "y"},
+    {"Ή", "H"},
+    {"ή", "h"},
+    {"Ώ", "W"},
+    {"ώ", "w"},
+    {"Ϊ", "I"},
+    {"ϊ", "i"},
+    {"Ϋ", "Y"},
+    {"ϋ", "y"},
+    {"ς", "s"},
+    {"ΰ", "y"},
+    {"ΐ", "i"},
+    // Turkish
+    {"Ş", "S"},
+    {"ş", "s"},
+    {"İ", "I"},
+    {"ı", "i"},
+    {"Ç", "C"},
+    {"ç", "c"},
+    {"Ü", "U"},
+    {"ü", "u"},
+    {"Ö", "O"},
+    {"ö", "o"},
+    {"Ğ", "G"},
+    {"ğ", "g"},
+    // Russian
+    {"А", "A"},
+    {"Б", "B"},
+    {"В", "V"},
+    {"Г", "G"},
+    {"Д", "D"},
+    {"Е", "E"},
+    {"Ё", "Yo"},
+    {"Ж", "Zh"},
+    {"З", "Z"},
+    {"И", "I"},
+    {"Й", "J"},
+    {"К", "K"},
+    {"Л", "L"},
+    {"М", "M"},
+    {"Н", "N"},
+    {"О", "O"},
+    {"П", "P"},
+    {"Р", "R"},
+    {"С", "S"},
+    {"Т", "T"},
+    {"У", "U"},
+    {"Ф", "F"},
+    {"Х", "H"},
+    {"Ц", "C"},
+    {"Ч", "Ch"},
+    {"Ш", "Sh"},
+    {"Щ", "Sh"},
+    {"Ъ", ""},
+    {"Ы", "Y"},
+    {"Ь", ""},
+    {"Э", "E"},
+    {"Ю", "Yu"},
+    {"Я", "Ya"},
+    {"а", "a"},
+    {"б", "b"},
+    {"в", "v"},
+    {"г", "g"},
+    {"д", "d"},
+    {"е", "e"},
+    {"ё", "yo"},
+    {"ж", "zh"},
+    {"з", "z"},
+    {"и", "i"},
+    {"й", "j"},
+    {"к", "k"},
+    {"л", "l"},
+    {"м", "m"},
+    {"н", "n"},
+    {"о", "o"},
+    {"п", "p"},
+    {"р", "r"},
+    {"с", "s"},
+    {"т", "t"},
+    {"у", "u"},
+    {"ф", "f"},
+    {"х", "h"},
+    {"ц", "c"},
+    {"ч", "ch"},
+    {"ш", "sh"},
+    {"щ", "sh"},
+    {"ъ", ""},
+    {"ы", "y"},
+    {"ь", ""},
+    {"э", "e"},
+    {"ю", "yu"},
+    {"я", "ya"},
+    // Ukrainian
+    {"Є", "Ye"},
+    {"є", "ye"},
+    {"І", "I"},
+    {"і", "i"},
+    {"Ї", "Yi"},
+    {"ї", "yi"},
+    {"Ґ", "G"},
+    {"ґ", "g"},
+    // Czech
+    {"Ď", "D"},
+    {"ď", "d"},
+    {"Ě", "E"},
+    {"ě", "e"},
+    {"Ň", "N"},
+    {"ň", "n"},
+    {"Ř", "R"},
+    {"ř", "r"},
+    {"Ť", "T"},
+    {"ť", "t"},
+    {"Ů", "U"},
+    {"ů", "u"},
+    // Polish (upper-case Ę and Ó map to lower-case letters)
+    {"Ą", "A"},
+    {"Ć", "C"},
+    {"Ę", "e"},
+    {"Ł", "L"},
+    {"Ń", "N"},
+    {"Ó", "o"},
+    {"Ś", "S"},
+    {"Ź", "Z"},
+    {"Ż", "Z"},
+    {"ą", "a"},
+    {"ć", "c"},
+    {"ę", "e"},
+    {"ł", "l"},
+    {"ń", "n"},
+    {"ó", "o"},
+    {"ś", "s"},
+    {"ź", "z"},
+    {"ż", "z"},
+    // Latvian (upper-case Ī, Ķ and Ū map to lower-case letters)
+    {"Ā", "A"},
+    {"Č", "C"},
+    {"Ē", "E"},
+    {"Ģ", "G"},
+    {"Ī", "i"},
+    {"Ķ", "k"},
+    {"Ļ", "L"},
+    {"Ņ", "N"},
+    {"Š", "S"},
+    {"Ū", "u"},
+    {"Ž", "Z"},
+    {"ā", "a"},
+    {"č", "c"},
+    {"ē", "e"},
+    {"ģ", "g"},
+    {"ī", "i"},
+    {"ķ", "k"},
+    {"ļ", "l"},
+    {"ņ", "n"},
+    {"š", "s"},
+    {"ū", "u"},
+    {"ž", "z"},
+};
+
+std::unordered_map<char32_t, std::string_view> buildCharMap() {
+    std::unordered_map<char32_t, std::string_view> map;
+    for (const Entry& entry : kEntries) {
+        const auto decoded = utf8::decodeAt(entry.character, 0);
+        if (!decoded || decoded->length != entry.character.size() ||
+            !map.emplace(decoded->codePoint, entry.latin).second) {
+            throw std::logic_error("Transliteration table entry is not one new character");
+        }
+    }
+    return map;
+}
+
+const std::unordered_map<char32_t, std::string_view> kCharMap = buildCharMap();
+
+}  // namespace
+
+const std::unordered_map<char32_t, std::string_view>& Transliterate::char_map() {
+    return kCharMap;
+}
+
+std::string Transliterate::transliterate(std::string_view s) {
+    std::string result;
+    result.reserve(s.size());
+    for (std::size_t offset = 0; offset < s.size();) {
+        const auto decoded = utf8::decodeAt(s, offset);
+        const std::size_t length = decoded ? decoded->length : 1;
+        const auto entry = decoded ? kCharMap.find(decoded->codePoint) : kCharMap.end();
+        if (entry != kCharMap.end()) {
+            result.append(entry->second);
+        } else {
+            result.append(s.substr(offset, length));
+        }
+        offset += length;
+    }
+    return result;
+}
+
+}  // namespace bw
