@@ -22,6 +22,7 @@
 #include "core/subjects/behavior_subject_repeat.h"
 #include "core/subjects/subject.h"
 #include "economy/analytics/economy_analytics.h"
+#include "economy/levels/main_board_rewards.h"
 #include "server/pending/pending_action.h"
 
 namespace bw {
@@ -40,7 +41,7 @@ using MergeContentListPtr = std::shared_ptr<MergeContentList>;
 
 // The per-board service every subsystem uses: the board as last saved in the player record, its item
 // counts, the items tasks take and rewards add, the cells under locked clouds and the board's inventory.
-class IMergeTableController : public IMergeRulesTableView {
+class IMergeTableController : public IMergeRulesTableView, public IMainBoardRewards {
 public:
     virtual const std::string& tableId() const = 0;
     // Publishes a new revision number each time the item counts change.
@@ -69,7 +70,8 @@ public:
     virtual void useMergeItems(const std::vector<MergeItemLocation>& locations, bool showRemoveAnimation) = 0;
     virtual bool isEnoughItems(const std::vector<MergeItemQuantity>& requirements) const = 0;
     virtual MergeContentList createNewContent(const MergeItemQuantity& quantity) const = 0;
-    virtual void addItemsToTable(const std::vector<MergeItemQuantity>& newItems, bool addToFront) = 0;
+    // Puts new items into the board's pending content, before or after the items already waiting.
+    void addItemsToTable(const std::vector<MergeItemQuantity>& newItems, bool addToFront) override = 0;
     virtual void removePendingContent(const MergeCellContent& content) = 0;
     virtual void ensureInitialTable() = 0;
     virtual void resetTable() = 0;

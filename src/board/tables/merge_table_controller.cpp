@@ -5,6 +5,7 @@
 
 #include "board/model/merge_item_extension.h"
 #include "board/model/merge_items_catalogue.h"
+#include "board/model/merge_produced_items.h"
 #include "board/tables/merge_level_scene_opener.h"
 #include "board/tables/merge_table_actions.h"
 #include "board/tables/stored_board_json.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/tables/main_table_builder.h"
+#include "board/tables/merge_entities_extensions.h"
 #include "board/tables/merge_table_actions.h"
 #include "board/tables/stored_board_json.h"
 #include "economy/common/server_holders.h"
@@ -15,6 +16,8 @@ MergeTablesManager::MergeTablesManager() {
 
 MergeTablesManager::~MergeTablesManager() {
     subscriptions_.unsubscribeAll();
+    const MergeTableControllerPtr main = getMainTableController();
+    if (main && MainBoardRewards::current() == main.get()) MainBoardRewards::install(nullptr);
 }
 
 void MergeTablesManager::init() {
@@ -26,7 +29,14 @@ void MergeTablesManager::init() {
             if (player) onPlayerUpdated(*player);
         },
         false);
-    getMainTableController()->ensureInitialTable();
+    const MergeTableControllerPtr main = getMainTableController();
+    main->ensureInitialTable();
+    // A board that only lives in memory would lose the items given to it before its first save.
+    const MergePlayerPtr& player = ServerHolders::current().localApi().currentPlayer();
+    if (!player || !MergeEntitiesExtensions::getTable(*player, MAIN_TABLE_ID)) {
+        main->setNewTable(*main->lastTable().value(), PendingActionMode::SaveLater);
+    }
+    MainBoardRewards::install(main.get());
 }
 
 MergeTableControllerPtr MergeTablesManager::getTableController(const std::string& tableId) const {
