@@ -117,6 +117,9 @@ void MergeTableController::setNewTable(const MergeTable& table, PendingActionMod
     saved->tableId = tableId_;
     saved->revisionId = crypto::Guid::newGuid();
     saved->table = table.clone();
+    // A queued save replaces the older ones and so moves behind the pending-content actions queued since; a
+    // record that lacks the board (the game server before the board's first save) takes the list from it.
+    saved->table.pendingContent = MergeItemExtension::clone(*pendingContent_.value());
     playerMergeTable_ = saved;
     managerApi_.updateTableInPlayer(*saved, saveMode);
 }

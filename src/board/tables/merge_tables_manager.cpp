@@ -4,9 +4,11 @@
 
 #include "board/tables/main_table_builder.h"
 #include "board/tables/merge_entities_extensions.h"
+#include "board/tables/merge_items_benefit_processor.h"
 #include "board/tables/merge_table_actions.h"
 #include "board/tables/stored_board_json.h"
 #include "economy/common/server_holders.h"
+#include "economy/wallet/transaction_benefit_processor.h"
 
 namespace bw {
 
@@ -37,6 +39,8 @@ void MergeTablesManager::init() {
         main->setNewTable(*main->lastTable().value(), PendingActionMode::SaveLater);
     }
     MainBoardRewards::install(main.get());
+    TransactionBenefitProcessor::Instance().installProcessor(BenefitProcessorSlot::MergeItems,
+                                                             std::make_unique<MergeItemsBenefitProcessor>());
 }
 
 MergeTableControllerPtr MergeTablesManager::getTableController(const std::string& tableId) const {

@@ -24,8 +24,8 @@ public:
     MergeTablesManager();
     ~MergeTablesManager() override;
 
-    // Initialises the builders, makes the main controller, follows the record and gives a new player the
-    // initial main board in memory.
+    // Initialises the builders, makes the main controller, follows the record, saves a new player's initial
+    // main board, and installs the main board for level rewards and the gift processor of board items.
     void init() override;
 
     // None for an id without a controller.

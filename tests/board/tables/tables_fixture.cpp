@@ -16,35 +16,39 @@ void dropBoardManagers() {
     ExperienceManager::relogin();
 }
 
-TablesFixture::TablesFixture() {
+BoardServicesScope::BoardServicesScope(testing::QueueFixture& queue)
+    : queue_(queue), holders_(queue.api, queue.localApi, queue.pending, queue.serverTime) {
     ItemsList::Instance();
     dropBoardManagers();
-    ServerHolders::install(&holders);
-    BoardClock::setSource([this] { return queue.serverTime.backendNow(); });
-    loop.run(queue.pending.prepareForUse());
-    queue.publishFreshRecord();
+    ServerHolders::install(&holders_);
+    BoardClock::setSource([&queue] { return queue.serverTime.backendNow(); });
 }
 
-TablesFixture::~TablesFixture() {
-    queue.localApi.ManagersContext().unsubscribeAll();
+BoardServicesScope::~BoardServicesScope() {
+    queue_.localApi.ManagersContext().unsubscribeAll();
     dropBoardManagers();
     BoardClock::setSource(nullptr);
     ServerHolders::install(nullptr);
 }
 
-void TablesFixture::startManagers() {
+void BoardServicesScope::startManagers() {
     ExperienceManager::Instance().init();
     ExperienceLockManager::Instance().init();
     MergeTablesManager::Instance().init();
 }
 
+MergeTableController& BoardServicesScope::mainController() {
+    return dynamic_cast<MergeTableController&>(*MergeTablesManager::Instance().getMainTableController());
+}
+
+TablesFixture::TablesFixture() {
+    loop.run(queue.pending.prepareForUse());
+    queue.publishFreshRecord();
+}
+
 void TablesFixture::setPlayerLevel(std::int32_t level) {
     record().mergeData->experienceInfo = std::make_shared<RawJsonRecord>(PlayerExperience(level, 0).toJSON());
     queue.api.notifyPlayerUpdated();
-}
-
-MergeTableController& TablesFixture::mainController() {
-    return dynamic_cast<MergeTableController&>(*MergeTablesManager::Instance().getMainTableController());
 }
 
 RawJsonRecord* TablesFixture::storedBoard(std::string_view tableId) {

@@ -15,20 +15,35 @@
 
 namespace bw::test {
 
-// The real queue over memory with a fresh current record, the item catalogue, and the managers the boards
-// need, started as the start-up starts them. Every test gets fresh managers.
+// The item catalogue, the board clock and the holders of a queue installed for the boards, with fresh board
+// managers; the managers are dropped again at the end.
+class BoardServicesScope {
+public:
+    explicit BoardServicesScope(testing::QueueFixture& queue);
+    ~BoardServicesScope();
+    BoardServicesScope(const BoardServicesScope&) = delete;
+    BoardServicesScope& operator=(const BoardServicesScope&) = delete;
+
+    // The experience and lock managers, then the registry of boards, as the start-up starts them.
+    void startManagers();
+    MergeTableController& mainController();
+
+private:
+    testing::QueueFixture& queue_;
+    ServerHolders holders_;
+};
+
+// The real queue over memory with a fresh current record and the board services.
 class TablesFixture : public ::testing::Test {
 protected:
     TablesFixture();
-    ~TablesFixture() override;
 
-    // The experience and lock managers, then the registry of boards.
-    void startManagers();
+    void startManagers() { services.startManagers(); }
+    MergeTableController& mainController() { return services.mainController(); }
     // Puts the level into the current record and republishes it.
     void setPlayerLevel(std::int32_t level);
 
     Player& record() { return *queue.api.currentPlayer(); }
-    MergeTableController& mainController();
     // The record's stored board of that id, or none.
     RawJsonRecord* storedBoard(std::string_view tableId);
     // The parcels of that action id, in queue order.
@@ -37,7 +52,7 @@ protected:
     LogCapture log;
     testing::FrameLoop loop;
     testing::QueueFixture queue;
-    ServerHolders holders{queue.api, queue.localApi, queue.pending, queue.serverTime};
+    BoardServicesScope services{queue};
 };
 
 // Drops the registry of boards and the economy managers it uses, as a re-login does.
