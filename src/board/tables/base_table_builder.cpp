@@ -29,8 +29,7 @@ MergeItemPtr BaseTableBuilder::getItem(std::string_view groupId, std::int32_t le
     return MergeItemsCatalogue::current().getItem(groupId, level);
 }
 
-std::shared_ptr<ExperienceLockController> BaseTableBuilder::createCloudLocksController(
-    const std::string& lockGroupId) {
+std::shared_ptr<ExperienceLockController> BaseTableBuilder::createCloudLocksController(const std::string& lockGroupId) {
     std::vector<ExperienceLockInfo> locks;
     for (const TableCloudInfo& cloud : createClouds()) locks.push_back(ExperienceLockInfo{cloud.cloudId, cloud.level});
     return ExperienceLockManager::Instance().registerController(lockGroupId, std::move(locks)).shared_from_this();

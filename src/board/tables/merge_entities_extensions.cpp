@@ -8,9 +8,9 @@ namespace bw {
 
 RawJsonRecord* MergeEntitiesExtensions::getTable(MergePlayer& player, std::string_view tableId) {
     if (tableId.empty()) return nullptr;
-    const auto found = std::find_if(player.mergeTables.begin(), player.mergeTables.end(), [&](const RawJsonRecord& board) {
-        return StoredBoardJson::tableId(board.json()) == tableId;
-    });
+    const auto found =
+        std::find_if(player.mergeTables.begin(), player.mergeTables.end(),
+                     [&](const RawJsonRecord& board) { return StoredBoardJson::tableId(board.json()) == tableId; });
     return found == player.mergeTables.end() ? nullptr : &*found;
 }
 

@@ -64,7 +64,8 @@ MergeTableRemovePendingContent::MergeTableRemovePendingContent(const MergeCellCo
     : content_(content.toJSON()), tableId_(std::move(tableId)) {}
 
 MergeTableRemovePendingContent::MergeTableRemovePendingContent(const JSONObject& params)
-    : content_(params.getObject(kContentKey).value_or(JSONObject())), tableId_(StoredBoardJson::readText(params, kTableIdKey)) {}
+    : content_(params.getObject(kContentKey).value_or(JSONObject())),
+      tableId_(StoredBoardJson::readText(params, kTableIdKey)) {}
 
 JSONObject MergeTableRemovePendingContent::getActionParams() const {
     JSONObject params;
@@ -79,17 +80,16 @@ void MergeTableRemovePendingContent::updatePlayer(MergePlayer& mergePlayer) {
 }
 
 void registerMergeTableActions(PendingActionRegistry& registry) {
-    registry.registerKind(MergeTableSaveTableAction::ACTION_ID, MergeTableSaveTableAction::API_VERSION,
-                          [](const JSONObject& params) {
-                              return std::make_shared<MergeTableSaveTableAction>(
-                                  params.getObject(kMergeTableKey).value_or(JSONObject()));
-                          });
-    registry.registerKind(MergeTableAddPendingContent::ACTION_ID, MergeTableAddPendingContent::API_VERSION,
-                          [](const JSONObject& params) { return std::make_shared<MergeTableAddPendingContent>(params); });
-    registry.registerKind(MergeTableRemovePendingContent::ACTION_ID, MergeTableRemovePendingContent::API_VERSION,
-                          [](const JSONObject& params) {
-                              return std::make_shared<MergeTableRemovePendingContent>(params);
-                          });
+    registry.registerKind(
+        MergeTableSaveTableAction::ACTION_ID, MergeTableSaveTableAction::API_VERSION, [](const JSONObject& params) {
+            return std::make_shared<MergeTableSaveTableAction>(params.getObject(kMergeTableKey).value_or(JSONObject()));
+        });
+    registry.registerKind(
+        MergeTableAddPendingContent::ACTION_ID, MergeTableAddPendingContent::API_VERSION,
+        [](const JSONObject& params) { return std::make_shared<MergeTableAddPendingContent>(params); });
+    registry.registerKind(
+        MergeTableRemovePendingContent::ACTION_ID, MergeTableRemovePendingContent::API_VERSION,
+        [](const JSONObject& params) { return std::make_shared<MergeTableRemovePendingContent>(params); });
 }
 
 }  // namespace bw

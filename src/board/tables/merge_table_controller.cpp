@@ -24,9 +24,8 @@ bool isMissingBoard(const MergeTable& table) {
 }
 
 bool haveSameItems(const MergeContentList& a, const MergeContentList& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-        return isSameItem(x->item.get(), y->item.get());
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto& x, const auto& y) { return isSameItem(x->item.get(), y->item.get()); });
 }
 
 // The required amount of each serialize id, in order of first appearance.
@@ -36,8 +35,10 @@ std::vector<std::pair<std::string, std::int32_t>> getTotalItems(const std::vecto
         const auto found = std::find_if(totals.begin(), totals.end(), [&](const auto& total) {
             return total.first == quantity.mergeItemSerializationId;
         });
-        if (found == totals.end()) totals.emplace_back(quantity.mergeItemSerializationId, quantity.amount);
-        else found->second += quantity.amount;
+        if (found == totals.end())
+            totals.emplace_back(quantity.mergeItemSerializationId, quantity.amount);
+        else
+            found->second += quantity.amount;
     }
     return totals;
 }
@@ -46,8 +47,7 @@ std::vector<std::pair<std::string, std::int32_t>> getTotalItems(const std::vecto
 std::vector<MergeItemPtr> producedByChain(const MergeItemPtr& producer) {
     const IMergeItemsCatalogue& catalogue = MergeItemsCatalogue::current();
     const bool chainMember = producer->mergeAbility == MergeAbility::Mergeable;
-    const MergeItemPtr base =
-        chainMember && producer->level > 0 ? catalogue.getItem(producer->groupId, 0) : producer;
+    const MergeItemPtr base = chainMember && producer->level > 0 ? catalogue.getItem(producer->groupId, 0) : producer;
     std::vector<MergeItemPtr> siblings{base ? base : producer};
     if (const MergeItemGroupPtr group = catalogue.getGroup(producer->groupId)) {
         for (const MergeItemPtr& item : group->items) {
@@ -312,8 +312,8 @@ std::vector<MergeItemPtr> MergeTableController::getAllProducedItemsFromGenerator
 
 void MergeTableController::openMergeLevelScene(std::shared_ptr<ITaskController> taskController,
                                                std::shared_ptr<IMergeGameEvent> gameEvent) {
-    MergeLevelSceneOpener::openScene(MergeLevelSceneParams{shared_from_this(), std::move(taskController),
-                                                           std::move(gameEvent)});
+    MergeLevelSceneOpener::openScene(
+        MergeLevelSceneParams{shared_from_this(), std::move(taskController), std::move(gameEvent)});
 }
 
 }  // namespace bw

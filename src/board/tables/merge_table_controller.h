@@ -19,8 +19,7 @@ namespace bw {
 // The board controller: keeps the board of the player record in step with every save. A save never sets the
 // board itself; the queue's echo of the saved record carries the new revision, and taking it is what makes
 // the saved copy current, recounts the items and refreshes the inventory.
-class MergeTableController : public IMergeTableController,
-                             public std::enable_shared_from_this<MergeTableController> {
+class MergeTableController : public IMergeTableController, public std::enable_shared_from_this<MergeTableController> {
 public:
     struct Setup {
         std::string tableId;

@@ -206,11 +206,11 @@ TEST_F(PricingTest, MultipliersRoundHalvesToEven) {
 }
 
 TEST_F(PricingTest, RemoteConfigurationSetsTheMainBoardsFactors) {
-    RemoteConfigManager::Instance().setRemoteConfig(JSONObject(std::string_view(
-        R"({"entries":[{"key":"mergePricing","configLines":[)"
-        R"({"key":"duplicatePrice","dataType":3,"intValue":3000,"stringValue":""},)"
-        R"({"key":"bubbleUnlockPrice","dataType":3,"intValue":0,"stringValue":""},)"
-        R"({"key":"disableDuplicate","dataType":1,"intValue":1,"stringValue":""}]}]})")));
+    RemoteConfigManager::Instance().setRemoteConfig(
+        JSONObject(std::string_view(R"({"entries":[{"key":"mergePricing","configLines":[)"
+                                    R"({"key":"duplicatePrice","dataType":3,"intValue":3000,"stringValue":""},)"
+                                    R"({"key":"bubbleUnlockPrice","dataType":3,"intValue":0,"stringValue":""},)"
+                                    R"({"key":"disableDuplicate","dataType":1,"intValue":1,"stringValue":""}]}]})")));
     const MergeTablePricing pricing = MergeTablePricing::createFromConfig("mergePricing");
     EXPECT_EQ(pricing.duplicateBoosterPriceMultiplier(), 3.0f);
     EXPECT_EQ(pricing.bubbleUnlockPriceMultiplier(), 1.0f) << "a stored 0 keeps the default";

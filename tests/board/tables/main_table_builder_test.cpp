@@ -5,8 +5,8 @@
 #include "board/tables/debug_table_builder.h"
 #include "board/tables/main_table_builder.h"
 #include "board/tables/merge_tables_manager.h"
-#include "core/utils/point_extensions.h"
 #include "board_fixture.h"
+#include "core/utils/point_extensions.h"
 #include "tables/tables_fixture.h"
 
 namespace bw {
@@ -34,8 +34,10 @@ TEST_F(MainTableBuilderTest, InitialBoardFillsEverySevenByNineCellWithThreeOpen)
     std::vector<Point> open;
     for (const MergeCell& cell : table) {
         ASSERT_TRUE(cell.content) << cell.coordinates().ToString();
-        if (cell.content->blockingLayers == BlockingLayerType::None) open.push_back(cell.coordinates());
-        else EXPECT_EQ(cell.content->blockingLayers, BlockingLayerType::BlockedVisible);
+        if (cell.content->blockingLayers == BlockingLayerType::None)
+            open.push_back(cell.coordinates());
+        else
+            EXPECT_EQ(cell.content->blockingLayers, BlockingLayerType::BlockedVisible);
     }
     EXPECT_EQ(open, (std::vector<Point>{{2, 3}, {3, 3}, {4, 3}}));
     EXPECT_EQ(itemAt(table, {2, 3}), "toolbox-creator:1");

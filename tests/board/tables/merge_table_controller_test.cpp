@@ -109,7 +109,8 @@ TEST_F(MergeTableControllerTest, SaveIsTakenFromItsEchoAndLaterRepublishesAreIgn
     EXPECT_EQ(main.getItemsAmount("tool:1"), 1);
 
     int published = 0;
-    main.lastTable().subscribe(&queue.localApi.ManagersContext(), [&](const MergeTablePtr&) { ++published; }, true);
+    main.lastTable().subscribe(
+        &queue.localApi.ManagersContext(), [&](const MergeTablePtr&) { ++published; }, true);
     queue.api.notifyPlayerUpdated();
     setPlayerLevel(3);
     EXPECT_EQ(published, 0);
@@ -142,9 +143,9 @@ TEST_F(MergeTableControllerTest, AddedItemsGoBeforeOrAfterThePendingOnes) {
     startManagers();
     MergeTableController& main = mainController();
     std::vector<std::vector<std::string>> published;
-    main.pendingContent().subscribe(&queue.localApi.ManagersContext(),
-                                    [&](const MergeContentListPtr& list) { published.push_back(test::itemIds(*list)); },
-                                    true);
+    main.pendingContent().subscribe(
+        &queue.localApi.ManagersContext(),
+        [&](const MergeContentListPtr& list) { published.push_back(test::itemIds(*list)); }, true);
     main.addItemsToTable({{"tool:0", 1}, {"paint:0", 1}}, false);
     main.addItemsToTable({{"clothes:1", 2}}, true);
     main.addItemsToTable({{"pastry:0", 1}}, false);
@@ -169,8 +170,8 @@ TEST_F(MergeTableControllerTest, ReplayOntoTheServersNewerRecordDoesNotRepeatIte
     // The server answers with the record as it was before these actions; the client replays its queue.
     Player server;
     server.mergeData->mergeTables.push_back(*storedBoard("main"));
-    server.mergeData->mergeTables[0] = RawJsonRecord(StoredBoardJson::withPendingContent(
-        server.mergeData->mergeTables[0].json(), JSONArray()));
+    server.mergeData->mergeTables[0] =
+        RawJsonRecord(StoredBoardJson::withPendingContent(server.mergeData->mergeTables[0].json(), JSONArray()));
     queue.pending.applyPendingActions(server);
     queue.pending.applyPendingActions(server);
     const JSONArray pending = StoredBoardJson::pendingContent(server.mergeData->mergeTables[0].json());
@@ -215,8 +216,8 @@ TEST_F(MergeTableControllerTest, FindAndUseItemsInBoardOrderSkippingBlockedOnes)
     EXPECT_TRUE(main.findItems({{"tool:2", 0}}).empty()) << "a requirement of none takes nothing";
 
     std::vector<MergeItemLocation> announced;
-    main.onRemoveItemsFromTable().subscribe(&queue.localApi.ManagersContext(),
-                                            [&](const auto& locations) { announced = locations; }, false);
+    main.onRemoveItemsFromTable().subscribe(
+        &queue.localApi.ManagersContext(), [&](const auto& locations) { announced = locations; }, false);
     main.useMergeItems(found, true);
     EXPECT_EQ(main.getItemsAmount("tool:2"), 1);
     EXPECT_EQ(itemAt(*main.lastTable().value(), {4, 4}), "tool:2");

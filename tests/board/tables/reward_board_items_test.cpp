@@ -35,8 +35,8 @@ protected:
 
 TEST_F(RewardBoardItemsTest, ItemsGoToTheFrontInOneStep) {
     int published = 0;
-    mainController().pendingContent().subscribe(&queue.localApi.ManagersContext(),
-                                                [&](const MergeContentListPtr&) { ++published; }, true);
+    mainController().pendingContent().subscribe(
+        &queue.localApi.ManagersContext(), [&](const MergeContentListPtr&) { ++published; }, true);
     const crypto::Guid id = crypto::Guid::newGuid();
     grant(id, {{"tool:2", 3, "main"}});
     const std::vector<std::string> expected{"tool:2", "tool:2", "tool:2", "paint:0"};
@@ -83,11 +83,14 @@ TEST_F(RewardBoardItemsTest, ReplayingTheSameGiftOntoAnotherRecordGivesThatBoard
     other.mergeData->mergeTables.push_back(*storedBoard("main"));
     const crypto::Guid id = crypto::Guid::newGuid();
     grant(id, {{"tool:2", 1, "main"}});
-    TransactionBenefitProcessor::Instance().applyBenefit(id, other, [] {
-        BonusGift gift;
-        gift.mergeItems = {{"tool:2", 1, "main"}};
-        return gift;
-    }(), 0);
+    TransactionBenefitProcessor::Instance().applyBenefit(
+        id, other,
+        [] {
+            BonusGift gift;
+            gift.mergeItems = {{"tool:2", 1, "main"}};
+            return gift;
+        }(),
+        0);
     EXPECT_EQ(JsonExtensions::getGuid(other.mergeData->mergeTables[0].json(), "revisionId"), id);
     EXPECT_EQ(StoredBoardJson::pendingContent(other.mergeData->mergeTables[0].json()).Count(), 2);
 }
