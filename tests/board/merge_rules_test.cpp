@@ -31,6 +31,7 @@ public:
         return content.blockingLayers == BlockingLayerType::BlockedVisible ? 45 : 0;
     }
     bool duplicateBoosterEnabled() const override { return duplicateEnabled; }
+    std::int32_t getSpeedUpPrice(std::int64_t) const override { return 0; }
 
     bool duplicateEnabled = true;
 };

@@ -20,6 +20,8 @@ public:
     // Crystals to free a web-covered content; 0 for other layers.
     virtual std::int32_t getUnlockPrice(const MergeCellContent& content) const = 0;
     virtual bool duplicateBoosterEnabled() const = 0;
+    // Crystals to finish a wait of that many milliseconds now.
+    virtual std::int32_t getSpeedUpPrice(std::int64_t remainingTime) const = 0;
 };
 
 // The task controller of the world a board serves, as far as the rules ask it; the task model fills it in,

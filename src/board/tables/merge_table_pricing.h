@@ -25,7 +25,7 @@ public:
     static MergeTablePricing createFromConfig(std::string_view configId);
 
     // remainingTime in milliseconds.
-    std::int32_t getSpeedUpPrice(std::int64_t remainingTime) const;
+    std::int32_t getSpeedUpPrice(std::int64_t remainingTime) const override;
     std::int32_t getBubbleUnlockPrice(const MergeCellContent& content) const override;
     std::int32_t getDuplicateBoosterPrice(const MergeCellContent& content) const;
     std::int32_t getPurchaseCrystalsPrice(const MergeItem& item) const;
