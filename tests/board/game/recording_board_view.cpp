@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 namespace bw::test {
 
 namespace {
@@ -55,6 +57,7 @@ void RecordingBoardView::renderInitialTable(const MergeTable& table) {
 }
 
 CellContentRenderer* RecordingBoardView::getContentRenderer(const MergeCellContent& content) {
+    if (failRendererLookups) throw std::runtime_error("renderer lookup failed");
     const auto found = renderers_.find(content.id());
     return found == renderers_.end() ? nullptr : found->second.get();
 }

@@ -143,6 +143,9 @@ public:
 
     void write(std::string line) { journal_.push_back(std::move(line)); }
 
+    // Makes every renderer lookup fail, as a broken view would.
+    bool failRendererLookups = false;
+
 private:
     Journal& journal_;
     ManualSubjectContext context_;
