@@ -56,8 +56,8 @@ public:
     virtual async::Task<> destroyAnimated(Vector2 position, bool overUi) = 0;
     virtual void showAppearAnimation(Point point) = 0;
     virtual async::Task<> showProductionAnimation(Vector2 targetPoint, Vector2 appearPoint,
-                                                  ProductionArrival animationOnEnd,
-                                                  FlyCurve flyAnimationCurve, float flyAnimationSpeed) = 0;
+                                                  ProductionArrival animationOnEnd, FlyCurve flyAnimationCurve,
+                                                  float flyAnimationSpeed) = 0;
     virtual void showGeneratorAnimation() = 0;
     virtual void playOutOfStorageAnimation() = 0;
     virtual void playDustAnimation() = 0;

@@ -20,8 +20,8 @@ public:
     // productId: the serialize id of the item; the flight starts at the world position when given.
     virtual void collectConsumables(std::string_view productId, MergeConsumableType type, MergeConsumableSource source,
                                     std::int32_t quantity, std::optional<engine::Vector3> consumableSource) = 0;
-    virtual void subtractConsumables(std::string_view productId, MergeConsumableType type,
-                                     MergeConsumableSource source, std::int32_t quantity) = 0;
+    virtual void subtractConsumables(std::string_view productId, MergeConsumableType type, MergeConsumableSource source,
+                                     std::int32_t quantity) = 0;
 };
 
 class IScenePrizeDestinations;

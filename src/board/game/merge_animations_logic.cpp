@@ -85,12 +85,12 @@ void MergeAnimationsLogic::createOutOfStorageItem(const MergeCell& cell, Point t
 
 void MergeAnimationsLogic::showOutOfStorageAnimation() {
     gameRunner_.renderingApi().inventoryAnimations().playOutOfStorageShine(kWhite, kOutOfStorageShines,
-                                                                          kShineExtraScale, kShineSpeed);
+                                                                           kShineExtraScale, kShineSpeed);
 }
 
 void MergeAnimationsLogic::showPutInStorageAnimation() {
     gameRunner_.renderingApi().inventoryAnimations().playPutInStorageShine(kWhite, kPutInStorageShines,
-                                                                          kShineExtraScale, kShineSpeed);
+                                                                           kShineExtraScale, kShineSpeed);
 }
 
 void MergeAnimationsLogic::showUnblockCellAnimation(const MergeCellContent& content) {
@@ -165,8 +165,10 @@ void MergeAnimationsLogic::setCellSelectionPoint(const MergeCell& cell) {
 void MergeAnimationsLogic::hideSelectedCell(bool showUndo) {
     tableRenderer().hideActiveCellSprite();
     MergeInfoPanel& panel = gameRunner_.renderingApi().infoPanel();
-    if (showUndo) panel.setDescriptionUndo();
-    else panel.setDescriptionHowToPlay();
+    if (showUndo)
+        panel.setDescriptionUndo();
+    else
+        panel.setDescriptionHowToPlay();
 }
 
 void MergeAnimationsLogic::removeCellSelection() {
@@ -213,9 +215,8 @@ void MergeAnimationsLogic::collectFixedConsumables(const MergeCellContent& conte
 
 void MergeAnimationsLogic::renderCloud(const TableCloudInfo& cloud) {
     CloudRenderer& renderer = tableRenderer().createCloudRenderer(cloud);
-    renderer.setUnlockHandler([&runner = gameRunner_, cloud, alive = gameRunner_.aliveToken()] {
-        if (!alive.expired() && runner.hasInputHandler()) runner.inputHandler().unlockCloud(cloud);
-    });
+    MergeGameRunner& runner = gameRunner_;
+    renderer.setUnlockHandler(runner.whileRunning<>([&runner, cloud] { runner.inputHandler().unlockCloud(cloud); }));
 }
 
 void MergeAnimationsLogic::markCloudAsCanUnlock(const TableCloudInfo& cloud) {

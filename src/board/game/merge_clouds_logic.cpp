@@ -12,9 +12,12 @@ void MergeCloudsLogic::onGameStart() {
     cloudInfos_ = controller.clouds();
     ISubjectContext& context = gameRunner_.renderingApi().subjectContext();
     ExperienceLockController& locks = controller.cloudsLocks();
-    locks.lockedLocks().subscribe(&context, [this](const auto& ids) { refreshClouds(*ids); }, false);
-    locks.readyToBeUnlocked().subscribe(&context, [this](const auto& ids) { refreshReadyToBeUnlockedClouds(*ids); },
-                                        false);
+    using Ids = std::shared_ptr<std::vector<std::string>>;
+    locks.lockedLocks().subscribe(
+        &context, gameRunner_.whileRunning<Ids>([this](const Ids& ids) { refreshClouds(*ids); }), false);
+    locks.readyToBeUnlocked().subscribe(
+        &context, gameRunner_.whileRunning<Ids>([this](const Ids& ids) { refreshReadyToBeUnlockedClouds(*ids); }),
+        false);
 }
 
 const TableCloudInfo* MergeCloudsLogic::getCloudInfo(const std::string& id) const {

@@ -43,7 +43,6 @@ public:
     const MergeTableFeatures& features() const { return features_; }
 
     // The logic objects; the first two are gone after destroy.
-    bool hasInputHandler() const { return inputHandler_ != nullptr; }
     MergeInputHandler& inputHandler() const { return *inputHandler_; }
     MergeMechanics& mergeMechanics() const { return *mergeMechanics_; }
     MergeAnimationsLogic& animationsLogic() { return animationsLogic_; }
@@ -81,6 +80,15 @@ public:
 
     // Expires with the runner: handlers registered in longer-lived contexts check it.
     std::weak_ptr<const bool> aliveToken() const { return alive_; }
+    // Between startGame and destroy.
+    bool isRunning() const { return animation_ && inputHandler_ && mergeMechanics_; }
+    // A handler for the view's subjects that runs only while the game runs.
+    template <class... Args, class Handler>
+    auto whileRunning(Handler handler) {
+        return [this, alive = aliveToken(), handler = std::move(handler)](const Args&... args) {
+            if (!alive.expired() && isRunning()) handler(args...);
+        };
+    }
 
 private:
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);

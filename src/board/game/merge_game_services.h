@@ -23,7 +23,8 @@ public:
     virtual void startNotEnoughEnergyRoute(const std::optional<InGameEventInfo>& eventInfo) = 0;
     // Marks the items as discovered.
     virtual void addKnownItems(const std::vector<MergeItemPtr>& items) = 0;
-    virtual void startMergeInfoPopUpRoute(const MergeItemPtr& item, const std::optional<InGameEventInfo>& eventInfo) = 0;
+    virtual void startMergeInfoPopUpRoute(const MergeItemPtr& item,
+                                          const std::optional<InGameEventInfo>& eventInfo) = 0;
     // Takes the player through the loading scene and the log-in again.
     virtual void reloadGame() = 0;
     // A merge of the item (the level that was merged).

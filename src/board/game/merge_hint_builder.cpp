@@ -27,17 +27,17 @@ void MergeHintBuilder::addBlockedPoint(Point point, const MergeItem& item) {
 
 void MergeHintBuilder::appendPoint(Candidates& dictionary, Point point, const MergeItem& item) {
     const std::string id = item.serializeId();
-    const auto found = std::find_if(dictionary.begin(), dictionary.end(), [&](const auto& entry) {
-        return entry.first == id;
-    });
-    if (found == dictionary.end()) dictionary.emplace_back(id, std::vector<Point>{point});
-    else found->second.push_back(point);
+    const auto found =
+        std::find_if(dictionary.begin(), dictionary.end(), [&](const auto& entry) { return entry.first == id; });
+    if (found == dictionary.end())
+        dictionary.emplace_back(id, std::vector<Point>{point});
+    else
+        found->second.push_back(point);
 }
 
 const std::vector<Point>* MergeHintBuilder::pointsOf(const Candidates& dictionary, const std::string& id) {
-    const auto found = std::find_if(dictionary.begin(), dictionary.end(), [&](const auto& entry) {
-        return entry.first == id;
-    });
+    const auto found =
+        std::find_if(dictionary.begin(), dictionary.end(), [&](const auto& entry) { return entry.first == id; });
     return found == dictionary.end() ? nullptr : &found->second;
 }
 

@@ -32,7 +32,8 @@ std::unique_ptr<DraggableNode> MergeInputHandler::startInteraction(Vector2 touch
 }
 
 void MergeInputHandler::triggerClick(const DraggableNode& node) {
-    if (allowInput_ && isAllowedPoint(node.startingPoint())) gameRunner_.mergeMechanics().triggerClick(node.startingPoint());
+    if (allowInput_ && isAllowedPoint(node.startingPoint()))
+        gameRunner_.mergeMechanics().triggerClick(node.startingPoint());
 }
 
 void MergeInputHandler::onDrag(const DraggableNode& node, Vector2 point, SpecialDropPoint specialDropPoint) {

@@ -24,25 +24,23 @@ void MergeMechanics::onGameStart() {
     showNextPendingContent();
 
     ISubjectContext& context = gameRunner_.renderingApi().subjectContext();
-    const auto alive = gameRunner_.aliveToken();
     IMergeTableController& controller = gameRunner_.mergeTableController();
+    MergeGameRunner& runner = gameRunner_;
     controller.pendingContent().subscribe(
-        &context,
-        [this, alive](const MergeContentListPtr& list) {
-            if (!alive.expired()) refreshPendingContent(*list);
-        },
+        &context, runner.whileRunning<MergeContentListPtr>([&runner](const MergeContentListPtr& list) {
+            runner.mergeMechanics().refreshPendingContent(*list);
+        }),
         false);
     rules().onLevelTasksChanged().subscribe(
-        &context,
-        [this, alive](const MergeRules::LevelTaskItems& items) {
-            if (!alive.expired()) onTasksItemsChanged(items);
-        },
+        &context, runner.whileRunning<MergeRules::LevelTaskItems>([&runner](const MergeRules::LevelTaskItems& items) {
+            runner.mergeMechanics().onTasksItemsChanged(items);
+        }),
         false);
     controller.onRemoveItemsFromTable().subscribe(
         &context,
-        [this, alive](const std::vector<MergeItemLocation>& items) {
-            if (!alive.expired()) onTaskItemsRemoved(items);
-        },
+        runner.whileRunning<std::vector<MergeItemLocation>>([&runner](const std::vector<MergeItemLocation>& items) {
+            runner.mergeMechanics().onTaskItemsRemoved(items);
+        }),
         false);
     gameRunner_.tableEventsLogic().initTableEvents();
     recalculateContentState();

@@ -72,8 +72,10 @@ void MergeMechanics::triggerClick(Point point) {
 void MergeMechanics::triggerSecondClick(MergeCell& cell) {
     refreshCellContent(cell);
     // A collection ends the move itself.
-    if (produceItemsOnClick(cell)) onMoveMade(false);
-    else consumeCellContent(cell);
+    if (produceItemsOnClick(cell))
+        onMoveMade(false);
+    else
+        consumeCellContent(cell);
 }
 
 void MergeMechanics::onDragStart() {
@@ -116,8 +118,8 @@ void MergeMechanics::triggerDrop(Point from, Point to) {
     if (!cell->content || to == from) {
         if (cell != fromCell) cell->content = std::move(fromCell->content);
         animations.showFlyAnimation(*cell->content, to);
-    } else if (MergeCellContentPtr newContent = MergeRules::canMergeWith(*cell->content) ? mergeContent(*fromCell, *cell)
-                                                                                     : nullptr) {
+    } else if (MergeCellContentPtr newContent =
+                   MergeRules::canMergeWith(*cell->content) ? mergeContent(*fromCell, *cell) : nullptr) {
         const MergeCellContentPtr dragged = std::move(fromCell->content);
         const MergeCellContentPtr targetContent = cell->content;
         cell->content = newContent;

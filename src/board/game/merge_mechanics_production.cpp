@@ -239,7 +239,8 @@ void MergeMechanics::speedUpActiveCell(std::int64_t duration) {
 }
 
 void MergeMechanics::speedUpActiveCellBatch() {
-    if (const MergeCell* cell = getSelectedCell()) speedUpActiveCell(MergeRules::getFullSpeedUpDuration(*cell->content->item));
+    if (const MergeCell* cell = getSelectedCell())
+        speedUpActiveCell(MergeRules::getFullSpeedUpDuration(*cell->content->item));
 }
 
 void MergeMechanics::onCustomActionFinished(MergeCell& cell) {
@@ -272,8 +273,12 @@ void MergeMechanics::performBubbleAction(BubbleAction action) {
     MergeCell* cell = getSelectedCell();
     if (!cell || !rules().isBlockedContent(cell) || !MergeRules::isBubbleContent(*cell->content)) return;
     switch (action) {
-        case BubbleAction::ResumeTimer: MergeMonetizationLogic::resumeBubble(*cell->content); break;
-        case BubbleAction::PauseTimer: MergeMonetizationLogic::pauseBubble(*cell->content); break;
+        case BubbleAction::ResumeTimer:
+            MergeMonetizationLogic::resumeBubble(*cell->content);
+            break;
+        case BubbleAction::PauseTimer:
+            MergeMonetizationLogic::pauseBubble(*cell->content);
+            break;
         case BubbleAction::UnlockBubble: {
             const MergeCellContentPtr bubble = cell->content;
             cell->content = rules().createCellContent(bubble->item);

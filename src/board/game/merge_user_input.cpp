@@ -50,8 +50,10 @@ void MergeUserInput::onTouchEnd(Vector2 position, SpecialDropPoint specialDropPo
     if (!touchNode_) return;
     guarded([&] {
         const std::unique_ptr<DraggableNode> node = std::move(touchNode_);
-        if (node->currentState() == DragState::Drag) node->triggerDragDrop(position, specialDropPoint);
-        else node->triggerClick();
+        if (node->currentState() == DragState::Drag)
+            node->triggerDragDrop(position, specialDropPoint);
+        else
+            node->triggerClick();
     });
 }
 

@@ -64,23 +64,27 @@ TEST_F(BoardGameMoveEndTest, TheEndOfAMoveRunsItsStepsInOrder) {
         &queue.localApi.ManagersContext(), [this](const MergeTablePtr&) { harness.journal.push_back("saved"); }, true);
     harness.start(controller);
     harness.game().signalDisplayInGameRoutes().subscribe(&queue.localApi.ManagersContext(),
-                                                          [this] { harness.journal.push_back("routes"); });
+                                                         [this] { harness.journal.push_back("routes"); });
     EXPECT_TRUE(harness.journalHas("events.init"));
 
     harness.journal.clear();
     harness.drag({3, 3}, {4, 3});
     ASSERT_EQ(harness.itemAt({4, 3}), "toolbox-creator:1");
 
-    const std::vector<std::string> markers{"services.knownItems",        "events.remove",
-                                           "events.add",                 "toolbox-creator:1 idle Frequent",
-                                           "toolbox-creator:1 idle Normal", "saved",
-                                           "view.onMoveEnd",             "arrow hidden",
-                                           "pendingArrow hidden",        "routes",
+    const std::vector<std::string> markers{"services.knownItems",
+                                           "events.remove",
+                                           "events.add",
+                                           "toolbox-creator:1 idle Frequent",
+                                           "toolbox-creator:1 idle Normal",
+                                           "saved",
+                                           "view.onMoveEnd",
+                                           "arrow hidden",
+                                           "pendingArrow hidden",
+                                           "routes",
                                            "services.logMerge toolbox-creator:0"};
     std::vector<std::string> steps;
-    std::copy_if(harness.journal.begin(), harness.journal.end(), std::back_inserter(steps), [&](const auto& line) {
-        return std::find(markers.begin(), markers.end(), line) != markers.end();
-    });
+    std::copy_if(harness.journal.begin(), harness.journal.end(), std::back_inserter(steps),
+                 [&](const auto& line) { return std::find(markers.begin(), markers.end(), line) != markers.end(); });
     EXPECT_EQ(steps, markers);
 }
 
@@ -207,7 +211,8 @@ public:
         return groupId == "sprinkler" ? sprinkler_ : ItemsList::Instance().getGroup(groupId);
     }
     MergeItemPtr getItem(std::string_view groupId, std::int32_t level) const override {
-        return groupId == "sprinkler" ? sprinkler_->getItemWithLevel(level) : ItemsList::Instance().getItem(groupId, level);
+        return groupId == "sprinkler" ? sprinkler_->getItemWithLevel(level)
+                                      : ItemsList::Instance().getItem(groupId, level);
     }
     MergeItemPtr getItemBySerializationId(std::string_view id) const override {
         return id == "sprinkler:0" ? sprinkler_->items.front() : ItemsList::Instance().getItemBySerializationId(id);
@@ -236,6 +241,18 @@ TEST_F(BoardGameMoveEndTest, AProducerThatActsBetweenMovesIsSavedAtOnce) {
     EXPECT_EQ(countOf("view.onMoveEnd"), moveEnds) << "no move ended";
     EXPECT_EQ(savedItemAt({2, 3}), "tool:0") << "the saved board holds what the producer made";
     EXPECT_EQ(savedItemAt({2, 4}), "tool:0");
+}
+
+TEST_F(BoardGameMoveEndTest, ADestroyedGameNoLongerReachesItsViewOrMechanics) {
+    startWith({{{2, 3}, contentOf("tool", 1)}});
+    harness.game().destroy();
+    harness.journal.clear();
+    mainController().addItemsToTable({{"tool:0", 1}}, false);
+    setPlayerLevel(2);
+    harness.tap({2, 3});
+    harness.input.onFrame();
+    EXPECT_TRUE(harness.journal.empty());
+    EXPECT_FALSE(harness.game().isRunning());
 }
 
 }  // namespace

@@ -98,7 +98,9 @@ TEST_F(BoardGameMovesTest, AWebbedItemOfTheSameKindMergesButIsNeverDragged) {
 }
 
 TEST_F(BoardGameMovesTest, AResultAboveLevelThreeDropsAnExperienceItem) {
-    startWith({{{2, 3}, contentOf("tool", 2)}, {{3, 3}, contentOf("tool", 2)}, {{2, 4}, contentOf("tool", 3)},
+    startWith({{{2, 3}, contentOf("tool", 2)},
+               {{3, 3}, contentOf("tool", 2)},
+               {{2, 4}, contentOf("tool", 3)},
                {{4, 4}, contentOf("tool", 3)}});
     harness.drag({2, 3}, {3, 3});
     EXPECT_EQ(harness.itemAt({3, 3}), "tool:3");
@@ -140,7 +142,9 @@ TEST_F(BoardGameMovesTest, TakingAnItemOutOfTheInventoryPutsItNearTheSelection) 
 }
 
 TEST_F(BoardGameMovesTest, TheHintPairsTwoMovableItemsOfOneKind) {
-    startWith({{{2, 3}, contentOf("tool", 1)}, {{4, 3}, contentOf("tool", 1)}, {{3, 4}, contentOf("paint", 0)},
+    startWith({{{2, 3}, contentOf("tool", 1)},
+               {{4, 3}, contentOf("tool", 1)},
+               {{3, 4}, contentOf("paint", 0)},
                {{4, 4}, contentOf("paint", 5)}});
     const MergeGameState& state = harness.mechanics().gameState();
     ASSERT_TRUE(state.hintA && state.hintB);
