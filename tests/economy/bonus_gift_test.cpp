@@ -6,7 +6,9 @@
 namespace bw {
 namespace {
 
-BonusGift giftFrom(const std::string& json) { return JSONObject::read<BonusGift>(JSONObject::createFromString(json)); }
+BonusGift giftFrom(const std::string& json) {
+    return JSONObject::read<BonusGift>(JSONObject::createFromString(json));
+}
 
 TEST(BonusGiftTest, WritesEveryContentInTheFixedKeyOrder) {
     BonusGift gift;

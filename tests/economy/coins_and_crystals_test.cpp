@@ -39,9 +39,9 @@ TEST_F(CoinsAndCrystalsTest, AddingCoinsQueuesAppliesAndReports) {
     EXPECT_EQ(record().coreData->coins, 125);
     EXPECT_EQ(coins().coins().value(), 125) << "the queue republishes the record at once";
     EXPECT_FALSE(queue.pending.isSendPlanned()) << "SaveLater plans no delivery";
-    EXPECT_EQ(analytics.economyEvents, (std::vector<Analytics::EconomyEvent>{{GameEconomyType::Earned,
-                                                                              PaymentCurrency::Coins, 25,
-                                                                              RefererCategory::BoardTask, "task-1"}}));
+    EXPECT_EQ(analytics.economyEvents,
+              (std::vector<Analytics::EconomyEvent>{
+                  {GameEconomyType::Earned, PaymentCurrency::Coins, 25, RefererCategory::BoardTask, "task-1"}}));
 }
 
 TEST_F(CoinsAndCrystalsTest, SpendingCoinsQueuesTheAmountAndReportsTheUse) {
@@ -93,7 +93,8 @@ TEST_F(CoinsAndCrystalsTest, CheatsQueueTheirOwnActionsAndReportNothing) {
     coins().cheatAddCoins(1000);
     crystals().cheatAddCrystals(500);
     EXPECT_EQ(queuedParams("economics.coins.cheats-add-coins"), (std::vector<std::string>{R"({"coins":1000})"}));
-    EXPECT_EQ(queuedParams("economics.crystals.cheats-add-crystals"), (std::vector<std::string>{R"({"crystals":500})"}));
+    EXPECT_EQ(queuedParams("economics.crystals.cheats-add-crystals"),
+              (std::vector<std::string>{R"({"crystals":500})"}));
     EXPECT_EQ(coins().coinsQuantity(), 1100);
     EXPECT_EQ(crystals().crystalsQuantity(), 510);
     EXPECT_TRUE(analytics.economyEvents.empty());

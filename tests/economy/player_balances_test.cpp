@@ -10,8 +10,8 @@ PlayerBalances balancesFrom(const std::string& json) {
 }
 
 TEST(PlayerBalancesTest, WritesOnlyPositiveAmountsInFirstStoredOrder) {
-    const auto balances = balancesFrom(
-        R"({"list":[{"currency":"piggyStep","amount":3},{"currency":"piggyBank","amount":0}]})");
+    const auto balances =
+        balancesFrom(R"({"list":[{"currency":"piggyStep","amount":3},{"currency":"piggyBank","amount":0}]})");
     EXPECT_EQ(balances.getBalance("piggyBank"), 0);
     EXPECT_EQ(balances.currencies(), (std::vector<std::string>{"piggyStep", "piggyBank"}));
     EXPECT_EQ(balances.toJSON().ToString(), R"({"list":[{"currency":"piggyStep","amount":3}]})");
@@ -54,8 +54,10 @@ TEST(PlayerBalancesTest, AddingAndSubtractingNeverGoBelowZero) {
          }) {
         PlayerBalances balances;
         balances.setBalance("b", held);
-        if (subtract) balances.subtractFromBalance("b", amount);
-        else balances.addToBalance("b", amount);
+        if (subtract)
+            balances.subtractFromBalance("b", amount);
+        else
+            balances.addToBalance("b", amount);
         EXPECT_EQ(balances.getBalance("b"), expected) << held << (subtract ? " - " : " + ") << amount;
     }
 }

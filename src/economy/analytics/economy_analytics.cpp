@@ -22,8 +22,12 @@ IEconomyAnalytics* installedAnalytics = nullptr;
 
 }  // namespace
 
-IEconomyAnalytics& EconomyAnalytics::current() { return installedAnalytics ? *installedAnalytics : silentAnalytics; }
+IEconomyAnalytics& EconomyAnalytics::current() {
+    return installedAnalytics ? *installedAnalytics : silentAnalytics;
+}
 
-void EconomyAnalytics::install(IEconomyAnalytics* analytics) { installedAnalytics = analytics; }
+void EconomyAnalytics::install(IEconomyAnalytics* analytics) {
+    installedAnalytics = analytics;
+}
 
 }  // namespace bw

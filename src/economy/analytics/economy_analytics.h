@@ -14,7 +14,6 @@ namespace bw {
 struct InGameEventInfo {
     std::string id;
     std::string name;
-    bool operator==(const InGameEventInfo&) const = default;
 };
 
 enum class GameEconomyType : std::int32_t { Earned = 0, Consumed = 1, Purchased = 2 };

@@ -14,12 +14,18 @@ T readRecordPart(const RawPart& part) {
     return part ? JSONObject::read<T>(part->json()) : T{};
 }
 
-inline RawPart newRecordPart(JSONObject json) { return std::make_shared<RawJsonRecord>(std::move(json)); }
+inline RawPart newRecordPart(JSONObject json) {
+    return std::make_shared<RawJsonRecord>(std::move(json));
+}
 
 // A JSON object that shares no node with the original.
-inline JSONObject deepCopy(const JSONObject& obj) { return JSONObject::createFromString(obj.ToString()); }
+inline JSONObject deepCopy(const JSONObject& obj) {
+    return JSONObject::createFromString(obj.ToString());
+}
 
 // A new part holding a deep copy of the part's JSON; none stays none.
-inline RawPart copyOfPart(const RawPart& part) { return part ? newRecordPart(deepCopy(part->json())) : nullptr; }
+inline RawPart copyOfPart(const RawPart& part) {
+    return part ? newRecordPart(deepCopy(part->json())) : nullptr;
+}
 
 }  // namespace bw

@@ -15,6 +15,8 @@ const ServerHolders& ServerHolders::current() {
     return *installedHolders;
 }
 
-void ServerHolders::install(const ServerHolders* holders) { installedHolders = holders; }
+void ServerHolders::install(const ServerHolders* holders) {
+    installedHolders = holders;
+}
 
 }  // namespace bw

@@ -1,22 +1,18 @@
 #include "economy/energy/energy_benefit_processor.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "economy/common/record_parts.h"
+#include "economy/common/whole_numbers.h"
 #include "server/player/player.h"
 
 namespace bw {
 
-void EnergyBenefitProcessor::applyBenefit(const crypto::Guid& /*benefitId*/, Player& player,
-                                          const BonusGift& benefit, std::int64_t /*actionTime*/) {
+void EnergyBenefitProcessor::applyBenefit(const crypto::Guid& /*benefitId*/, Player& player, const BonusGift& benefit,
+                                          std::int64_t /*actionTime*/) {
     if (benefit.energy <= 0 && benefit.unlimitedEnergy <= 0) return;
     RawPart& energyInfo = player.mergeData->energyInfo;
     JSONObject state = energyInfo ? deepCopy(energyInfo->json()) : JSONObject();
     if (benefit.energy > 0) {
-        const std::int64_t bought = std::int64_t{state.getInt("boughtEnergy")} + benefit.energy;
-        state.set("boughtEnergy",
-                  static_cast<std::int32_t>(std::min<std::int64_t>(bought, std::numeric_limits<std::int32_t>::max())));
+        state.set("boughtEnergy", saturatedSum(state.getInt("boughtEnergy"), benefit.energy));
     }
     if (benefit.unlimitedEnergy > 0) {
         state.set("boughtEnergyTime", state.getLong("boughtEnergyTime") + benefit.unlimitedEnergy);

@@ -71,4 +71,8 @@ ExperienceOneLevel ExperienceLevels::getInfoAboutLevel(std::int32_t level) const
     return {row.experience, rewardItems(row.rewards)};
 }
 
+std::int32_t ExperienceLevels::requirementOf(std::int32_t level) const {
+    return containsLevel(level) ? kLevelRows.at(static_cast<std::size_t>(level - 1)).experience : 0;
+}
+
 }  // namespace bw

@@ -24,6 +24,8 @@ public:
     bool containsLevel(std::int32_t level) const { return level > 0 && level < kLevelsCount; }
     // The row of a contained level; otherwise an empty row (requirement 0, no rewards).
     ExperienceOneLevel getInfoAboutLevel(std::int32_t level) const;
+    // The row's requirement alone, without asking the item catalogue for its rewards.
+    std::int32_t requirementOf(std::int32_t level) const;
 };
 
 }  // namespace bw

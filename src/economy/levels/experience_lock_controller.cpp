@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/common/player_record_subscription.h"
+#include "economy/common/player_record_access.h"
 #include "economy/levels/experience_lock_save_action.h"
 #include "economy/levels/experience_manager.h"
 
@@ -15,7 +15,9 @@ bool listHolds(const BehaviorSubjectList<std::string>& list, std::string_view id
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-std::int32_t playerLevel() { return ExperienceManager::Instance().currentLevel().value(); }
+std::int32_t playerLevel() {
+    return ExperienceManager::Instance().currentLevel().value();
+}
 
 }  // namespace
 
@@ -23,13 +25,7 @@ ExperienceLockController::ExperienceLockController(std::string groupId, std::vec
     : groupId_(std::move(groupId)), lockInfos_(std::move(lockInfos)), experienceLock_(groupId_) {}
 
 void ExperienceLockController::init(ISubjectContext& context) {
-    ServerHolders::current().localApi().playerUpdate().subscribe(
-        &context,
-        [weak = weak_from_this()](const MergePlayerPtr& record) {
-            const auto alive = weak.lock();
-            if (alive && record) alive->onPlayerUpdated(*record);
-        },
-        false);
+    subscribeToMergeRecord(*this, &ExperienceLockController::onPlayerUpdated, context);
     ExperienceManager::Instance().currentLevel().subscribe(
         &context,
         [weak = weak_from_this()](const std::int32_t&) {
@@ -56,7 +52,9 @@ void ExperienceLockController::rebuildUnlocked() {
     readyToBeUnlocked_.setValue(std::move(ready));
 }
 
-bool ExperienceLockController::isLocked(std::string_view lockId) const { return listHolds(lockedLocks_, lockId); }
+bool ExperienceLockController::isLocked(std::string_view lockId) const {
+    return listHolds(lockedLocks_, lockId);
+}
 
 bool ExperienceLockController::isReadyToBeUnlocked(std::string_view lockId) const {
     return listHolds(readyToBeUnlocked_, lockId);

@@ -24,8 +24,10 @@ void ExperienceLockSaveAction::updatePlayer(MergePlayer& mergePlayer) {
     const auto same = std::find_if(entries.begin(), entries.end(), [&](const RawJsonRecord& entry) {
         return entry.json().getString("groupId").value_or("") == experienceLock.groupId;
     });
-    if (same != entries.end()) *same = saved;
-    else entries.push_back(saved);
+    if (same != entries.end())
+        *same = saved;
+    else
+        entries.push_back(saved);
 }
 
 }  // namespace bw

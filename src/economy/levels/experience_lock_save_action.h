@@ -14,7 +14,8 @@ class ExperienceLockSaveAction final : public MergePendingAction {
 public:
     static constexpr std::string_view kActionId = "merge.experience-lock.save";
 
-    explicit ExperienceLockSaveAction(PlayerExperienceLock experienceLock) : experienceLock(std::move(experienceLock)) {}
+    explicit ExperienceLockSaveAction(PlayerExperienceLock experienceLock)
+        : experienceLock(std::move(experienceLock)) {}
 
     PlayerExperienceLock experienceLock;
 

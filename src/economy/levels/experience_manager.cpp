@@ -1,10 +1,8 @@
 #include "economy/levels/experience_manager.h"
 
-#include <algorithm>
-#include <limits>
-
-#include "economy/common/player_record_subscription.h"
+#include "economy/common/player_record_access.h"
 #include "economy/common/record_parts.h"
+#include "economy/common/whole_numbers.h"
 #include "economy/levels/experience_levels.h"
 #include "economy/levels/experience_save_action.h"
 #include "economy/levels/main_board_rewards.h"
@@ -14,7 +12,9 @@ namespace bw {
 
 namespace {
 
-std::int32_t requirementOf(std::int32_t level) { return ExperienceLevels::Instance().getInfoAboutLevel(level).experience; }
+std::int32_t requirementOf(std::int32_t level) {
+    return ExperienceLevels::Instance().requirementOf(level);
+}
 
 bool isOverflow(std::int32_t requirement, std::int32_t experience) {
     return static_cast<float>(requirement) * 1.5f < static_cast<float>(experience);
@@ -27,7 +27,10 @@ PlayerExperience normalized(PlayerExperience record) {
 
 }  // namespace
 
-void ExperienceManager::init() { subscribeToMergeRecord(*this, &ExperienceManager::onPlayerUpdated); }
+void ExperienceManager::init() {
+    subscribeToMergeRecord(*this, &ExperienceManager::onPlayerUpdated,
+                           ServerHolders::current().localApi().ManagersContext());
+}
 
 void ExperienceManager::onPlayerUpdated(const MergePlayer& mergePlayer) {
     const PlayerExperience record = normalized(readRecordPart<PlayerExperience>(mergePlayer.experienceInfo));
@@ -45,14 +48,15 @@ void ExperienceManager::tryToChangeLevelUpStatus(const PlayerExperience& record)
     isLevelUp_.setValue(hasNextLevel(record.level) && record.experience >= requirementOf(record.level));
 }
 
-std::int64_t ExperienceManager::now() const { return ServerHolders::current().serverTime().backendNow(); }
+std::int64_t ExperienceManager::now() const {
+    return ServerHolders::current().serverTime().backendNow();
+}
 
 void ExperienceManager::addExperience(std::int32_t amount, RefererCategory category,
                                       const std::optional<InGameEventInfo>& currentEvent) {
     if (amount <= 0) return;
     PlayerExperience record = currentRecord();
-    record.experience = static_cast<std::int32_t>(
-        std::min<std::int64_t>(std::int64_t{record.experience} + amount, std::numeric_limits<std::int32_t>::max()));
+    record.experience = saturatedSum(record.experience, amount);
     tryToChangeLevelUpStatus(record);
 
     IEconomyAnalytics& analytics = EconomyAnalytics::current();
@@ -68,7 +72,7 @@ void ExperienceManager::addExperience(std::int32_t amount, RefererCategory categ
 
 void ExperienceManager::subtractExperience(std::int32_t amount) {
     PlayerExperience record = currentRecord();
-    record.experience = static_cast<std::int32_t>(std::max<std::int64_t>(0, std::int64_t{record.experience} - amount));
+    record.experience = flooredDifference(record.experience, amount);
     saveOnBackend(record);
 }
 
@@ -86,8 +90,10 @@ void ExperienceManager::upgradePlayerLevel() {
     mainBoard->addItemsToTable(ExperienceLevels::Instance().getInfoAboutLevel(finishedLevel).rewards, false);
 
     IEconomyAnalytics& analytics = EconomyAnalytics::current();
-    if (isOverflow(requirementOf(record.level), record.experience)) analytics.logExperienceOverflow(now(), record.level);
-    else analytics.logExperienceOverflow(0, 0);
+    if (isOverflow(requirementOf(record.level), record.experience))
+        analytics.logExperienceOverflow(now(), record.level);
+    else
+        analytics.logExperienceOverflow(0, 0);
     saveOnBackend(record);
     analytics.logLevelUp(record.level);
 }

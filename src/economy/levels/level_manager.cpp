@@ -4,6 +4,8 @@
 
 namespace bw {
 
-std::int32_t LevelManager::currentLevel() const { return ExperienceManager::Instance().currentLevel().value(); }
+std::int32_t LevelManager::currentLevel() const {
+    return ExperienceManager::Instance().currentLevel().value();
+}
 
 }  // namespace bw

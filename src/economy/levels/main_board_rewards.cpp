@@ -8,8 +8,12 @@ IMainBoardRewards* installedBoard = nullptr;
 
 }  // namespace
 
-IMainBoardRewards* MainBoardRewards::current() { return installedBoard; }
+IMainBoardRewards* MainBoardRewards::current() {
+    return installedBoard;
+}
 
-void MainBoardRewards::install(IMainBoardRewards* board) { installedBoard = board; }
+void MainBoardRewards::install(IMainBoardRewards* board) {
+    installedBoard = board;
+}
 
 }  // namespace bw

@@ -19,7 +19,9 @@ public:
 
     void fromJSON(const JSONObject& obj) override;
     JSONObject toJSON() const override;
-    bool operator==(const PlayerExperience&) const = default;
+    bool operator==(const PlayerExperience& other) const {
+        return level == other.level && experience == other.experience;
+    }
 };
 
 }  // namespace bw

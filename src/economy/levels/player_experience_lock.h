@@ -25,7 +25,9 @@ public:
 
     void fromJSON(const JSONObject& obj) override;
     JSONObject toJSON() const override;
-    bool operator==(const PlayerExperienceLock&) const = default;
+    bool operator==(const PlayerExperienceLock& other) const {
+        return groupId == other.groupId && unlockedLocks == other.unlockedLocks;
+    }
 
     // A copy of the record's entry for the group, or a new empty one; the record is not changed.
     static PlayerExperienceLock readFromRecord(const MergePlayer& mergePlayer, std::string_view groupId);

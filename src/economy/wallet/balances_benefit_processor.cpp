@@ -4,8 +4,8 @@
 
 namespace bw {
 
-void BalancesBenefitProcessor::applyBenefit(const crypto::Guid& /*benefitId*/, Player& player,
-                                            const BonusGift& benefit, std::int64_t /*actionTime*/) {
+void BalancesBenefitProcessor::applyBenefit(const crypto::Guid& /*benefitId*/, Player& player, const BonusGift& benefit,
+                                            std::int64_t /*actionTime*/) {
     if (benefit.balances.balances.empty()) return;
     PlayerBalances balances = readRecordBalances(player);
     for (const auto& pair : benefit.balances.balances) balances.addToBalance(pair.currency, pair.amount);

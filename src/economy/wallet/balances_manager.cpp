@@ -2,14 +2,18 @@
 
 #include <stdexcept>
 
-#include "economy/common/player_record_subscription.h"
+#include "economy/common/player_record_access.h"
 #include "economy/wallet/balances_actions.h"
 
 namespace bw {
 
-void BalancesManager::init() { subscribeToPlayerRecord(*this, &BalancesManager::onPlayerUpdated); }
+void BalancesManager::init() {
+    subscribeToPlayerRecord(*this, &BalancesManager::onPlayerUpdated);
+}
 
-void BalancesManager::onPlayerUpdated(const Player& player) { setNewBalances(readRecordBalances(player)); }
+void BalancesManager::onPlayerUpdated(const Player& player) {
+    setNewBalances(readRecordBalances(player));
+}
 
 void BalancesManager::setNewBalances(const PlayerBalances& balances) {
     currentBalances_ = balances;
@@ -20,8 +24,8 @@ BehaviorSubject<std::int32_t>& BalancesManager::getBalance(std::string_view curr
     if (currency.empty()) throw std::invalid_argument("BalancesManager::getBalance needs a currency id");
     auto found = balanceSubjects_.find(currency);
     if (found == balanceSubjects_.end()) {
-        found = balanceSubjects_.emplace(std::string(currency), std::make_unique<BehaviorSubject<std::int32_t>>(0))
-                    .first;
+        found =
+            balanceSubjects_.emplace(std::string(currency), std::make_unique<BehaviorSubject<std::int32_t>>(0)).first;
         if (currentBalances_) found->second->setValue(currentBalances_->getBalance(currency));
     }
     return *found->second;

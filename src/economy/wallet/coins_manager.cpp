@@ -2,15 +2,19 @@
 
 #include <fmt/format.h>
 
-#include "economy/common/player_record_subscription.h"
+#include "economy/common/player_record_access.h"
 #include "economy/wallet/currency_actions.h"
 #include "platform/engine/log.h"
 
 namespace bw {
 
-void CoinsManager::init() { subscribeToPlayerRecord(*this, &CoinsManager::onPlayerUpdated); }
+void CoinsManager::init() {
+    subscribeToPlayerRecord(*this, &CoinsManager::onPlayerUpdated);
+}
 
-void CoinsManager::onPlayerUpdated(const Player& player) { setCoinsQuantity(player.coreData->coins); }
+void CoinsManager::onPlayerUpdated(const Player& player) {
+    setCoinsQuantity(player.coreData->coins);
+}
 
 void CoinsManager::setCoinsQuantity(std::int32_t value) {
     coinsQuantity_ = value;

@@ -4,8 +4,8 @@
 
 namespace bw {
 
-void CrystalsBenefitProcessor::applyBenefit(const crypto::Guid& /*benefitId*/, Player& player,
-                                            const BonusGift& benefit, std::int64_t /*actionTime*/) {
+void CrystalsBenefitProcessor::applyBenefit(const crypto::Guid& /*benefitId*/, Player& player, const BonusGift& benefit,
+                                            std::int64_t /*actionTime*/) {
     if (benefit.crystals > 0) CrystalsPendingActionsUtils::addCrystals(player, benefit.crystals);
 }
 

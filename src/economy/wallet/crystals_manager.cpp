@@ -2,15 +2,19 @@
 
 #include <fmt/format.h>
 
-#include "economy/common/player_record_subscription.h"
+#include "economy/common/player_record_access.h"
 #include "economy/wallet/currency_actions.h"
 #include "platform/engine/log.h"
 
 namespace bw {
 
-void CrystalsManager::init() { subscribeToPlayerRecord(*this, &CrystalsManager::onPlayerUpdated); }
+void CrystalsManager::init() {
+    subscribeToPlayerRecord(*this, &CrystalsManager::onPlayerUpdated);
+}
 
-void CrystalsManager::onPlayerUpdated(const Player& player) { setCrystalsQuantity(player.coreData->crystals); }
+void CrystalsManager::onPlayerUpdated(const Player& player) {
+    setCrystalsQuantity(player.coreData->crystals);
+}
 
 void CrystalsManager::setCrystalsQuantity(std::int32_t value) {
     if (value == crystalsQuantity_) return;
@@ -26,8 +30,7 @@ void CrystalsManager::addCrystals(std::int32_t amount, RefererCategory category,
                                                     category, currentEvent, productId);
 }
 
-bool CrystalsManager::subtractCrystals(std::string_view productId, std::int32_t amount,
-                                       RefererCategory refererCategory,
+bool CrystalsManager::subtractCrystals(std::string_view productId, std::int32_t amount, RefererCategory refererCategory,
                                        const std::optional<InGameEventInfo>& currentEvent) {
     if (!isEnoughCrystals(amount)) {
         engine::Log::warning(fmt::format("[Crystals] {} crystals asked for \"{}\" with {} held; nothing spent", amount,

@@ -17,7 +17,9 @@ std::int64_t rateForMinutes(std::int64_t minutes) {
     return 35;
 }
 
-std::int32_t atLeastOne(float price) { return std::max(1, static_cast<std::int32_t>(roundHalfToEven(price))); }
+std::int32_t atLeastOne(float price) {
+    return std::max(1, static_cast<std::int32_t>(roundHalfToEven(price)));
+}
 
 }  // namespace
 
@@ -39,6 +41,8 @@ std::int32_t CrystalsManager::getCurrencyPerDollar(float dollars, std::int32_t c
     return atLeastOne(static_cast<float>(currencyPerDollar) * dollars);
 }
 
-std::int32_t CrystalsManager::getCrystalsPerDollars(float dollars) { return getCurrencyPerDollar(dollars, kCrystalsPerDollar); }
+std::int32_t CrystalsManager::getCrystalsPerDollars(float dollars) {
+    return getCurrencyPerDollar(dollars, kCrystalsPerDollar);
+}
 
 }  // namespace bw

@@ -21,7 +21,6 @@ public:
 
     void fromJSON(const JSONObject& obj) override;
     JSONObject toJSON() const override;
-    bool operator==(const DecorId&) const = default;
 };
 
 }  // namespace bw

@@ -4,12 +4,18 @@ namespace bw {
 
 std::string_view paymentCurrencyName(PaymentCurrency currency) {
     switch (currency) {
-        case PaymentCurrency::Coins: return "Coins";
-        case PaymentCurrency::Crystals: return "Crystals";
-        case PaymentCurrency::HolidayCurrency: return "HolidayCurrency";
-        case PaymentCurrency::Energy: return "Energy";
-        case PaymentCurrency::Experience: return "Experience";
-        case PaymentCurrency::Booster: return "Booster";
+        case PaymentCurrency::Coins:
+            return "Coins";
+        case PaymentCurrency::Crystals:
+            return "Crystals";
+        case PaymentCurrency::HolidayCurrency:
+            return "HolidayCurrency";
+        case PaymentCurrency::Energy:
+            return "Energy";
+        case PaymentCurrency::Experience:
+            return "Experience";
+        case PaymentCurrency::Booster:
+            return "Booster";
     }
     return "Unknown";
 }

@@ -1,9 +1,9 @@
 #include "economy/wallet/player_balances.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/json/json_extensions.h"
+#include "economy/common/whole_numbers.h"
 
 namespace bw {
 
@@ -48,25 +48,27 @@ void PlayerBalances::setBalance(std::string_view currency, std::int32_t value) {
     if (currency.empty()) return;
     const auto found =
         std::find_if(balances.begin(), balances.end(), [&](const Pair& pair) { return pair.currency == currency; });
-    if (found != balances.end()) found->amount = value;
-    else balances.emplace_back(std::string(currency), value);
+    if (found != balances.end())
+        found->amount = value;
+    else
+        balances.emplace_back(std::string(currency), value);
 }
 
 void PlayerBalances::addToBalance(std::string_view currency, std::int32_t amount) {
-    const std::int64_t sum = std::int64_t{getBalance(currency)} + std::max(0, amount);
-    setBalance(currency, static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max())));
+    setBalance(currency, saturatedSum(getBalance(currency), std::max(0, amount)));
 }
 
 void PlayerBalances::subtractFromBalance(std::string_view currency, std::int32_t amount) {
-    const std::int64_t rest = std::int64_t{getBalance(currency)} - std::max(0, amount);
-    setBalance(currency, static_cast<std::int32_t>(std::max<std::int64_t>(0, rest)));
+    setBalance(currency, flooredDifference(getBalance(currency), std::max(0, amount)));
 }
 
 bool PlayerBalances::producesObject() const {
     return std::any_of(balances.begin(), balances.end(), [](const Pair& pair) { return pair.amount > 0; });
 }
 
-JSONObject PlayerBalances::toRecordJSON() const { return listOf(balances); }
+JSONObject PlayerBalances::toRecordJSON() const {
+    return listOf(balances);
+}
 
 void PlayerBalances::fromJSON(const JSONObject& obj) {
     balances.clear();

@@ -24,7 +24,6 @@ public:
 
         void fromJSON(const JSONObject& obj) override;
         JSONObject toJSON() const override;
-        bool operator==(const Pair&) const = default;
     };
 
     std::vector<Pair> balances;
@@ -48,8 +47,6 @@ public:
     void fromJSON(const JSONObject& obj) override;
     // Only the pairs whose amount is above 0.
     JSONObject toJSON() const override;
-
-    bool operator==(const PlayerBalances&) const = default;
 };
 
 }  // namespace bw

@@ -76,8 +76,6 @@ struct PurchaseReferer {
 
     RefererCategory referer = RefererCategory::Unknown;
     std::string refererId;
-
-    bool operator==(const PurchaseReferer&) const = default;
 };
 
 }  // namespace bw

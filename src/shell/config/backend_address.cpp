@@ -68,7 +68,8 @@ std::optional<std::string> chooseBackendBaseUrl(const BackendAddressSources& sou
         }
         return std::string(isLoopbackHost(host) ? kHttp : kHttps) + host + std::string(kLocalServerPort);
     }
-    const std::string& url = sources.developmentBuild ? sources.testServerUrl : sources.productionServerUrl;
+    std::string url = sources.developmentBuild ? sources.testServerUrl : sources.productionServerUrl;
+    while (url.ends_with('/')) url.pop_back();
     if (!isAllowedBackendUrl(url)) {
         engine::Log::error(
             "[GameConfig] The game-server address must be HTTPS, or plain HTTP to a loopback address; "

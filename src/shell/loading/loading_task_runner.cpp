@@ -129,10 +129,10 @@ async::Task<bool> executeTask(std::shared_ptr<Run> run, float percentsFraction, 
         co_await task->execute(context);
     } catch (...) {
         succeeded = false;
+        const std::string failure = async::describeException(std::current_exception());
         engine::Log::exception(
-            fmt::format("[LoadingTaskRunner] {} failed; the steps after it in its branch are "
-                        "skipped: {}",
-                        task->taskId(), async::describeException(std::current_exception())));
+            fmt::format("[LoadingTaskRunner] {} failed; the steps after it in its branch are skipped: {}",
+                        task->taskId(), failure));
     }
     trace.taskId = task->taskId();
 
