@@ -1,5 +1,6 @@
 #include "board/game/merge_game_runner.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "board/game/merge_game_services.h"
@@ -20,7 +21,9 @@ MergeGameRunner::TutorialsLogicFactory& tutorialsLogicFactory() {
 }  // namespace
 
 std::unique_ptr<MergeGameRunner> MergeGameRunner::create(MergeTableControllerPtr mergeTableController) {
-    MergeTable board = mergeTableController->lastTable().value()->clone();
+    const MergeTablePtr& saved = mergeTableController->lastTable().value();
+    if (!saved) throw std::logic_error("[MergeGameRunner] The board has no saved form to play on yet");
+    MergeTable board = saved->clone();
     const MergeTableFeatures features = mergeTableController->features();
     auto runner = std::make_unique<MergeGameRunner>(std::move(mergeTableController));
     runner->table_ = std::move(board);

@@ -34,9 +34,6 @@ public:
     static bool matchesPreference(const std::vector<Point>& points, std::optional<Point> preference);
     static bool matchesItemIdPreference(const std::string& itemId, const std::optional<std::string>& preferredId);
 
-    const Candidates& pointACandidates() const { return pointACandidates_; }
-    const Candidates& pointBCandidates() const { return pointBCandidates_; }
-
 private:
     static const std::vector<Point>* pointsOf(const Candidates& dictionary, const std::string& id);
 
