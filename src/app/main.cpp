@@ -1,6 +1,7 @@
 #include "display.h"
 #include "frame_loop.h"
 #include "options.h"
+#include "platform/audio/mixer_output.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/headless_driver.h"
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
                          application.persistentDataPath().string()));
 
     using bw::engine::Settings;
-    Settings::load({application.dataPath() / Settings::kFileName, application.persistentDataPath() / Settings::kFileName});
+    Settings::load(
+        {application.dataPath() / Settings::kFileName, application.persistentDataPath() / Settings::kFileName});
     using bw::engine::Preferences;
     Preferences::setCurrent(Preferences::openFile(application.persistentDataPath() / Preferences::kFileName));
 
@@ -60,7 +62,10 @@ int main(int argc, char** argv) {
         Log::error(fmt::format("[Bellwick] No window ({}); --headless runs without one", error.what()));
         return 1;
     }
+    // Sounds are found by clip name under data/sounds.
+    bw::audio::AudioOutput::setCurrent(std::make_unique<bw::audio::MixerOutput>(application.dataPath() / "sounds"));
     bw::app::buildSampleScreen(*bw::engine::GameObject::create("Sample"));
     const int exitCode = runFrames(engine, options);
+    bw::audio::AudioOutput::setCurrent(nullptr);
     return display->screenshotOk() ? exitCode : 1;
 }

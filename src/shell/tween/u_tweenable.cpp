@@ -6,6 +6,7 @@
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_anchors.h"
 #include "shell/tween/iu_custom_action.h"
 #include "shell/tween/u_tween_manager.h"
 
@@ -83,6 +84,11 @@ ui::ProgressBar* UTweenable::progressBar() {
     return progressBar_.get();
 }
 
+ui::WidgetAnchors* UTweenable::anchors() {
+    if (!anchors_) anchors_ = getComponent<ui::WidgetAnchors>();
+    return anchors_.get();
+}
+
 float UTweenable::getColorUI2DSprite() {
     ui::Sprite* sprite = sprite2D();
     return sprite ? sprite->color().r : 0.0f;
@@ -108,7 +114,18 @@ Vector2 UTweenable::getPosition() {
 
 void UTweenable::setPosition(Vector2 value) {
     engine::Transform& placement = transform();
-    placement.setLocalPosition({value.x, value.y, placement.localPosition().z});
+    const engine::Vector3 current = placement.localPosition();
+    if (ui::WidgetAnchors* tied = AnchoredUIWidgetMode ? anchors() : nullptr) {
+        const float dx = value.x - current.x;
+        const float dy = value.y - current.y;
+        for (ui::AnchorPoint* edge : {&tied->leftAnchor, &tied->rightAnchor}) edge->absolute += dx;
+        for (ui::AnchorPoint* edge : {&tied->bottomAnchor, &tied->topAnchor}) edge->absolute += dy;
+    }
+    placement.setLocalPosition({value.x, value.y, current.z});
+}
+
+void UTweenable::UpdateAnchors() {
+    if (ui::WidgetAnchors* tied = anchors()) tied->updateAnchors();
 }
 
 float UTweenable::getRotation() {

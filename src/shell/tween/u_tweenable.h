@@ -13,6 +13,7 @@ namespace ui {
 class ProgressBar;
 class Sprite;
 class Widget;
+class WidgetAnchors;
 }  // namespace ui
 
 class UTweenManager;
@@ -29,7 +30,8 @@ public:
     void setColorUI2DSprite(float value);
     float getAlphaWidget();
     void setAlphaWidget(float value);
-    // Local x and y; z stays.
+    // Local x and y; z stays. In anchored-widget mode the offsets of the widget's tied edges move with it, so
+    // its anchors keep it where it was moved to.
     Vector2 getPosition();
     void setPosition(Vector2 value);
     // The rotation about z last written or, before the first read, the transform's; writing does not mark it
@@ -42,6 +44,9 @@ public:
     float getProgressValue();
     void setProgressValue(float value);
 
+    // Asks the widget anchors on the object, when there are any, to place the widget now.
+    void UpdateAnchors();
+
     void onActionAttachOnNode(const TweenActionPtr& action);
     void onActionDetachFromNode(const TweenActionPtr& action);
     // Warns about every attached action that animates the same field as `action`.
@@ -51,12 +56,15 @@ public:
     // The manager that last started an action here, while it exists.
     UTweenManager* manager() const { return _manager.get(); }
 
+    bool AnchoredUIWidgetMode = false;
+
 private:
     friend class UTweenManager;
 
     ui::Widget* widget();
     ui::Sprite* sprite2D();
     ui::ProgressBar* progressBar();
+    ui::WidgetAnchors* anchors();
 
     std::vector<TweenActionPtr> _actions;
     engine::Ref<UTweenManager> _manager;
@@ -65,6 +73,7 @@ private:
     engine::Ref<ui::Widget> widget_;
     engine::Ref<ui::Sprite> sprite2D_;
     engine::Ref<ui::ProgressBar> progressBar_;
+    engine::Ref<ui::WidgetAnchors> anchors_;
 };
 
 }  // namespace bw

@@ -1,10 +1,10 @@
 #include "shell/views/black_overlay.h"
 
-#include "shell/tween/find_or_add_component.h"
-
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
+#include "shell/tween/find_or_add_component.h"
 #include "shell/tween/u_tween_async_extensions.h"
+#include "shell/widgets/screen_anchoring.h"
 
 namespace bw {
 
@@ -16,11 +16,25 @@ void BlackOverlay::awake() {
             if (BlackOverlay* overlay = self.get()) overlay->onClick();
         });
     }
+    if (ui::WidgetAnchors* rect = widgetAnchorsOf(gameObject())) {
+        myRect = rect;
+        anchorToScreen(*rect);
+        setAnchor(rect->leftAnchor, 0.0f, -kScreenOutset);
+        setAnchor(rect->rightAnchor, 1.0f, kScreenOutset);
+        setAnchor(rect->bottomAnchor, 0.0f, -kScreenOutset);
+        setAnchor(rect->topAnchor, 1.0f, kScreenOutset);
+    }
     if (shownOnCreate) {
         show();
     } else {
         gameObject().setActive(false);
     }
+}
+
+void BlackOverlay::setAnchor(ui::AnchorPoint& anchor, float relative, float value) {
+    if (!anchor.isSet()) return;
+    anchor.relative = relative;
+    anchor.absolute = value;
 }
 
 void BlackOverlay::show() {

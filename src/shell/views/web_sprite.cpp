@@ -3,6 +3,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/ui/ui_system.h"
+#include "shell/views/http_web_image_source.h"
 
 #include <algorithm>
 #include <map>
@@ -42,6 +43,12 @@ public:
         return *found->second;
     }
 
+    // Pictures over HTTP with a client of the cache's own, made on first use.
+    WebImageSource& defaultSource() {
+        if (!defaultSource_) defaultSource_ = std::make_unique<HttpWebImageSource>(std::make_shared<net::HttpClient>());
+        return *defaultSource_;
+    }
+
 private:
     static engine::Ref<WebSpriteCache>& instance() {
         static engine::Ref<WebSpriteCache> cache;
@@ -49,15 +56,12 @@ private:
     }
 
     std::map<std::string, std::unique_ptr<WebSprite::Pointer>, std::less<>> entries_;
+    std::unique_ptr<WebImageSource> defaultSource_;
 };
 
 async::Task<std::optional<render::Image>> fetch(const std::string& url) {
-    const std::shared_ptr<WebImageSource> source = imageSource();
-    if (!source) {
-        engine::Log::error("[WebSprite] No picture source for " + url);
-        return async::Task<std::optional<render::Image>>::fromResult(std::nullopt);
-    }
-    return source->download(url);
+    if (const std::shared_ptr<WebImageSource> source = imageSource()) return source->download(url);
+    return WebSpriteCache::Instance().defaultSource().download(url);
 }
 
 std::shared_ptr<const ui::RuntimeSprite> makeSprite(const render::Image& image, const std::string& url) {

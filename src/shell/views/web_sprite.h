@@ -57,7 +57,8 @@ public:
         engine::Ref<engine::Component> host_;
     };
 
-    // Where pictures are downloaded from, for the whole process.
+    // Where pictures are downloaded from, for the whole process; none (the default): over HTTP with a client
+    // that lives as long as the cache.
     static void setImageSource(std::shared_ptr<WebImageSource> source);
 
     // The cache entry of the address, made when missing.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/widget.h"
+#include "platform/ui/widget_anchors.h"
 #include "shell/tween/u_tweenable.h"
 #include "shell/widgets/gg_button.h"
 
@@ -26,6 +27,11 @@ void ButtonCheckbox::awake() {
         });
     }
     if (!value_given) setIsChecked(false);
+}
+
+void ButtonCheckbox::start() {
+    if (!_widget) return;
+    if (auto* anchors = getComponent<ui::WidgetAnchors>()) anchors->updateAnchors();
 }
 
 }  // namespace bw

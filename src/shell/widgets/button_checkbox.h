@@ -29,6 +29,8 @@ public:
 
 protected:
     void awake() override;
+    // A widget already looked up has its anchors placed again.
+    void start() override;
 
 private:
     int _idInGroup = 0;

@@ -5,6 +5,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/widget_anchors.h"
 
 #include <string>
 
@@ -14,12 +15,6 @@ namespace {
 
 constexpr float kRoomyTextShare = 0.9f;
 constexpr float kIconGapShare = 0.05f;
-
-void setX(engine::Transform& transform, float x) {
-    engine::Vector3 position = transform.localPosition();
-    position.x = x;
-    transform.setLocalPosition(position);
-}
 
 }  // namespace
 
@@ -82,25 +77,31 @@ void CandyButton::alignCoinsIcon() {
     ui::Label* main = label.get();
     ui::Sprite* icon = rightIconPlace.get();
     if (!main || !icon) return;
+    ui::WidgetAnchors* labelAnchors = main->getComponent<ui::WidgetAnchors>();
     if (!originalIconSaved) {
         originalIconSaved = true;
         savedIconPosition = icon->transform().localPosition();
-        savedLabelX = main->transform().localPosition().x;
+        if (labelAnchors) {
+            savedIconAbsolute = labelAnchors->leftAnchor.absolute;
+            savedIconRightAbsolute = labelAnchors->rightAnchor.absolute;
+        }
     }
-    setX(main->transform(), savedLabelX);
+    if (labelAnchors) labelAnchors->leftAnchor.absolute = savedIconAbsolute;
+    if (auto* iconAnchors = icon->getComponent<ui::WidgetAnchors>()) iconAnchors->unanchor();
 
     const float h = static_cast<float>(icon->height());
     icon->setWidth(icon->height());
     const float textWidth = main->printedSize().x;
     const float labelWidth = static_cast<float>(main->width());
+    const bool roomy = textWidth < kRoomyTextShare * labelWidth;
     engine::Vector3 iconPosition = savedIconPosition;
-    if (textWidth < kRoomyTextShare * labelWidth) {
-        iconPosition.x = -textWidth / 2.0f - kIconGapShare * h;
-        setX(main->transform(), savedLabelX + h / 2.0f);
-    } else {
-        iconPosition.x = -textWidth / 2.0f - h / 2.0f;
-    }
+    iconPosition.x = roomy ? -textWidth / 2.0f - kIconGapShare * h : -textWidth / 2.0f - h / 2.0f;
     icon->transform().setLocalPosition(iconPosition);
+    if (!labelAnchors) return;
+    const float shift = roomy ? h / 2.0f : 0.0f;
+    labelAnchors->leftAnchor.absolute = savedIconAbsolute + shift;
+    labelAnchors->rightAnchor.absolute = savedIconRightAbsolute + shift;
+    labelAnchors->updateAnchors();
 }
 
 }  // namespace bw

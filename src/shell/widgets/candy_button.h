@@ -52,7 +52,8 @@ public:
     void drawCoins(int quantity);
     // Draws a changed amount; the right icon shows only for an amount other than 0.
     void setCoinsQuantity(int quantity);
-    // Places the right icon just left of the centred main text and makes room for it.
+    // Places the right icon just left of the centred main text and makes room for it by moving the main
+    // label's left and right anchor offsets (a label without anchors stays where it is).
     void alignCoinsIcon();
     void alignRightIcon() { alignCoinsIcon(); }
 
@@ -103,8 +104,9 @@ private:
     bool isStarted = false;
     int cointToDraw = -1;
     bool originalIconSaved = false;
-    // Where the main label was authored (its x) and where the right icon was.
-    float savedLabelX = 0.0f;
+    // The main label's left and right anchor offsets as authored, and where the right icon was.
+    float savedIconAbsolute = -1.0f;
+    float savedIconRightAbsolute = -1.0f;
     engine::Vector3 savedIconPosition;
 };
 

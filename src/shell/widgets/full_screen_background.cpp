@@ -2,11 +2,18 @@
 
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_root.h"
+#include "shell/widgets/screen_anchoring.h"
 
 #include <algorithm>
 #include <string>
 
 namespace bw {
+
+void FullScreenBackground::awake() {
+    if (ui::Sprite* picture = background.get()) {
+        if (ui::WidgetAnchors* rect = widgetAnchorsOf(picture->gameObject())) anchorToScreen(*rect);
+    }
+}
 
 void FullScreenBackground::setBackground(std::string_view sprite) {
     ui::Sprite* picture = background.get();

@@ -9,7 +9,7 @@
 namespace bw {
 
 // A background picture scaled so that it covers the screen in both directions; it scales again whenever the
-// widget's height changes.
+// widget's height changes. The widget itself is anchored over the screen.
 class FullScreenBackground : public engine::Component {
 public:
     // Nothing without the widget or the sprite.
@@ -19,6 +19,7 @@ public:
     engine::Ref<ui::Sprite> background;
 
 protected:
+    void awake() override;
     void start() override { refresh(); }
     void update() override { refresh(); }
 

@@ -1,5 +1,6 @@
 #include "shell/widgets/gg_button.h"
 
+#include "core/sound/sound_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
@@ -35,6 +36,7 @@ void GGButton::setIsEnabled(bool enabled) {
 
 void GGButton::onClick() {
     signalOnClick_.invoke();
+    if (onClickSound) SoundManager::playEffect(onClickSound);
 }
 
 void GGButton::setBackgroundSprite(std::string_view sprite) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/callbacks/signals.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/widget.h"
@@ -22,11 +23,12 @@ public:
     ui::Widget* widget() const override;
     ui::Button* button() const;
 
-    // Raises signalOnClick.
+    // Raises signalOnClick, then plays onClickSound when there is one.
     void onClick();
     // The sprite widget on this object and every state of the button show the sprite.
     void setBackgroundSprite(std::string_view sprite);
 
+    audio::AudioClipPtr onClickSound;
     std::uint8_t disabledOpacity = 255;
 
 protected:

@@ -177,11 +177,16 @@ TEST_F(WebSpriteTest, TheDefaultAddressIsLoadedAtStart) {
     EXPECT_EQ(shown(sprite), kBanner);
 }
 
-TEST_F(WebSpriteTest, WithoutAPictureSourceTheDownloadFailsWithALogLine) {
+TEST_F(WebSpriteTest, WithoutAPictureSourceDownloadsGoOverHttpUnderItsAddressRules) {
     WebSprite::setImageSource(nullptr);
-    webSprite("avatar").setSpriteUrl(kAvatar);
-    step(2);
-    EXPECT_TRUE(logContains("[WebSprite] No picture source for " + kAvatar, engine::LogLevel::Error));
+    const std::string plain = "http://pictures.example/avatar.png";
+    WebSprite& sprite = webSprite("avatar");
+    sprite.setSpriteUrl(plain);
+    ASSERT_TRUE(stepUntil([&] { return !WebSprite::getUrlPointer(plain).isLoading(); }));
+    EXPECT_TRUE(logContains("[WebSprite] Could not download " + plain +
+                                ": ConnectionError (plain HTTP is only allowed to a loopback address)",
+                            engine::LogLevel::Error));
+    EXPECT_EQ(shown(sprite), "");
 }
 
 }  // namespace

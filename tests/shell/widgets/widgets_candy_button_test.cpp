@@ -1,6 +1,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/widget_anchors.h"
 #include "shell/shell_ui_test.h"
 #include "shell/widgets/candy_button.h"
 #include "translated_texts.h"
@@ -24,8 +25,14 @@ protected:
         auto* button = object.addComponent<CandyButton>();
         button->buttonStyle = style;
         mainLabel = child("label", 0, 0, &object).addComponent<ui::Label>();
-        mainLabel->setSize(500, 100);
         mainLabel->setFontSize(40);
+        mainLabel->setSize(500, 100);
+        if (anchorTheLabel) {
+            // 50 units inside the button's sides: 500 wide.
+            labelAnchors = mainLabel->gameObject().addComponent<ui::WidgetAnchors>();
+            labelAnchors->setUpdateMode(ui::AnchorUpdate::OnStart);
+            labelAnchors->setAnchor(&object, 50, 30, -50, -30);
+        }
         amountLabel = child("amount", 200, 0, &object).addComponent<ui::Label>();
         icon = child("icon", 200, 10, &object).addComponent<ui::Sprite>();
         icon->setSize(40, 80);
@@ -36,6 +43,9 @@ protected:
         object.setActive(true);
         return *button;
     }
+
+    bool anchorTheLabel = true;
+    ui::WidgetAnchors* labelAnchors = nullptr;
 
     bool iconShown() const { return icon->gameObject().activeSelf(); }
 
@@ -154,20 +164,38 @@ TEST_F(CandyButtonTest, BesideAShortTextTheLabelMakesRoomAndTheIconSitsJustLeftO
     ASSERT_LT(textWidth, 0.9f * 500);
     EXPECT_EQ(icon->width(), 80) << "the icon is made square";
     EXPECT_FLOAT_EQ(mainLabel->transform().localPosition().x, 40.0f);
+    EXPECT_EQ(mainLabel->width(), 500);
+    EXPECT_FLOAT_EQ(labelAnchors->leftAnchor.absolute, 90.0f);
+    EXPECT_FLOAT_EQ(labelAnchors->rightAnchor.absolute, -10.0f);
     EXPECT_FLOAT_EQ(icon->transform().localPosition().x, -textWidth / 2 - 0.05f * 80);
     EXPECT_EQ(icon->transform().localPosition().y, 10.0f);
 }
 
 TEST_F(CandyButtonTest, BesideAFullTextTheLabelKeepsItsPlaceAndTheIconIsHalfItsSizeLeftOfTheText) {
     CandyButton& button = makeButton(Style::CoinsOnly);
-    mainLabel->setSize(120, 100);
+    labelAnchors->leftAnchor.absolute = 240;  // 120 wide
+    labelAnchors->rightAnchor.absolute = -240;
     step();
     button.setCoinsQuantity(5);  // first drawn short: the label moves
     button.setCoinsQuantity(123456789);
     const float textWidth = mainLabel->printedSize().x;
     ASSERT_GE(textWidth, 0.9f * 120);
     EXPECT_FLOAT_EQ(mainLabel->transform().localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(labelAnchors->leftAnchor.absolute, 240.0f) << "back to the authored offsets";
     EXPECT_FLOAT_EQ(icon->transform().localPosition().x, -textWidth / 2 - 80 / 2.0f);
+}
+
+TEST_F(CandyButtonTest, AnAnchoredIconIsFreedAndALabelWithoutAnchorsStays) {
+    anchorTheLabel = false;
+    CandyButton& button = makeButton(Style::CoinsOnly);
+    auto* iconAnchors = icon->gameObject().addComponent<ui::WidgetAnchors>();
+    iconAnchors->setAnchor(&button.gameObject(), 0, 0, 0, 0);
+    step();
+    button.setCoinsQuantity(5);
+    EXPECT_FALSE(iconAnchors->isAnchored());
+    EXPECT_FLOAT_EQ(mainLabel->transform().localPosition().x, 0.0f);
+    EXPECT_EQ(icon->width(), icon->height());
+    EXPECT_FLOAT_EQ(icon->transform().localPosition().x, -mainLabel->printedSize().x / 2 - 0.05f * icon->height());
 }
 
 }  // namespace
