@@ -120,7 +120,8 @@ TEST_F(SocialPopUpsScreensTest, ConflictWithOneSummaryHidesTheOtherSide) {
     MergeProfileResult result;
     result.currentPlayer = summary("player-a", 3, 120, 4);
     int loads = 0;
-    services.screens->openMergeProfiles(result, [&](const MergeProfileDiff&) { ++loads; }, nullptr);
+    services.screens->openMergeProfiles(
+        result, [&](const MergeProfileDiff&) { ++loads; }, nullptr);
     MergeProfilesPopUp* popUp = waitForPopUp<MergeProfilesPopUp>();
     ASSERT_NE(popUp, nullptr);
     step();

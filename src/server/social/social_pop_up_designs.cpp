@@ -59,7 +59,8 @@ void buildMergeProfiles(engine::GameObject& root) {
     const float columnWidth = size.width / 2.0f - kColumnMargin;
     const float buttonsY = -size.height / 2.0f + kButtonSpacing;
     popUp->currentPlayer = buildProfileView(*frame.content, "currentPlayer", -size.width / 4.0f, columnWidth, buttonsY);
-    popUp->previousPlayer = buildProfileView(*frame.content, "previousPlayer", size.width / 4.0f, columnWidth, buttonsY);
+    popUp->previousPlayer =
+        buildProfileView(*frame.content, "previousPlayer", size.width / 4.0f, columnWidth, buttonsY);
 }
 
 }  // namespace

@@ -32,21 +32,20 @@ void SocialRouteScreens::hideLoadingOverlay() {
 }
 
 void SocialRouteScreens::openProviderChoice(GenericCallback<LogInProvider> onPicked, CallbackVoid onClosed) {
-    SocialLogInPopUp::createPopUp(
-        GameScene::activeScene(),
-        [onPicked = std::move(onPicked), onClosed = std::move(onClosed)](SocialLogInPopUp* popUp) {
-            if (!popUp) {
-                if (onClosed) onClosed();
-                return;
-            }
-            popUp->signalLogIn.addListener([self = engine::Ref<SocialLogInPopUp>(popUp), onPicked](LogInProvider provider) {
-                SocialLogInPopUp* alive = self.get();
-                if (!alive || alive->hideStarted()) return;
-                alive->hide();
-                if (onPicked) onPicked(provider);
-            });
-            if (onClosed) popUp->signalOnClose().addListener(onClosed);
+    SocialLogInPopUp::createPopUp(GameScene::activeScene(), [onPicked = std::move(onPicked),
+                                                             onClosed = std::move(onClosed)](SocialLogInPopUp* popUp) {
+        if (!popUp) {
+            if (onClosed) onClosed();
+            return;
+        }
+        popUp->signalLogIn.addListener([self = engine::Ref<SocialLogInPopUp>(popUp), onPicked](LogInProvider provider) {
+            SocialLogInPopUp* alive = self.get();
+            if (!alive || alive->hideStarted()) return;
+            alive->hide();
+            if (onPicked) onPicked(provider);
         });
+        if (onClosed) popUp->signalOnClose().addListener(onClosed);
+    });
 }
 
 void SocialRouteScreens::openMergeProfiles(const MergeProfileResult& result, GenericCallback<MergeProfileDiff> onLoad,
