@@ -4,6 +4,7 @@
 #include "platform/async/task.h"
 #include "server/api/endpoint_records.h"
 #include "server/api/social_auth_data.h"
+#include "shell/loading/i_loading_task_v2.h"
 
 #include <memory>
 #include <optional>
@@ -29,6 +30,13 @@ public:
     static async::Task<Result> startRoute(SocialAuthData credentials);
     // The held social network credentials' merge, its result ignored; nothing when they count as merged.
     static async::Task<> ensureHeldCredentialsMerged();
+    // The weight of the merge task in the server-connection tasks.
+    static constexpr int LOADING_TASK_WEIGHT = 10;
+    // A delayed task: createLoadingTask builds the real one only when it runs.
+    static ILoadingTaskV2Ptr getSocialEnsureProfileMergedLoadingTask();
+    // Empty when the held social network credentials count as merged; else "SocialEnsureProfilesMerged",
+    // which awaits their merge and ignores its result.
+    static ILoadingTaskV2Ptr createLoadingTask();
 
     // None counts as merged; else whether the mark equals the credentials' user id.
     static bool isProfileMerged(const std::optional<SocialAuthData>& credentials);
