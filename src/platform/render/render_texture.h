@@ -10,7 +10,8 @@ namespace bw::render {
 
 class Renderer;
 
-// An off-screen texture that a camera can draw into and that can be read back.
+// An off-screen texture that a camera can draw into and that can be read back. It belongs to the renderer's
+// SDL renderer and must go before the renderer does.
 class RenderTexture {
 public:
     // Throws std::invalid_argument for a side below 1 and std::runtime_error when SDL cannot make it.

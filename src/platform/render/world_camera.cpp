@@ -51,8 +51,15 @@ void WorldCamera::removePostRenderListener(ListenerId id) {
 }
 
 void WorldCamera::notifyRendered() {
-    const std::vector<Listener> due = listeners_;
-    for (const Listener& listener : due) listener.run();
+    std::vector<ListenerId> due;
+    for (const Listener& listener : listeners_) due.push_back(listener.id);
+    for (const ListenerId id : due) {
+        // A listener removed by an earlier one in this round does not run.
+        const auto found = std::ranges::find(listeners_, id, &Listener::id);
+        if (found == listeners_.end()) continue;
+        const std::function<void()> run = found->run;
+        run();
+    }
 }
 
 const std::vector<WorldCamera*>& WorldCamera::all() {

@@ -46,7 +46,8 @@ public:
     // The projection onto a target of `targetSize` pixels.
     OrthographicCamera projection(PixelSize targetSize) const;
 
-    // Listeners run after each frame this camera has rendered; one may remove itself while it runs.
+    // Listeners run after each frame this camera has rendered, in the order added; one may remove itself or
+    // another while it runs.
     ListenerId addPostRenderListener(std::function<void()> listener);
     void removePostRenderListener(ListenerId id);
     void notifyRendered();

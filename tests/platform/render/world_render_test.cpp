@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bw::render {
 namespace {
@@ -110,6 +111,18 @@ TEST_F(WorldRenderTest, ACameraWithATargetDrawsIntoItAndNotOntoTheScreen) {
     camera->removePostRenderListener(id);
     step();
     EXPECT_EQ(rendered, 1);
+}
+
+TEST_F(WorldRenderTest, AListenerRemovedByAnEarlierOneInTheSameRoundDoesNotRun) {
+    std::vector<std::string> calls;
+    WorldCamera::ListenerId second = 0;
+    camera->addPostRenderListener([&] {
+        calls.push_back("first");
+        camera->removePostRenderListener(second);
+    });
+    second = camera->addPostRenderListener([&] { calls.push_back("second"); });
+    step(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "first"}));
 }
 
 TEST_F(WorldRenderTest, ReadingATextureClipsTheAreaToIt) {
