@@ -12,8 +12,8 @@ RenderTexture::RenderTexture(Renderer& renderer, PixelSize size) : renderer_(ren
     if (size.width < 1 || size.height < 1) {
         throw std::invalid_argument(fmt::format("RenderTexture: bad size {} x {}", size.width, size.height));
     }
-    texture_.reset(SDL_CreateTexture(renderer.backend().sdlRenderer(), SDL_PIXELFORMAT_RGBA32,
-                                     SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+    texture_.reset(SDL_CreateTexture(renderer.backend().sdlRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                     size.width, size.height));
     if (!texture_) throw std::runtime_error(fmt::format("RenderTexture: {}", SDL_GetError()));
     SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
 }

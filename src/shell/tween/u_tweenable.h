@@ -23,8 +23,9 @@ class WidgetAnchors;
 class UTweenManager;
 
 // The node that tween actions animate: reads and writes the animated properties of its scene object (its
-// transform, widget, sprite renderer, 2D sprite widget and progress bar, each looked up on first use and kept). A field whose
-// component the object lacks reads 0 and ignores writes. When the node goes away, its manager stops its actions.
+// transform, widget, sprite renderer, 2D sprite widget and progress bar, each looked up on first use and
+// kept). A field whose component the object lacks reads 0 and ignores writes. When the node goes away, its
+// manager stops its actions.
 class UTweenable : public engine::Component {
 public:
     ~UTweenable() override;
