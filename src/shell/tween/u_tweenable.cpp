@@ -3,6 +3,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
@@ -30,9 +31,12 @@ struct VectorAccessors {
     TweenSetVector set = nullptr;
 };
 
-// The sprite-renderer fields have no accessors: the engine has no world sprite component to animate.
 FloatAccessors floatAccessors(Field field) {
     switch (field) {
+        case Field::AlphaSprite:
+            return {&UTweenable::getAlphaSprite, &UTweenable::setAlphaSprite};
+        case Field::ColorSprite:
+            return {&UTweenable::getColorSprite, &UTweenable::setColorSprite};
         case Field::ColorUI2DSprite:
             return {&UTweenable::getColorUI2DSprite, &UTweenable::setColorUI2DSprite};
         case Field::AlphaWidget:
@@ -74,6 +78,11 @@ ui::Widget* UTweenable::widget() {
     return widget_.get();
 }
 
+render::SpriteRenderer* UTweenable::spriteRenderer() {
+    if (!spriteRenderer_) spriteRenderer_ = getComponent<render::SpriteRenderer>();
+    return spriteRenderer_.get();
+}
+
 ui::Sprite* UTweenable::sprite2D() {
     if (!sprite2D_) sprite2D_ = getComponent<ui::Sprite>();
     return sprite2D_.get();
@@ -87,6 +96,24 @@ ui::ProgressBar* UTweenable::progressBar() {
 ui::WidgetAnchors* UTweenable::anchors() {
     if (!anchors_) anchors_ = getComponent<ui::WidgetAnchors>();
     return anchors_.get();
+}
+
+float UTweenable::getAlphaSprite() {
+    render::SpriteRenderer* sprite = spriteRenderer();
+    return sprite ? sprite->color.a : 0.0f;
+}
+
+void UTweenable::setAlphaSprite(float value) {
+    if (render::SpriteRenderer* sprite = spriteRenderer()) sprite->color.a = value;
+}
+
+float UTweenable::getColorSprite() {
+    render::SpriteRenderer* sprite = spriteRenderer();
+    return sprite ? sprite->color.r : 0.0f;
+}
+
+void UTweenable::setColorSprite(float value) {
+    if (render::SpriteRenderer* sprite = spriteRenderer()) sprite->color = {value, value, value, sprite->color.a};
 }
 
 float UTweenable::getColorUI2DSprite() {

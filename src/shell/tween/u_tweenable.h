@@ -9,6 +9,10 @@
 
 namespace bw {
 
+namespace render {
+class SpriteRenderer;
+}  // namespace render
+
 namespace ui {
 class ProgressBar;
 class Sprite;
@@ -19,12 +23,18 @@ class WidgetAnchors;
 class UTweenManager;
 
 // The node that tween actions animate: reads and writes the animated properties of its scene object (its
-// transform, widget, 2D sprite widget and progress bar, each looked up on first use and kept). A field whose
-// component the object lacks reads 0 and ignores writes. When the node goes away, its manager stops its actions.
+// transform, widget, sprite renderer, 2D sprite widget and progress bar, each looked up on first use and
+// kept). A field whose component the object lacks reads 0 and ignores writes. When the node goes away, its
+// manager stops its actions.
 class UTweenable : public engine::Component {
 public:
     ~UTweenable() override;
 
+    float getAlphaSprite();
+    void setAlphaSprite(float value);
+    float getColorSprite();
+    // Red, green and blue become the value; alpha stays.
+    void setColorSprite(float value);
     float getColorUI2DSprite();
     // Red, green and blue become the value; alpha stays.
     void setColorUI2DSprite(float value);
@@ -62,6 +72,7 @@ private:
     friend class UTweenManager;
 
     ui::Widget* widget();
+    render::SpriteRenderer* spriteRenderer();
     ui::Sprite* sprite2D();
     ui::ProgressBar* progressBar();
     ui::WidgetAnchors* anchors();
@@ -71,6 +82,7 @@ private:
     float _virtual_rotation = 0.0f;
     bool _has_virtual_rotation = false;
     engine::Ref<ui::Widget> widget_;
+    engine::Ref<render::SpriteRenderer> spriteRenderer_;
     engine::Ref<ui::Sprite> sprite2D_;
     engine::Ref<ui::ProgressBar> progressBar_;
     engine::Ref<ui::WidgetAnchors> anchors_;

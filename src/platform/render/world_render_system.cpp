@@ -1,0 +1,106 @@
+#include "platform/render/world_render_system.h"
+
+#include "platform/engine/transform.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/world_camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace bw::render {
+namespace {
+
+WorldRenderSystem* currentSystem = nullptr;
+
+std::vector<WorldCamera*> activeCamerasInOrder() {
+    std::vector<WorldCamera*> cameras;
+    for (WorldCamera* camera : WorldCamera::all()) {
+        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+    }
+    std::ranges::stable_sort(cameras, {}, &WorldCamera::drawOrder);
+    return cameras;
+}
+
+// The world rectangle a projection shows.
+RectF visibleWorld(const OrthographicCamera& projection) {
+    const RectF pixels = projection.viewport();
+    const Vec2 a = projection.screenToWorld({pixels.x, pixels.y});
+    const Vec2 b = projection.screenToWorld({pixels.right(), pixels.bottom()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+}  // namespace
+
+WorldRenderSystem::WorldRenderSystem(engine::Engine& engine, Renderer& renderer, WorldFrameEnd frameEnd)
+    : engine_(engine), renderer_(renderer), frameEnd_(frameEnd) {
+    if (currentSystem) throw std::logic_error("Only one world render system may exist at a time.");
+    currentSystem = this;
+    drawHook_ = engine_.addPhaseHook(engine::FramePhase::Draw, [this] { drawCameras(); });
+}
+
+WorldRenderSystem::~WorldRenderSystem() {
+    engine_.removePhaseHook(drawHook_);
+    currentSystem = nullptr;
+}
+
+WorldRenderSystem* WorldRenderSystem::tryCurrent() {
+    return currentSystem;
+}
+
+void WorldRenderSystem::drawCameras() {
+    const Transform2D previousView = renderer_.view();
+    for (WorldCamera* camera : activeCamerasInOrder()) {
+        if (camera->targetTexture()) {
+            renderIntoTarget(*camera);
+        } else {
+            submit(*camera, renderer_.outputSize());
+        }
+        camera->notifyRendered();
+    }
+    renderer_.setView(previousView);
+    if (frameEnd_ == WorldFrameEnd::FlushAndPresent) {
+        renderer_.flush();
+        renderer_.present();
+    }
+}
+
+void WorldRenderSystem::renderIntoTarget(WorldCamera& camera) {
+    RenderTexture& target = *camera.targetTexture();
+    SDL_Renderer* sdl = renderer_.backend().sdlRenderer();
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+    SDL_SetRenderTarget(sdl, target.sdlTexture());
+    submit(camera, target.size());
+    renderer_.flush();
+    SDL_SetRenderTarget(sdl, previous);
+}
+
+void WorldRenderSystem::submit(const WorldCamera& camera, PixelSize targetSize) {
+    const OrthographicCamera projection = camera.projection(targetSize);
+    renderer_.setView(projection.viewTransform());
+    const RectF visible = visibleWorld(projection);
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        SpriteDraw background;
+        background.position = {visible.x + visible.width / 2.0f, visible.y + visible.height / 2.0f};
+        background.size = {visible.width, visible.height};
+        background.color = camera.backgroundColor;
+        background.key = {camera.drawOrder, std::numeric_limits<float>::lowest(), 0.0f};
+        renderer_.drawSprite(background);
+    }
+    for (const SpriteRenderer* sprite : SpriteRenderer::all()) {
+        if (!sprite->isActiveAndEnabled() || !camera.drawsLayer(sprite->layer)) continue;
+        const engine::Vector3 position = sprite->transform().position();
+        SpriteDraw item;
+        item.sprite = sprite->spriteName.empty() ? nullptr : renderer_.sprites().sprite(sprite->spriteName);
+        item.position = {position.x, position.y};
+        item.size = sprite->size;
+        item.color = sprite->color;
+        item.key = {camera.drawOrder, -position.z, 0.0f};
+        item.clip = visible;
+        renderer_.drawSprite(item);
+    }
+}
+
+}  // namespace bw::render
