@@ -22,6 +22,8 @@ Display::Display(engine::Engine& engine, const Options& options, const std::file
     rendererOptions.spriteRoot = spriteRoot;
     rendererOptions.clearColor = render::Color::fromBytes(24, 28, 36);
     renderer_ = std::make_unique<render::Renderer>(std::move(backend), std::move(rendererOptions));
+    // World sprites are submitted before the UI's draw hook, which flushes and presents the frame.
+    world_ = std::make_unique<render::WorldRenderSystem>(engine_, *renderer_);
     ui_ = std::make_unique<ui::UiSystem>(engine_, *renderer_);
 #if BW_DEV_BUILD
     debugGui_ = std::make_unique<debug_gui::DebugGui>(*renderer_);

@@ -4,6 +4,7 @@
 #include "platform/debug_gui/debug_gui.h"
 #include "platform/engine/engine.h"
 #include "platform/render/renderer.h"
+#include "platform/render/world_render_system.h"
 #include "platform/ui/ui_system.h"
 
 #include <filesystem>
@@ -37,6 +38,7 @@ private:
     engine::Engine& engine_;
     Options options_;
     std::unique_ptr<render::Renderer> renderer_;
+    std::unique_ptr<render::WorldRenderSystem> world_;
     std::unique_ptr<ui::UiSystem> ui_;
     std::unique_ptr<debug_gui::DebugGui> debugGui_;
     engine::Engine::HookId inputHook_ = 0;
