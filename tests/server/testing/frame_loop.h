@@ -1,24 +1,30 @@
 #pragma once
 
-#include "platform/async/scheduler.h"
 #include "platform/async/task.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/routine.h"
+#include "support/fake_device_clock.h"
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
 namespace bw::testing {
 
-// Drives the main-thread scheduler as the frame loop does, one fixed frame at a time.
+// A headless engine driven one fixed frame at a time, with a device clock that moves with the frames. Waits
+// give work on other threads (HTTP transfers) real time between frames.
 class FrameLoop {
 public:
     static constexpr double kFrameTime = 1.0 / 60.0;
 
+    FrameLoop() : clock(std::make_shared<test::FakeDeviceClock>()), engine(clock) {}
+
     void step(int frames = 1, double frameTime = kFrameTime) {
         for (int i = 0; i < frames; ++i) {
-            scheduler.beginFrame(frameTime);
-            scheduler.runFrame();
+            clock->advanceSeconds(frameTime);
+            engine.runFrame(frameTime);
         }
     }
 
@@ -41,7 +47,14 @@ public:
             task.result();
     }
 
-    async::Scheduler scheduler;
+    // Runs the routine on the engine to its end.
+    void run(engine::Routine routine) { run(awaitRoutine(std::move(routine))); }
+
+    std::shared_ptr<test::FakeDeviceClock> clock;
+    engine::Engine engine;
+
+private:
+    static async::Task<> awaitRoutine(engine::Routine routine) { co_await std::move(routine); }
 };
 
 }  // namespace bw::testing
