@@ -1,5 +1,6 @@
 #include "gameserver/game_endpoints.h"
 
+#include "economy/economy_pending_actions.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/guid.h"
 #include "platform/crypto/secure_random.h"
@@ -48,7 +49,9 @@ const SocialAuthData* socialCredentials(const std::optional<AuthenticationInform
 }  // namespace
 
 GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings)
-    : database_(database), settings_(std::move(settings)) {}
+    : database_(database), settings_(std::move(settings)) {
+    registerEconomyActions(registry_);
+}
 
 HttpReply GameEndpoints::handle(std::string_view path, std::string_view requestId, std::string_view authorization,
                                 std::string_view body) {

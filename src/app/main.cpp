@@ -1,22 +1,32 @@
+#include "display.h"
+#include "frame_loop.h"
 #include "options.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/headless_driver.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
+#include "sample_screen.h"
 
 #include <fmt/format.h>
 
 #include <limits>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
-// Runs the frame loop until the frame budget is spent or the game quits. The render layer replaces this with
-// its window loop (events into the Input phase, drawing in the Draw phase) when a window is wanted.
+// Runs the frame loop until the frame budget is spent or the game quits: back to back headless, in real time
+// with a window.
 int runFrames(bw::engine::Engine& engine, const bw::app::Options& options) {
-    bw::engine::HeadlessDriver driver(engine);
-    const int frames = options.frames.value_or(std::numeric_limits<int>::max());
-    const int ran = driver.run(frames);
+    int ran = 0;
+    if (options.headless) {
+        bw::engine::HeadlessDriver driver(engine);
+        ran = driver.run(options.frames.value_or(std::numeric_limits<int>::max()));
+    } else {
+        ran = bw::app::runRealtimeFrames(engine, options.frames);
+    }
     engine.quit();
     bw::engine::Log::log(fmt::format("[Bellwick] Stopped after {} frames", ran));
     return 0;
@@ -43,10 +53,14 @@ int main(int argc, char** argv) {
     using bw::engine::Preferences;
     Preferences::setCurrent(Preferences::openFile(application.persistentDataPath() / Preferences::kFileName));
 
-    if (!options.headless) Log::log("[Bellwick] No window yet: running headless");
-    if (options.screenshot) {
-        Log::log(
-            fmt::format("[Bellwick] Screenshots are not available yet; ignoring {}", options.screenshot->string()));
+    std::unique_ptr<bw::app::Display> display;
+    try {
+        display = std::make_unique<bw::app::Display>(engine, options, application.dataPath());
+    } catch (const std::runtime_error& error) {
+        Log::error(fmt::format("[Bellwick] No window ({}); --headless runs without one", error.what()));
+        return 1;
     }
-    return runFrames(engine, options);
+    bw::app::buildSampleScreen(*bw::engine::GameObject::create("Sample"));
+    const int exitCode = runFrames(engine, options);
+    return display->screenshotOk() ? exitCode : 1;
 }

@@ -83,7 +83,7 @@ TEST_F(BadInputTest, TextThatDoesNotParseOrConvertChangesNothing) {
 
 TEST_F(BadInputTest, UnknownActionIsSkippedAndAResentParcelIsAppliedOnce) {
     auto unknown = PendingActionParcel();
-    unknown.actionType = "economics.coins.add-coins";
+    unknown.actionType = "test.never-registered";
     unknown.apiVersion = "1.0";
     auto save = PendingActionParcel::create(testing::boardSave("main", 5));
     Parcels batch = {unknown, save};
@@ -91,7 +91,7 @@ TEST_F(BadInputTest, UnknownActionIsSkippedAndAResentParcelIsAppliedOnce) {
     request.pendingActions = batch;
     const std::string json = backendRequestBody(&request).ToString();
     for (int sent = 0; sent < 2; ++sent) ASSERT_EQ(post(requestId, encoded(json, requestId)).status, 200);
-    EXPECT_TRUE(log.contains("[GameServer] unknown action economics.coins.add-coins 1.0 skipped"));
+    EXPECT_TRUE(log.contains("[GameServer] unknown action test.never-registered 1.0 skipped"));
     EXPECT_TRUE(log.contains("applied 0 of 2 actions (2 seen before)"));
     EXPECT_EQ(server.storedPlayer(playerId)->mergeData->mergeTables.size(), 1u);
 }

@@ -61,16 +61,19 @@ std::optional<std::string> chooseBackendBaseUrl(const BackendAddressSources& sou
     if (sources.developmentBuild && sources.useLocalBackend) {
         const std::string& host = sources.localServerHost;
         if (!isLoopbackHost(host) && !isPlainHostName(host)) {
-            engine::Log::error("[GameConfig] The local game server's host is not a plain host name; no game server "
-                               "is configured");
+            engine::Log::error(
+                "[GameConfig] The local game server's host is not a plain host name; no game server "
+                "is configured");
             return std::nullopt;
         }
         return std::string(isLoopbackHost(host) ? kHttp : kHttps) + host + std::string(kLocalServerPort);
     }
-    const std::string& url = sources.developmentBuild ? sources.testServerUrl : sources.productionServerUrl;
+    std::string url = sources.developmentBuild ? sources.testServerUrl : sources.productionServerUrl;
+    while (url.ends_with('/')) url.pop_back();
     if (!isAllowedBackendUrl(url)) {
-        engine::Log::error("[GameConfig] The game-server address must be HTTPS, or plain HTTP to a loopback address; "
-                           "no game server is configured");
+        engine::Log::error(
+            "[GameConfig] The game-server address must be HTTPS, or plain HTTP to a loopback address; "
+            "no game server is configured");
         return std::nullopt;
     }
     return url;

@@ -20,12 +20,13 @@ constexpr bool kDevelopmentBuild =
     false;
 #endif
 
+using Events = GameConfig::AdjustEvents;
+// The attribution event table, in the order the attribution service is given it.
 constexpr std::array<std::string_view, 19> kAdjustEventNames = {
-    "adjust:Day3.Retention", "adjust:Day7.Retention", "adjust:Rewarded5", "adjust:Rewarded15",
-    "adjust:PurchaseFailed", "adjust:real_payment",   "adjust:Task5",     "adjust:Task10",
-    "adjust:Task15",         "adjust:Task20",         "adjust:Task50",    "adjust:SpeedUp3",
-    "adjust:SpeedUp4",       "adjust:SpeedUp5",       "adjust:SpeedUp6",  "adjust:Energy140",
-    "adjust:Energy220",      "adjust:Energy340",      "adjust:Energy580"};
+    Events::DAY3_RETENTION, Events::DAY7_RETENTION, Events::REWARDED_X5, Events::REWARDED_X15, Events::PURCHASE_FAILED,
+    "adjust:real_payment",  Events::TASK_5,         Events::TASK_10,     Events::TASK_15,      Events::TASK_20,
+    Events::TASK_50,        Events::SPEEDUP_3,      Events::SPEEDUP_4,   Events::SPEEDUP_5,    Events::SPEEDUP_6,
+    Events::ENERGY_140,     Events::ENERGY_220,     Events::ENERGY_340,  Events::ENERGY_580};
 
 constexpr std::string_view kLoopbackHost = "127.0.0.1";
 

@@ -27,7 +27,7 @@ public:
     virtual ~ILoadingTaskV2() = default;
 
     virtual std::string taskId() const = 0;
-    // The context stays valid until the returned task has completed.
+    // The caller keeps the node and the context alive until the returned task has completed.
     virtual async::Task<> execute(ILoadingTaskContext& context) = 0;
     virtual LoadingTaskExecutionMode mode() const = 0;
     // No sequence at all when the node has no children.

@@ -129,15 +129,17 @@ async::Task<bool> executeTask(std::shared_ptr<Run> run, float percentsFraction, 
         co_await task->execute(context);
     } catch (...) {
         succeeded = false;
-        engine::Log::exception(fmt::format("[LoadingTaskRunner] {} failed; the steps after it in its branch are "
-                                           "skipped: {}",
-                                           task->taskId(), async::describeException(std::current_exception())));
+        const std::string failure = async::describeException(std::current_exception());
+        engine::Log::exception(
+            fmt::format("[LoadingTaskRunner] {} failed; the steps after it in its branch are skipped: {}",
+                        task->taskId(), failure));
     }
     trace.taskId = task->taskId();
 
     std::vector<async::Task<bool>> parallel;
     if (succeeded) {
-        const std::vector<ChildLoadingTaskV2> children = task->getChildTasks().value_or(std::vector<ChildLoadingTaskV2>());
+        const std::vector<ChildLoadingTaskV2> children =
+            task->getChildTasks().value_or(std::vector<ChildLoadingTaskV2>());
         for (const ChildLoadingTaskV2& child : children) {
             const float share = percentsFraction * child.taskPercents;
             const LoadingTaskExecutionMode mode = child.childTask->mode();

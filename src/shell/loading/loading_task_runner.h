@@ -40,6 +40,7 @@ public:
     BehaviorSubject<std::int32_t>& onProgressPercents();
     const LoadingTaskTrace& mainTrace() const;
 
+    // The state of the run, shared by the runner and the run's own coroutines.
     struct Run;
 
 private:

@@ -35,8 +35,8 @@ std::string LoadingTaskTrace::toStringTrace(const std::string& indent) const {
 }
 
 void LoadingTaskTrace::appendTrace(std::string& text, const std::string& indent) const {
-    fmt::format_to(std::back_inserter(text), "{} ({}ms-{}ms/F{}-F{}) {} [F{}/{}ms/{}%-{}%]\n", indent, started, finished,
-                   frameStart, frameEnd, taskId, frameEnd - frameStart, finished - started, percentsStart,
+    fmt::format_to(std::back_inserter(text), "{} ({}ms-{}ms/F{}-F{}) {} [F{}/{}ms/{}%-{}%]\n", indent, started,
+                   finished, frameStart, frameEnd, taskId, frameEnd - frameStart, finished - started, percentsStart,
                    percentsEnd);
     const std::string childIndent = indent + "  |-";
     for (const auto& child : childTasks) child->appendTrace(text, childIndent);

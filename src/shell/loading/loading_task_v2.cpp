@@ -50,7 +50,8 @@ ILoadingTaskV2Ptr LoadingTaskV2::createRoutine(std::string taskId, RoutineTask t
 }
 
 ILoadingTaskV2Ptr LoadingTaskV2::createCallbackBased(std::string taskId, CallbackBased body) {
-    return createAsync(std::move(taskId), [body = std::move(body)] { return awaitCallback(body); }, nullptr);
+    return createAsync(
+        std::move(taskId), [body = std::move(body)] { return awaitCallback(body); }, nullptr);
 }
 
 ILoadingTaskV2Ptr LoadingTaskV2::create(std::string taskId, const std::vector<ILoadingTaskV2Ptr>& tasks) {
@@ -62,7 +63,8 @@ ILoadingTaskV2Ptr LoadingTaskV2::createFromCallback(std::string taskId, Callback
 }
 
 ILoadingTaskV2Ptr LoadingTaskV2::empty() {
-    return createSync("empty", [] {}, nullptr);
+    return createSync(
+        "empty", [] {}, nullptr);
 }
 
 ILoadingTaskV2Ptr LoadingTaskV2::createDelayed(DelayedTask task) {

@@ -13,9 +13,9 @@ namespace bw {
 
 // A callable of one of the body shapes that LoadingTaskV2::create takes.
 template <typename Body>
-concept LoadingTaskBody = std::is_invocable_v<std::decay_t<Body>&> ||
-                          std::is_invocable_v<std::decay_t<Body>&, ILoadingTaskContext&> ||
-                          std::is_invocable_v<std::decay_t<Body>&, CallbackVoid>;
+concept LoadingTaskBody = std::is_invocable_v < std::decay_t<Body>
+& > || std::is_invocable_v<std::decay_t<Body>&, ILoadingTaskContext&> ||
+    std::is_invocable_v<std::decay_t<Body>&, CallbackVoid>;
 
 // Builds every kind of loading task node.
 class LoadingTaskV2 {

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "core/json/json_object.h"
+#include "core/secure/secured_key_value.h"
+#include "core/storage/key_value.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/settings.h"
 #include "shell/config/remote/ab_test_storage.h"
 #include "shell/config/remote/remote_config_manager.h"
 #include "shell/config/remote_config_json.h"
@@ -69,7 +73,8 @@ std::string abTest(const std::string& id, int audience, int maxAudience, const s
 
 // A package with the base bubble interval 10 and one running test whose variant "fast" sets it to 5.
 std::string packageWith(const std::string& tests, const std::string& finished = "") {
-    return "{\"entries\":[" + section("bubble", line("interval", kInteger, 10) + "," + line("mode", kString, 0, "calm")) +
+    return "{\"entries\":[" +
+           section("bubble", line("interval", kInteger, 10) + "," + line("mode", kString, 0, "calm")) +
            "],\"finishedTests\":[" + finished + "],\"activeTests\":[" + tests + "]}";
 }
 
@@ -106,7 +111,7 @@ TEST_F(AbTestsTest, DrawWithinTheAudienceAssignsAVariantThatOverridesTheBase) {
     EXPECT_EQ(config.getString("bubble", "mode", ""), "calm");
     EXPECT_EQ(runner->events, (std::vector<std::string>{"start bubbles:fast", "continue bubbles:fast"}));
     EXPECT_EQ(random->ranges, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 100}, {0, 2}}));
-    EXPECT_EQ(storage->storedText("remote.ab-tests"), "{\"at\":[[\"bubbles\",\"fast\"]]}");
+    EXPECT_EQ(storage->storedText(), "{\"at\":[[\"bubbles\",\"fast\"]]}");
 }
 
 TEST_F(AbTestsTest, DrawAboveTheAudienceShareSkipsTheTest) {
@@ -170,7 +175,7 @@ TEST_F(AbTestsTest, FinishedTestIsStoppedAndAnIdBothFinishedAndRunningStartsAfre
     RemoteConfigManager& finished = managerWith({});
     setUp(finished, packageWith("", "\"bubbles\""));
     EXPECT_FALSE(finished.isTestActive("bubbles"));
-    EXPECT_EQ(storage->storedText("remote.ab-tests"), "{\"at\":[]}");
+    EXPECT_EQ(storage->storedText(), "{\"at\":[]}");
 
     setUp(managerWith({0, 0}), packageWith(kBubbleTest));
     RemoteConfigManager& restarted = managerWith({0, 1});
@@ -191,9 +196,9 @@ TEST_F(AbTestsTest, SetUpRunsOncePerProcessAndVariantsStayAppliedAfterARelogin) 
 }
 
 TEST_F(AbTestsTest, OverrideOfAnotherTypeThanTheBaseLineIsIgnored) {
-    const std::string test = abTest("typed", 2, 100,
-                                    variant("v", section("bubble", line("interval", kString, 0, "fast") + "," +
-                                                                       line("added", kInteger, 4))));
+    const std::string test = abTest(
+        "typed", 2, 100,
+        variant("v", section("bubble", line("interval", kString, 0, "fast") + "," + line("added", kInteger, 4))));
     RemoteConfigManager& config = managerWith({0, 0});
     setUp(config, packageWith(test));
     EXPECT_EQ(config.getInt("bubble", "interval", 0), 10);
@@ -201,7 +206,7 @@ TEST_F(AbTestsTest, OverrideOfAnotherTypeThanTheBaseLineIsIgnored) {
 }
 
 TEST_F(AbTestsTest, UnreadableStoredAssignmentsStartTheTestsAgain) {
-    storage->writeDeferred("remote.ab-tests", JSONObject(std::string_view("{\"other\":1}")));
+    storage->setStoredText("{\"other\":1}");
     RemoteConfigManager& config = managerWith({0, 0});
     setUp(config, packageWith(kBubbleTest));
     EXPECT_EQ(config.getTestVariant("bubbles"), "fast");
@@ -218,6 +223,34 @@ TEST_F(AbTestsTest, VariantInfoComesFromTheCurrentPackage) {
     config.setRemoteConfig(JSONObject(std::string_view(packageWith(""))));
     EXPECT_FALSE(config.getTestVariantInfo("bubbles").has_value());
     EXPECT_TRUE(config.isTestActive("bubbles"));
+}
+
+TEST_F(AbTestsTest, AssignmentSurvivesInTheEncipheredStore) {
+    engine::Preferences::setCurrent(nullptr);
+    engine::Settings::set("store.nameSuffix", "Abcde");
+    engine::Settings::set("store.passSuffix", "Wxyz");
+    KeyValue::setPrefix("bellwick");
+    SecuredKeyValue::init("device-1");
+
+    RemoteConfigManager first(nullptr, std::make_shared<ScriptedRandom>(std::deque<std::int32_t>{0, 1}));
+    first.setRemoteConfig(JSONObject(std::string_view(packageWith(kBubbleTest))));
+    first.initAbTests(std::make_shared<RecordingRunner>(true)).result();
+    step(2);
+
+    const std::string entry = engine::Preferences::current().getString(
+        KeyValue::storedName(SecuredKeyValue::getStorageKey("remote.ab-tests")));
+    EXPECT_FALSE(entry.empty());
+    EXPECT_EQ(entry.find("bubbles"), std::string::npos);
+
+    RemoteConfigManager next(nullptr, std::make_shared<ScriptedRandom>(std::deque<std::int32_t>{}));
+    next.setRemoteConfig(JSONObject(std::string_view(packageWith(kBubbleTest))));
+    async::Task<> setUp = next.initAbTests(std::make_shared<RecordingRunner>(true));
+    stepUntilCompleted(setUp);
+    EXPECT_EQ(next.getTestVariant("bubbles"), "slow");
+    EXPECT_EQ(next.getInt("bubble", "interval", 0), 20);
+
+    engine::Settings::clear();
+    engine::Preferences::setCurrent(nullptr);
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ TEST_F(BackendAddressTest, AddressFollowsTheBuildAndTheLocalSwitch) {
         {sources(false, true, "devbox.lan"), "https://api.bellwick.example"},
         {sources(false, false), "https://api.bellwick.example"},
     };
+    BackendAddressSources slashed = sources(true, false);
+    slashed.testServerUrl = "https://test.bellwick.example//";
+    EXPECT_EQ(chooseBackendBaseUrl(slashed), "https://test.bellwick.example");
     for (const Case& c : cases) {
         EXPECT_EQ(chooseBackendBaseUrl(c.from), c.expected) << c.from.localServerHost;
     }

@@ -26,6 +26,11 @@ protected:
         engine::Settings::clear();
     }
 
+    // The game server of this kind of build.
+    std::string serverUrlKey() {
+        return engine().application().isDevelopmentBuild() ? "server.url" : "server.productionUrl";
+    }
+
     static void loadDevelopmentSettings() {
         const char* dataDir = std::getenv("BW_DATA_DIR");
         const std::filesystem::path folder = dataDir ? dataDir : "data";
@@ -36,7 +41,8 @@ protected:
 };
 
 bool allOf(const std::string& text, int (*isClass)(int)) {
-    return std::all_of(text.begin(), text.end(), [isClass](char c) { return isClass(static_cast<unsigned char>(c)) != 0; });
+    return std::all_of(text.begin(), text.end(),
+                       [isClass](char c) { return isClass(static_cast<unsigned char>(c)) != 0; });
 }
 
 int isLowerAlnum(int c) {
@@ -44,7 +50,7 @@ int isLowerAlnum(int c) {
 }
 
 TEST_F(GameConfigTest, BackendConfigComesFromTheSettings) {
-    engine::Settings::set("server.url", "https://test.bellwick.example");
+    engine::Settings::set(serverUrlKey(), "https://test.bellwick.example");
     engine::Settings::set("server.passPhrase", "Ab12Cd34Ef56Gh78Ij90Kl12");
 
     const std::optional<BackendConfig> first = GameConfig::NewBackendConfig();
@@ -56,6 +62,7 @@ TEST_F(GameConfigTest, BackendConfigComesFromTheSettings) {
     EXPECT_FALSE(logContains("Ab12Cd34Ef56Gh78Ij90Kl12"));
 }
 
+#if BW_DEV_BUILD
 TEST_F(GameConfigTest, LocalSwitchReachesTheLocalGameServer) {
     engine::Settings::set("server.url", "https://test.bellwick.example");
     engine::Settings::set("server.passPhrase", "Ab12Cd34Ef56Gh78Ij90Kl12");
@@ -67,20 +74,23 @@ TEST_F(GameConfigTest, LocalSwitchReachesTheLocalGameServer) {
     EXPECT_EQ(GameConfig::localServerHost(), "devbox.lan");
     EXPECT_EQ(GameConfig::NewBackendConfig()->apiBaseUrl, "https://devbox.lan:30003");
 }
+#endif
 
+#if BW_DEV_BUILD
 TEST_F(GameConfigTest, BrokenLocalServerResourceFallsBackToTheLoopbackHost) {
     scratch.write("LocalServer.json", R"({"serverUrl":{"host":"devbox.lan"}})");
     EXPECT_EQ(GameConfig::localServerHost(), "127.0.0.1");
     EXPECT_TRUE(logContains("[GameConfig] The LocalServer resource cannot be read", engine::LogLevel::Error));
 }
+#endif
 
 TEST_F(GameConfigTest, MissingPassPhraseOrUnsafeAddressGivesNoGameServer) {
-    engine::Settings::set("server.url", "https://test.bellwick.example");
+    engine::Settings::set(serverUrlKey(), "https://test.bellwick.example");
     EXPECT_FALSE(GameConfig::NewBackendConfig().has_value());
     EXPECT_TRUE(logContains("[GameConfig] No body pass phrase is set", engine::LogLevel::Error));
 
     engine::Settings::set("server.passPhrase", "Ab12Cd34Ef56Gh78Ij90Kl12");
-    engine::Settings::set("server.url", "http://test.bellwick.example");
+    engine::Settings::set(serverUrlKey(), "http://test.bellwick.example");
     EXPECT_FALSE(GameConfig::NewBackendConfig().has_value());
     EXPECT_FALSE(logContains("Ab12Cd34Ef56Gh78Ij90Kl12"));
     EXPECT_FALSE(logContains("test.bellwick.example"));
@@ -121,7 +131,7 @@ TEST_F(GameConfigTest, MissingSettingIsNamedButNoValueIsLogged) {
 TEST_F(GameConfigTest, AttributionEventsKeepTheirOrderAndTakeTheirTokensFromTheSettings) {
     loadDevelopmentSettings();
     const AdjustSettings adjust = GameConfig::adjustConfig();
-    EXPECT_TRUE(adjust.isDebug);
+    EXPECT_EQ(adjust.isDebug, engine().application().isDevelopmentBuild());
     ASSERT_EQ(adjust.events.size(), 19u);
     EXPECT_EQ(adjust.events.front().eventName, GameConfig::AdjustEvents::DAY3_RETENTION);
     EXPECT_EQ(adjust.events[5].eventName, "adjust:real_payment");

@@ -7,19 +7,20 @@ namespace {
 
 TEST(GameFeaturesTest, ThisBuildSellsAndKeepsTheOtherFeaturesOff) {
     EXPECT_TRUE(GameFeatures::salesFeature());
-    for (bool off : {GameFeatures::friendFeature(), GameFeatures::zendeskFeature(), GameFeatures::pushNotifications(),
-                     GameFeatures::crossPromoFeature(), GameFeatures::dailyBonusFeature(),
-                     GameFeatures::decorDailyBonusFeature(), GameFeatures::updateGameFeature(),
-                     GameFeatures::multipleRewardedVideoFeature(), GameFeatures::achievementsFeature(),
-                     GameFeatures::animalMetagameFeature(), GameFeatures::flashSaleChests(),
-                     GameFeatures::piggyBankFeature(), GameFeatures::holidayEventFeature(),
-                     GameFeatures::growUpEventFeature(), GameFeatures::battlePassEventFeature(),
-                     GameFeatures::treasureChestEventFeature(), GameFeatures::magicBallsEventFeature(),
-                     GameFeatures::deltaDnaReporting(), GameFeatures::weekendTournamentFeature()}) {
+    for (bool off :
+         {GameFeatures::friendFeature(), GameFeatures::zendeskFeature(), GameFeatures::pushNotifications(),
+          GameFeatures::crossPromoFeature(), GameFeatures::dailyBonusFeature(), GameFeatures::decorDailyBonusFeature(),
+          GameFeatures::updateGameFeature(), GameFeatures::multipleRewardedVideoFeature(),
+          GameFeatures::achievementsFeature(), GameFeatures::animalMetagameFeature(), GameFeatures::flashSaleChests(),
+          GameFeatures::piggyBankFeature(), GameFeatures::holidayEventFeature(), GameFeatures::growUpEventFeature(),
+          GameFeatures::battlePassEventFeature(), GameFeatures::treasureChestEventFeature(),
+          GameFeatures::magicBallsEventFeature(), GameFeatures::deltaDnaReporting(),
+          GameFeatures::weekendTournamentFeature()}) {
         EXPECT_FALSE(off);
     }
 }
 
+#if BW_DEV_BUILD
 TEST(GameFeaturesTest, OverridesHoldWhileTheyLiveAndRestoreInTurn) {
     FeatureSwitches withFriends;
     withFriends.friendFeature = true;
@@ -38,6 +39,7 @@ TEST(GameFeaturesTest, OverridesHoldWhileTheyLiveAndRestoreInTurn) {
     }
     EXPECT_FALSE(GameFeatures::friendFeature());
 }
+#endif
 
 }  // namespace
 }  // namespace bw

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/config/remote_config_json.h"
 #include "core/json/json_object.h"
 #include "shell/config/remote/remote_config.h"
 #include "shell/config/remote/remote_config_manager.h"
+#include "shell/config/remote_config_json.h"
 #include "support/engine_fixture.h"
 
 namespace bw {
@@ -96,11 +96,11 @@ TEST_F(RemoteConfigTest, IntegerEntryArrayStopsAtTheFirstGap) {
 }
 
 TEST_F(RemoteConfigTest, LaterSectionsAndLinesReplaceEarlierOnesAndKeylessOnesAreSkipped) {
-    manager.setRemoteConfig(JSONObject(std::string_view(
-        "{\"entries\":[" + section("bubble", line("interval", kInteger, 1)) + "," +
-        section("bubble", line("interval", kInteger, 2) + "," + line("interval", kInteger, 3) + "," +
-                              "{\"dataType\":1,\"intValue\":99}") +
-        ",{\"configLines\":[" + line("orphan", kInteger, 5) + "]},17]}")));
+    manager.setRemoteConfig(JSONObject(
+        std::string_view("{\"entries\":[" + section("bubble", line("interval", kInteger, 1)) + "," +
+                         section("bubble", line("interval", kInteger, 2) + "," + line("interval", kInteger, 3) + "," +
+                                               "{\"dataType\":1,\"intValue\":99}") +
+                         ",{\"configLines\":[" + line("orphan", kInteger, 5) + "]},17]}")));
 
     EXPECT_EQ(manager.getInt("bubble", "interval", 0), 3);
     ASSERT_EQ(manager.getRemoteConfigEntries().size(), 1u);
@@ -137,10 +137,11 @@ TEST_F(RemoteConfigTest, LineDisplayTexts) {
 }
 
 TEST_F(RemoteConfigTest, StaticReadsGoToTheProcessWideManager) {
-    RemoteConfigManager::Instance().setRemoteConfig(JSONObject(std::string_view(
-        "{\"entries\":[" +
-        section("weekendTournament", line("baseMinutesPerTask", kFloat, 30000) + "," + line("group.1.check", kInteger, 8)) +
-        "]}")));
+    RemoteConfigManager::Instance().setRemoteConfig(
+        JSONObject(std::string_view("{\"entries\":[" +
+                                    section("weekendTournament", line("baseMinutesPerTask", kFloat, 30000) + "," +
+                                                                     line("group.1.check", kInteger, 8)) +
+                                    "]}")));
     EXPECT_FLOAT_EQ(RemoteConfig::getFloat("weekendTournament", "baseMinutesPerTask", 45.0f), 30.0f);
     EXPECT_EQ(RemoteConfig::getInt("weekendTournament", "group.1.check", 1), 8);
     EXPECT_EQ(RemoteConfig::getString("weekendTournament", "name", "Weekend"), "Weekend");

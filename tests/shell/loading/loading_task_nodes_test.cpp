@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "support/engine_fixture.h"
-#include "shell/loading/recording_context.h"
 #include "platform/async/scheduler.h"
 #include "shell/loading/loading_task_list_v2.h"
 #include "shell/loading/loading_task_v2.h"
+#include "shell/loading/recording_context.h"
+#include "support/engine_fixture.h"
 
 namespace bw {
 namespace {
@@ -99,18 +99,21 @@ TEST_F(LoadingTaskNodesTest, BodiesOfEveryShapeReportTheirShareWhenTheyEnd) {
     int calls = 0;
     const std::vector<ILoadingTaskV2Ptr> tasks = {
         LoadingTaskV2::create("sync", [&calls] { ++calls; }),
-        LoadingTaskV2::create("syncContext", [&calls](ILoadingTaskContext& context) {
-            ++calls;
-            context.setProgress(0.5f);
-        }),
-        LoadingTaskV2::create("async", [&calls]() -> async::Task<> {
-            ++calls;
-            co_await async::nextFrame();
-        }),
-        LoadingTaskV2::create("routine", [&calls]() -> engine::Routine {
-            ++calls;
-            co_await engine::WaitFrame{};
-        }),
+        LoadingTaskV2::create("syncContext",
+                              [&calls](ILoadingTaskContext& context) {
+                                  ++calls;
+                                  context.setProgress(0.5f);
+                              }),
+        LoadingTaskV2::create("async",
+                              [&calls]() -> async::Task<> {
+                                  ++calls;
+                                  co_await async::nextFrame();
+                              }),
+        LoadingTaskV2::create("routine",
+                              [&calls]() -> engine::Routine {
+                                  ++calls;
+                                  co_await engine::WaitFrame{};
+                              }),
         LoadingTaskV2::createFromCallback("fromCallback", [&calls] { ++calls; }),
     };
     for (const ILoadingTaskV2Ptr& task : tasks) {
@@ -197,7 +200,8 @@ TEST_F(LoadingTaskNodesTest, RequirementsWithTheSameNameAreDifferentMilestones) 
 TEST_F(LoadingTaskNodesTest, WaitForChecksAtOnceAndThenOncePerFrame) {
     const LoadingRequirement requirement("Milestone");
     RecordingContext context;
-    async::Task<> wait = LoadingTaskV2::waitFor(requirement)->execute(context);
+    ILoadingTaskV2Ptr waitTask = LoadingTaskV2::waitFor(requirement);
+    async::Task<> wait = waitTask->execute(context);
     step(2);
     EXPECT_FALSE(wait.isCompleted());
 
@@ -211,7 +215,8 @@ TEST_F(LoadingTaskNodesTest, WaitForChecksAtOnceAndThenOncePerFrame) {
 
 TEST_F(LoadingTaskNodesTest, SkipFrameEndsInTheNextFrame) {
     RecordingContext context;
-    async::Task<> skip = LoadingTaskV2::createSkipFrame()->execute(context);
+    ILoadingTaskV2Ptr skipTask = LoadingTaskV2::createSkipFrame();
+    async::Task<> skip = skipTask->execute(context);
     EXPECT_FALSE(skip.isCompleted());
     step();
     EXPECT_TRUE(skip.isCompleted());

@@ -21,7 +21,8 @@ protected:
 
     // Every value the runner publishes, from its initial one on.
     void record(LoadingTaskRunner& runner) {
-        runner.onProgress().subscribe(&context, [this](const float& value) { progress.push_back(value); }, false);
+        runner.onProgress().subscribe(
+            &context, [this](const float& value) { progress.push_back(value); }, false);
         runner.onProgressPercents().subscribe(
             &context, [this](const std::int32_t& value) { percents.push_back(value); }, false);
     }
@@ -60,9 +61,9 @@ protected:
 };
 
 TEST_F(LoadingTaskRunnerTest, TwoEqualTasksPublishNothingThenHalfThenAll) {
-    LoadingTaskRunner runner("Load", LoadingTaskV2::create("root", std::vector<ILoadingTaskV2Ptr>{
-                                                                        LoadingTaskV2::create("a", [] {}),
-                                                                        LoadingTaskV2::create("b", [] {})}));
+    LoadingTaskRunner runner(
+        "Load", LoadingTaskV2::create("root", std::vector<ILoadingTaskV2Ptr>{LoadingTaskV2::create("a", [] {}),
+                                                                             LoadingTaskV2::create("b", [] {})}));
     record(runner);
     async::Task<> run = runner.execute();
 
@@ -112,7 +113,8 @@ TEST_F(LoadingTaskRunnerTest, ReportsOutsideZeroToOneAreClamped) {
             context.setProgress(report);
             seenInBody = runner->onProgress().value();
         });
-        runner = std::make_shared<LoadingTaskRunner>("Load", weighted("root", {{body, 1}, {LoadingTaskV2::empty(), 1}}));
+        runner =
+            std::make_shared<LoadingTaskRunner>("Load", weighted("root", {{body, 1}, {LoadingTaskV2::empty(), 1}}));
         runner->execute().result();
         EXPECT_FLOAT_EQ(seenInBody, c.expected) << c.report;
     }
@@ -132,8 +134,8 @@ TEST_F(LoadingTaskRunnerTest, WaitingForForkedTasksEndsWithinAFrameOfTheForksEnd
     std::vector<std::string> ran;
     auto root = LoadingTaskV2::create(
         "root", std::vector<ILoadingTaskV2Ptr>{LoadingTaskV2::forkTask(waitingFrames("forked", 2)),
-                                                LoadingTaskV2::waitFor(LoadingTaskV2::forkedTasksFinished()),
-                                                counting("after", ran)});
+                                               LoadingTaskV2::waitFor(LoadingTaskV2::forkedTasksFinished()),
+                                               counting("after", ran)});
     LoadingTaskRunner runner("Load", root);
     async::Task<> run = runner.execute();
     step();
@@ -146,9 +148,9 @@ TEST_F(LoadingTaskRunnerTest, WaitingForForkedTasksEndsWithinAFrameOfTheForksEnd
 
 TEST_F(LoadingTaskRunnerTest, WaitingForForkedTasksWithoutForksEndsAtOnce) {
     std::vector<std::string> ran;
-    auto root = LoadingTaskV2::create("root", std::vector<ILoadingTaskV2Ptr>{
-                                                  LoadingTaskV2::waitFor(LoadingTaskV2::forkedTasksFinished()),
-                                                  counting("after", ran)});
+    auto root = LoadingTaskV2::create(
+        "root", std::vector<ILoadingTaskV2Ptr>{LoadingTaskV2::waitFor(LoadingTaskV2::forkedTasksFinished()),
+                                               counting("after", ran)});
     LoadingTaskRunner runner("Load", root);
     EXPECT_TRUE(runner.execute().isCompleted());
     EXPECT_EQ(ran, std::vector<std::string>{"after"});
@@ -159,9 +161,9 @@ TEST_F(LoadingTaskRunnerTest, RequirementMarkedByAForkReleasesItsWaiterWithinAFr
     std::vector<std::string> ran;
     auto forked = LoadingTaskV2::create(
         "forked", std::vector<ILoadingTaskV2Ptr>{waitingFrames("slow", 2), LoadingTaskV2::finish(resources)});
-    auto root = LoadingTaskV2::create("root", std::vector<ILoadingTaskV2Ptr>{LoadingTaskV2::forkTask(forked),
-                                                                            LoadingTaskV2::waitFor(resources),
-                                                                            counting("uses resources", ran)});
+    auto root = LoadingTaskV2::create(
+        "root", std::vector<ILoadingTaskV2Ptr>{LoadingTaskV2::forkTask(forked), LoadingTaskV2::waitFor(resources),
+                                               counting("uses resources", ran)});
     LoadingTaskRunner runner("Load", root);
     async::Task<> run = runner.execute();
     step();
@@ -187,7 +189,7 @@ TEST_F(LoadingTaskRunnerTest, ParallelChildrenOverlapTheSequentialOnesAfterThem)
     std::vector<std::string> ran;
     auto root = LoadingTaskV2::create(
         "root", std::vector<ILoadingTaskV2Ptr>{LoadingTaskV2::makeParallel(waitingFrames("parallel", 2)),
-                                                counting("sequential", ran)});
+                                               counting("sequential", ran)});
     LoadingTaskRunner runner("Load", root);
     async::Task<> run = runner.execute();
     EXPECT_EQ(ran, std::vector<std::string>{"sequential"});
@@ -226,16 +228,17 @@ TEST_F(LoadingTaskRunnerTest, FailingTaskIsLoggedAndKeepsItsTraceLineWithoutProg
 TEST_F(LoadingTaskRunnerTest, FailingTaskSkipsTheStepsThatDependOnIt) {
     const LoadingRequirement backend("BackendLoading");
     std::vector<std::string> ran;
-    auto connection = LoadingTaskV2::create(
-        "ServerConnectionTasks", std::vector<ILoadingTaskV2Ptr>{counting("InitApi", ran), failing("PerformApiAuth"),
-                                                                LoadingTaskV2::finish(backend), counting("Friends", ran)});
+    auto connection =
+        LoadingTaskV2::create("ServerConnectionTasks",
+                              std::vector<ILoadingTaskV2Ptr>{counting("InitApi", ran), failing("PerformApiAuth"),
+                                                             LoadingTaskV2::finish(backend), counting("Friends", ran)});
     auto login = LoadingTaskV2::create(
         "ApiAuth", std::vector<ILoadingTaskV2Ptr>{connection, counting("Managers", ran), counting("FirstScene", ran)});
     auto backendCheck = LoadingTaskV2::create("check", [&ran, backend](ILoadingTaskContext& context) {
         ran.push_back(context.isDone(backend) ? "backend done" : "backend not done");
     });
-    auto root = LoadingTaskV2::create(
-        "root", std::vector<ILoadingTaskV2Ptr>{LoadingTaskV2::makeParallel(login), backendCheck});
+    auto root =
+        LoadingTaskV2::create("root", std::vector<ILoadingTaskV2Ptr>{LoadingTaskV2::makeParallel(login), backendCheck});
 
     LoadingTaskRunner runner("Load", root);
     async::Task<> run = runner.execute();
@@ -250,12 +253,13 @@ TEST_F(LoadingTaskRunnerTest, FailingTaskSkipsTheStepsThatDependOnIt) {
 TEST_F(LoadingTaskRunnerTest, FailureLeavesBranchesStartedBeforeItRunning) {
     std::vector<std::string> ran;
     auto parallelThenFail = LoadingTaskV2::create(
-        "list", std::vector<ILoadingTaskV2Ptr>{
-                    LoadingTaskV2::makeParallel(LoadingTaskV2::create(
-                        "parallel", std::vector<ILoadingTaskV2Ptr>{waitingFrames("wait", 1), counting("parallel", ran)})),
-                    LoadingTaskV2::forkTask(LoadingTaskV2::create(
-                        "forked", std::vector<ILoadingTaskV2Ptr>{waitingFrames("wait", 2), counting("forked", ran)})),
-                    failing("broken"), counting("skipped", ran)});
+        "list",
+        std::vector<ILoadingTaskV2Ptr>{
+            LoadingTaskV2::makeParallel(LoadingTaskV2::create(
+                "parallel", std::vector<ILoadingTaskV2Ptr>{waitingFrames("wait", 1), counting("parallel", ran)})),
+            LoadingTaskV2::forkTask(LoadingTaskV2::create(
+                "forked", std::vector<ILoadingTaskV2Ptr>{waitingFrames("wait", 2), counting("forked", ran)})),
+            failing("broken"), counting("skipped", ran)});
     LoadingTaskRunner runner("Load", parallelThenFail);
     async::Task<> run = runner.execute();
     stepUntilCompleted(run);
@@ -267,7 +271,7 @@ TEST_F(LoadingTaskRunnerTest, FailingParallelChildFailsItsParentOnceJoined) {
     std::vector<std::string> ran;
     auto inner = LoadingTaskV2::create(
         "inner", std::vector<ILoadingTaskV2Ptr>{LoadingTaskV2::makeParallel(failing("parallel broken")),
-                                                 counting("sequential sibling", ran)});
+                                                counting("sequential sibling", ran)});
     auto root = LoadingTaskV2::create("root", std::vector<ILoadingTaskV2Ptr>{inner, counting("after inner", ran)});
     LoadingTaskRunner runner("Load", root);
     runner.execute().result();
@@ -277,7 +281,8 @@ TEST_F(LoadingTaskRunnerTest, FailingParallelChildFailsItsParentOnceJoined) {
 
 TEST_F(LoadingTaskRunnerTest, FailureInsideAForkStopsOnlyTheFork) {
     std::vector<std::string> ran;
-    auto forked = LoadingTaskV2::create("forked", std::vector<ILoadingTaskV2Ptr>{failing("broken"), counting("in fork", ran)});
+    auto forked =
+        LoadingTaskV2::create("forked", std::vector<ILoadingTaskV2Ptr>{failing("broken"), counting("in fork", ran)});
     auto root = LoadingTaskV2::create(
         "root", std::vector<ILoadingTaskV2Ptr>{LoadingTaskV2::forkTask(forked), counting("after fork", ran)});
     LoadingTaskRunner runner("Load", root);
@@ -289,7 +294,8 @@ TEST_F(LoadingTaskRunnerTest, FailureInsideAForkStopsOnlyTheFork) {
 TEST_F(LoadingTaskRunnerTest, CancelSkipsTasksNotYetStarted) {
     std::vector<std::string> ran;
     auto root = LoadingTaskV2::create(
-        "root", std::vector<ILoadingTaskV2Ptr>{counting("first", ran), waitingFrames("waiting", 1), counting("later", ran)});
+        "root",
+        std::vector<ILoadingTaskV2Ptr>{counting("first", ran), waitingFrames("waiting", 1), counting("later", ran)});
     LoadingTaskRunner runner("Load", root);
     async::Task<> run = runner.execute();
     runner.cancel();
@@ -304,8 +310,9 @@ TEST_F(LoadingTaskRunnerTest, RunGoesOnAfterTheRunnerIsDropped) {
     std::vector<std::string> ran;
     async::Task<> run;
     {
-        LoadingTaskRunner runner("Load", LoadingTaskV2::create("root", std::vector<ILoadingTaskV2Ptr>{
-                                                                          waitingFrames("waiting", 1), counting("later", ran)}));
+        LoadingTaskRunner runner(
+            "Load", LoadingTaskV2::create(
+                        "root", std::vector<ILoadingTaskV2Ptr>{waitingFrames("waiting", 1), counting("later", ran)}));
         run = runner.execute();
     }
     step();

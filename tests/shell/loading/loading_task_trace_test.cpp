@@ -60,7 +60,8 @@ TEST_F(LoadingTaskTraceTest, OnlyFrameBudgetPausesLongerThan100MsAreTraced) {
         bool traced;
     };
     for (const Case& c : {Case{103.5, true}, Case{83.5, false}}) {
-        auto root = LoadingTaskV2::create("Root", std::vector<ILoadingTaskV2Ptr>{working("Busy", 50), working("Next", 0)});
+        auto root =
+            LoadingTaskV2::create("Root", std::vector<ILoadingTaskV2Ptr>{working("Busy", 50), working("Next", 0)});
         LoadingTaskRunner runner("Test", root);
         async::Task<> run = runner.execute();
         ASSERT_FALSE(run.isCompleted()) << "the spent budget should pause before Next";
@@ -72,7 +73,8 @@ TEST_F(LoadingTaskTraceTest, OnlyFrameBudgetPausesLongerThan100MsAreTraced) {
         for (const auto& child : rootTrace.childTasks) ids.push_back(child->taskId);
         if (c.traced) {
             EXPECT_EQ(ids, (std::vector<std::string>{"Busy", "LoadingTimer.makeAPause", "Next"}));
-            EXPECT_EQ(rootTrace.childTasks[1]->toStringTrace(), " (50ms-170ms/F0-F1) LoadingTimer.makeAPause [F1/120ms/50%-50%]\n");
+            EXPECT_EQ(rootTrace.childTasks[1]->toStringTrace(),
+                      " (50ms-170ms/F0-F1) LoadingTimer.makeAPause [F1/120ms/50%-50%]\n");
         } else {
             EXPECT_EQ(ids, (std::vector<std::string>{"Busy", "Next"}));
         }

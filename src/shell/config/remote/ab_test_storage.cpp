@@ -1,21 +1,27 @@
 #include "shell/config/remote/ab_test_storage.h"
 
+#include "core/json/json_object.h"
+#include "core/secure/secured_key_value.h"
+
 namespace bw {
 
-async::Task<std::optional<JSONObject>> InMemoryAbTestStorage::read(std::string recordName) {
-    std::optional<std::string> text = storedText(recordName);
-    if (!text) return async::Task<std::optional<JSONObject>>::fromResult(std::nullopt);
-    return async::Task<std::optional<JSONObject>>::fromResult(JSONObject(std::string_view(*text)));
+async::Task<std::optional<ActiveTestHolder>> EncipheredAbTestStorage::load() {
+    return SecuredKeyValue::readAsync<ActiveTestHolder>(ActiveTestHolder::RECORD_NAME);
 }
 
-void InMemoryAbTestStorage::writeDeferred(const std::string& recordName, const JSONObject& record) {
-    records_.insert_or_assign(recordName, record.ToString());
+void EncipheredAbTestStorage::save(const ActiveTestHolder& holder) {
+    SecuredKeyValue::writeAsyncLater(ActiveTestHolder::RECORD_NAME, holder);
 }
 
-std::optional<std::string> InMemoryAbTestStorage::storedText(std::string_view recordName) const {
-    auto found = records_.find(recordName);
-    if (found == records_.end()) return std::nullopt;
-    return found->second;
+async::Task<std::optional<ActiveTestHolder>> InMemoryAbTestStorage::load() {
+    using Result = std::optional<ActiveTestHolder>;
+    if (!storedText_) return async::Task<Result>::fromResult(Result());
+    return async::Task<Result>::fromResult(
+        Result(JSONObject::read<ActiveTestHolder>(JSONObject(std::string_view(*storedText_)))));
+}
+
+void InMemoryAbTestStorage::save(const ActiveTestHolder& holder) {
+    storedText_ = holder.toJSON().ToString();
 }
 
 }  // namespace bw

@@ -1,35 +1,42 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include "core/json/json_object.h"
 #include "platform/async/task.h"
+#include "shell/config/remote/active_test_holder.h"
 
 namespace bw {
 
-// Where the A/B assignments are kept between launches: named JSON records, read awaited, written deferred.
+// Where the A/B assignments are kept between launches.
 class IAbTestStorage {
 public:
     virtual ~IAbTestStorage() = default;
 
-    // The record, or none when there is none or it cannot be read.
-    virtual async::Task<std::optional<JSONObject>> read(std::string recordName) = 0;
-    virtual void writeDeferred(const std::string& recordName, const JSONObject& record) = 0;
+    // None when nothing is stored or it cannot be read.
+    virtual async::Task<std::optional<ActiveTestHolder>> load() = 0;
+    // Deferred: the write may land in a later frame.
+    virtual void save(const ActiveTestHolder& holder) = 0;
 };
 
-// Keeps the records as JSON text in memory, for as long as it lives.
+// The enciphered store's record "remote.ab-tests".
+class EncipheredAbTestStorage final : public IAbTestStorage {
+public:
+    async::Task<std::optional<ActiveTestHolder>> load() override;
+    void save(const ActiveTestHolder& holder) override;
+};
+
+// Keeps the record's JSON text in memory, for as long as it lives.
 class InMemoryAbTestStorage final : public IAbTestStorage {
 public:
-    async::Task<std::optional<JSONObject>> read(std::string recordName) override;
-    void writeDeferred(const std::string& recordName, const JSONObject& record) override;
+    async::Task<std::optional<ActiveTestHolder>> load() override;
+    void save(const ActiveTestHolder& holder) override;
 
-    std::optional<std::string> storedText(std::string_view recordName) const;
+    const std::optional<std::string>& storedText() const { return storedText_; }
+    void setStoredText(std::string text) { storedText_ = std::move(text); }
 
 private:
-    std::map<std::string, std::string, std::less<>> records_;
+    std::optional<std::string> storedText_;
 };
 
 }  // namespace bw

@@ -10,21 +10,9 @@
 
 namespace bw {
 
-std::unique_ptr<RemoteConfigManager> RemoteConfigManager::instance_;
-
-RemoteConfigManager::RemoteConfigManager(std::shared_ptr<IAbTestStorage> storage,
-                                         std::shared_ptr<IRandomSource> random)
-    : storage_(storage ? std::move(storage) : std::make_shared<InMemoryAbTestStorage>()),
+RemoteConfigManager::RemoteConfigManager(std::shared_ptr<IAbTestStorage> storage, std::shared_ptr<IRandomSource> random)
+    : storage_(storage ? std::move(storage) : std::make_shared<EncipheredAbTestStorage>()),
       random_(std::move(random)) {}
-
-RemoteConfigManager& RemoteConfigManager::Instance() {
-    if (!instance_) instance_ = std::make_unique<RemoteConfigManager>();
-    return *instance_;
-}
-
-void RemoteConfigManager::setAbTestStorage(std::shared_ptr<IAbTestStorage> storage) {
-    storage_ = storage ? std::move(storage) : std::make_shared<InMemoryAbTestStorage>();
-}
 
 IRandomSource& RemoteConfigManager::random() const {
     return random_ ? *random_ : URandom::sharedSource();
@@ -127,9 +115,13 @@ async::Task<> RemoteConfigManager::initAbTests(std::shared_ptr<IRemoteAbTestRunn
     if (testRunner_ || !runner) co_return;
     testRunner_ = runner;
     std::shared_ptr<IAbTestStorage> storage = storage_;
-    std::string recordName = ActiveTestHolder::RECORD_NAME;
-    const std::optional<JSONObject> stored = co_await storage->read(std::move(recordName));
-    if (stored) activeTests_ = JSONObject::read<ActiveTestHolder>(*stored).activeTests;
+    std::optional<ActiveTestHolder> stored;
+    try {
+        stored = co_await storage->load();
+    } catch (const std::exception&) {
+        engine::Log::error("[Remote config] The stored A/B tests cannot be read: " + currentExceptionMessage());
+    }
+    if (stored) activeTests_ = stored->activeTests;
     const bool isNewPlayer = runner->isNewPlayer();
     if (!remoteConfig_) co_return;
 
@@ -196,9 +188,8 @@ bool RemoteConfigManager::canStartTest(const RemoteAbTest& test, bool isNewPlaye
 std::string RemoteConfigManager::startTest(const RemoteAbTest& test) {
     if (const std::optional<std::string> assigned = getTestVariant(test.testId)) return *assigned;
     const std::int32_t draw = random().range(0, 100);
-    std::string variantId = draw <= test.maxAudience
-                                ? URandom::getArrayRandomElement(test.variants, random()).variantId
-                                : std::string(SKIP_VARIANT);
+    std::string variantId = draw <= test.maxAudience ? URandom::getArrayRandomElement(test.variants, random()).variantId
+                                                     : std::string(SKIP_VARIANT);
     activeTests_.insert_or_assign(test.testId, variantId);
     saveActiveTests();
     if (testRunner_) testRunner_->onNewTestStart(test, variantId);
@@ -217,7 +208,7 @@ void RemoteConfigManager::overrideEntry(const RemoteConfigEntry& section) {
 void RemoteConfigManager::saveActiveTests() {
     ActiveTestHolder holder;
     holder.activeTests = activeTests_;
-    storage_->writeDeferred(ActiveTestHolder::RECORD_NAME, holder.toJSON());
+    storage_->save(holder);
 }
 
 }  // namespace bw

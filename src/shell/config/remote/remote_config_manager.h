@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/runtime/singleton.h"
 #include "core/utils/random_source.h"
 #include "platform/async/task.h"
 #include "shell/config/remote/ab_test_storage.h"
@@ -19,20 +20,14 @@ namespace bw {
 // Holds the remote configuration of the last log-in and the player's A/B test assignments. Every read names
 // its own default, used while no package or no matching line is there. Lives for the whole process; main
 // thread only.
-class RemoteConfigManager {
+class RemoteConfigManager : public Singleton<RemoteConfigManager> {
 public:
     static constexpr const char* SKIP_VARIANT = "skip";
 
-    // `storage` keeps the assignments (in memory when none); `random` draws the assignments (the shared
-    // source when none).
+    // `storage` keeps the assignments (the enciphered store when none); `random` draws the assignments (the
+    // shared source when none).
     explicit RemoteConfigManager(std::shared_ptr<IAbTestStorage> storage = nullptr,
                                  std::shared_ptr<IRandomSource> random = nullptr);
-
-    // The process-wide manager, made on first use.
-    static RemoteConfigManager& Instance();
-
-    // Where the assignments are kept from now on.
-    void setAbTestStorage(std::shared_ptr<IAbTestStorage> storage);
 
     // A missing line, or one of another type, logs "[Remote config] Missing <section>/<key>" and gives the
     // default; a line holding 0 (or an empty text) gives the default without a log.
@@ -48,8 +43,7 @@ public:
 
     // Looking up a line adds its section, empty, when the package lacks it. None before the first package.
     const RemoteConfigLine* getLine(std::string_view section, std::string_view key);
-    const RemoteConfigLine* getLineOfType(std::string_view section, std::string_view key,
-                                          RemoteConfigDataType type);
+    const RemoteConfigLine* getLineOfType(std::string_view section, std::string_view key, RemoteConfigDataType type);
 
     // Replaces the whole package. Once the A/B tests are set up, the variants already assigned override
     // the new package's sections too.
@@ -86,8 +80,6 @@ private:
     // Lets the assigned variant of `test`, when it has one, override the package's sections.
     void applyAssignedVariant(const RemoteAbTest& test);
     static void logMissing(std::string_view section, std::string_view key);
-
-    static std::unique_ptr<RemoteConfigManager> instance_;
 
     std::shared_ptr<IAbTestStorage> storage_;
     std::shared_ptr<IRandomSource> random_;

@@ -19,7 +19,8 @@ std::optional<std::string> readHeldTemplate(const std::string& name) {
     staging->setActive(false);
     std::optional<std::string> held;
     try {
-        const std::optional<engine::TemplateInstance> loaded = engine::Engine::current().templates().instantiate(name, staging);
+        const std::optional<engine::TemplateInstance> loaded =
+            engine::Engine::current().templates().instantiate(name, staging);
         if (loaded) {
             if (const auto* holder = loaded->root->getComponent<LoadingTemplateHolder>()) held = holder->templateName;
         }

@@ -8,11 +8,13 @@ void LoadingTaskExecutor::execute(const LoadingTaskPtr& task, CallbackPercents p
 }
 
 void LoadingTaskExecutor::execute(const LoadingTaskPtr& task, CallbackVoid callback) {
-    execute(task, [](std::int32_t) {}, std::move(callback));
+    execute(
+        task, [](std::int32_t) {}, std::move(callback));
 }
 
 void LoadingTaskExecutor::execute(const LoadingTaskPtr& task) {
-    execute(task, [](std::int32_t) {}, [] {});
+    execute(
+        task, [](std::int32_t) {}, [] {});
 }
 
 }  // namespace bw

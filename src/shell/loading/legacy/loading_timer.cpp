@@ -8,9 +8,10 @@
 #include "platform/async/scheduler.h"
 #include "platform/engine/component.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/guarded_call.h"
 #include "platform/engine/log.h"
-#include "shell/loading/persistent_component.h"
+#include "platform/engine/ref.h"
 
 namespace bw {
 
@@ -25,8 +26,15 @@ public:
     bool isNextFramePlanned = false;
 };
 
+// Made on first use in the current engine, on an object that survives scene changes; a new engine gets a new one.
 LoadingTimerState& state() {
-    return persistentComponent<LoadingTimerState>("[LoadingTimer]");
+    static engine::Ref<LoadingTimerState> current;
+    if (LoadingTimerState* alive = current.get()) return *alive;
+    engine::GameObject* object = engine::GameObject::create("[LoadingTimer]");
+    object->dontDestroyOnLoad();
+    LoadingTimerState* created = object->addComponent<LoadingTimerState>();
+    current = created;
+    return *created;
 }
 
 std::int64_t steadyNowMs() {

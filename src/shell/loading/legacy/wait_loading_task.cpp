@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "core/ticker/each_second.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/routine.h"
-#include "core/ticker/each_second.h"
 
 namespace bw {
 

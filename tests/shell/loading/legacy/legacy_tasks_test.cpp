@@ -40,8 +40,8 @@ TEST_F(LegacyTasksTest, AsynchronousKindsRefuseASynchronousStart) {
     expectSyncStartRefused(LoadingTaskSimple::create([](CallbackVoid) {}), refusal);
     expectSyncStartRefused(LoadingTaskAsync::create([]() -> async::Task<> { co_return; }), refusal);
     expectSyncStartRefused(LoadingTaskRoutineSimple::createSkipFrame(), refusal);
-    expectSyncStartRefused(
-        std::make_shared<LoadingTaskDelayed>([] { return LoadingTaskSimple::createEmpty(); }), refusal);
+    expectSyncStartRefused(std::make_shared<LoadingTaskDelayed>([] { return LoadingTaskSimple::createEmpty(); }),
+                           refusal);
     expectSyncStartRefused(
         std::make_shared<LoadingTaskParallel>(LoadingTaskSimple::createEmpty(), LoadingTaskSimple::createEmpty()),
         refusal);
@@ -149,10 +149,14 @@ TEST_F(LegacyTasksTest, RoutineTaskStopsWithItsHostAndFallsBackToTheTickerWithou
     step(3);
     EXPECT_EQ(hosted.completions, 0);
 
+    engine::GameObject* goneObject = engine::GameObject::create("gone host");
+    auto task = std::make_shared<LoadingTaskRoutineSimple>(
+        [](CallbackPercents) -> engine::Routine { co_await engine::WaitFrame{}; },
+        goneObject->addComponent<HostComponent>());
+    engine::destroy(goneObject);
+    step();
     LegacyTaskRecorder unhosted;
-    LoadingTaskExecutor::execute(std::make_shared<LoadingTaskRoutineSimple>(
-                                     [](CallbackPercents) -> engine::Routine { co_await engine::WaitFrame{}; }, host),
-                                 unhosted.percents(), unhosted.done());
+    LoadingTaskExecutor::execute(task, unhosted.percents(), unhosted.done());
     step();
     EXPECT_EQ(unhosted.completions, 1);
 }

@@ -44,7 +44,8 @@ TEST_F(LoadingAdaptersTest, AsynchronousLegacyTaskEndsTheNodeWhenItCallsBack) {
         },
         nullptr);
     RecordingContext context;
-    async::Task<> run = LoadingTasksExtensions::toV2(old, "Old")->execute(context);
+    ILoadingTaskV2Ptr node = LoadingTasksExtensions::toV2(old, "Old");
+    async::Task<> run = node->execute(context);
 
     report(40);
     report(150);
@@ -76,9 +77,9 @@ TEST_F(LoadingAdaptersTest, LegacyProgressFillsTheNodesShareOfTheRun) {
             finish = done;
         },
         nullptr);
-    LoadingTaskRunner runner("Load", LoadingTaskV2::create("root", std::vector<ILoadingTaskV2Ptr>{
-                                                                        LoadingTasksExtensions::toV2(old, "Old"),
-                                                                        LoadingTaskV2::empty()}));
+    LoadingTaskRunner runner(
+        "Load", LoadingTaskV2::create("root", std::vector<ILoadingTaskV2Ptr>{LoadingTasksExtensions::toV2(old, "Old"),
+                                                                             LoadingTaskV2::empty()}));
     async::Task<> run = runner.execute();
     report(50);
     EXPECT_EQ(runner.onProgressPercents().value(), 25);
@@ -89,10 +90,10 @@ TEST_F(LoadingAdaptersTest, LegacyProgressFillsTheNodesShareOfTheRun) {
 
 TEST_F(LoadingAdaptersTest, TreeRunsAsALegacyTask) {
     std::vector<std::string> steps;
-    auto tree = LoadingTaskV2::create("tree", std::vector<ILoadingTaskV2Ptr>{
-                                                  LoadingTaskV2::create("first", [&steps] { steps.push_back("first"); }),
-                                                  LoadingTaskV2::createSkipFrame(),
-                                                  LoadingTaskV2::create("last", [&steps] { steps.push_back("last"); })});
+    auto tree = LoadingTaskV2::create(
+        "tree", std::vector<ILoadingTaskV2Ptr>{LoadingTaskV2::create("first", [&steps] { steps.push_back("first"); }),
+                                               LoadingTaskV2::createSkipFrame(),
+                                               LoadingTaskV2::create("last", [&steps] { steps.push_back("last"); })});
     LegacyTaskRecorder recorder;
     LoadingTaskExecutor::execute(LoadingTasksExtensions::toV1(tree), recorder.percents(), recorder.done());
     EXPECT_EQ(steps, std::vector<std::string>{"first"});

@@ -128,8 +128,8 @@ TEST_F(LoadingTaskListTest, ModifiedPercentMapsOntoARange) {
 
 TEST_F(LoadingTaskListTest, SyncMethodsRunInOrder) {
     std::vector<int> ran;
-    LoadingTaskPtr task = LoadingTaskList::createFromSyncMethods(
-        {[&ran] { ran.push_back(1); }, [&ran] { ran.push_back(2); }}, "tag");
+    LoadingTaskPtr task =
+        LoadingTaskList::createFromSyncMethods({[&ran] { ran.push_back(1); }, [&ran] { ran.push_back(2); }}, "tag");
     LegacyTaskRecorder recorder;
     LoadingTaskExecutor::execute(task, recorder.percents(), recorder.done());
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));

@@ -72,6 +72,7 @@ TEST_F(LoadingTimerTest, CallbackAddedWhileTheCallbacksRunWaitsForTheNextRound) 
     EXPECT_EQ(calls, (std::vector<std::string>{"outer", "inner"}));
 }
 
+#if BW_DEV_BUILD
 TEST_F(LoadingTimerTest, StepKeepingTheFrameBusyOver200MsIsReported) {
     EXPECT_FALSE(LoadingTimer::isTimeForPause());
     work(200);
@@ -84,6 +85,7 @@ TEST_F(LoadingTimerTest, StepKeepingTheFrameBusyOver200MsIsReported) {
     static_cast<void>(LoadingTimer::makeAPause());
     EXPECT_TRUE(logContains("[LoadingTimer] Loading step taking too long: 250ms", engine::LogLevel::Warning));
 }
+#endif
 
 }  // namespace
 }  // namespace bw

@@ -1,0 +1,55 @@
+#include "display.h"
+
+#include "platform/engine/log.h"
+#include "platform/render/headless_backend.h"
+#include "platform/render/window_backend.h"
+
+#include <fmt/format.h>
+
+namespace bw::app {
+
+Display::Display(engine::Engine& engine, const Options& options, const std::filesystem::path& spriteRoot)
+    : engine_(engine), options_(options) {
+    std::unique_ptr<render::RenderBackend> backend;
+    if (options.headless) {
+        backend = std::make_unique<render::HeadlessBackend>(kWidth, kHeight);
+    } else {
+        backend = std::make_unique<render::WindowBackend>(render::WindowOptions{"Bellwick", kWidth, kHeight});
+        // Registered before the UI system's hook, so a frame's events reach the widgets in that frame.
+        inputHook_ = engine_.addPhaseHook(engine::FramePhase::Input, [this] { pollWindowEvents(); });
+    }
+    render::RendererOptions rendererOptions;
+    rendererOptions.spriteRoot = spriteRoot;
+    rendererOptions.clearColor = render::Color::fromBytes(24, 28, 36);
+    renderer_ = std::make_unique<render::Renderer>(std::move(backend), std::move(rendererOptions));
+    ui_ = std::make_unique<ui::UiSystem>(engine_, *renderer_);
+    if (options_.screenshot) ui_->setBeforePresent([this] { writeScreenshotOnLastFrame(); });
+}
+
+Display::~Display() {
+    if (inputHook_) engine_.removePhaseHook(inputHook_);
+    ui_.reset();
+}
+
+void Display::pollWindowEvents() {
+    auto& window = static_cast<render::WindowBackend&>(renderer_->backend());
+    window.pollEvents([this](const SDL_Event& event) {
+        if (event.type == SDL_QUIT) {
+            engine_.quit();
+            return;
+        }
+        ui_->handleEvent(event);
+    });
+}
+
+void Display::writeScreenshotOnLastFrame() {
+    const bool lastFrame =
+        engine_.isQuitRequested() ||
+        (options_.frames && engine_.time().frameCount() >= static_cast<std::int64_t>(*options_.frames));
+    if (!lastFrame) return;
+    screenshotOk_ = renderer_->saveScreenshot(*options_.screenshot);
+    if (screenshotOk_)
+        engine::Log::log(fmt::format("[Bellwick] Screenshot written to {}", options_.screenshot->string()));
+}
+
+}  // namespace bw::app

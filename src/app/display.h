@@ -1,0 +1,42 @@
+#pragma once
+
+#include "options.h"
+#include "platform/engine/engine.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/ui_system.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace bw::app {
+
+// Where frames go: an SDL window (its events feed the Input phase, closing it quits) or, headless, a surface
+// in memory. The UI system draws into it in the Draw phase; with --screenshot the last frame is written out.
+class Display {
+public:
+    static constexpr int kWidth = 540;
+    static constexpr int kHeight = 960;
+
+    // Throws std::runtime_error when a window is wanted and none can be opened.
+    Display(engine::Engine& engine, const Options& options, const std::filesystem::path& spriteRoot);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    ui::UiSystem& ui() { return *ui_; }
+    // False when a screenshot was asked for and could not be written.
+    bool screenshotOk() const { return screenshotOk_; }
+
+private:
+    void pollWindowEvents();
+    void writeScreenshotOnLastFrame();
+
+    engine::Engine& engine_;
+    Options options_;
+    std::unique_ptr<render::Renderer> renderer_;
+    std::unique_ptr<ui::UiSystem> ui_;
+    engine::Engine::HookId inputHook_ = 0;
+    bool screenshotOk_ = true;
+};
+
+}  // namespace bw::app

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/engine.h"
+
+#include <optional>
+
+namespace bw::app {
+
+// Runs frames in real time (the engine's steady clock gives each frame's time) until the game quits or
+// `frames` have run; answers the frames run. A window's vsync paces the frames; without it the loop rests to
+// keep to about 60 frames a second.
+int runRealtimeFrames(engine::Engine& engine, std::optional<int> frames);
+
+}  // namespace bw::app

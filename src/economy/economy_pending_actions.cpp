@@ -1,0 +1,32 @@
+#include "economy/economy_pending_actions.h"
+
+#include "economy/levels/experience_lock_save_action.h"
+#include "economy/wallet/balances_actions.h"
+#include "economy/wallet/currency_actions.h"
+#include "server/actions/pending_action_registry.h"
+
+namespace bw {
+
+namespace {
+
+template <class Action>
+void registerFromParams(PendingActionRegistry& registry, std::string_view actionId) {
+    registry.registerKind(std::string(actionId), "1.0",
+                          [](const JSONObject& params) -> PendingActionPtr { return Action::fromParams(params); });
+}
+
+}  // namespace
+
+void registerEconomyActions(PendingActionRegistry& registry) {
+    registerFromParams<AddCoinsAction>(registry, AddCoinsKind::actionId);
+    registerFromParams<UseCoinsAction>(registry, UseCoinsKind::actionId);
+    registerFromParams<CheatAddCoins>(registry, CheatAddCoinsKind::actionId);
+    registerFromParams<AddCrystalsAction>(registry, AddCrystalsKind::actionId);
+    registerFromParams<UseCrystalsAction>(registry, UseCrystalsKind::actionId);
+    registerFromParams<CheatAddCrystals>(registry, CheatAddCrystalsKind::actionId);
+    registerFromParams<BalancesAddToBalanceAction>(registry, BalancesAddKind::actionId);
+    registerFromParams<BalancesSubtractFromBalanceAction>(registry, BalancesSubtractKind::actionId);
+    registerFromParams<ExperienceLockSaveAction>(registry, ExperienceLockSaveAction::kActionId);
+}
+
+}  // namespace bw

@@ -1,0 +1,18 @@
+#include "economy/levels/experience_save_action.h"
+
+#include "economy/common/record_parts.h"
+#include "server/player/merge_player.h"
+
+namespace bw {
+
+JSONObject ExperienceSaveAction::getActionParams() const {
+    JSONObject params;
+    params.set("experienceInfo", experienceInfo.toJSON());
+    return params;
+}
+
+void ExperienceSaveAction::updatePlayer(MergePlayer& mergePlayer) {
+    mergePlayer.experienceInfo = newRecordPart(experienceInfo.toJSON());
+}
+
+}  // namespace bw

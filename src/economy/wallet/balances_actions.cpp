@@ -1,0 +1,16 @@
+#include "economy/wallet/balances_actions.h"
+
+#include "economy/common/record_parts.h"
+#include "server/player/player.h"
+
+namespace bw {
+
+PlayerBalances readRecordBalances(const Player& player) {
+    return readRecordPart<PlayerBalances>(player.coreData->balances);
+}
+
+void writeRecordBalances(Player& player, const PlayerBalances& balances) {
+    player.coreData->balances = newRecordPart(balances.toRecordJSON());
+}
+
+}  // namespace bw

@@ -1,0 +1,43 @@
+#include "economy/wallet/balances_manager.h"
+
+#include <stdexcept>
+
+#include "economy/common/player_record_access.h"
+#include "economy/wallet/balances_actions.h"
+
+namespace bw {
+
+void BalancesManager::init() {
+    subscribeToPlayerRecord(*this, &BalancesManager::onPlayerUpdated);
+}
+
+void BalancesManager::onPlayerUpdated(const Player& player) {
+    setNewBalances(readRecordBalances(player));
+}
+
+void BalancesManager::setNewBalances(const PlayerBalances& balances) {
+    currentBalances_ = balances;
+    for (const auto& [currency, subject] : balanceSubjects_) subject->setValue(balances.getBalance(currency));
+}
+
+BehaviorSubject<std::int32_t>& BalancesManager::getBalance(std::string_view currency) {
+    if (currency.empty()) throw std::invalid_argument("BalancesManager::getBalance needs a currency id");
+    auto found = balanceSubjects_.find(currency);
+    if (found == balanceSubjects_.end()) {
+        found =
+            balanceSubjects_.emplace(std::string(currency), std::make_unique<BehaviorSubject<std::int32_t>>(0)).first;
+        if (currentBalances_) found->second->setValue(currentBalances_->getBalance(currency));
+    }
+    return *found->second;
+}
+
+void BalancesManager::addToBalance(std::string_view currency, std::int32_t amount) {
+    queuePendingAction(std::make_shared<BalancesAddToBalanceAction>(std::string(currency), amount),
+                       PendingActionMode::SaveImmediately);
+}
+
+void BalancesManager::subtractFromBalance(std::string_view currency, std::int32_t amount, PendingActionMode mode) {
+    queuePendingAction(std::make_shared<BalancesSubtractFromBalanceAction>(std::string(currency), amount), mode);
+}
+
+}  // namespace bw
