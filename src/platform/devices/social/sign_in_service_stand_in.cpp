@@ -1,0 +1,45 @@
+#include "platform/devices/social/sign_in_service_stand_in.h"
+
+namespace bw::devices {
+
+namespace {
+std::unique_ptr<SignInServiceStandIn>& instance() {
+    static std::unique_ptr<SignInServiceStandIn> service = std::make_unique<SignInServiceStandIn>();
+    return service;
+}
+}  // namespace
+
+SignInServiceStandIn& SignInServiceStandIn::current() {
+    return *instance();
+}
+
+void SignInServiceStandIn::reset(Script script) {
+    instance() = std::make_unique<SignInServiceStandIn>();
+    instance()->script = std::move(script);
+}
+
+std::unique_ptr<SignInServiceManager> SignInServiceStandIn::createManager() const {
+    if (!script.supported) return nullptr;
+    ++managersCreated_;
+    return std::make_unique<SignInServiceManager>();
+}
+
+void SignInServiceManager::loginWithAppleId(OnSuccess onSuccess, OnError onError) {
+    ++logInsStarted_;
+    pending_.push_back({std::move(onSuccess), std::move(onError)});
+}
+
+void SignInServiceManager::update() {
+    auto due = std::move(pending_);
+    pending_.clear();
+    const auto& answer = SignInServiceStandIn::current().script.answer;
+    for (auto& logIn : due) {
+        if (const auto* credential = std::get_if<SignInCredential>(&answer)) {
+            if (logIn.onSuccess) logIn.onSuccess(*credential);
+        } else if (logIn.onError) {
+            logIn.onError(std::get<SignInError>(answer));
+        }
+    }
+}
+
+}  // namespace bw::devices

@@ -1,0 +1,65 @@
+#include "platform/devices/social/social_network_stand_in.h"
+
+#include <memory>
+
+namespace bw::devices {
+
+namespace {
+std::unique_ptr<SocialNetworkStandIn>& instance() {
+    static std::unique_ptr<SocialNetworkStandIn> network = std::make_unique<SocialNetworkStandIn>();
+    return network;
+}
+}  // namespace
+
+SocialNetworkStandIn& SocialNetworkStandIn::current() {
+    return *instance();
+}
+
+void SocialNetworkStandIn::reset(Script script) {
+    instance() = std::make_unique<SocialNetworkStandIn>();
+    instance()->script = std::move(script);
+}
+
+void SocialNetworkStandIn::failIfScripted() const {
+    if (script.failure) throw std::runtime_error(*script.failure);
+}
+
+void SocialNetworkStandIn::init(const std::function<void()>& onInitComplete) {
+    failIfScripted();
+    initialized_ = script.initSucceeds;
+    if (onInitComplete) onInitComplete();
+}
+
+void SocialNetworkStandIn::activateApp() {
+    ++activations_;
+}
+void SocialNetworkStandIn::setAutoLogAppEventsEnabled(bool enabled) {
+    autoLogAppEvents_ = enabled;
+}
+void SocialNetworkStandIn::setAdvertiserIdCollectionEnabled(bool enabled) {
+    advertiserIdCollection_ = enabled;
+}
+
+bool SocialNetworkStandIn::isLoggedIn() const {
+    failIfScripted();
+    return script.loggedIn.has_value();
+}
+
+std::optional<SocialAccessToken> SocialNetworkStandIn::currentAccessToken() const {
+    return script.loggedIn;
+}
+
+void SocialNetworkStandIn::logInWithReadPermissions(const std::vector<std::string>& permissions,
+                                                    const std::function<void()>& onResult) {
+    failIfScripted();
+    lastPermissions_ = permissions;
+    if (script.logInAs) script.loggedIn = script.logInAs;
+    if (onResult) onResult();
+}
+
+void SocialNetworkStandIn::logOut() {
+    failIfScripted();
+    script.loggedIn.reset();
+}
+
+}  // namespace bw::devices

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace bw::devices {
+
+// The social network's access token of the logged-in user.
+struct SocialAccessToken {
+    std::string tokenString;
+    std::string userId;
+};
+
+// How the social network stand-in answers.
+struct SocialNetworkScript {
+    // Whether initialisation succeeds.
+    bool initSucceeds = true;
+    // The logged-in user, if any.
+    std::optional<SocialAccessToken> loggedIn;
+    // The user a log-in prompt logs in; none: the player cancels the prompt.
+    std::optional<SocialAccessToken> logInAs;
+    // Every operation throws this text, when set (an SDK failure).
+    std::optional<std::string> failure;
+};
+
+// The social network's SDK as the game sees it. On Linux there is no network: the state is what the
+// script says (a test fixture or the developer menu sets it). Callbacks come at once, on the caller's thread.
+class SocialNetworkStandIn {
+public:
+    using Script = SocialNetworkScript;
+
+    static SocialNetworkStandIn& current();
+    // Starts over with the given script (the SDK as on a fresh start).
+    static void reset(Script script = {});
+
+    Script script;
+
+    bool isInitialized() const { return initialized_; }
+    void init(const std::function<void()>& onInitComplete);
+    void activateApp();
+    void setAutoLogAppEventsEnabled(bool enabled);
+    void setAdvertiserIdCollectionEnabled(bool enabled);
+    bool autoLogAppEventsEnabled() const { return autoLogAppEvents_; }
+    bool advertiserIdCollectionEnabled() const { return advertiserIdCollection_; }
+    int activations() const { return activations_; }
+
+    bool isLoggedIn() const;
+    std::optional<SocialAccessToken> currentAccessToken() const;
+    // The log-in prompt with read permissions; completes whatever the player did.
+    void logInWithReadPermissions(const std::vector<std::string>& permissions, const std::function<void()>& onResult);
+    void logOut();
+    const std::vector<std::string>& lastPermissions() const { return lastPermissions_; }
+
+private:
+    void failIfScripted() const;
+
+    bool initialized_ = false;
+    bool autoLogAppEvents_ = true;
+    bool advertiserIdCollection_ = false;
+    int activations_ = 0;
+    std::vector<std::string> lastPermissions_;
+};
+
+}  // namespace bw::devices
