@@ -8,7 +8,7 @@
 #include "server/services/backend_server_time.h"
 #include "shell/config/game_config.h"
 #include "shell/config/remote/remote_config_manager.h"
-#include "shell/managers/load_game.h"
+#include "shell/loading_scene/load_game.h"
 
 namespace bw {
 

@@ -7,12 +7,15 @@
 #include "server/auth/api_loading.h"
 #include "server/auth/log_in_services.h"
 #include "server/holders/local_api.h"
+#include "server/social/social_ensure_profiles_merged_route.h"
 #include "shell/loading/loading_task_list_v2.h"
 #include "shell/loading/loading_task_v2.h"
-#include "shell/managers/analytics_loading.h"
-#include "shell/managers/load_game.h"
+#include "shell/entry/analytics_loading.h"
+#include "shell/entry/initial_game_loader.h"
+#include "shell/entry/start_up_services.h"
+#include "shell/loading_scene/load_game.h"
+#include "shell/loading_scene/loading_scene.h"
 #include "shell/managers/manager_loading.h"
-#include "shell/managers/start_up_requirements.h"
 
 namespace bw {
 
@@ -20,6 +23,14 @@ namespace {
 
 ILoadingTaskV2Ptr providedOrEmpty(const std::function<ILoadingTaskV2Ptr()>& provide) {
     return provide ? provide() : LoadingTaskV2::empty();
+}
+
+// Empty while the held Facebook credentials count as merged (none held counts as merged).
+ILoadingTaskV2Ptr createProfileMergeCheck() {
+    if (SocialEnsureProfilesMergedRoute::isProfileMerged(ApiAuth::Instance().facebookData()))
+        return LoadingTaskV2::empty();
+    return LoadingTaskV2::create("SocialEnsureProfilesMerged",
+                                 &SocialEnsureProfilesMergedRoute::ensureHeldCredentialsMerged);
 }
 
 async::Task<> performApiAuth() {
@@ -31,8 +42,7 @@ async::Task<> performApiAuth() {
 }  // namespace
 
 const LoadingRequirement& ApiAuth::loadingRequirement() {
-    static const LoadingRequirement requirement("BackendLoading");
-    return requirement;
+    return StartUpServices::backendLoading();
 }
 
 void ApiAuth::initApi() {
@@ -47,7 +57,7 @@ ILoadingTaskV2Ptr ApiAuth::getServerConnectionTasks() {
     const LogInServices& services = LogInServices::current();
     auto list = std::make_shared<LoadingTaskListV2>("ApiAuth.ServerConnectionTasks");
     list->addTask(LoadingTaskV2::create("InitApi", &ApiAuth::initApi), 1);
-    list->addTask(providedOrEmpty(services.profileMergeCheck), 10);
+    list->addTask(LoadingTaskV2::createDelayed(DelayedTaskSimple(createProfileMergeCheck)), 10);
     list->addTask(getServerAuthenticateTask(), 50);
     list->addTask(LoadingTaskV2::finish(loadingRequirement()), 1);
     list->addTask(LoadingTaskV2::makeParallel(providedOrEmpty(services.loadFriendsInBackground),
@@ -80,7 +90,8 @@ void ApiAuth::reAuthenticateUsingData(ILoadingTaskV2Ptr finalTask, CallbackVoid 
     ILoadingTaskV2Ptr oneTimeTasks = LoadingTaskV2::create(
         "OneTimeTasks", {LoadingTaskV2::finish(InitialGameLoader::oneTimeTasks()), AnalyticsLoading::getReloadingTask(),
                          std::move(login)});
-    LoadGame::planLoadingTaskForNowOrLater("ApiAuth::reAuthenticateUsingData", std::move(oneTimeTasks), {});
+    LoadingScene::planLoadingTaskForNowOrLater("ApiAuth::reAuthenticateUsingData", LoadingScene::Style::Loading,
+                                               std::move(oneTimeTasks), nullptr);
 }
 
 void ApiAuth::dropSingletons() {

@@ -7,6 +7,7 @@
 #include "core/callbacks/callback_types.h"
 #include "core/runtime/singleton.h"
 #include "server/api/social_auth_data.h"
+#include "server/social/social_route_services.h"
 #include "shell/loading/i_loading_task_v2.h"
 #include "shell/loading/loading_requirement.h"
 
@@ -14,7 +15,7 @@ namespace bw {
 
 // The log-in: the held social credentials, the loading steps that connect to the game server and log in until
 // it succeeds, and the re-authentication that every reload goes through. Lives for the process.
-class ApiAuth : public Singleton<ApiAuth> {
+class ApiAuth : public Singleton<ApiAuth>, public ISocialCredentials {
 public:
     // What a re-login drops, in this order (each by LogInServices::relogins). "TesselLoading" is the framework
     // loading's re-login hook, which keeps nothing.
@@ -50,24 +51,24 @@ public:
         "ExperienceManager",
         "MergeEventsManager"};
 
-    // Held for the process; a re-login logs in with the same identities.
-    std::optional<SocialAuthData> fbData;
-    std::optional<SocialAuthData> appleLogInData;
     // True from the start of a log-in list to its last step.
     bool isGameLoadingInProcess = false;
 
     // "BackendLoading": marked when the log-in has succeeded in a run.
     static const LoadingRequirement& loadingRequirement();
 
-    bool isSocialLoggedIn() const { return fbData.has_value(); }
-    bool isLoggedIn() const { return fbData || appleLogInData; }
-    void makeSocialLoggenIn(SocialAuthData data) { fbData = std::move(data); }
-    void makeSocialLoggedOut() { fbData.reset(); }
+    // The Facebook and Apple credentials, held for the process: a re-login logs in with the same identities.
+    std::optional<SocialAuthData> facebookData() const override { return fbData_; }
+    void makeSocialLoggenIn(const SocialAuthData& data) override { fbData_ = data; }
+    void makeSocialLoggedOut() override { fbData_.reset(); }
+    std::optional<SocialAuthData> appleLogInData() const override { return appleLogInData_; }
+    void setAppleLogInData(std::optional<SocialAuthData> data) override { appleLogInData_ = std::move(data); }
 
     static void initApi();
     // "PerformApiAuth": ends once a log-in has succeeded.
     static ILoadingTaskV2Ptr getServerAuthenticateTask();
-    // List "ApiAuth.ServerConnectionTasks": "InitApi" (1), the profile-merge check (10), "PerformApiAuth" (50),
+    // List "ApiAuth.ServerConnectionTasks": "InitApi" (1), the profile-merge check of the held Facebook
+    // credentials (10), "PerformApiAuth" (50),
     // the finish of "BackendLoading" (1), the friends and tournament loads in the background side by side (30).
     ILoadingTaskV2Ptr getServerConnectionTasks();
     // List "ApiAuth": "start" (1), the server connection (70), the wait for translations and resources (1), the
@@ -83,6 +84,9 @@ public:
 
 private:
     static void dropSingletons();
+
+    std::optional<SocialAuthData> fbData_;
+    std::optional<SocialAuthData> appleLogInData_;
 };
 
 }  // namespace bw

@@ -39,8 +39,8 @@ SocialAuthData ApiLoading::getDeviceInfo() {
 AuthenticationInformation ApiLoading::getAllAuthData() {
     const ApiAuth& auth = ApiAuth::Instance();
     std::vector<SocialAuthData> providers;
-    if (auth.fbData) providers.push_back(*auth.fbData);
-    if (auth.appleLogInData) providers.push_back(*auth.appleLogInData);
+    if (const auto facebook = auth.facebookData()) providers.push_back(*facebook);
+    if (const auto apple = auth.appleLogInData()) providers.push_back(*apple);
     providers.push_back(getDeviceInfo());
     return ApiV2::createAuthenticationInformation(std::move(providers));
 }

@@ -32,8 +32,6 @@ struct LogInServices {
     // The update route of a forced update (UpdateGameRoute.startRoute); `done` runs once the player has closed
     // its pop-up or been sent to the store. None: logged, and the log-in is tried again after a pause.
     std::function<void(CallbackVoid done)> startUpdateRoute;
-    // The social profile-merge check before the authenticate call; none: nothing to check.
-    std::function<ILoadingTaskV2Ptr()> profileMergeCheck;
     // The friends list and the weekend tournament's matches, each loaded by a forked task.
     std::function<ILoadingTaskV2Ptr()> loadFriendsInBackground;
     std::function<ILoadingTaskV2Ptr()> loadTournamentMatchesInBackground;

@@ -9,8 +9,8 @@
 #include "shell/config/remote/remote_config_manager.h"
 #include "shell/loading/loading_task_list_v2.h"
 #include "shell/loading/loading_task_v2.h"
-#include "shell/managers/analytics_loading.h"
-#include "shell/managers/load_game.h"
+#include "shell/entry/analytics_loading.h"
+#include "shell/loading_scene/load_game.h"
 #include "shell/managers/manager_loading_services.h"
 #include "shell/managers/manager_steps.h"
 #include "shell/managers/push_notification_loading.h"
@@ -95,7 +95,7 @@ ILoadingTaskV2Ptr ManagerLoading::getEachTimeManagerInit() {
          Steps::build("InterstitialManager"),
          Steps::build("DailyDealsManager"),
          Steps::build("ProgressiveButtonManager"),
-         AnalyticsLoading::getAfterManagersLoadedTask()});
+         getAfterManagersLoadedTask()});
 }
 
 ILoadingTaskV2Ptr ManagerLoading::onlyOnceLate() {
@@ -110,6 +110,23 @@ ILoadingTaskV2Ptr ManagerLoading::getMatchMakingRequestsLoading() {
         engine::Log::error("[ManagerLoading] No match-making requirement to finish");
     }
     return LoadingTaskV2::create("MatchMakingRequestsLoading", steps);
+}
+
+ILoadingTaskV2Ptr ManagerLoading::getAfterManagersLoadedTask() {
+    return LoadingTaskV2::create(
+        "AfterManagersLoaded",
+        {LoadingTaskV2::waitFor(AnalyticsLoading::loadingRequirement()),
+         LoadingTaskV2::create("reportCurrentPlayerInfo", &ManagerLoading::reportCurrentPlayerInfo),
+         ManagerSteps::build("AnalyticsManager")});
+}
+
+void ManagerLoading::reportCurrentPlayerInfo() {
+    const auto& report = ManagerLoadingServices::current().reportCurrentPlayerInfo;
+    if (!report) {
+        engine::Log::error("[ManagerLoading] No analytics facade to report the player to");
+        return;
+    }
+    report();
 }
 
 async::Task<> ManagerLoading::initAbTests() {

@@ -16,8 +16,8 @@ namespace bw {
 class ManagerLoading {
 public:
     // Every step id the subsystems provide (ManagerSteps): the managers' steps, the price list before them,
-    // the analytics after them, the notification list's steps and the re-login's analytics reload.
-    static constexpr std::array<std::string_view, 34> kProvidedSteps = {
+    // the analytics after them and the notification list's steps.
+    static constexpr std::array<std::string_view, 33> kProvidedSteps = {
         "PriceListManager",      "LocalApi",
         "MonetizationManager",   "BalanceManager",
         "EnergyManager",         "ExperienceManager",
@@ -34,7 +34,7 @@ public:
         "InterstitialManager",   "DailyDealsManager",
         "ProgressiveButtonManager", "AnalyticsManager",
         "PushPermissionRoute",   "scheduleNotificationsOnAppLaunch",
-        "PushNotificationsManager.init", "DevToDevPush"};
+        "PushNotificationsManager.init"};
 
     // The list "ManagerLoading"; the once-early and once-late lists are in it while the list has never run to
     // its end in this process.
@@ -43,6 +43,11 @@ public:
     static ILoadingTaskV2Ptr onlyOnceEarly();
     static ILoadingTaskV2Ptr onlyOnceLate();
     static ILoadingTaskV2Ptr getMatchMakingRequestsLoading();
+    // List "AfterManagersLoaded": the wait for "Analytics", "reportCurrentPlayerInfo", then the provided step
+    // "AnalyticsManager".
+    static ILoadingTaskV2Ptr getAfterManagersLoadedTask();
+    // The current player's analytics id, level and launch count to the analytics facade.
+    static void reportCurrentPlayerInfo();
     static async::Task<> initAbTests();
     static TesselFeatures getTesselFeatures();
     static RewardedVideoConfig getRewardedVideoConfig();
