@@ -27,7 +27,12 @@ public:
     // for an AsyncManager, the awaited task for a TrueAsyncManager. T's instance is fetched when the step is
     // built, so a manager dropped by a re-login is made again before the log-in runs.
     template <class T>
-    static void provideInit(std::string stepId);
+    static void provideInit(std::string stepId) {
+        Factory factory = initStep<T>(stepId);
+        provide(std::move(stepId), std::move(factory));
+    }
+    template <class T>
+    static Factory initStep(std::string stepId);
 
     static bool isProvided(std::string_view stepId);
     // The provided step, built now; a step nobody provided is logged and built as a task that does nothing.
@@ -40,8 +45,8 @@ private:
 };
 
 template <class T>
-void ManagerSteps::provideInit(std::string stepId) {
-    provide(stepId, [stepId] {
+ManagerSteps::Factory ManagerSteps::initStep(std::string stepId) {
+    return [stepId] {
         const std::shared_ptr<T> manager = T::Instance().shared_from_this();
         if constexpr (std::is_base_of_v<IAsyncManager, T>) {
             return LoadingTaskV2::create(stepId, [manager] { return runRoutine([manager] { return manager->init(); }); });
@@ -51,7 +56,7 @@ void ManagerSteps::provideInit(std::string stepId) {
             static_assert(std::is_base_of_v<IManager, T>, "A manager derives from one of the manager bases");
             return LoadingTaskV2::create(stepId, [manager] { manager->init(); });
         }
-    });
+    };
 }
 
 }  // namespace bw
