@@ -1,0 +1,209 @@
+#include "login_fixture.h"
+
+#include "economy/wallet/coins_manager.h"
+#include "economy/wallet/pricelist_manager.h"
+#include "shell/loading_scene/load_game.h"
+#include "shell/config/remote/remote_config_manager.h"
+#include "shell/loading_scene/load_game_services.h"
+
+#include <algorithm>
+
+namespace bw {
+namespace {
+
+// The steps of the managers' list, in their order.
+const std::vector<std::string> kManagerSteps = {
+    "ManagerLoading",
+    "ManagerLoading.onlyOnceEarly",
+    "PriceListManager",
+    "TesselLoading",
+    "TesselAnalytics",
+    "RewardedVideoManager.loading",
+    "ManagerLoading.EachTimeManagerInit",
+    "LocalApi",
+    "AbTests",
+    "MonetizationManager",
+    "BalanceManager",
+    "EnergyManager",
+    "ExperienceManager",
+    "ExperienceLockManager",
+    "CrystalsManager",
+    "CoinsManager",
+    "Discoveries",
+    "MergeTablesManager",
+    "BoosterManager",
+    "TutorialManager",
+    "RequestsManager",
+    "DailyBonusManager",
+    "TaskItemsForDailyTask",
+    "TaskManager",
+    "SaleManager",
+    "PiggyBank",
+    "FriendsManager",
+    "TournamentMatchMakingManager",
+    "MatchMakingRequestsLoading",
+    "WeekendTournamentManager",
+    "[Finish.MatchMakingLoading]",
+    "TravelWorldEventManager",
+    "MergeEventsManager",
+    "ApiLevel",
+    "MergeDemand",
+    "InterstitialManager",
+    "DailyDealsManager",
+    "ProgressiveButtonManager",
+    "AfterManagersLoaded",
+    "reportCurrentPlayerInfo",
+    "AnalyticsManager",
+    "ManagerLoading.onlyOnceLate",
+    "PushNotificationLoading",
+    "PushPermissionRoute",
+    "scheduleNotificationsOnAppLaunch",
+    "cancelDay1NotificationIfNecessary",
+    "cancelNotificationsOnAppLaunch",
+    "PushNotificationsManager.init",
+    "markManagersAsLoaded"};
+
+// The ids of `steps` in the order they appear in `ids`.
+std::vector<std::string> inOrderOf(const std::vector<std::string>& ids, const std::vector<std::string>& steps) {
+    std::vector<std::string> found;
+    for (const std::string& id : ids)
+        if (std::find(steps.begin(), steps.end(), id) != steps.end()) found.push_back(id);
+    return found;
+}
+
+std::ptrdiff_t positionOf(const std::vector<std::string>& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) - ids.begin();
+}
+
+class LogInFlowTest : public testing::LogInFixture {};
+
+TEST_F(LogInFlowTest, LogInMarksBackendLoadingRunsTheManagersInOrderAndMarksTheGameReady) {
+    const std::vector<std::string> ids = logIn();
+
+    EXPECT_EQ(loggedIn, 1);
+    EXPECT_FALSE(ApiAuth::Instance().isGameLoadingInProcess);
+    ASSERT_TRUE(Api::Instance().currentPlayer());
+    EXPECT_TRUE(Api::Instance().currentPlayer()->fullId);
+    EXPECT_TRUE(BackendTimeManager::Instance()->isTimeValid());
+    EXPECT_TRUE(ApiV2::Instance().mainBackend()->accessToken());
+
+    EXPECT_LT(positionOf(ids, "PerformApiAuth"), positionOf(ids, "[Finish.BackendLoading]"));
+    EXPECT_LT(positionOf(ids, "[Finish.BackendLoading]"), positionOf(ids, "ManagerLoading"));
+    EXPECT_EQ(inOrderOf(ids, kManagerSteps), kManagerSteps);
+    EXPECT_LT(positionOf(ids, "markManagersAsLoaded"), positionOf(ids, "finishLoading"));
+    EXPECT_TRUE(ManagerLoading::wasManagersLoaded());
+    EXPECT_TRUE(LoadGame::IsGameReady());
+
+    EXPECT_TRUE(PricelistManager::Instance().priceList().toJSON().getArray("products"))
+        << "the log-in answer's price list reached the price-list manager";
+    EXPECT_EQ(CoinsManager::Instance().coinsQuantity(), Api::Instance().currentPlayer()->coreData->coins)
+        << "the coins manager follows the published record";
+}
+
+TEST_F(LogInFlowTest, ServerDownRetriesUntilTheServerIsUpAndThenLogsIn) {
+    const int port = server->port;
+    server.reset();
+
+    startLogIn();
+    ASSERT_TRUE(loop.stepUntil([&] { return log.count("[ApiLoading] No connection to the game server") >= 2; }));
+    EXPECT_FALSE(running.isCompleted());
+    EXPECT_FALSE(LoadGame::IsGameReady() && loggedIn > 0);
+    EXPECT_GE(log.count("NetworkFailed"), 6) << "three attempts per cycle";
+
+    server = std::make_unique<testing::ServerHarness>(std::nullopt, port);
+    loop.run(running);
+    EXPECT_EQ(loggedIn, 1);
+    EXPECT_TRUE(Api::Instance().currentPlayer());
+    EXPECT_TRUE(ManagerLoading::wasManagersLoaded());
+}
+
+// The network-error pop-up as a player sees it: it waits until told to retry.
+class WaitingPrompt : public INetworkErrorPrompt {
+public:
+    void showNoInternetPopUp(CallbackVoid retry) override { retries.push_back(std::move(retry)); }
+    std::vector<CallbackVoid> retries;
+};
+
+TEST_F(LogInFlowTest, FailedLogInWaitsForThePopUpsRetry) {
+    const int port = server->port;
+    server.reset();
+    auto prompt = std::make_shared<WaitingPrompt>();
+    LogInServices::current().networkErrorPrompt = prompt;
+
+    startLogIn();
+    ASSERT_TRUE(loop.stepUntil([&] { return prompt->retries.size() == 1; }));
+    loop.step(600);
+    EXPECT_EQ(prompt->retries.size(), 1u) << "no further cycle before the player's answer";
+    EXPECT_FALSE(running.isCompleted());
+
+    server = std::make_unique<testing::ServerHarness>(std::nullopt, port);
+    prompt->retries.front()();
+    loop.run(running);
+    EXPECT_EQ(loggedIn, 1);
+    EXPECT_EQ(prompt->retries.size(), 1u);
+}
+
+TEST_F(LogInFlowTest, ReAuthenticationDropsTheListedSingletonsInOrderAndKeepsTheQueueTheMergePartAndRemoteConfig) {
+    logIn();
+    std::vector<std::string> dropped;
+    auto& relogins = LogInServices::current().relogins;
+    for (const std::string_view listed : ApiAuth::kReloginOrder) {
+        const std::string name(listed);
+        CallbackVoid drop = relogins[name];
+        relogins[name] = [name, drop, &dropped] {
+            dropped.push_back(name);
+            if (drop) drop();
+        };
+    }
+    const std::shared_ptr<Api> api = Api::Instance().shared_from_this();
+    const std::shared_ptr<ApiV2> endpoints = ApiV2::Instance().shared_from_this();
+    const std::shared_ptr<CoinsManager> coins = CoinsManager::Instance().shared_from_this();
+    const std::shared_ptr<LocalApi> localApi = LocalApi::Instance().shared_from_this();
+    const MergePlayerPtr mergePart = localApi->currentPlayer();
+    const ApiPendingActions* queue = &ApiPendingActions::Instance();
+    const RemoteConfigManager* remoteConfig = &RemoteConfigManager::Instance();
+    int notifiedInOldContext = 0;
+    localApi->playerUpdate().subscribe(
+        &localApi->ManagersContext(), [&](const MergePlayerPtr&) { ++notifiedInOldContext; }, true);
+
+    bool reloaded = false;
+    ApiAuth::Instance().reAuthenticateUsingData(nullptr, [&] { reloaded = true; });
+    EXPECT_EQ(dropped, std::vector<std::string>(ApiAuth::kReloginOrder.begin(), ApiAuth::kReloginOrder.end()));
+    EXPECT_FALSE(Api::Instance().currentPlayer()) << "a new holder without a record until the log-in publishes";
+    EXPECT_EQ(LocalApi::Instance().currentPlayer(), mergePart) << "the merge part stays";
+    ASSERT_TRUE(loop.stepUntil([&] { return reloaded; }));
+
+    EXPECT_NE(&Api::Instance(), api.get());
+    EXPECT_FALSE(api->isInstanceActive());
+    EXPECT_NE(&ApiV2::Instance(), endpoints.get());
+    EXPECT_NE(&CoinsManager::Instance(), coins.get());
+    EXPECT_EQ(&LocalApi::Instance(), localApi.get());
+    EXPECT_EQ(&ApiPendingActions::Instance(), queue);
+    EXPECT_EQ(&RemoteConfigManager::Instance(), remoteConfig);
+    EXPECT_EQ(notifiedInOldContext, 0) << "the managers' context was released";
+    ASSERT_TRUE(Api::Instance().currentPlayer());
+    EXPECT_EQ(Api::Instance().currentPlayer()->fullId, api->currentPlayer()->fullId);
+    EXPECT_TRUE(ApiV2::Instance().mainBackend()->accessToken());
+    EXPECT_EQ(CoinsManager::Instance().coinsQuantity(), Api::Instance().currentPlayer()->coreData->coins)
+        << "the fresh coins manager subscribed again through the managers' list";
+    EXPECT_TRUE(LoadGame::IsGameReady());
+}
+
+TEST_F(LogInFlowTest, InvalidServerTimeDuringTheListReloadsOnlyAtItsEnd) {
+    int reloads = 0;
+    LoadGameServices::current().reAuthenticateUsingData = [&](ILoadingTaskV2Ptr, CallbackVoid) { ++reloads; };
+    int reloadsWhileLoading = -1;
+    ILoadingTaskV2Ptr finalTask = LoadingTaskV2::create("InvalidateTime", [&] {
+        BackendTimeManager::Instance()->setTimeValidity(false);
+        reloadsWhileLoading = reloads;
+    });
+
+    logIn(finalTask);
+    EXPECT_EQ(reloadsWhileLoading, 0);
+    EXPECT_TRUE(log.contains("[LoadGame] backend reload is in process"));
+    EXPECT_TRUE(log.contains("[LoadGame] game loading finished but time is still invalid. Reload again"));
+    EXPECT_EQ(reloads, 1);
+}
+
+}  // namespace
+}  // namespace bw
