@@ -170,6 +170,9 @@ TEST_F(LogInFlowTest, ReAuthenticationDropsTheListedSingletonsInOrderAndKeepsThe
     ApiAuth::Instance().reAuthenticateUsingData(nullptr, [&] { reloaded = true; });
     EXPECT_EQ(dropped, std::vector<std::string>(ApiAuth::kReloginOrder.begin(), ApiAuth::kReloginOrder.end()));
     EXPECT_FALSE(Api::Instance().currentPlayer()) << "a new holder without a record until the log-in publishes";
+    ASSERT_NE(&ApiV2::Instance(), endpoints.get());
+    EXPECT_FALSE(ApiV2::Instance().mainBackend() && ApiV2::Instance().mainBackend()->accessToken())
+        << "the new client has no token until the new log-in answer";
     EXPECT_EQ(LocalApi::Instance().currentPlayer(), mergePart) << "the merge part stays";
     ASSERT_TRUE(loop.stepUntil([&] { return reloaded; }));
 
@@ -189,20 +192,60 @@ TEST_F(LogInFlowTest, ReAuthenticationDropsTheListedSingletonsInOrderAndKeepsThe
     EXPECT_TRUE(LoadGame::IsGameReady());
 }
 
+// Counts the reloads; each stays in progress until finish() (the reload road runs a reload at a time).
+struct RecordedReloads {
+    RecordedReloads() {
+        LoadGameServices::current().reAuthenticateUsingData = [this](ILoadingTaskV2Ptr, CallbackVoid done) {
+            ++count;
+            ends.push_back(std::move(done));
+        };
+    }
+    ~RecordedReloads() { finish(); }
+    // Ends the reloads with valid server time.
+    void finish() {
+        if (BackendTimeManager* time = BackendTimeManager::Instance()) time->setBackendTime(1'800'000'000'000);
+        for (const CallbackVoid& end : std::exchange(ends, {}))
+            if (end) end();
+    }
+    int count = 0;
+    std::vector<CallbackVoid> ends;
+};
+
+TEST_F(LogInFlowTest, ServerTimeThatMustBeRefreshedAfterTheLogInReloadsTheGame) {
+    logIn();
+    RecordedReloads reloads;
+    log.clear();
+
+    BackendTimeManager::Instance()->setTimeValidity(false);
+    EXPECT_TRUE(log.contains("[LoadGame] backend time reload required"));
+    EXPECT_EQ(reloads.count, 1);
+    BackendTimeManager::Instance()->setTimeValidity(true);
+    BackendTimeManager::Instance()->setTimeValidity(false);
+    EXPECT_EQ(reloads.count, 1) << "one reload at a time";
+    EXPECT_TRUE(log.contains("[LoadGame] backend reload is in process"));
+}
+
+TEST_F(LogInFlowTest, EndpointsHandNotTheServerTimeFlagsCurrentValueToTheReloadRoad) {
+    ASSERT_TRUE(BackendTimeManager::Instance()->isBackendTimeUpdateRequired().value());
+    RecordedReloads reloads;
+    ApiV2::Instance().init();
+    EXPECT_EQ(reloads.count, 0);
+    EXPECT_FALSE(log.contains("[LoadGame]"));
+}
+
 TEST_F(LogInFlowTest, InvalidServerTimeDuringTheListReloadsOnlyAtItsEnd) {
-    int reloads = 0;
-    LoadGameServices::current().reAuthenticateUsingData = [&](ILoadingTaskV2Ptr, CallbackVoid) { ++reloads; };
+    RecordedReloads reloads;
     int reloadsWhileLoading = -1;
     ILoadingTaskV2Ptr finalTask = LoadingTaskV2::create("InvalidateTime", [&] {
         BackendTimeManager::Instance()->setTimeValidity(false);
-        reloadsWhileLoading = reloads;
+        reloadsWhileLoading = reloads.count;
     });
 
     logIn(finalTask);
     EXPECT_EQ(reloadsWhileLoading, 0);
     EXPECT_TRUE(log.contains("[LoadGame] backend reload is in process"));
     EXPECT_TRUE(log.contains("[LoadGame] game loading finished but time is still invalid. Reload again"));
-    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(reloads.count, 1);
 }
 
 }  // namespace
