@@ -2,6 +2,9 @@
 
 #include "economy/wallet/coins_manager.h"
 #include "economy/wallet/pricelist_manager.h"
+#include "services/ads/rewarded_video_manager.h"
+#include "services/analytics/statistics2.h"
+#include "tools/settings/zendesk_help.h"
 #include "shell/loading_scene/load_game.h"
 #include "shell/config/remote/remote_config_manager.h"
 #include "shell/loading_scene/load_game_services.h"
@@ -98,6 +101,11 @@ TEST_F(LogInFlowTest, LogInMarksBackendLoadingRunsTheManagersInOrderAndMarksTheG
         << "the log-in answer's price list reached the price-list manager";
     EXPECT_EQ(CoinsManager::Instance().coinsQuantity(), Api::Instance().currentPlayer()->coreData->coins)
         << "the coins manager follows the published record";
+    ASSERT_TRUE(Statistics2::playerContext());
+    EXPECT_EQ(Statistics2::playerContext()->playerId, Api::Instance().currentPlayer()->analyticsId());
+    EXPECT_EQ(Statistics2::playerContext()->launch, Api::Instance().currentPlayer()->launch);
+    EXPECT_TRUE(RewardedVideoManager::config().manualInit);
+    EXPECT_EQ(ZendeskHelp::configuration().zendeskUrl, engine::Settings::get("zendesk.url"));
 }
 
 TEST_F(LogInFlowTest, ServerDownRetriesUntilTheServerIsUpAndThenLogsIn) {
