@@ -82,6 +82,12 @@ void BM_QueueActionSecuredStore(benchmark::State& state) {
 }
 
 BENCHMARK(BM_QueueActionMemory)->Arg(0)->Arg(250)->Arg(500)->Arg(900)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QueueActionSecuredStore)->Arg(0)->Arg(250)->Arg(500)->Arg(900)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QueueActionSecuredStore)
+    ->Arg(0)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(900)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -69,9 +69,9 @@ protected:
     // The log-in list of the start-up, after the start-up's one-time requirements; its run ends after every fork.
     std::shared_ptr<LoadingTaskRunner> startLogIn(ILoadingTaskV2Ptr finalTask = nullptr) {
         auto runner = std::make_shared<LoadingTaskRunner>(
-            "LogIn", LoadingTaskV2::create("Start", {LoadingTaskV2::finish(InitialGameLoader::oneTimeTasks()),
-                                                     ApiAuth::Instance().getLoadingTask(std::move(finalTask),
-                                                                                        [this] { ++loggedIn; })}));
+            "LogIn", LoadingTaskV2::create(
+                         "Start", {LoadingTaskV2::finish(InitialGameLoader::oneTimeTasks()),
+                                   ApiAuth::Instance().getLoadingTask(std::move(finalTask), [this] { ++loggedIn; })}));
         running = runner->execute();
         return runner;
     }

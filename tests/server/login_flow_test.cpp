@@ -4,10 +4,10 @@
 #include "economy/wallet/pricelist_manager.h"
 #include "services/ads/rewarded_video_manager.h"
 #include "services/analytics/statistics2.h"
-#include "tools/settings/zendesk_help.h"
-#include "shell/loading_scene/load_game.h"
 #include "shell/config/remote/remote_config_manager.h"
+#include "shell/loading_scene/load_game.h"
 #include "shell/loading_scene/load_game_services.h"
+#include "tools/settings/zendesk_help.h"
 
 #include <algorithm>
 
@@ -64,7 +64,8 @@ const std::vector<std::string> kManagerSteps = {
     "cancelDay1NotificationIfNecessary",
     "cancelNotificationsOnAppLaunch",
     "PushNotificationsManager.init",
-    "markManagersAsLoaded"};
+    "markManagersAsLoaded",
+};
 
 // The ids of `steps` in the order they appear in `ids`.
 std::vector<std::string> inOrderOf(const std::vector<std::string>& ids, const std::vector<std::string>& steps) {

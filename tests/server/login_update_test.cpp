@@ -15,26 +15,26 @@ namespace {
 class ForcedUpdateProxy {
 public:
     ForcedUpdateProxy(int serverPort, std::string passPhrase) {
-        http.Post(R"(/api/.*)", [this, serverPort, passPhrase](const httplib::Request& request,
-                                                                httplib::Response& response) {
-            if (request.path == "/api/authenticate/" && forcedUpdates++ == 0) {
-                const auto body = backend_body::encodeRequest(R"({"success":true,"data":{"forceUpdate":true}})",
-                                                              request.get_header_value("RequestId"), passPhrase);
-                response.set_content(*body, "text/json");
-                return;
-            }
-            httplib::Client upstream("127.0.0.1", serverPort);
-            httplib::Headers headers;
-            for (const char* name : {"Authorization", "RequestId"})
-                if (request.has_header(name)) headers.emplace(name, request.get_header_value(name));
-            const auto answer = upstream.Post(request.path, headers, request.body, "text/json");
-            if (!answer) {
-                response.status = 502;
-                return;
-            }
-            response.status = answer->status;
-            response.set_content(answer->body, "text/json");
-        });
+        http.Post(
+            R"(/api/.*)", [this, serverPort, passPhrase](const httplib::Request& request, httplib::Response& response) {
+                if (request.path == "/api/authenticate/" && forcedUpdates++ == 0) {
+                    const auto body = backend_body::encodeRequest(R"({"success":true,"data":{"forceUpdate":true}})",
+                                                                  request.get_header_value("RequestId"), passPhrase);
+                    response.set_content(*body, "text/json");
+                    return;
+                }
+                httplib::Client upstream("127.0.0.1", serverPort);
+                httplib::Headers headers;
+                for (const char* name : {"Authorization", "RequestId"})
+                    if (request.has_header(name)) headers.emplace(name, request.get_header_value(name));
+                const auto answer = upstream.Post(request.path, headers, request.body, "text/json");
+                if (!answer) {
+                    response.status = 502;
+                    return;
+                }
+                response.status = answer->status;
+                response.set_content(answer->body, "text/json");
+            });
         http.set_keep_alive_max_count(1);
         port = http.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { http.listen_after_bind(); });

@@ -18,9 +18,9 @@ public:
     }
     // The fork "WaitMatchRequests": the wait for "MatchMakingLoading", then "LoadTournamentMatches".
     static ILoadingTaskV2Ptr getLoadTournamentMatchesInBackgroundTask() {
-        return LoadingTaskV2::forkTask(
-            LoadingTaskV2::create("WaitMatchRequests", {LoadingTaskV2::waitFor(loadingRequirement()),
-                                                        LoadingTaskV2::create("LoadTournamentMatches", [] {})}));
+        return LoadingTaskV2::forkTask(LoadingTaskV2::create(
+            "WaitMatchRequests",
+            {LoadingTaskV2::waitFor(loadingRequirement()), LoadingTaskV2::create("LoadTournamentMatches", [] {})}));
     }
 };
 

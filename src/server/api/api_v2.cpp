@@ -23,8 +23,7 @@ BackendRequestConfig attempts(int retries, int timeoutSeconds) {
 
 }  // namespace
 
-ApiV2::ApiV2()
-    : ownHttp_(std::make_unique<net::HttpClient>()), http_(*ownHttp_), clock_(net::SteadyClock::system()) {
+ApiV2::ApiV2() : ownHttp_(std::make_unique<net::HttpClient>()), http_(*ownHttp_), clock_(net::SteadyClock::system()) {
     hooks = gameHooks();
 }
 

@@ -8,11 +8,11 @@
 #include "server/auth/log_in_services.h"
 #include "server/holders/local_api.h"
 #include "server/social/social_ensure_profiles_merged_route.h"
-#include "shell/loading/loading_task_list_v2.h"
-#include "shell/loading/loading_task_v2.h"
 #include "shell/entry/analytics_loading.h"
 #include "shell/entry/initial_game_loader.h"
 #include "shell/entry/start_up_services.h"
+#include "shell/loading/loading_task_list_v2.h"
+#include "shell/loading/loading_task_v2.h"
 #include "shell/loading_scene/load_game.h"
 #include "shell/loading_scene/loading_scene.h"
 #include "shell/managers/manager_loading.h"
@@ -87,9 +87,9 @@ void ApiAuth::reAuthenticateUsingData(ILoadingTaskV2Ptr finalTask, CallbackVoid 
     LocalApi::Instance().ManagersContext().unsubscribeAll();
     dropSingletons();
     ILoadingTaskV2Ptr login = getLoadingTask(std::move(finalTask), std::move(callback));
-    ILoadingTaskV2Ptr oneTimeTasks = LoadingTaskV2::create(
-        "OneTimeTasks", {LoadingTaskV2::finish(InitialGameLoader::oneTimeTasks()), AnalyticsLoading::getReloadingTask(),
-                         std::move(login)});
+    ILoadingTaskV2Ptr oneTimeTasks =
+        LoadingTaskV2::create("OneTimeTasks", {LoadingTaskV2::finish(InitialGameLoader::oneTimeTasks()),
+                                               AnalyticsLoading::getReloadingTask(), std::move(login)});
     LoadingScene::planLoadingTaskForNowOrLater("ApiAuth::reAuthenticateUsingData", LoadingScene::Style::Loading,
                                                std::move(oneTimeTasks), nullptr);
 }

@@ -49,7 +49,8 @@ public:
         "TutorialManager",
         "ExperienceLockManager",
         "ExperienceManager",
-        "MergeEventsManager"};
+        "MergeEventsManager",
+    };
 
     // True from the start of a log-in list to its last step.
     bool isGameLoadingInProcess = false;

@@ -15,9 +15,11 @@ public:
     // List "RewardedVideoManager.loading": "init", the preload, and "WaitFillRate" when the policy waits until
     // a video is preloaded.
     static ILoadingTaskV2Ptr getLoadingTaskV2(std::shared_ptr<ITesselGameApi> gameApi, RewardedVideoConfig config) {
-        std::vector<ILoadingTaskV2Ptr> steps{
-            LoadingTaskV2::create("init", [gameApi, config] { state() = State{gameApi, config}; }),
-            preloadVideoTaskV2(config.manualInit)};
+        std::vector<ILoadingTaskV2Ptr> steps{LoadingTaskV2::create("init",
+                                                                   [gameApi, config] {
+                                                                       state() = State{gameApi, config};
+                                                                   }),
+                                             preloadVideoTaskV2(config.manualInit)};
         if (config.preloadPolicy == RewardedVideoConfig::PreloadPolicy::WaitUntilPreloaded)
             steps.push_back(LoadingTaskV2::create("WaitFillRate", [] {}));
         return LoadingTaskV2::create("RewardedVideoManager.loading", steps);

@@ -7,9 +7,9 @@
 #include "platform/engine/log.h"
 #include "shell/config/game_config.h"
 #include "shell/config/remote/remote_config_manager.h"
+#include "shell/entry/analytics_loading.h"
 #include "shell/loading/loading_task_list_v2.h"
 #include "shell/loading/loading_task_v2.h"
-#include "shell/entry/analytics_loading.h"
 #include "shell/loading_scene/load_game.h"
 #include "shell/managers/manager_loading_services.h"
 #include "shell/managers/manager_steps.h"
@@ -62,40 +62,39 @@ ILoadingTaskV2Ptr ManagerLoading::onlyOnceEarly() {
 
 ILoadingTaskV2Ptr ManagerLoading::getEachTimeManagerInit() {
     using Steps = ManagerSteps;
-    return LoadingTaskV2::create(
-        "ManagerLoading.EachTimeManagerInit",
-        {helpDeskFork(),
-         LoadingTaskV2::waitFor(AnalyticsLoading::loadingRequirement()),
-         Steps::build("LocalApi"),
-         LoadingTaskV2::create("AbTests", initAbTestsLogged),
-         Steps::build("MonetizationManager"),
-         Steps::build("BalanceManager"),
-         Steps::build("EnergyManager"),
-         Steps::build("ExperienceManager"),
-         Steps::build("ExperienceLockManager"),
-         Steps::build("CrystalsManager"),
-         Steps::build("CoinsManager"),
-         Steps::build("Discoveries"),
-         Steps::build("MergeTablesManager"),
-         Steps::build("BoosterManager"),
-         Steps::build("TutorialManager"),
-         Steps::build("RequestsManager"),
-         Steps::build("DailyBonusManager"),
-         Steps::build("TaskItemsForDailyTask"),
-         Steps::build("TaskManager"),
-         Steps::build("SaleManager"),
-         Steps::build("PiggyBank"),
-         Steps::build("FriendsManager"),
-         Steps::build("TournamentMatchMakingManager"),
-         getMatchMakingRequestsLoading(),
-         Steps::build("TravelWorldEventManager"),
-         Steps::build("MergeEventsManager"),
-         Steps::build("ApiLevel"),
-         Steps::build("MergeDemand"),
-         Steps::build("InterstitialManager"),
-         Steps::build("DailyDealsManager"),
-         Steps::build("ProgressiveButtonManager"),
-         getAfterManagersLoadedTask()});
+    return LoadingTaskV2::create("ManagerLoading.EachTimeManagerInit",
+                                 {helpDeskFork(),
+                                  LoadingTaskV2::waitFor(AnalyticsLoading::loadingRequirement()),
+                                  Steps::build("LocalApi"),
+                                  LoadingTaskV2::create("AbTests", initAbTestsLogged),
+                                  Steps::build("MonetizationManager"),
+                                  Steps::build("BalanceManager"),
+                                  Steps::build("EnergyManager"),
+                                  Steps::build("ExperienceManager"),
+                                  Steps::build("ExperienceLockManager"),
+                                  Steps::build("CrystalsManager"),
+                                  Steps::build("CoinsManager"),
+                                  Steps::build("Discoveries"),
+                                  Steps::build("MergeTablesManager"),
+                                  Steps::build("BoosterManager"),
+                                  Steps::build("TutorialManager"),
+                                  Steps::build("RequestsManager"),
+                                  Steps::build("DailyBonusManager"),
+                                  Steps::build("TaskItemsForDailyTask"),
+                                  Steps::build("TaskManager"),
+                                  Steps::build("SaleManager"),
+                                  Steps::build("PiggyBank"),
+                                  Steps::build("FriendsManager"),
+                                  Steps::build("TournamentMatchMakingManager"),
+                                  getMatchMakingRequestsLoading(),
+                                  Steps::build("TravelWorldEventManager"),
+                                  Steps::build("MergeEventsManager"),
+                                  Steps::build("ApiLevel"),
+                                  Steps::build("MergeDemand"),
+                                  Steps::build("InterstitialManager"),
+                                  Steps::build("DailyDealsManager"),
+                                  Steps::build("ProgressiveButtonManager"),
+                                  getAfterManagersLoadedTask()});
 }
 
 ILoadingTaskV2Ptr ManagerLoading::onlyOnceLate() {

@@ -49,7 +49,8 @@ ManagerSteps::Factory ManagerSteps::initStep(std::string stepId) {
     return [stepId] {
         const std::shared_ptr<T> manager = T::Instance().shared_from_this();
         if constexpr (std::is_base_of_v<IAsyncManager, T>) {
-            return LoadingTaskV2::create(stepId, [manager] { return runRoutine([manager] { return manager->init(); }); });
+            return LoadingTaskV2::create(stepId,
+                                         [manager] { return runRoutine([manager] { return manager->init(); }); });
         } else if constexpr (std::is_base_of_v<ITrueAsyncManager, T>) {
             return LoadingTaskV2::create(stepId, [manager] { return manager->init(); });
         } else {

@@ -37,8 +37,8 @@ std::optional<std::string> TesselGameApi::playerId() const {
 
 ILoadingTaskV2Ptr TesselLoading::getLoadingTask(const TesselFeatures& features) {
     std::shared_ptr<ITesselGameApi> api = features.api;
-    return LoadingTaskV2::create("TesselLoading",
-                                 {LoadingTaskV2::create("TesselAnalytics", [api] { return initTesselAnalytics(api); })});
+    return LoadingTaskV2::create(
+        "TesselLoading", {LoadingTaskV2::create("TesselAnalytics", [api] { return initTesselAnalytics(api); })});
 }
 
 ILoadingTaskV2Ptr TesselLoading::getRewardedVideoLoadingTask(const TesselFeatures& features,

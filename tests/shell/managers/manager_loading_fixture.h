@@ -73,8 +73,9 @@ protected:
 
     // Runs the list as the log-in does, after the analytics fork of the start-up has marked "Analytics".
     void runManagerList(ILoadingTaskV2Ptr after = LoadingTaskV2::empty()) {
-        LoadingTaskRunner runner("Test", LoadingTaskV2::create("Run", {LoadingTaskV2::finish(AnalyticsLoading::loadingRequirement()),
-                                                                        ManagerLoading::getLoadingTask(), after}));
+        LoadingTaskRunner runner(
+            "Test", LoadingTaskV2::create("Run", {LoadingTaskV2::finish(AnalyticsLoading::loadingRequirement()),
+                                                  ManagerLoading::getLoadingTask(), after}));
         stepUntilCompleted(runner.execute());
     }
 

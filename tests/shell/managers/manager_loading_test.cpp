@@ -8,17 +8,38 @@ namespace bw::test {
 namespace {
 
 const std::vector<std::string> kEachTimeSteps = {
-    "LocalApi",          "AbTests",           "MonetizationManager",
-    "BalanceManager",    "EnergyManager",     "ExperienceManager",
-    "ExperienceLockManager", "CrystalsManager", "CoinsManager",
-    "Discoveries",       "MergeTablesManager", "BoosterManager",
-    "TutorialManager",   "RequestsManager",   "DailyBonusManager",
-    "TaskItemsForDailyTask", "TaskManager",   "SaleManager",
-    "PiggyBank",         "FriendsManager",    "TournamentMatchMakingManager",
-    "WeekendTournamentManager", "TravelWorldEventManager", "MergeEventsManager",
-    "ApiLevel",          "MergeDemand",       "InterstitialManager",
-    "DailyDealsManager", "ProgressiveButtonManager", "reportCurrentPlayerInfo",
-    "AnalyticsManager"};
+    "LocalApi",
+    "AbTests",
+    "MonetizationManager",
+    "BalanceManager",
+    "EnergyManager",
+    "ExperienceManager",
+    "ExperienceLockManager",
+    "CrystalsManager",
+    "CoinsManager",
+    "Discoveries",
+    "MergeTablesManager",
+    "BoosterManager",
+    "TutorialManager",
+    "RequestsManager",
+    "DailyBonusManager",
+    "TaskItemsForDailyTask",
+    "TaskManager",
+    "SaleManager",
+    "PiggyBank",
+    "FriendsManager",
+    "TournamentMatchMakingManager",
+    "WeekendTournamentManager",
+    "TravelWorldEventManager",
+    "MergeEventsManager",
+    "ApiLevel",
+    "MergeDemand",
+    "InterstitialManager",
+    "DailyDealsManager",
+    "ProgressiveButtonManager",
+    "reportCurrentPlayerInfo",
+    "AnalyticsManager",
+};
 
 std::vector<std::string> without(std::vector<std::string> steps, const std::string& stepId) {
     steps.erase(std::remove(steps.begin(), steps.end(), stepId), steps.end());
@@ -63,8 +84,9 @@ TEST_F(ManagerLoadingTest, SecondListOfTheProcessRunsOnlyTheEachTimeStepsAndTheR
 TEST_F(ManagerLoadingTest, ListBuiltBeforeTheFirstOneEndedRunsTheOnceStepsAgain) {
     ILoadingTaskV2Ptr first = ManagerLoading::getLoadingTask();
     ILoadingTaskV2Ptr second = ManagerLoading::getLoadingTask();
-    LoadingTaskRunner runner("Test", LoadingTaskV2::create("Run", {LoadingTaskV2::finish(AnalyticsLoading::loadingRequirement()),
-                                                                    first, second}));
+    LoadingTaskRunner runner(
+        "Test",
+        LoadingTaskV2::create("Run", {LoadingTaskV2::finish(AnalyticsLoading::loadingRequirement()), first, second}));
     stepUntilCompleted(runner.execute());
     EXPECT_EQ(std::count(ran.begin(), ran.end(), "PriceListManager"), 2);
     EXPECT_EQ(std::count(ran.begin(), ran.end(), "PushNotificationsManager.init"), 2);
@@ -72,8 +94,9 @@ TEST_F(ManagerLoadingTest, ListBuiltBeforeTheFirstOneEndedRunsTheOnceStepsAgain)
 
 TEST_F(ManagerLoadingTest, MatchMakingRequirementIsMarkedForTheBackgroundMatchLoading) {
     bool matchesLoaded = false;
-    runManagerList(LoadingTaskV2::create("AfterList", {LoadingTaskV2::waitFor(matchMaking),
-                                                       LoadingTaskV2::create("loaded", [&] { matchesLoaded = true; })}));
+    runManagerList(LoadingTaskV2::create(
+        "AfterList",
+        {LoadingTaskV2::waitFor(matchMaking), LoadingTaskV2::create("loaded", [&] { matchesLoaded = true; })}));
     EXPECT_TRUE(matchesLoaded);
 }
 
@@ -106,8 +129,8 @@ public:
 TEST_F(ManagerLoadingTest, ManagerIsFetchedWhenTheListIsBuiltAndInitialisedWhenItsTurnComes) {
     CountingManager::relogin();
     ManagerSteps::provideInit<CountingManager>("EnergyManager");
-    ILoadingTaskV2Ptr list = LoadingTaskV2::create("Run", {LoadingTaskV2::finish(AnalyticsLoading::loadingRequirement()),
-                                                           ManagerLoading::getLoadingTask()});
+    ILoadingTaskV2Ptr list = LoadingTaskV2::create(
+        "Run", {LoadingTaskV2::finish(AnalyticsLoading::loadingRequirement()), ManagerLoading::getLoadingTask()});
     ASSERT_TRUE(CountingManager::hasInstance()) << "fetched when the list was built";
     const auto built = CountingManager::Instance().shared_from_this();
     EXPECT_EQ(built->initCalls, 0);
@@ -166,13 +189,12 @@ TEST_P(DayOneReminderTest, Day1ReminderIsCanceledForAPlayerAboveLevel20WhoUsedTh
     EXPECT_EQ(canceled.empty(), !c.canceled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DayOneReminderTest,
-    ::testing::Values(DayOneCase{"Level21Within25Hours", true, 21, 24 * 3'600'000, true},
-                      DayOneCase{"Level20Within25Hours", true, 20, 24 * 3'600'000, false},
-                      DayOneCase{"Level21After25Hours", true, 21, 25 * 3'600'000 + 1, false},
-                      DayOneCase{"Level21TimeInvalid", false, 21, 3'600'000, false}),
-    [](const ::testing::TestParamInfo<DayOneCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, DayOneReminderTest,
+                         ::testing::Values(DayOneCase{"Level21Within25Hours", true, 21, 24 * 3'600'000, true},
+                                           DayOneCase{"Level20Within25Hours", true, 20, 24 * 3'600'000, false},
+                                           DayOneCase{"Level21After25Hours", true, 21, 25 * 3'600'000 + 1, false},
+                                           DayOneCase{"Level21TimeInvalid", false, 21, 3'600'000, false}),
+                         [](const ::testing::TestParamInfo<DayOneCase>& info) { return info.param.name; });
 
 TEST_F(ManagerLoadingTest, LaunchCancelsTheSevenCategoriesInOrder) {
     PushNotificationLoading::cancelNotificationsOnAppLaunch();
