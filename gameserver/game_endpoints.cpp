@@ -4,6 +4,7 @@
 #include "platform/crypto/base64.h"
 #include "platform/crypto/guid.h"
 #include "platform/crypto/secure_random.h"
+#include "platform/devices/social/social_token.h"
 #include "platform/engine/log.h"
 #include "server/api/device_token.h"
 #include "server/backend/body_codec.h"
@@ -35,15 +36,6 @@ MergeProfileDiff summaryOf(const Player& player) {
     diff.crystals = player.coreData->crystals;
     diff.level = player.mergeData->experienceInfo->json().getInt("level");
     return diff;
-}
-
-const SocialAuthData* socialCredentials(const std::optional<AuthenticationInformation>& information) {
-    if (!information) return nullptr;
-    for (const auto& provider : information->providers) {
-        if (provider.providerId && *provider.providerId != kDevice && provider.userId && !provider.userId->empty())
-            return &provider;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -107,6 +99,22 @@ std::optional<std::string> GameEndpoints::checkedDeviceUser(
         if (*provider.token == deviceToken(*provider.userId, settings_.deviceSalt)) return provider.userId;
     }
     return std::nullopt;
+}
+
+const SocialAuthData* GameEndpoints::checkedSocialCredentials(
+    const std::optional<AuthenticationInformation>& information) const {
+    if (!information || settings_.socialTokenSalt.empty()) return nullptr;
+    for (const auto& provider : information->providers) {
+        if (!provider.providerId || *provider.providerId == kDevice || !provider.userId || provider.userId->empty())
+            continue;
+        const bool known = *provider.providerId == SocialAuthData::ID_FACEBOOK ||
+                           *provider.providerId == SocialAuthData::ID_APPLE_LOGIN;
+        if (!known || !provider.token) return nullptr;
+        const std::string expected =
+            devices::socialToken(*provider.providerId, *provider.userId, settings_.socialTokenSalt);
+        return *provider.token == expected ? &provider : nullptr;
+    }
+    return nullptr;
 }
 
 std::optional<std::string> GameEndpoints::bearerToken(std::string_view authorization) {
@@ -219,7 +227,7 @@ GameEndpoints::Answer GameEndpoints::mergeProfile(std::string_view authorization
     if (!token) return refused("unauthorized");
     const auto request = JSONObject::read<ApiMergeProfileRequest>(data);
     const auto deviceUser = checkedDeviceUser(request.authenticationInformation);
-    const SocialAuthData* social = socialCredentials(request.authenticationInformation);
+    const SocialAuthData* social = checkedSocialCredentials(request.authenticationInformation);
     if (!deviceUser || !social) return refused("authentication failed");
     return database_.transaction([&](PlayerDatabase::Transaction& transaction) {
         const auto currentId = transaction.playerForToken(*token);
@@ -255,13 +263,18 @@ GameEndpoints::Answer GameEndpoints::appleToken(std::string_view authorization, 
     if (!request.token || request.token->providerId != SocialAuthData::ID_APPLE_LOGIN || !request.token->userId ||
         request.token->userId->empty())
         return refused("apple credentials required");
+    if (settings_.socialTokenSalt.empty() ||
+        request.token->token != devices::socialToken(devices::SocialTokenKind::AppleIdentity, *request.token->userId,
+                                                     settings_.socialTokenSalt))
+        return refused("apple credentials refused");
     return database_.transaction([&](PlayerDatabase::Transaction& transaction) {
         if (!transaction.playerForToken(*token)) return refused("unauthorized");
         ApiAppleTokenRequest response;
         response.token.emplace();
         response.token->providerId = std::string(SocialAuthData::ID_APPLE_LOGIN);
         response.token->userId = request.token->userId;
-        response.token->token = newAccessToken();
+        response.token->token =
+            devices::socialToken(devices::SocialTokenKind::Apple, *request.token->userId, settings_.socialTokenSalt);
         return answered(response.toJSON());
     });
 }

@@ -18,6 +18,8 @@ namespace bw::gameserver {
 struct EndpointSettings {
     std::string passPhrase;
     std::string deviceSalt;
+    // Social credentials are accepted only with a token signed with it; none is accepted while it is empty.
+    std::string socialTokenSalt;
     // Deciphered request texts beyond this size are refused.
     std::size_t maxRequestTextBytes = 16 * 1024 * 1024;
     JSONObject priceList;
@@ -60,6 +62,8 @@ private:
 
     // The device user of the first device credentials whose token checks, or none.
     std::optional<std::string> checkedDeviceUser(const std::optional<AuthenticationInformation>& information) const;
+    // The first social credentials, when their token is the provider's for their user; else none.
+    const SocialAuthData* checkedSocialCredentials(const std::optional<AuthenticationInformation>& information) const;
     static std::optional<std::string> bearerToken(std::string_view authorization);
     PlayerPtr loadPlayer(PlayerDatabase::Transaction& transaction, const std::string& playerId) const;
     void savePlayer(PlayerDatabase::Transaction& transaction, const Player& player) const;

@@ -25,6 +25,7 @@ EndpointSettings endpointSettings(const GameServerOptions& options) {
     EndpointSettings settings;
     settings.passPhrase = options.passPhrase;
     settings.deviceSalt = options.deviceSalt;
+    settings.socialTokenSalt = options.socialTokenSalt;
     settings.priceList = readDataFile(options.dataRoot / "price_list.json");
     settings.remoteConfig = readDataFile(options.dataRoot / "remote_config.json");
     settings.clock = options.clock ? options.clock : systemMilliseconds;
@@ -48,6 +49,7 @@ GameServerOptions GameServerOptions::fromSettings() {
     GameServerOptions options;
     options.passPhrase = engine::Settings::get("server.passPhrase").value_or("");
     options.deviceSalt = engine::Settings::get("device.salt").value_or("");
+    options.socialTokenSalt = engine::Settings::get("social.tokenSalt").value_or("");
     return options;
 }
 

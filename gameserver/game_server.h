@@ -22,11 +22,13 @@ struct GameServerOptions {
     std::filesystem::path dataRoot = BW_GAMESERVER_DATA_DIR;
     std::string passPhrase;
     std::string deviceSalt;
+    std::string socialTokenSalt;
     // Request bodies beyond this size are refused with 413.
     std::size_t maxBodyBytes = 4 * 1024 * 1024;
     std::function<std::int64_t()> clock;
 
-    // Pass phrase and device salt from the settings "server.passPhrase" and "device.salt".
+    // Pass phrase, device salt and social token salt from the settings "server.passPhrase", "device.salt" and
+    // "social.tokenSalt".
     static GameServerOptions fromSettings();
 };
 

@@ -23,11 +23,15 @@ Display::Display(engine::Engine& engine, const Options& options, const std::file
     rendererOptions.clearColor = render::Color::fromBytes(24, 28, 36);
     renderer_ = std::make_unique<render::Renderer>(std::move(backend), std::move(rendererOptions));
     ui_ = std::make_unique<ui::UiSystem>(engine_, *renderer_);
-    if (options_.screenshot) ui_->setBeforePresent([this] { writeScreenshotOnLastFrame(); });
+#if BW_DEV_BUILD
+    debugGui_ = std::make_unique<debug_gui::DebugGui>(*renderer_);
+#endif
+    ui_->setBeforePresent([this] { beforePresent(); });
 }
 
 Display::~Display() {
     if (inputHook_) engine_.removePhaseHook(inputHook_);
+    debugGui_.reset();
     ui_.reset();
 }
 
@@ -38,8 +42,14 @@ void Display::pollWindowEvents() {
             engine_.quit();
             return;
         }
+        if (debugGui_ && debugGui_->handleEvent(event)) return;
         ui_->handleEvent(event);
     });
+}
+
+void Display::beforePresent() {
+    if (debugGui_) debugGui_->render(engine_.time().unscaledDeltaTime());
+    if (options_.screenshot) writeScreenshotOnLastFrame();
 }
 
 void Display::writeScreenshotOnLastFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "options.h"
+#include "platform/debug_gui/debug_gui.h"
 #include "platform/engine/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_system.h"
@@ -12,6 +13,7 @@ namespace bw::app {
 
 // Where frames go: an SDL window (its events feed the Input phase, closing it quits) or, headless, a surface
 // in memory. The UI system draws into it in the Draw phase; with --screenshot the last frame is written out.
+// Development builds draw the debug GUI over each frame, and window events go to it before the game.
 class Display {
 public:
     static constexpr int kWidth = 540;
@@ -29,12 +31,14 @@ public:
 
 private:
     void pollWindowEvents();
+    void beforePresent();
     void writeScreenshotOnLastFrame();
 
     engine::Engine& engine_;
     Options options_;
     std::unique_ptr<render::Renderer> renderer_;
     std::unique_ptr<ui::UiSystem> ui_;
+    std::unique_ptr<debug_gui::DebugGui> debugGui_;
     engine::Engine::HookId inputHook_ = 0;
     bool screenshotOk_ = true;
 };

@@ -1,16 +1,25 @@
 #include "display.h"
+#include "first_scene_watch.h"
 #include "frame_loop.h"
+#include "game_server_link.h"
+#include "map/choose_level_scene.h"
+#include "map/map_config.h"
 #include "options.h"
+#include "platform/audio/mixer_output.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/headless_driver.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
-#include "sample_screen.h"
+#include "shell/entry/launcher.h"
+#include "shell/loading_scene/load_game_services.h"
+#include "shell/loading_scene/loading_scene.h"
+#include "shell/resources/global_icon_storage.h"
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -32,14 +41,36 @@ int runFrames(bw::engine::Engine& engine, const bw::app::Options& options) {
     return 0;
 }
 
+// Steps frames until no game-server call is under way, for at most the longest call time-out.
+void finishServerCalls(bw::engine::Engine& engine, const bw::app::GameServerLink& serverLink) {
+    constexpr auto kLongest = std::chrono::seconds(30);
+    const auto start = std::chrono::steady_clock::now();
+    while (serverLink.hasCallsInFlight() && std::chrono::steady_clock::now() - start < kLongest) {
+        engine.runFrame(bw::engine::HeadlessDriver::kDefaultFrameTime);
+    }
+}
+
+// The game's scenes and the subsystems' slots.
+void installGame(bw::engine::Engine& engine, bw::app::GameServerLink& serverLink) {
+    bw::LoadingScene::registerScenes(engine.scenes());
+    bw::ChooseLevelScene::registerScene(engine.scenes());
+    bw::GlobalIconStorage::registerTemplates(engine.templates());
+    bw::MapConfig::registerTemplates(engine.templates());
+    bw::LoadGameServices::current().townSceneLoadingTask = [] { return bw::ChooseLevelScene::getLoadingTask(); };
+    serverLink.install();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto processStart = std::chrono::steady_clock::now();
     using bw::engine::Log;
     bw::app::Options options;
     if (auto exitCode = bw::app::parseOptions(argc, argv, options)) return *exitCode;
     Log::setThreshold(options.logLevel);
 
+    // Outlives the engine, whose shutdown ends the calls in flight.
+    std::unique_ptr<bw::app::GameServerLink> serverLink;
     bw::engine::Engine engine;
     auto& application = engine.application();
     application.setDataPath(bw::app::findDataRoot(options));
@@ -49,7 +80,9 @@ int main(int argc, char** argv) {
                          application.persistentDataPath().string()));
 
     using bw::engine::Settings;
-    Settings::load({application.dataPath() / Settings::kFileName, application.persistentDataPath() / Settings::kFileName});
+    Settings::load(
+        {application.dataPath() / Settings::kFileName, application.persistentDataPath() / Settings::kFileName});
+    if (options.serverUrl) Settings::set("server.url", *options.serverUrl);
     using bw::engine::Preferences;
     Preferences::setCurrent(Preferences::openFile(application.persistentDataPath() / Preferences::kFileName));
 
@@ -60,7 +93,14 @@ int main(int argc, char** argv) {
         Log::error(fmt::format("[Bellwick] No window ({}); --headless runs without one", error.what()));
         return 1;
     }
-    bw::app::buildSampleScreen(*bw::engine::GameObject::create("Sample"));
+    // Sounds are found by clip name under data/sounds.
+    bw::audio::AudioOutput::setCurrent(std::make_unique<bw::audio::MixerOutput>(application.dataPath() / "sounds"));
+    serverLink = std::make_unique<bw::app::GameServerLink>(application.persistentDataPath());
+    installGame(engine, *serverLink);
+    bw::app::FirstSceneWatch firstSceneWatch(engine, processStart, options.untilFirstScene);
+    bw::engine::GameObject::create("Launcher")->addComponent<bw::Launcher>();
     const int exitCode = runFrames(engine, options);
+    finishServerCalls(engine, *serverLink);
+    bw::audio::AudioOutput::setCurrent(nullptr);
     return display->screenshotOk() ? exitCode : 1;
 }

@@ -12,6 +12,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     std::string dataDir;
     std::string dataRoot;
     std::string screenshot;
+    std::string serverUrl;
     int frames = 0;
     const std::map<std::string, engine::LogLevel> levels = {{"log", engine::LogLevel::Log},
                                                             {"warning", engine::LogLevel::Warning},
@@ -25,6 +26,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--log-level", options.logLevel, "Lowest level written to the log")
         ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
     auto* screenshotOption = cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
+    auto* serverUrlOption = cli.add_option("--server-url", serverUrl, "Address of the game server");
+    cli.add_flag("--until-first-scene", options.untilFirstScene, "Quit once the first scene is shown");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -34,6 +37,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     if (*dataDirOption) options.dataDir = dataDir;
     if (*dataRootOption) options.dataRoot = dataRoot;
     if (*screenshotOption) options.screenshot = screenshot;
+    if (*serverUrlOption) options.serverUrl = serverUrl;
     return std::nullopt;
 }
 

@@ -15,6 +15,8 @@ struct Options {
     std::optional<std::filesystem::path> dataRoot;  // packaged resources
     engine::LogLevel logLevel = engine::LogLevel::Log;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::string> serverUrl;  // overrides the setting "server.url"
+    bool untilFirstScene = false;          // quit once the first scene is shown
 };
 
 // Parses the command line; answers the exit code when the program should stop at once (help, bad options).

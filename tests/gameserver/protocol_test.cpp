@@ -1,6 +1,7 @@
 #include "game_server_harness.h"
 #include "testing/log_recorder.h"
 
+#include "platform/devices/social/social_token.h"
 #include "platform/engine/settings.h"
 #include "server/backend/body_codec.h"
 
@@ -93,7 +94,7 @@ TEST_F(ProtocolTest, SocialProfileOfAnotherPlayerAsksForAChoice) {
     SocialAuthData facebook;
     facebook.providerId = std::string(SocialAuthData::ID_FACEBOOK);
     facebook.userId = "fb-1";
-    facebook.token = "t";
+    facebook.token = devices::socialToken(devices::SocialTokenKind::Facebook, "fb-1", devices::socialTokenSalt());
 
     testing::ClientHarness other(loop, server.baseUrl());
     other.api.hooks.getAuthData = [&](const std::optional<SocialAuthData>& social) {
@@ -128,11 +129,12 @@ TEST_F(ProtocolTest, AppleTemporaryTokenIsExchanged) {
     SocialAuthData temporary;
     temporary.providerId = std::string(SocialAuthData::ID_APPLE_LOGIN);
     temporary.userId = "apple-user";
-    temporary.token = "temporary";
+    temporary.token =
+        devices::socialToken(devices::SocialTokenKind::AppleIdentity, "apple-user", devices::socialTokenSalt());
     const auto lasting = client.loop.run(client.api.exchangeAppleLogInTemporaryToken(temporary));
     ASSERT_TRUE(lasting);
     EXPECT_EQ(lasting->userId, "apple-user");
-    EXPECT_NE(lasting->token, "temporary");
+    EXPECT_NE(lasting->token, temporary.token);
 }
 
 // A server of the test's own that answers in ways the real one never does.

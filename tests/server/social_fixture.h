@@ -5,6 +5,7 @@
 #include "game_server_harness.h"
 #include "platform/devices/social/sign_in_service_stand_in.h"
 #include "platform/devices/social/social_network_stand_in.h"
+#include "platform/devices/social/social_token.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
 #include "server/api/api_v2.h"
@@ -114,7 +115,7 @@ inline SocialAuthData facebookCredentials(std::string user) {
     SocialAuthData data;
     data.providerId = std::string(SocialAuthData::ID_FACEBOOK);
     data.userId = std::move(user);
-    data.token = "fb-token";
+    data.token = devices::socialToken(devices::SocialTokenKind::Facebook, *data.userId, devices::socialTokenSalt());
     return data;
 }
 

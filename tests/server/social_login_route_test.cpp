@@ -65,7 +65,7 @@ protected:
     void SetUp() override {
         connect();
         installFacebook();
-        devices::SocialNetworkStandIn::current().script.logInAs = devices::SocialAccessToken{"fb-token", "fb-1"};
+        devices::SocialNetworkStandIn::current().script.logInAs = "fb-1";
     }
     bool ended(const Outcome& outcome) {
         return waitFor([&] { return outcome.value.has_value(); });
@@ -163,8 +163,8 @@ TEST_F(SocialLoginRouteTest, PickedProviderGoesOnWithoutReportingFalse) {
 }
 
 TEST_F(SocialLoginRouteTest, AppleLogInIsExchangedStoredAndMerged) {
-    devices::SignInServiceStandIn::current().script.answer =
-        devices::SignInCredential{devices::SignInIdCredential{"apple-1", {'i', 'd', '-', 't'}}};
+    const auto signedIn = devices::SignInIdCredential::of("apple-1");
+    devices::SignInServiceStandIn::current().script.answer = devices::SignInCredential{signedIn};
     ApiAppleTokenExchange exchange(client->api);
     apple.init(&exchange);
     Outcome outcome;
@@ -173,7 +173,8 @@ TEST_F(SocialLoginRouteTest, AppleLogInIsExchangedStoredAndMerged) {
     EXPECT_EQ(outcome.value, true);
     ASSERT_TRUE(credentials.apple);
     EXPECT_EQ(credentials.apple->userId, "apple-1");
-    EXPECT_NE(credentials.apple->token, "id-t") << "the permanent credential replaces the temporary one";
+    EXPECT_NE(credentials.apple->token, std::string(signedIn.identityToken.begin(), signedIn.identityToken.end()))
+        << "the permanent credential replaces the temporary one";
     EXPECT_EQ(KeyValue::readString("merged.profile", ""), "apple-1");
     step(2);
     AppleLogIn fresh;
@@ -263,6 +264,50 @@ TEST_F(SocialLoginRouteTest, MergedCredentialsSkipTheServer) {
     ASSERT_TRUE(merging.isCompleted());
     EXPECT_TRUE(merging.result().success);
     EXPECT_FALSE(merging.result().isReloginRequired);
+}
+
+
+int mergeRequests(const std::vector<test::LogLine>& lines) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const test::LogLine& line) {
+        return line.text.find("/api/merge-profile/ Request") != std::string::npos;
+    }));
+}
+
+class HeldCredentialsMergeTest : public test::SocialOnFixture {
+protected:
+    void SetUp() override { connect(); }
+};
+
+TEST_F(HeldCredentialsMergeTest, UnmergedHeldCredentialsAreMergedOnce) {
+    run(SocialEnsureProfilesMergedRoute::ensureHeldCredentialsMerged());
+    EXPECT_EQ(mergeRequests(logLines()), 0) << "no credentials held";
+
+    credentials.facebook = test::facebookCredentials("fb-1");
+    run(SocialEnsureProfilesMergedRoute::ensureHeldCredentialsMerged());
+    EXPECT_EQ(mergeRequests(logLines()), 1);
+    EXPECT_EQ(SocialEnsureProfilesMergedRoute::getMergedProfileId(), "fb-1");
+    run(SocialEnsureProfilesMergedRoute::ensureHeldCredentialsMerged());
+    EXPECT_EQ(mergeRequests(logLines()), 1) << "merged credentials skip the server";
+}
+
+TEST_F(HeldCredentialsMergeTest, FailedHardMergeRetriesTheSameChoice) {
+    linkOnAnotherDevice(test::facebookCredentials("fb-1"));
+    const auto merging = SocialEnsureProfilesMergedRoute::startRoute(test::facebookCredentials("fb-1"));
+    ASSERT_TRUE(waitFor([&] { return !screens.conflicts.empty(); }));
+    const auto unreachable = newClient("http://127.0.0.1:9");
+    services.api = &unreachable->api;
+    const MergeProfileDiff chosen = *screens.conflicts.front().result.previousPlayer;
+    screens.conflicts.front().onLoad(chosen);
+    ASSERT_TRUE(waitFor([&] { return !screens.networkErrors.empty(); }));
+    EXPECT_FALSE(merging.isCompleted());
+    services.api = &client->api;
+    screens.networkErrors.front().onRetry();
+    const auto result = run(merging);
+    EXPECT_TRUE(result.success);
+    EXPECT_TRUE(result.isReloginRequired);
+    const auto relogged = newClient(server->baseUrl());
+    ASSERT_EQ(run(relogged->api.authenticate(relogged->deviceCredentials())), ApiAuthenticateResult::Success);
+    EXPECT_EQ(relogged->queue.api.currentPlayer()->fullId, chosen.playerId) << "the retry kept the player's choice";
 }
 
 }  // namespace

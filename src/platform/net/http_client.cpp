@@ -18,7 +18,12 @@ namespace bw::net {
 namespace detail {
 
 struct Transfer {
-    HttpPost request;
+    std::string url;
+    HttpHeaders requestHeaders;
+    // Present for a POST.
+    std::optional<std::string> postBody;
+    std::string contentType;
+    std::size_t maxBodyBytes = 0;
     std::optional<SteadyClock::TimePoint> deadline;
     std::atomic<bool> canceled{false};
     async::CompletionSource<HttpResult> done;
@@ -26,6 +31,7 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string responseBody;
+    bool overCap = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -49,8 +55,14 @@ void initCurlOnce() {
 }
 
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+    auto& transfer = *static_cast<Transfer*>(target);
+    const std::size_t bytes = size * count;
+    if (transfer.maxBodyBytes > 0 && transfer.responseBody.size() + bytes > transfer.maxBodyBytes) {
+        transfer.overCap = true;
+        return 0;
+    }
+    transfer.responseBody.append(data, bytes);
+    return bytes;
 }
 
 HttpResult failure(HttpOutcome outcome, std::string errorText) {
@@ -65,30 +77,41 @@ bool configure(Transfer& transfer) {
     transfer.easy = curl_easy_init();
     if (!transfer.easy) return false;
     CURL* easy = transfer.easy;
-    const HttpPost& request = transfer.request;
-    transfer.headers = curl_slist_append(transfer.headers, ("Content-Type: " + request.contentType).c_str());
+    if (transfer.postBody)
+        transfer.headers = curl_slist_append(transfer.headers, ("Content-Type: " + transfer.contentType).c_str());
     transfer.headers = curl_slist_append(transfer.headers, "Expect:");
-    for (const auto& [name, value] : request.headers)
+    for (const auto& [name, value] : transfer.requestHeaders)
         transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
-    bool ok = curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()) == CURLE_OK;
+    bool ok = curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str()) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_POST, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data()) == CURLE_OK;
-    ok = ok &&
-         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size())) == CURLE_OK;
+    if (transfer.postBody) {
+        const std::string& body = *transfer.postBody;
+        ok = ok && curl_easy_setopt(easy, CURLOPT_POST, 1L) == CURLE_OK;
+        ok = ok && curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data()) == CURLE_OK;
+        ok =
+            ok && curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size())) == CURLE_OK;
+    } else {
+        ok = ok && curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+    }
+    if (transfer.maxBodyBytes > 0) {
+        ok = ok && curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.maxBodyBytes)) ==
+                       CURLE_OK;
+    }
     ok = ok && curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.responseBody) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer) == CURLE_OK;
     return ok;
 }
 
 HttpResult resultOf(Transfer& transfer, CURLcode code) {
+    if (transfer.overCap || code == CURLE_FILESIZE_EXCEEDED)
+        return failure(HttpOutcome::DataProcessingError, fmt::format("body over {} bytes", transfer.maxBodyBytes));
     const std::string errorText = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);
     switch (code) {
         case CURLE_OK:
@@ -97,7 +120,6 @@ HttpResult resultOf(Transfer& transfer, CURLcode code) {
             return failure(HttpOutcome::TimedOut, errorText);
         case CURLE_WRITE_ERROR:
         case CURLE_BAD_CONTENT_ENCODING:
-        case CURLE_FILESIZE_EXCEEDED:
             return failure(HttpOutcome::DataProcessingError, errorText);
         default:
             return failure(HttpOutcome::ConnectionError, errorText);
@@ -141,11 +163,27 @@ std::size_t HttpClient::activeTransfers() const {
 }
 
 async::Task<HttpResult> HttpClient::post(HttpPost request, const async::CancellationToken& token) {
-    if (auto refused = refusedUrlReason(request.url))
-        return async::Task<HttpResult>::fromResult(failure(HttpOutcome::ConnectionError, *refused));
     auto transfer = std::make_shared<Transfer>();
-    if (request.timeout.count() > 0) transfer->deadline = clock_.now() + request.timeout;
-    transfer->request = std::move(request);
+    transfer->url = std::move(request.url);
+    transfer->requestHeaders = std::move(request.headers);
+    transfer->postBody = std::move(request.body);
+    transfer->contentType = std::move(request.contentType);
+    return start(std::move(transfer), request.timeout, token);
+}
+
+async::Task<HttpResult> HttpClient::get(HttpGet request, const async::CancellationToken& token) {
+    auto transfer = std::make_shared<Transfer>();
+    transfer->url = std::move(request.url);
+    transfer->requestHeaders = std::move(request.headers);
+    transfer->maxBodyBytes = request.maxBodyBytes;
+    return start(std::move(transfer), request.timeout, token);
+}
+
+async::Task<HttpResult> HttpClient::start(std::shared_ptr<Transfer> transfer, std::chrono::milliseconds timeout,
+                                          const async::CancellationToken& token) {
+    if (auto refused = refusedUrlReason(transfer->url))
+        return async::Task<HttpResult>::fromResult(failure(HttpOutcome::ConnectionError, *refused));
+    if (timeout.count() > 0) transfer->deadline = clock_.now() + timeout;
     if (!configure(*transfer))
         return async::Task<HttpResult>::fromResult(
             failure(HttpOutcome::ConnectionError, "libcurl refused the request"));

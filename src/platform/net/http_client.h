@@ -33,9 +33,15 @@ public:
     async::Task<HttpResult> post(HttpPost request,
                                  const async::CancellationToken& token = async::CancellationToken::none());
 
+    // GETs the address with the request's headers; time-out and cancellation as for post.
+    async::Task<HttpResult> get(HttpGet request,
+                                const async::CancellationToken& token = async::CancellationToken::none());
+
     std::size_t activeTransfers() const;
 
 private:
+    async::Task<HttpResult> start(std::shared_ptr<detail::Transfer> transfer, std::chrono::milliseconds timeout,
+                                  const async::CancellationToken& token);
     void run();
     void takeIncoming(std::vector<std::shared_ptr<detail::Transfer>>& active, bool& stopping);
     void wakeUp();

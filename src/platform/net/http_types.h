@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,15 @@ struct HttpPost {
     std::string contentType = "text/json";
     // Zero or less: no time-out.
     std::chrono::milliseconds timeout{0};
+};
+
+struct HttpGet {
+    std::string url;
+    HttpHeaders headers;
+    // Zero or less: no time-out.
+    std::chrono::milliseconds timeout{0};
+    // A longer body (announced or received) ends the transfer as DataProcessingError. Zero: no cap.
+    std::size_t maxBodyBytes = 0;
 };
 
 enum class HttpOutcome {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/collider_hit.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/screen_metrics.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_tree.h"
@@ -43,6 +44,7 @@ render::RectF UiSystem::safeArea() const {
 }
 
 void UiSystem::handleEvent(const SDL_Event& event) {
+    if (InputField::handleKeyboardEvent(event)) return;
     if (const std::optional<Touch> touch = translator_.translate(event, screenSize())) injectTouch(*touch);
     if (const auto mouse = translator_.mousePosition()) pointerPosition_ = mouse;
 }

@@ -41,7 +41,8 @@ public:
     render::RectF safeArea() const;
 
     void injectTouch(const Touch& touch) { pending_.push_back(touch); }
-    // SDL mouse and finger events become touches; other events are ignored.
+    // SDL mouse and finger events become touches; keyboard events go to the selected input field; others are
+    // ignored.
     void handleEvent(const SDL_Event& event);
 
     // Whether the pointer's last known position (the last touch, or the mouse) lies over a collider that

@@ -69,8 +69,6 @@ public:
     std::shared_ptr<SocialShare> getShare() override;
     std::string getSocialIdPrefix() override { return "fb"; }
 
-    const FacebookParams& params() const { return params_; }
-
 private:
     FacebookParams params_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/sound/sound_manager.h"
 #include "core/storage/key_value.h"
 #include "platform/engine/engine.h"
 #include "shell/config/game_config.h"
@@ -44,7 +45,8 @@ ILoadingTaskV2Ptr EssentialLoading::getPreConsentLoadingTasks() {
     const StartUpServices& services = StartUpServices::current();
     ILoadingTaskV2Ptr userIdTasks = LoadingTaskV2::create(
         "PreConsentLoading.userIdTasks",
-        std::vector<ILoadingTaskV2Ptr>{services.step("initSecuredKeyValue"), services.step("initSound"),
+        std::vector<ILoadingTaskV2Ptr>{services.step("initSecuredKeyValue"),
+                                       LoadingTaskV2::create("initSound", [] { SoundManager::onLaunch(); }),
                                        services.step("ApiPendingActions.init"), services.step("SessionManager.init")});
     ILoadingTaskV2Ptr resourcesTasks = LoadingTaskV2::create(
         "PreConsentLoading.resourcesTasks", std::vector<ILoadingTaskV2Ptr>{TranslationLoading::getLoadingTask()});

@@ -100,15 +100,12 @@ ILoadingTaskV2Ptr InitialGameLoader::checkConsentLater() {
 
 ILoadingTaskV2Ptr InitialGameLoader::createFinalLoadingTasks() {
     const auto& logIn = StartUpServices::current().authenticateUsingDataTask;
-    CallbackVoid finished = [] { engine::Log::log("[InitialGameLoader] initial game loading finished"); };
     if (!logIn) {
-        engine::Log::error("[InitialGameLoader] no log-in is available; opening the first scene without it");
-        auto list = std::make_shared<LoadingTaskListV2>("InitialGameLoader.NoLogIn");
-        list->addTask(LoadGame::getOpenFirstSceneTask(), 1);
-        list->addTask(LoadingTaskV2::createFromCallback("finishLoading", finished), 1);
-        return list;
+        engine::Log::error("[InitialGameLoader] no log-in is available");
+        return LoadingTaskV2::empty();
     }
-    return logIn(LoadGame::getOpenFirstSceneTask(), finished);
+    return logIn(LoadGame::getOpenFirstSceneTask(),
+                 [] { engine::Log::log("[InitialGameLoader] initial game loading finished"); });
 }
 
 void InitialGameLoader::configureRewardedVideo() {

@@ -15,7 +15,7 @@ namespace bw {
 struct StartUpServices {
     using StepFactory = std::function<ILoadingTaskV2Ptr()>;
 
-    // Steps by id ("initSecuredKeyValue", "initSound", "ApiPendingActions.init", "SessionManager.init",
+    // Steps by id ("initSecuredKeyValue", "ApiPendingActions.init", "SessionManager.init",
     // "PlinthSdk", "WorldHolder.getLoadingTask", the social and analytics steps, ...).
     std::map<std::string, StepFactory, std::less<>> steps;
     // The ad network's initialisation; calls its callback when the network has answered.

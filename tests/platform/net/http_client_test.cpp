@@ -1,63 +1,14 @@
 #include "platform/net/http_client.h"
+#include "loopback_server.h"
 #include "testing/frame_loop.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 namespace bw::net {
 namespace {
 
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        http.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
-            response.set_content(request.get_header_value("Content-Type") + "|" + request.get_header_value("X-Test") +
-                                     "|" + request.body,
-                                 "text/plain");
-        });
-        http.Post("/fail", [](const httplib::Request&, httplib::Response& response) {
-            response.status = 503;
-            response.set_content("ignored", "text/plain");
-        });
-        http.Post("/stall", [this](const httplib::Request&, httplib::Response&) {
-            ++stalled;
-            std::unique_lock lock(mutex);
-            released.wait(lock, [this] { return release; });
-        });
-        http.new_task_queue = [] { return new httplib::ThreadPool(32); };
-        port = http.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { http.listen_after_bind(); });
-        while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~LoopbackServer() {
-        {
-            std::lock_guard lock(mutex);
-            release = true;
-        }
-        released.notify_all();
-        http.stop();
-        thread.join();
-    }
-    HttpPost post(const std::string& path, std::string body = {}) const {
-        HttpPost request;
-        request.url = "http://127.0.0.1:" + std::to_string(port) + path;
-        request.body = std::move(body);
-        return request;
-    }
-
-    httplib::Server http;
-    int port = 0;
-    std::thread thread;
-    std::mutex mutex;
-    std::condition_variable released;
-    bool release = false;
-    std::atomic<int> stalled{0};
-};
+using test_support::LoopbackServer;
 
 async::Task<std::thread::id> threadAfterPost(HttpClient& client, HttpPost request) {
     auto posting = client.post(std::move(request));

@@ -1,5 +1,7 @@
 #include "platform/devices/social/sign_in_service_stand_in.h"
 
+#include "platform/devices/social/social_token.h"
+
 namespace bw::devices {
 
 namespace {
@@ -8,6 +10,11 @@ std::unique_ptr<SignInServiceStandIn>& instance() {
     return service;
 }
 }  // namespace
+
+SignInIdCredential SignInIdCredential::of(std::string_view user) {
+    const std::string token = socialToken(SocialTokenKind::AppleIdentity, user, socialTokenSalt());
+    return {std::string(user), std::vector<std::uint8_t>(token.begin(), token.end())};
+}
 
 SignInServiceStandIn& SignInServiceStandIn::current() {
     return *instance();

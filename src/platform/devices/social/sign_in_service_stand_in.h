@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace bw::devices {
 struct SignInIdCredential {
     std::string user;
     std::vector<std::uint8_t> identityToken;
+
+    // The service's credential of the user: its identity token signed as socialToken of the kind AppleIdentity.
+    static SignInIdCredential of(std::string_view user);
 };
 
 // A stored password credential: the service may answer with one instead.

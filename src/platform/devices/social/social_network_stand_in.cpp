@@ -1,5 +1,7 @@
 #include "platform/devices/social/social_network_stand_in.h"
 
+#include "platform/devices/social/social_token.h"
+
 #include <memory>
 
 namespace bw::devices {
@@ -46,7 +48,9 @@ bool SocialNetworkStandIn::isLoggedIn() const {
 }
 
 std::optional<SocialAccessToken> SocialNetworkStandIn::currentAccessToken() const {
-    return script.loggedIn;
+    if (!script.loggedIn) return std::nullopt;
+    return SocialAccessToken{socialToken(SocialTokenKind::Facebook, *script.loggedIn, socialTokenSalt()),
+                             *script.loggedIn};
 }
 
 void SocialNetworkStandIn::logInWithReadPermissions(const std::vector<std::string>& permissions,

@@ -18,10 +18,10 @@ struct SocialAccessToken {
 struct SocialNetworkScript {
     // Whether initialisation succeeds.
     bool initSucceeds = true;
-    // The logged-in user, if any.
-    std::optional<SocialAccessToken> loggedIn;
+    // The logged-in user's id, if any.
+    std::optional<std::string> loggedIn;
     // The user a log-in prompt logs in; none: the player cancels the prompt.
-    std::optional<SocialAccessToken> logInAs;
+    std::optional<std::string> logInAs;
     // Every operation throws this text, when set (an SDK failure).
     std::optional<std::string> failure;
 };
@@ -48,6 +48,7 @@ public:
     int activations() const { return activations_; }
 
     bool isLoggedIn() const;
+    // The logged-in user's token, signed as socialToken of the kind Facebook.
     std::optional<SocialAccessToken> currentAccessToken() const;
     // The log-in prompt with read permissions; completes whatever the player did.
     void logInWithReadPermissions(const std::vector<std::string>& permissions, const std::function<void()>& onResult);

@@ -1,0 +1,28 @@
+#include "platform/audio/audio_output.h"
+
+namespace bw::audio {
+namespace {
+
+std::unique_ptr<AudioOutput>& currentOutput() {
+    static std::unique_ptr<AudioOutput> output;
+    return output;
+}
+
+}  // namespace
+
+AudioOutput* AudioOutput::current() {
+    return currentOutput().get();
+}
+
+std::unique_ptr<AudioOutput> AudioOutput::setCurrent(std::unique_ptr<AudioOutput> output) {
+    std::unique_ptr<AudioOutput> previous = std::move(currentOutput());
+    currentOutput() = std::move(output);
+    return previous;
+}
+
+VoiceId AudioOutput::newVoiceId() {
+    static VoiceId next = 0;
+    return ++next;
+}
+
+}  // namespace bw::audio

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/audio/audio_clip.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace bw::audio {
+
+// One playing sound that can be stopped and asked about, such as an audio source's.
+using VoiceId = std::uint64_t;
+
+// Where sounds go. The process has at most one current output; without one every sound is silent.
+// Main thread only.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+
+    // Starts the clip on the voice from its beginning, in place of whatever the voice played.
+    virtual void startVoice(VoiceId voice, const AudioClip& clip, bool loop) = 0;
+    virtual void stopVoice(VoiceId voice) = 0;
+    virtual bool isVoicePlaying(VoiceId voice) const = 0;
+    // Plays the clip once, beside everything else.
+    virtual void playOneShot(const AudioClip& clip) = 0;
+
+    // None when sound is off for the process.
+    static AudioOutput* current();
+    // Answers the output it replaces.
+    static std::unique_ptr<AudioOutput> setCurrent(std::unique_ptr<AudioOutput> output);
+    // A voice id that no other caller has.
+    static VoiceId newVoiceId();
+};
+
+}  // namespace bw::audio

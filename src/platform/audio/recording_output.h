@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/audio/audio_output.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bw::audio {
+
+// An output that plays nothing and records what it was asked to play: for tests and headless runs.
+// A started voice counts as playing until it is stopped.
+class RecordingOutput final : public AudioOutput {
+public:
+    enum class Kind { VoiceStarted, VoiceStopped, OneShot };
+    struct Event {
+        Kind kind;
+        std::string clip;   // empty for VoiceStopped
+        VoiceId voice = 0;  // 0 for OneShot
+        bool loop = false;
+        friend bool operator==(const Event&, const Event&) = default;
+    };
+
+    void startVoice(VoiceId voice, const AudioClip& clip, bool loop) override;
+    void stopVoice(VoiceId voice) override;
+    bool isVoicePlaying(VoiceId voice) const override { return playing_.contains(voice); }
+    void playOneShot(const AudioClip& clip) override;
+
+    const std::vector<Event>& events() const { return events_; }
+    void clearEvents() { events_.clear(); }
+    // The names of the one-shot clips played, in order.
+    std::vector<std::string> oneShots() const;
+    // The clip a voice plays, or empty when it is not playing.
+    std::string clipOf(VoiceId voice) const;
+
+private:
+    std::vector<Event> events_;
+    std::map<VoiceId, std::string> playing_;
+};
+
+}  // namespace bw::audio

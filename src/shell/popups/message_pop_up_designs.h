@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/popups/pop_up_holder.h"
+
+namespace bw {
+
+namespace engine {
+class SceneManager;
+}
+
+// A packaged layout of MessagePopUp: a scene of this name with a frame, a title, a message and its buttons.
+struct MessagePopUpDesign {
+    enum class Buttons { Continue, YesNo };
+
+    std::string name;
+    PopUpHolder::Size size = PopUpHolder::Size::MiddleRectangle;
+    Buttons buttons = Buttons::Continue;
+    // What the message says when its opener gives none (English, translated when shown); may be empty.
+    std::string defaultMessage;
+};
+
+const std::vector<MessagePopUpDesign>& messagePopUpDesigns();
+
+// Registers the scene of every design.
+void registerMessagePopUpDesigns(engine::SceneManager& scenes);
+
+}  // namespace bw

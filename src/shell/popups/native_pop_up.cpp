@@ -1,0 +1,14 @@
+#include "shell/popups/native_pop_up.h"
+
+#include "platform/ui/ui_camera.h"
+
+namespace bw {
+
+void NativePopUp::setCameraAvailability(bool isEnabled) {
+    if (!myCamera) myCamera.emplace(ui::UiCamera::all().begin(), ui::UiCamera::all().end());
+    for (const engine::Ref<ui::UiCamera>& camera : *myCamera) {
+        if (ui::UiCamera* existing = camera.get()) existing->setEnabled(isEnabled);
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,42 @@
+#include "shell/resources/global_icon_storage.h"
+
+#include <stdexcept>
+
+#include "shell/loading/legacy/loading_template_holder.h"
+
+namespace bw {
+
+namespace {
+
+engine::Ref<GlobalIconStorage>& instance() {
+    static engine::Ref<GlobalIconStorage> storage;
+    return storage;
+}
+
+}  // namespace
+
+GlobalIconStorage* GlobalIconStorage::Instance() {
+    return instance().get();
+}
+
+const std::string& GlobalIconStorage::getDefaultAvatar(int id) const {
+    if (id >= 0 && static_cast<std::size_t>(id) < avatars.size()) return avatars[static_cast<std::size_t>(id)];
+    return avatars.at(0);
+}
+
+void GlobalIconStorage::registerTemplates(engine::ObjectTemplates& templates) {
+    templates.registerTemplate(kHolderTemplate, [](engine::TemplateInstance& made) {
+        made.root->addComponent<LoadingTemplateHolder>()->templateName = kTemplate;
+    });
+    templates.registerTemplate(kTemplate, [](engine::TemplateInstance& made) {
+        made.root->addComponent<GlobalIconStorage>()->avatars = {"avatars/avatar_1", "avatars/avatar_2",
+                                                                 "avatars/avatar_3"};
+    });
+}
+
+void GlobalIconStorage::start() {
+    instance() = engine::Ref<GlobalIconStorage>(this);
+    gameObject().dontDestroyOnLoad();
+}
+
+}  // namespace bw

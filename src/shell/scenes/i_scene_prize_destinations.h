@@ -1,0 +1,22 @@
+#pragma once
+
+namespace bw {
+
+// The board-style top panel of a scene as the destination of prizes; the scene's screens freeze its counters
+// while prizes fly.
+class ITopPanelPrizeDestinations {
+public:
+    virtual ~ITopPanelPrizeDestinations() = default;
+    virtual void blockAutoUpdate() = 0;
+    virtual void unblockAutoUpdate() = 0;
+};
+
+// A scene that offers prize destinations.
+class IScenePrizeDestinations {
+public:
+    virtual ~IScenePrizeDestinations() = default;
+    // None when the scene has no top panel.
+    virtual ITopPanelPrizeDestinations* topPanelPrizeDestinations() = 0;
+};
+
+}  // namespace bw

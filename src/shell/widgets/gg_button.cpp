@@ -1,0 +1,51 @@
+#include "shell/widgets/gg_button.h"
+
+#include "core/sound/sound_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/widget.h"
+
+namespace bw {
+
+void GGButton::awake() {
+    if (ui::Button* toolkitButton = button()) {
+        toolkitButton->onClick().add([self = engine::Ref<GGButton>(this)] {
+            if (GGButton* alive = self.get()) alive->onClick();
+        });
+    }
+}
+
+ui::Button* GGButton::button() const {
+    if (!_button) _button = getComponent<ui::Button>();
+    return _button.get();
+}
+
+ui::Widget* GGButton::widget() const {
+    if (!_widget) _widget = getComponent<ui::Widget>();
+    return _widget.get();
+}
+
+bool GGButton::isEnabled() const {
+    ui::Button* toolkitButton = button();
+    return toolkitButton && toolkitButton->isEnabled();
+}
+
+void GGButton::setIsEnabled(bool enabled) {
+    if (ui::Button* toolkitButton = button()) toolkitButton->setIsEnabled(enabled);
+}
+
+void GGButton::onClick() {
+    signalOnClick_.invoke();
+    if (onClickSound) SoundManager::playEffect(onClickSound);
+}
+
+void GGButton::setBackgroundSprite(std::string_view sprite) {
+    if (auto* picture = getComponent<ui::Sprite>()) picture->setSprite(sprite);
+    ui::Button* toolkitButton = button();
+    if (!toolkitButton) return;
+    for (ui::ButtonState state : {ui::ButtonState::Normal, ui::ButtonState::Pressed, ui::ButtonState::Disabled}) {
+        toolkitButton->setStateSprite(state, sprite);
+    }
+}
+
+}  // namespace bw
