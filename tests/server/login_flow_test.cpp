@@ -7,6 +7,7 @@
 #include "shell/config/remote/remote_config_manager.h"
 #include "shell/loading_scene/load_game.h"
 #include "shell/loading_scene/load_game_services.h"
+#include "shell/loading_scene/no_internet_pop_up.h"
 #include "tools/settings/zendesk_help.h"
 
 #include <algorithm>
@@ -109,20 +110,39 @@ TEST_F(LogInFlowTest, LogInMarksBackendLoadingRunsTheManagersInOrderAndMarksTheG
     EXPECT_EQ(ZendeskHelp::configuration().zendeskUrl, engine::Settings::get("zendesk.url"));
 }
 
-TEST_F(LogInFlowTest, ServerDownRetriesUntilTheServerIsUpAndThenLogsIn) {
+TEST_F(LogInFlowTest, ServerDownShowsTheNetworkErrorPopUpAndItsRetryGetsInOnceTheServerIsBack) {
+    const int port = server->port;
+    server.reset();
+
+    startLogIn();
+    ASSERT_TRUE(loop.stepUntil([] { return NoInternetPopUp::current() != nullptr; }));
+    EXPECT_EQ(log.count("NetworkFailed"), 3) << "three attempts, then the pop-up";
+    loop.step(300);
+    EXPECT_FALSE(running.isCompleted());
+    EXPECT_EQ(log.count("NetworkFailed"), 3) << "no further cycle before Retry";
+
+    NoInternetPopUp::current()->retry();
+    ASSERT_TRUE(loop.stepUntil([] { return NoInternetPopUp::current() != nullptr; })) << "still down: the pop-up again";
+    server = std::make_unique<testing::ServerHarness>(std::nullopt, port);
+    NoInternetPopUp::current()->retry();
+    loop.run(running);
+    EXPECT_EQ(loggedIn, 1);
+    EXPECT_TRUE(Api::Instance().currentPlayer());
+    EXPECT_TRUE(ManagerLoading::wasManagersLoaded());
+}
+
+TEST_F(LogInFlowTest, WithoutAPopUpTheLogInRetriesByItselfUntilTheServerIsUp) {
+    LogInServices::current().networkErrorPrompt = std::make_shared<RetryingNetworkErrorPrompt>();
     const int port = server->port;
     server.reset();
 
     startLogIn();
     ASSERT_TRUE(loop.stepUntil([&] { return log.count("[ApiLoading] No connection to the game server") >= 2; }));
     EXPECT_FALSE(running.isCompleted());
-    EXPECT_FALSE(LoadGame::IsGameReady() && loggedIn > 0);
-    EXPECT_GE(log.count("NetworkFailed"), 6) << "three attempts per cycle";
 
     server = std::make_unique<testing::ServerHarness>(std::nullopt, port);
     loop.run(running);
     EXPECT_EQ(loggedIn, 1);
-    EXPECT_TRUE(Api::Instance().currentPlayer());
     EXPECT_TRUE(ManagerLoading::wasManagersLoaded());
 }
 

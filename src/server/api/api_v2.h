@@ -58,6 +58,8 @@ public:
     // flag's current value).
     void init() override;
     BackendClient* mainBackend() const { return mainBackend_.get(); }
+    // A request of this instance is under way (between its attempts too).
+    bool hasCallsInFlight() const { return requestsInFlight_ > 0; }
     const std::optional<std::string>& countryCode() const { return countryCode_; }
 
     ApiV2Hooks hooks;
@@ -91,6 +93,18 @@ private:
     IServerTime& serverTime() const;
     void subscribeToServerTime();
 
+    // Counts a request from its start to its end, however it ends.
+    class RequestInFlight {
+    public:
+        explicit RequestInFlight(int& count) : count_(count) { ++count_; }
+        ~RequestInFlight() { --count_; }
+        RequestInFlight(const RequestInFlight&) = delete;
+        RequestInFlight& operator=(const RequestInFlight&) = delete;
+
+    private:
+        int& count_;
+    };
+
     Api* api_ = nullptr;
     LocalApi* localApi_ = nullptr;
     ApiPendingActions* pendingActions_ = nullptr;
@@ -101,6 +115,7 @@ private:
     std::unique_ptr<BackendClient> mainBackend_;
     bool initMade_ = false;
     std::optional<std::string> countryCode_;
+    int requestsInFlight_ = 0;
 };
 
 template <JsonReadableRecord TResponse, JsonWritableRecord TRequest>
@@ -108,6 +123,7 @@ async::Task<BackendPlayerResponse<TResponse>> ApiV2::makeRequest(std::string end
                                                                  std::optional<BackendRequestConfig> config) {
     const auto keepAlive = weak_from_this().lock();
     if (!mainBackend_) co_return BackendResponse<TResponse>::failed(RequestResultStatus::NetworkFailed);
+    const RequestInFlight inFlight(requestsInFlight_);
     BackendRequestConfig attemptConfig = config.value_or(BackendRequestConfig{});
     const JSONObject body = backendRequestBody(request);
     BackendPlayerResponse<TResponse> answer;

@@ -54,6 +54,7 @@
 #include "story/daily_tasks/task_items_for_daily_task.h"
 #include "tools/settings/update_game_route.h"
 #include "tools/settings/zendesk_help.h"
+#include "tools/startup/no_internet_pop_up_prompt.h"
 
 namespace bw {
 
@@ -143,6 +144,7 @@ void provideServices() {
 
 void provideLogIn() {
     LogInServices& logIn = LogInServices::current();
+    logIn.networkErrorPrompt = std::make_shared<NoInternetPopUpPrompt>();
     logIn.startUpdateRoute = &UpdateGameRoute::startRoute;
     logIn.loadFriendsInBackground = &FriendsManager::getLoadFriendsInBackgroundTask;
     logIn.loadTournamentMatchesInBackground = &TournamentMatchMakingManager::getLoadTournamentMatchesInBackgroundTask;
