@@ -1,5 +1,6 @@
 #include "gameserver/game_endpoints.h"
 
+#include "board/tables/merge_table_actions.h"
 #include "economy/economy_pending_actions.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/guid.h"
@@ -43,6 +44,7 @@ MergeProfileDiff summaryOf(const Player& player) {
 GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings)
     : database_(database), settings_(std::move(settings)) {
     registerEconomyActions(registry_);
+    registerMergeTableActions(registry_);
 }
 
 HttpReply GameEndpoints::handle(std::string_view path, std::string_view requestId, std::string_view authorization,

@@ -31,6 +31,7 @@ public:
         return content.blockingLayers == BlockingLayerType::BlockedVisible ? 45 : 0;
     }
     bool duplicateBoosterEnabled() const override { return duplicateEnabled; }
+    std::int32_t getSpeedUpPrice(std::int64_t) const override { return 0; }
 
     bool duplicateEnabled = true;
 };
@@ -46,7 +47,7 @@ public:
     std::set<std::string> required;
 };
 
-class FakeTableController : public IMergeTableController {
+class FakeTableController : public IMergeRulesTableView {
 public:
     const std::unordered_set<Point>& ignoredPoints() const override { return ignored; }
     const std::unordered_map<std::string, std::int32_t>& saleableItemsIfNotLast() const override { return counts; }

@@ -37,7 +37,7 @@ public:
     // None without an accessor or while the accessor has no controller.
     const IMergeTaskAccess* getTaskController() const;
     // Linked by the board controller's init; not owned.
-    void setTableController(const IMergeTableController* tableController) { tableController_ = tableController; }
+    void setTableController(const IMergeRulesTableView* tableController) { tableController_ = tableController; }
     // The items the active tasks require; no value until the first non-empty list.
     BehaviorSubjectRepeat<LevelTaskItems>& onLevelTasksChanged() { return onLevelTasksChanged_; }
     const MergeItemPtr& experienceItem() const { return experienceItem_; }
@@ -100,7 +100,7 @@ private:
     const IMergeItemsCatalogue& itemsList_;
     std::shared_ptr<const IMergeRulesPricing> pricing_;
     std::shared_ptr<const IMergeTaskAccess> taskControllerAccessor_;
-    const IMergeTableController* tableController_ = nullptr;
+    const IMergeRulesTableView* tableController_ = nullptr;
     BehaviorSubjectRepeat<LevelTaskItems> onLevelTasksChanged_;
     MergeItemPtr experienceItem_;
     MergeItemPtr bubbleReplacement_;

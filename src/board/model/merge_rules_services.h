@@ -20,6 +20,8 @@ public:
     // Crystals to free a web-covered content; 0 for other layers.
     virtual std::int32_t getUnlockPrice(const MergeCellContent& content) const = 0;
     virtual bool duplicateBoosterEnabled() const = 0;
+    // Crystals to finish a wait of that many milliseconds now.
+    virtual std::int32_t getSpeedUpPrice(std::int64_t remainingTime) const = 0;
 };
 
 // The task controller of the world a board serves, as far as the rules ask it; the task model fills it in,
@@ -33,9 +35,9 @@ public:
 };
 
 // The board controller as the rules see it.
-class IMergeTableController {
+class IMergeRulesTableView {
 public:
-    virtual ~IMergeTableController() = default;
+    virtual ~IMergeRulesTableView() = default;
     // Every cell under a cloud whose lock is still locked.
     virtual const std::unordered_set<Point>& ignoredPoints() const = 0;
     // Group id -> number of producers of the group, for the sellable-if-not-last rule.

@@ -1,0 +1,15 @@
+#include "board/game/merge_tutorials_logic.h"
+
+#include "board/game/merge_game_runner.h"
+
+namespace bw {
+
+void MergeTutorialsLogic::onMoveEnd(const MergeGameState& gameState) {
+    gameRunner_.animationsLogic().hideTutorialArrow();
+    onMoveEnd_.emit();
+    if (!areTutorialAllowed_ || tryToStartTutorial(gameState)) return;
+    gameRunner_.mergeMechanics().setPreferredGeneratedItem(nullptr);
+    if (!isInitialMergeHelpShown()) gameRunner_.signalDisplayInGameRoutes().emit();
+}
+
+}  // namespace bw

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "board/model/merge_cell.h"
+#include "board/model/merge_item.h"
+#include "core/subjects/subject.h"
+
+namespace bw {
+
+class MergeGameRunner;
+class MergeGameState;
+
+// The running game's link to the board tutorials. This base runs no tutorial of its own: the board screen's
+// tutorials derive from it and start theirs in tryToStartTutorial.
+class MergeTutorialsLogic {
+public:
+    explicit MergeTutorialsLogic(MergeGameRunner& gameRunner) : gameRunner_(gameRunner) {}
+    virtual ~MergeTutorialsLogic() = default;
+
+    bool areTutorialAllowed() const { return areTutorialAllowed_; }
+    void setAreTutorialAllowed(bool allowed) { areTutorialAllowed_ = allowed; }
+
+    // Hides the tutorial arrows and may start a due tutorial; when tutorials may run and none starts, the
+    // preferred production is cleared and the runner's in-game routes may show.
+    void onMoveEnd(const MergeGameState& gameState);
+    virtual void onItemMerged(const MergeItem& /*item*/) {}
+    virtual void onItemProduced(const MergeCell& /*cell*/) {}
+    virtual void onPendingContentCollected(const MergeItem& /*item*/) {}
+    virtual void onCellSelected() {}
+
+    Subject<>& onMoveEndSubject() { return onMoveEnd_; }
+    // Raised with the cell of a collected item.
+    Subject<Point>& signalOnItemCollected() { return signalOnItemCollected_; }
+
+protected:
+    // True when a tutorial took the screen.
+    virtual bool tryToStartTutorial(const MergeGameState& /*gameState*/) { return false; }
+    // Whether the first merge's help is on the screen.
+    virtual bool isInitialMergeHelpShown() const { return false; }
+
+    MergeGameRunner& gameRunner_;
+
+private:
+    bool areTutorialAllowed_ = false;
+    Subject<> onMoveEnd_;
+    Subject<Point> signalOnItemCollected_;
+};
+
+}  // namespace bw

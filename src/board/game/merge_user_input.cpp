@@ -1,0 +1,64 @@
+#include "board/game/merge_user_input.h"
+
+#include <cmath>
+
+#include "board/game/merge_input_handler.h"
+#include "economy/common/server_holders.h"
+
+namespace bw {
+
+void MergeUserInput::setInputHandler(MergeInputHandler* inputHandler) {
+    inputHandler_ = inputHandler;
+    if (!inputHandler) touchNode_.reset();
+}
+
+template <class Step>
+void MergeUserInput::guarded(Step&& step) {
+    if (!inputHandler_) return;
+    try {
+        step();
+    } catch (...) {
+        touchNode_.reset();
+        inputHandler_->handleException(std::current_exception());
+    }
+}
+
+void MergeUserInput::onFrame() {
+    if (inputHandler_) inputHandler_->onUpdate();
+}
+
+void MergeUserInput::onTouchStart(Vector2 position) {
+    guarded([&] {
+        touchNode_ = inputHandler_->startInteraction(position);
+        touchStart_ = position;
+        if (touchNode_) touchNode_->setDragState(DragState::Click);
+    });
+}
+
+void MergeUserInput::onTouchMove(Vector2 position, SpecialDropPoint specialDropPoint) {
+    if (!touchNode_ || !ServerHolders::current().serverTime().isTimeValid()) return;
+    guarded([&] {
+        if (touchNode_->currentState() == DragState::Click && touchNode_->canMove() &&
+            std::hypot(position.x - touchStart_.x, position.y - touchStart_.y) >= DRAG_THRESHOLD) {
+            touchNode_->setDragState(DragState::Drag);
+        }
+        if (touchNode_->currentState() == DragState::Drag) touchNode_->setNewDragPosition(position, specialDropPoint);
+    });
+}
+
+void MergeUserInput::onTouchEnd(Vector2 position, SpecialDropPoint specialDropPoint) {
+    if (!touchNode_) return;
+    guarded([&] {
+        const std::unique_ptr<DraggableNode> node = std::move(touchNode_);
+        if (node->currentState() == DragState::Drag)
+            node->triggerDragDrop(position, specialDropPoint);
+        else
+            node->triggerClick();
+    });
+}
+
+void MergeUserInput::onPendingContentTap() {
+    if (trackingTouch_) guarded([&] { inputHandler_->triggerPendingContentClick(); });
+}
+
+}  // namespace bw
