@@ -8,6 +8,7 @@
 #include "shell/loading_scene/load_game.h"
 #include "shell/loading_scene/load_game_services.h"
 #include "shell/loading_scene/no_internet_pop_up.h"
+#include "shell/managers/manager_steps.h"
 #include "tools/settings/zendesk_help.h"
 
 #include <algorithm>
@@ -81,6 +82,16 @@ std::ptrdiff_t positionOf(const std::vector<std::string>& ids, const std::string
 }
 
 class LogInFlowTest : public testing::LogInFixture {};
+
+TEST_F(LogInFlowTest, GameRegistrationProvidesEveryManagerStepAndEveryReloginDrop) {
+    for (const std::string_view stepId : ManagerLoading::kProvidedSteps)
+        EXPECT_TRUE(ManagerSteps::isProvided(stepId)) << stepId;
+    const auto& relogins = LogInServices::current().relogins;
+    for (const std::string_view name : ApiAuth::kReloginOrder) {
+        const auto found = relogins.find(name);
+        EXPECT_TRUE(found != relogins.end() && found->second) << name;
+    }
+}
 
 TEST_F(LogInFlowTest, LogInMarksBackendLoadingRunsTheManagersInOrderAndMarksTheGameReady) {
     const std::vector<std::string> ids = logIn();

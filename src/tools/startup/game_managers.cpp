@@ -4,6 +4,7 @@
 
 #include "board/model/discoveries_manager.h"
 #include "board/tables/merge_demand_manager.h"
+#include "board/tables/merge_tables_manager.h"
 #include "board_screen/tutorials/tutorial_manager.h"
 #include "content/tasks/task_manager.h"
 #include "economy/common/server_holders.h"
@@ -60,8 +61,8 @@ namespace bw {
 
 namespace {
 
-// The economy's managers reach the holders through ServerHolders; it is pointed at the game's current holders
-// whenever one of their steps is built, which is after a re-login has dropped the old Api.
+// The economy's and the boards' managers reach the holders through ServerHolders; it is pointed at the game's
+// current holders whenever one of their steps is built, which is after a re-login has dropped the old Api.
 void pointEconomyAtGameHolders() {
     static std::optional<ServerHolders> holders;
     holders.emplace(Api::Instance(), LocalApi::Instance(), ApiPendingActions::Instance(), BackendServerTime::game());
@@ -69,7 +70,7 @@ void pointEconomyAtGameHolders() {
 }
 
 template <class T>
-void provideEconomyInit(const std::string& stepId) {
+void provideInitWithGameHolders(const std::string& stepId) {
     ManagerSteps::provide(stepId, [step = ManagerSteps::initStep<T>(stepId)] {
         pointEconomyAtGameHolders();
         return step();
@@ -79,13 +80,14 @@ void provideEconomyInit(const std::string& stepId) {
 void provideSteps() {
     ManagerSteps::provideInit<PricelistManager>("PriceListManager");
     ManagerSteps::provideInit<MonetizationManager>("MonetizationManager");
-    provideEconomyInit<BalancesManager>("BalanceManager");
+    provideInitWithGameHolders<BalancesManager>("BalanceManager");
     ManagerSteps::provideInit<EnergyManager>("EnergyManager");
-    provideEconomyInit<ExperienceManager>("ExperienceManager");
-    provideEconomyInit<ExperienceLockManager>("ExperienceLockManager");
-    provideEconomyInit<CrystalsManager>("CrystalsManager");
-    provideEconomyInit<CoinsManager>("CoinsManager");
+    provideInitWithGameHolders<ExperienceManager>("ExperienceManager");
+    provideInitWithGameHolders<ExperienceLockManager>("ExperienceLockManager");
+    provideInitWithGameHolders<CrystalsManager>("CrystalsManager");
+    provideInitWithGameHolders<CoinsManager>("CoinsManager");
     ManagerSteps::provideInit<DiscoveriesManager>("Discoveries");
+    provideInitWithGameHolders<MergeTablesManager>("MergeTablesManager");
     ManagerSteps::provideInit<BoosterManager>("BoosterManager");
     ManagerSteps::provideInit<TutorialManager>("TutorialManager");
     ManagerSteps::provideInit<RequestsManager>("RequestsManager");
@@ -159,6 +161,7 @@ void provideLogIn() {
     relogins["BalancesManager"] = &BalancesManager::relogin;
     relogins["TaskManager"] = &TaskManager::relogin;
     relogins["EnergyManager"] = &EnergyManager::relogin;
+    relogins["MergeTablesManager"] = &MergeTablesManager::relogin;
     relogins["AnalyticsManager"] = &AnalyticsManager::relogin;
     relogins["DailyBonusManager"] = &DailyBonusManager::relogin;
     relogins["SaleManager"] = &SaleManager::relogin;
