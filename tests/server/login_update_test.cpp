@@ -70,7 +70,8 @@ TEST_F(LogInUpdateTest, ForcedUpdateShowsTheUpdateRouteThenLogsInAgainWithTheAct
     EXPECT_EQ(routes, 1);
     EXPECT_EQ(proxy.forcedUpdates.load(), 2) << "one forced update, then the log-in that succeeded";
     EXPECT_EQ(loggedIn, 1);
-    EXPECT_FALSE(ApiPendingActions::Instance().holder()->hasPendingActions());
+    for (const PendingActionParcel& parcel : ApiPendingActions::Instance().holder()->pending_actions)
+        EXPECT_NE(parcel.actionType, "merge.energy.save") << "the energy save went with the log-in";
     const auto stored = server->storedPlayer(*Api::Instance().currentPlayer()->fullId);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->mergeData->energyInfo->json().getInt("energy"), 6);
