@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/subjects/manual_subject_context.h"
 #include "shell/loading_scene/load_game.h"
 
 namespace bw::test {
@@ -200,6 +201,31 @@ TEST_F(ManagerLoadingTest, LaunchCancelsTheSevenCategoriesInOrder) {
     PushNotificationLoading::cancelNotificationsOnAppLaunch();
     EXPECT_EQ(canceled, (std::vector<std::string>{"fullEnergy", "halfEnergy", "generator", "chest", "uncompletedTask",
                                                   "coinsPopUpRewarded", "dailyBonus"}));
+}
+
+}  // namespace
+}  // namespace bw::test
+
+namespace bw::test {
+namespace {
+
+TEST_F(ManagerLoadingTest, FrameworkReadsTheActiveSceneTheManagersContextAndThePlayerWhenItAsks) {
+    ManualSubjectContext managersContext;
+    std::optional<std::string> playerId;
+    ManagerLoadingServices& services = ManagerLoadingServices::current();
+    services.managersContext = [&]() -> ISubjectContext* { return &managersContext; };
+    services.currentPlayerId = [&] { return playerId; };
+
+    const TesselFeatures features = ManagerLoading::getTesselFeatures();
+    ASSERT_TRUE(features.api);
+    EXPECT_EQ(features.api->context(), &managersContext);
+    EXPECT_FALSE(features.api->playerId()) << "none before the first log-in";
+    playerId = "player-7";
+    EXPECT_EQ(features.api->playerId(), "player-7");
+    EXPECT_EQ(&features.api->activeScene(), &engine().scenes().activeScene());
+
+    services = {};
+    EXPECT_EQ(features.api->context(), nullptr);
 }
 
 }  // namespace
