@@ -70,9 +70,4 @@ void ManagerSteps::clear() {
     factories().clear();
 }
 
-async::Task<> ManagerSteps::runRoutine(std::function<engine::Routine()> start) {
-    engine::Routine routine = start();
-    co_await std::move(routine);
-}
-
 }  // namespace bw

@@ -39,19 +39,13 @@ public:
     static ILoadingTaskV2Ptr build(const std::string& stepId);
     // Forgets every provided step.
     static void clear();
-
-private:
-    static async::Task<> runRoutine(std::function<engine::Routine()> start);
 };
 
 template <class T>
 ManagerSteps::Factory ManagerSteps::initStep(std::string stepId) {
     return [stepId] {
         const std::shared_ptr<T> manager = T::Instance().shared_from_this();
-        if constexpr (std::is_base_of_v<IAsyncManager, T>) {
-            return LoadingTaskV2::create(stepId,
-                                         [manager] { return runRoutine([manager] { return manager->init(); }); });
-        } else if constexpr (std::is_base_of_v<ITrueAsyncManager, T>) {
+        if constexpr (std::is_base_of_v<IAsyncManager, T> || std::is_base_of_v<ITrueAsyncManager, T>) {
             return LoadingTaskV2::create(stepId, [manager] { return manager->init(); });
         } else {
             static_assert(std::is_base_of_v<IManager, T>, "A manager derives from one of the manager bases");
