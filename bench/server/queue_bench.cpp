@@ -1,13 +1,17 @@
 // Queueing actions one by one: each addAction applies the action, rewrites the whole stored queue and
 // flushes it. Arg 0 is the queue's length before the measured 100 actions, so the time per action shows how
 // the cost grows with the length. "Memory" measures the queue's own work (building and printing the JSON);
-// "File" adds writing the store file and syncing it to disk on every action.
+// "SecuredStore" adds enciphering the queue and writing the preferences database on every action.
+#include "core/secure/secured_key_value.h"
 #include "platform/async/scheduler.h"
 #include "platform/engine/log.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/settings.h"
 #include "server/actions/merge_record_saves.h"
 #include "server/holders/api.h"
 #include "server/holders/local_api.h"
 #include "server/pending/api_pending_actions.h"
+#include "server/services/secured_server_storage.h"
 #include "server/services/server_storage.h"
 #include "server/services/server_time.h"
 
@@ -63,16 +67,27 @@ void BM_QueueActionMemory(benchmark::State& state) {
     queueActions<MemoryServerStorage>(state, [] { return std::make_unique<MemoryServerStorage>(); });
 }
 
-void BM_QueueActionFile(benchmark::State& state) {
-    const auto file = std::filesystem::temp_directory_path() / "bellwick-queue-bench.json";
-    queueActions<FileServerStorage>(state, [&] {
+void BM_QueueActionSecuredStore(benchmark::State& state) {
+    engine::Settings::load({std::filesystem::path(BW_PACKAGED_DATA_DIR) / "settings.conf"});
+    SecuredKeyValue::init("bench-device");
+    const auto file = std::filesystem::temp_directory_path() / "bellwick-queue-bench.db";
+    queueActions<SecuredServerStorage>(state, [&] {
+        engine::Preferences::setCurrent(nullptr);
         std::filesystem::remove(file);
-        return std::make_unique<FileServerStorage>(file);
+        engine::Preferences::setCurrent(engine::Preferences::openFile(file));
+        return std::make_unique<SecuredServerStorage>();
     });
+    engine::Preferences::setCurrent(nullptr);
     std::filesystem::remove(file);
 }
 
 BENCHMARK(BM_QueueActionMemory)->Arg(0)->Arg(250)->Arg(500)->Arg(900)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QueueActionFile)->Arg(0)->Arg(250)->Arg(500)->Arg(900)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QueueActionSecuredStore)
+    ->Arg(0)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(900)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

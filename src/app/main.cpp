@@ -1,7 +1,6 @@
 #include "display.h"
 #include "first_scene_watch.h"
 #include "frame_loop.h"
-#include "game_server_link.h"
 #include "map/choose_level_scene.h"
 #include "map/map_config.h"
 #include "options.h"
@@ -12,10 +11,12 @@
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
+#include "server/api/api_v2.h"
 #include "shell/entry/launcher.h"
 #include "shell/loading_scene/load_game_services.h"
 #include "shell/loading_scene/loading_scene.h"
 #include "shell/resources/global_icon_storage.h"
+#include "tools/startup/game_managers.h"
 
 #include <fmt/format.h>
 
@@ -41,23 +42,25 @@ int runFrames(bw::engine::Engine& engine, const bw::app::Options& options) {
     return 0;
 }
 
-// Steps frames until no game-server call is under way, for at most the longest call time-out.
-void finishServerCalls(bw::engine::Engine& engine, const bw::app::GameServerLink& serverLink) {
+// Steps frames until no game-server call is under way, for at most the longest call time-out: the engine must
+// not shut down under one, whose cancelled answer would be resumed on the transfer thread.
+void finishServerCalls(bw::engine::Engine& engine) {
     constexpr auto kLongest = std::chrono::seconds(30);
     const auto start = std::chrono::steady_clock::now();
-    while (serverLink.hasCallsInFlight() && std::chrono::steady_clock::now() - start < kLongest) {
+    auto callsInFlight = [] { return bw::ApiV2::hasInstance() && bw::ApiV2::Instance().hasCallsInFlight(); };
+    while (callsInFlight() && std::chrono::steady_clock::now() - start < kLongest) {
         engine.runFrame(bw::engine::HeadlessDriver::kDefaultFrameTime);
     }
 }
 
 // The game's scenes and the subsystems' slots.
-void installGame(bw::engine::Engine& engine, bw::app::GameServerLink& serverLink) {
+void installGame(bw::engine::Engine& engine) {
     bw::LoadingScene::registerScenes(engine.scenes());
     bw::ChooseLevelScene::registerScene(engine.scenes());
     bw::GlobalIconStorage::registerTemplates(engine.templates());
     bw::MapConfig::registerTemplates(engine.templates());
     bw::LoadGameServices::current().townSceneLoadingTask = [] { return bw::ChooseLevelScene::getLoadingTask(); };
-    serverLink.install();
+    bw::GameManagers::install();
 }
 
 }  // namespace
@@ -69,8 +72,6 @@ int main(int argc, char** argv) {
     if (auto exitCode = bw::app::parseOptions(argc, argv, options)) return *exitCode;
     Log::setThreshold(options.logLevel);
 
-    // Outlives the engine, whose shutdown ends the calls in flight.
-    std::unique_ptr<bw::app::GameServerLink> serverLink;
     bw::engine::Engine engine;
     auto& application = engine.application();
     application.setDataPath(bw::app::findDataRoot(options));
@@ -95,12 +96,13 @@ int main(int argc, char** argv) {
     }
     // Sounds are found by clip name under data/sounds.
     bw::audio::AudioOutput::setCurrent(std::make_unique<bw::audio::MixerOutput>(application.dataPath() / "sounds"));
-    serverLink = std::make_unique<bw::app::GameServerLink>(application.persistentDataPath());
-    installGame(engine, *serverLink);
+    installGame(engine);
     bw::app::FirstSceneWatch firstSceneWatch(engine, processStart, options.untilFirstScene);
     bw::engine::GameObject::create("Launcher")->addComponent<bw::Launcher>();
     const int exitCode = runFrames(engine, options);
-    finishServerCalls(engine, *serverLink);
+    finishServerCalls(engine);
+    // The endpoints' HTTP client stops here, while the clocks it reads still exist.
+    bw::ApiV2::relogin();
     bw::audio::AudioOutput::setCurrent(nullptr);
     return display->screenshotOk() ? exitCode : 1;
 }

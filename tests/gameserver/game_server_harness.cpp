@@ -49,7 +49,8 @@ ClientHarness::ClientHarness(FrameLoop& frameLoop, const std::string& baseUrl, I
       http(clock),
       api(queue.api, queue.localApi, queue.pending, queue.serverTime, http, clock) {
     loadPackagedSettings();
-    api.init(BackendConfig{baseUrl, engine::Settings::get("server.passPhrase").value_or("")});
+    engine::Settings::set("server.url", baseUrl);
+    api.init();
     api.hooks.getAuthData = [this](const std::optional<SocialAuthData>& social) {
         auto information = deviceCredentials();
         if (social) information.providers.insert(information.providers.begin(), *social);

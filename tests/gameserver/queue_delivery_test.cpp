@@ -1,6 +1,14 @@
 #include "game_server_harness.h"
 #include "testing/log_recorder.h"
 
+#include "core/secure/secured_key_value.h"
+#include "core/storage/key_value.h"
+#include "core/time/backend_time_manager.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/settings.h"
+#include "server/auth/api_loading.h"
+#include "server/auth/api_user_id.h"
+
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -17,16 +25,30 @@ std::string recordText(const Player& player) {
     return player.toApiPlayer().toJSON().ToString();
 }
 
-// The child queues two actions into a file-backed store and waits to be killed; nothing in it is left to a
+constexpr std::string_view kKilledDevice = "mb-23456789-1700000000000";
+
+// The game's stores over a preferences database file: the product prefix and the enciphered store under the
+// device id, as the start-up sets them up.
+void openGameStores(const std::filesystem::path& preferences) {
+    testing::loadPackagedSettings();
+    engine::Preferences::setCurrent(engine::Preferences::openFile(preferences));
+    KeyValue::setPrefix("bellwick");
+    SecuredKeyValue::init(ApiUserId::getUserDeviceId());
+}
+
+// The child queues two actions through the game's queue and waits to be killed; nothing in it is left to a
 // clean exit.
-[[noreturn]] void queueAndWait(const std::filesystem::path& store, int readyPipe) {
-    FileServerStorage storage(store);
+[[noreturn]] void queueAndWait(const std::filesystem::path& preferences, int readyPipe) {
     testing::FrameLoop loop;
-    testing::QueueFixture queue(&storage);
-    loop.run(queue.pending.prepareForUse());
-    queue.publishFreshRecord();
-    queue.pending.addAction(boardSave("main", 1), PendingActionMode::SaveLater);
-    queue.pending.addAction(energySave(3), PendingActionMode::SaveImmediately);
+    testing::loadPackagedSettings();
+    engine::Preferences::setCurrent(engine::Preferences::openFile(preferences));
+    KeyValue::setPrefix("bellwick");
+    ApiUserId::setUserDeviceId(kKilledDevice);
+    SecuredKeyValue::init(ApiUserId::getUserDeviceId());
+    loop.run(ApiPendingActions::Instance().init());
+    Api::Instance().setPlayerFromBackend(std::make_shared<Player>());
+    ApiPendingActions::Instance().addAction(boardSave("main", 1), PendingActionMode::SaveLater);
+    ApiPendingActions::Instance().addAction(energySave(3), PendingActionMode::SaveImmediately);
     const char ready = 'q';
     if (write(readyPipe, &ready, 1) != 1) _exit(2);
     while (true) pause();
@@ -34,12 +56,12 @@ std::string recordText(const Player& player) {
 
 TEST(QueueSurvivalTest, ActionsQueuedBeforeSigkillAreDeliveredAndAppliedOnce) {
     testing::TemporaryFolder folder;
-    const auto store = folder.path() / "preferences.json";
+    const auto preferences = folder.path() / "preferences.db";
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) queueAndWait(store, ready[1]);
+    if (child == 0) queueAndWait(preferences, ready[1]);
     char signal = 0;
     ASSERT_EQ(read(ready[0], &signal, 1), 1);
     kill(child, SIGKILL);
@@ -50,24 +72,35 @@ TEST(QueueSurvivalTest, ActionsQueuedBeforeSigkillAreDeliveredAndAppliedOnce) {
     testing::LogRecorder log;
     testing::FrameLoop loop;
     testing::ServerHarness server;
-    FileServerStorage storage(store);
-    testing::ClientHarness client(loop, server.baseUrl(), &storage);
-    ASSERT_EQ(client.queue.pending.holder()->getPendingCount(), 2);
-    const Parcels restored = client.queue.pending.holder()->pending_actions;
+    openGameStores(preferences);
+    EXPECT_EQ(ApiUserId::getUserDeviceId(), kKilledDevice);
+    ApiPendingActions& pending = ApiPendingActions::Instance();
+    loop.run(pending.init());
+    ASSERT_EQ(pending.holder()->getPendingCount(), 2);
+    const Parcels restored = pending.holder()->pending_actions;
+    EXPECT_EQ(restored[0].actionType, "merge.table.table-save");
+    EXPECT_EQ(restored[1].actionType, "merge.energy.save");
 
-    ASSERT_EQ(client.logIn(), ApiAuthenticateResult::Success);
-    EXPECT_FALSE(client.queue.pending.holder()->hasPendingActions());
-    const auto stored = server.storedPlayer(*client.queue.api.currentPlayer()->fullId);
+    engine::Settings::set("server.url", server.baseUrl());
+    ApiV2& api = ApiV2::Instance();
+    api.init();
+    ASSERT_EQ(loop.run(api.authenticate(ApiLoading::getAllAuthData())), ApiAuthenticateResult::Success);
+    EXPECT_FALSE(pending.holder()->hasPendingActions());
+    const auto stored = server.storedPlayer(*Api::Instance().currentPlayer()->fullId);
     ASSERT_EQ(stored->mergeData->mergeTables.size(), 1u);
     EXPECT_EQ(testing::boardMarker(stored->mergeData->mergeTables[0]), 1);
     EXPECT_EQ(stored->mergeData->energyInfo->json().getInt("energy"), 3);
 
     UpdateEndpointRequest resent;
     resent.pendingActions = restored;
-    const auto answer = loop.run(client.api.mainBackend()->sendRequest<UpdateEndpointResponse>(
-        "/api/update-me/", {}, backendRequestBody(&resent)));
+    const auto answer = loop.run(
+        api.mainBackend()->sendRequest<UpdateEndpointResponse>("/api/update-me/", {}, backendRequestBody(&resent)));
     EXPECT_EQ(answer.requestStatus, RequestResultStatus::Success);
     EXPECT_TRUE(log.contains("applied 0 of 2 actions (2 seen before)"));
+    ApiV2::relogin();
+    Api::relogin();
+    BackendTimeManager::dropInstance();
+    engine::Preferences::setCurrent(nullptr);
 }
 
 TEST(QueueOfflineTest, GamePlaysOnWhileTheServerIsAwayAndCatchesUpAfter) {

@@ -13,7 +13,7 @@ protected:
         loop.run(fixture.pending.prepareForUse());
         fixture.publishFreshRecord();
     }
-    void migrate() { loop.run(fixture.localApi.init(fixture.storage, fixture.pending)); }
+    void migrate() { loop.run(fixture.localApi.init()); }
     std::size_t queued() const { return fixture.pending.holder()->pending_actions.size(); }
 
     testing::LogRecorder log;

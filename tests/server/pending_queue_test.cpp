@@ -273,3 +273,36 @@ TEST_F(PendingQueueTest, RemovingEverythingEmptiesBothLists) {
 
 }  // namespace
 }  // namespace bw
+
+namespace bw {
+namespace {
+
+TEST_F(PendingQueueTest, EveryPauseAndResumeOfTheApplicationDeliversTheQueue) {
+    ScriptedUpdater updater(fixture.pending);
+    loop.run(fixture.pending.init());
+    fixture.pending.addAction(energySave(1), PendingActionMode::SaveLater);
+
+    loop.engine.setApplicationPaused(true);
+    EXPECT_EQ(updater.calls, 1);
+    EXPECT_EQ(updater.lastTimeout, 120);
+    EXPECT_FALSE(fixture.pending.holder()->hasPendingActions());
+
+    fixture.pending.addAction(energySave(2), PendingActionMode::SaveLater);
+    loop.engine.setApplicationPaused(false);
+    EXPECT_EQ(updater.calls, 2);
+    EXPECT_FALSE(fixture.pending.holder()->hasPendingActions());
+}
+
+TEST_F(PendingQueueTest, PauseWhileGameTimeIsInvalidDeliversNothing) {
+    ScriptedUpdater updater(fixture.pending);
+    loop.run(fixture.pending.init());
+    fixture.pending.addAction(energySave(1), PendingActionMode::SaveLater);
+    fixture.serverTime.markTimeAsInvalid();
+
+    loop.engine.setApplicationPaused(true);
+    EXPECT_EQ(updater.calls, 0);
+    EXPECT_EQ(fixture.pending.holder()->getPendingCount(), 1);
+}
+
+}  // namespace
+}  // namespace bw

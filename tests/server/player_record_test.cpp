@@ -69,8 +69,7 @@ TEST(PlayerRecordTest, ServerFormSurvivesARoundTrip) {
 }
 
 TEST(PlayerHoldersTest, FirstRecordSetsThePlayerIdOfTheCrashReportUntilRelogin) {
-    LocalApi localApi;
-    Api api(localApi);
+    Api::relogin();
     engine::Log::clearCrashReport();
     auto first = std::make_shared<Player>();
     first->fullId = "first";
@@ -78,6 +77,7 @@ TEST(PlayerHoldersTest, FirstRecordSetsThePlayerIdOfTheCrashReportUntilRelogin) 
     second->fullId = "second";
     int notified = 0;
     ManualSubjectContext context;
+    Api& api = Api::Instance();
     api.playerUpdate().subscribe(
         &context, [&](const PlayerPtr&) { ++notified; }, true);
 
@@ -87,11 +87,13 @@ TEST(PlayerHoldersTest, FirstRecordSetsThePlayerIdOfTheCrashReportUntilRelogin) 
     EXPECT_TRUE(second->isMe);
     EXPECT_EQ(notified, 2);
 
-    api.relogin();
-    EXPECT_FALSE(api.currentPlayer());
-    api.setPlayerFromBackend(second);
+    Api::relogin();
+    Api& fresh = Api::Instance();
+    EXPECT_FALSE(fresh.currentPlayer());
+    fresh.setPlayerFromBackend(second);
     EXPECT_EQ(engine::Log::crashMetadata("PlayerId"), "second");
     EXPECT_EQ(notified, 2) << "re-login drops the subscribers";
+    Api::relogin();
 }
 
 TEST(PlayerHoldersTest, LocalChangeRepublishesTheSameRecordToBothHolders) {

@@ -88,7 +88,8 @@ struct DeviceClient {
         : deviceId(std::move(deviceId)),
           http(net::SteadyClock::system()),
           api(queue.api, queue.localApi, queue.pending, queue.serverTime, http) {
-        api.init(BackendConfig{baseUrl, engine::Settings::get("server.passPhrase").value_or("")});
+        engine::Settings::set("server.url", baseUrl);
+        api.init();
         api.hooks.getAuthData = [this](const std::optional<SocialAuthData>& social) {
             auto information = deviceCredentials();
             if (social) information.providers.insert(information.providers.begin(), *social);

@@ -1,8 +1,14 @@
 #include "server/api/api_v2.h"
 
+#include "core/time/backend_time_manager.h"
+#include "platform/engine/engine.h"
+#include "server/auth/api_loading.h"
 #include "server/holders/api.h"
 #include "server/holders/local_api.h"
-#include "server/services/server_time.h"
+#include "server/services/backend_server_time.h"
+#include "shell/config/game_config.h"
+#include "shell/config/remote/remote_config_manager.h"
+#include "shell/loading_scene/load_game.h"
 
 namespace bw {
 
@@ -17,44 +23,79 @@ BackendRequestConfig attempts(int retries, int timeoutSeconds) {
 
 }  // namespace
 
+ApiV2::ApiV2() : ownHttp_(std::make_unique<net::HttpClient>()), http_(*ownHttp_), clock_(net::SteadyClock::system()) {
+    hooks = gameHooks();
+}
+
 ApiV2::ApiV2(Api& api, LocalApi& localApi, ApiPendingActions& pendingActions, IServerTime& serverTime,
              net::HttpClient& http, net::SteadyClock& clock)
-    : api_(api),
-      localApi_(localApi),
-      pendingActions_(pendingActions),
-      serverTime_(serverTime),
+    : api_(&api),
+      localApi_(&localApi),
+      pendingActions_(&pendingActions),
+      serverTime_(&serverTime),
       http_(http),
       clock_(clock) {
-    pendingActions_.setPlayerUpdater(this);
+    pendingActions.setPlayerUpdater(this);
 }
 
 ApiV2::~ApiV2() {
-    pendingActions_.setPlayerUpdater(nullptr);
+    if (pendingActions_) pendingActions_->setPlayerUpdater(nullptr);
 }
 
-void ApiV2::init(const std::optional<BackendConfig>& config) {
+ApiV2Hooks& ApiV2::gameHooks() {
+    static ApiV2Hooks hooks;
+    return hooks;
+}
+
+Api& ApiV2::api() const {
+    return api_ ? *api_ : Api::Instance();
+}
+
+LocalApi& ApiV2::localApi() const {
+    return localApi_ ? *localApi_ : LocalApi::Instance();
+}
+
+ApiPendingActions& ApiV2::pendingActions() const {
+    return pendingActions_ ? *pendingActions_ : ApiPendingActions::Instance();
+}
+
+IServerTime& ApiV2::serverTime() const {
+    return serverTime_ ? *serverTime_ : BackendServerTime::game();
+}
+
+void ApiV2::init() {
     if (initMade_) return;
     initMade_ = true;
-    if (config) mainBackend_ = std::make_unique<BackendClient>(*config, http_, clock_);
+    if (auto config = GameConfig::NewBackendConfig())
+        mainBackend_ = std::make_unique<BackendClient>(std::move(*config), http_, clock_);
+    subscribeToServerTime();
 }
 
-AuthenticationInformation ApiV2::createAuthenticationInformation(std::vector<SocialAuthData> providers) const {
+void ApiV2::subscribeToServerTime() {
+    BackendTimeManager* timeManager = BackendTimeManager::Instance();
+    if (!timeManager) return;
+    timeManager->isBackendTimeUpdateRequired().subscribe(
+        &localApi().ManagersContext(), [](bool isRequired) { LoadGame::updateBackendTime(isRequired); }, true);
+}
+
+AuthenticationInformation ApiV2::createAuthenticationInformation(std::vector<SocialAuthData> providers) {
     AuthenticationInformation information;
     information.providers = std::move(providers);
-    information.platform = hooks.platformName;
-    information.version = hooks.gameVersion.substr(0, 8);
+    information.platform = engine::Engine::current().application().platformName();
+    information.version = GameConfig::GameVersion();
     return information;
 }
 
 async::Task<ApiAuthenticateResult> ApiV2::authenticate(AuthenticationInformation information) {
+    const auto keepAlive = weak_from_this().lock();
     if (!mainBackend_) co_return ApiAuthenticateResult::Failed;
     AuthenticateEndpointRequest request;
-    request.pendingActions = pendingActions_.takePendingActions();
+    request.pendingActions = pendingActions().takePendingActions();
     request.authenticationInformation = std::move(information);
     auto sending = makeRequest<AuthenticateEndpointResponse>(std::string(kAuthenticatePath), &request,
                                                              attempts(3, BackendClient::LONG_TIMEOUT));
     const auto answer = co_await sending;
-    auto giveBack = [&] { pendingActions_.returnPendingActions(request.pendingActions, kAuthenticatePath); };
+    auto giveBack = [&] { pendingActions().returnPendingActions(request.pendingActions, kAuthenticatePath); };
     if (answer.requestStatus != RequestResultStatus::Success) {
         giveBack();
         if (answer.data) engine::Log::exception("[ApiV2] authenticate no player returned");
@@ -65,50 +106,53 @@ async::Task<ApiAuthenticateResult> ApiV2::authenticate(AuthenticationInformation
         giveBack();
         co_return ApiAuthenticateResult::UpdateNeeded;
     }
-    if (answer.backendTime > 0) serverTime_.setBackendTime(answer.backendTime);
+    if (answer.backendTime > 0) serverTime().setBackendTime(answer.backendTime);
     if (!data.player || !data.accessToken || data.accessToken->empty()) {
         giveBack();
         engine::Log::exception("[ApiV2] authenticate no player returned");
         co_return ApiAuthenticateResult::Failed;
     }
-    pendingActions_.confirmDelivery();
+    pendingActions().confirmDelivery();
     mainBackend_->setAccessToken(data.accessToken);
     readAndSavePlayer(data);
     if (hooks.setNewPriceList) hooks.setNewPriceList(data.priceList);
     countryCode_ = data.countryCode;
-    if (hooks.setRemoteConfig) hooks.setRemoteConfig(data.remoteConfig);
+    RemoteConfigManager::Instance().setRemoteConfig(data.remoteConfig);
     co_return ApiAuthenticateResult::Success;
 }
 
 async::Task<bool> ApiV2::updatePlayerFromBackend(int timeoutSeconds) {
+    const auto keepAlive = weak_from_this().lock();
     if (!mainBackend_) co_return false;
     UpdateEndpointRequest request;
-    request.pendingActions = pendingActions_.takePendingActions();
+    request.pendingActions = pendingActions().takePendingActions();
     auto sending = makeRequest<UpdateEndpointResponse>(std::string(kUpdatePath), &request, attempts(2, timeoutSeconds));
     const auto answer = co_await sending;
     if (answer.success && answer.data && answer.data->player) {
-        pendingActions_.confirmDelivery();
+        pendingActions().confirmDelivery();
         readAndSavePlayer(*answer.data);
         co_return true;
     }
-    pendingActions_.returnPendingActions(request.pendingActions, kUpdatePath);
+    pendingActions().returnPendingActions(request.pendingActions, kUpdatePath);
     co_return false;
 }
 
 async::Task<bool> ApiV2::resetProgress() {
+    const auto keepAlive = weak_from_this().lock();
     const EmptyData request;
     auto sending =
         makeRequest<EmptyData>(std::string(kResetProgressPath), &request, attempts(1, BackendClient::LONG_TIMEOUT));
     const auto answer = co_await sending;
     if (!answer.success || !answer.data) co_return false;
-    serverTime_.markTimeAsInvalid();
+    serverTime().markTimeAsInvalid();
     co_return true;
 }
 
 async::Task<std::optional<MergeProfileResult>> ApiV2::mergeProfile(std::optional<SocialAuthData> social,
                                                                    std::optional<std::string> preferedId) {
+    const auto keepAlive = weak_from_this().lock();
     ApiMergeProfileRequest request;
-    if (hooks.getAuthData) request.authenticationInformation = hooks.getAuthData(social);
+    request.authenticationInformation = hooks.getAuthData ? hooks.getAuthData(social) : ApiLoading::getAuthData(social);
     request.preferedId = std::move(preferedId);
     auto sending = makeRequest<ApiMergeProfileResponse>(std::string(kMergeProfilePath), &request,
                                                         attempts(1, BackendClient::LONG_TIMEOUT));
@@ -118,16 +162,19 @@ async::Task<std::optional<MergeProfileResult>> ApiV2::mergeProfile(std::optional
 }
 
 async::Task<std::optional<MergeProfileResult>> ApiV2::softMergeProfile(SocialAuthData social) {
+    const auto keepAlive = weak_from_this().lock();
     auto merging = mergeProfile(std::move(social), std::nullopt);
     co_return co_await merging;
 }
 
 async::Task<std::optional<MergeProfileResult>> ApiV2::hardMergeProfile(SocialAuthData social, MergeProfileDiff chosen) {
+    const auto keepAlive = weak_from_this().lock();
     auto merging = mergeProfile(std::move(social), chosen.playerId);
     co_return co_await merging;
 }
 
 async::Task<std::optional<SocialAuthData>> ApiV2::exchangeAppleLogInTemporaryToken(SocialAuthData temporary) {
+    const auto keepAlive = weak_from_this().lock();
     ApiAppleTokenRequest request;
     request.token = std::move(temporary);
     auto sending = makeRequest<ApiAppleTokenRequest>(std::string(kAppleTokenPath), &request,
@@ -139,10 +186,10 @@ async::Task<std::optional<SocialAuthData>> ApiV2::exchangeAppleLogInTemporaryTok
 
 void ApiV2::readAndSavePlayer(const IResponseWithPlayer& answer) {
     if (!answer.player) return;
-    PlayerPtr record = PlayerReader::readPlayerFromResponse(*answer.player, serverTime_.deviceNow());
-    if (pendingActions_.isLoaded()) pendingActions_.applyPendingActions(*record);
-    api_.setPlayerFromBackend(record);
-    localApi_.setPlayerFromBackend(record->mergeData);
+    PlayerPtr record = PlayerReader::readPlayerFromResponse(*answer.player, serverTime().deviceNow());
+    if (pendingActions().isLoaded()) pendingActions().applyPendingActions(*record);
+    api().setPlayerFromBackend(record);
+    localApi().setPlayerFromBackend(record->mergeData);
 }
 
 }  // namespace bw

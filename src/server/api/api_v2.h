@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/manager.h"
 #include "platform/async/task.h"
 #include "platform/engine/log.h"
 #include "server/api/endpoint_records.h"
@@ -24,20 +25,18 @@ class IServerTime;
 
 enum class ApiAuthenticateResult { Failed = 0, UpdateNeeded = 1, Success = 2 };
 
-// What the endpoints hand to other subsystems, and what they ask of them.
+// What the endpoints hand to later subsystems.
 struct ApiV2Hooks {
     // The price list of a log-in answer (the economy's price-list manager).
     std::function<void(const JSONObject&)> setNewPriceList;
-    // The remote configuration package of a log-in answer (the shell's remote configuration).
-    std::function<void(const JSONObject&)> setRemoteConfig;
-    // The log-in's credentials for a social identity: those credentials, then the device's.
+    // The credentials of a profile merge for a social identity; none: the log-in's own (ApiLoading::getAuthData).
     std::function<AuthenticationInformation(const std::optional<SocialAuthData>&)> getAuthData;
-    std::string gameVersion = "0.1.0";
-    std::string platformName = "Linux";
 };
 
-// The game's face to the game server: one operation per endpoint with its attempts and time-out.
-class ApiV2 : public IPlayerUpdater {
+// The game's face to the game server: one operation per endpoint with its attempts and time-out. The game's
+// instance is Instance(), dropped at re-login with its client and token. Work still in flight keeps a dropped
+// instance alive until it ends.
+class ApiV2 : public Manager<ApiV2>, public IPlayerUpdater {
 public:
     static constexpr std::string_view kAuthenticatePath = "/api/authenticate/";
     static constexpr std::string_view kUpdatePath = "/api/update-me/";
@@ -45,18 +44,27 @@ public:
     static constexpr std::string_view kMergeProfilePath = "/api/merge-profile/";
     static constexpr std::string_view kAppleTokenPath = "/api/apple-token/";
 
+    // The game's endpoints: the game's holders, queue and server time, its own HTTP client, and the hooks
+    // of gameHooks().
+    ApiV2();
     ApiV2(Api& api, LocalApi& localApi, ApiPendingActions& pendingActions, IServerTime& serverTime,
           net::HttpClient& http, net::SteadyClock& clock = net::SteadyClock::system());
     ~ApiV2() override;
     ApiV2(const ApiV2&) = delete;
     ApiV2& operator=(const ApiV2&) = delete;
 
-    // Once per instance: creates the client when there is a configuration.
-    void init(const std::optional<BackendConfig>& config);
+    // Once per instance: creates the client when GameConfig names a game server, and makes the server-time
+    // manager's update-required flag reach LoadGame::updateBackendTime (in the managers' context, without the
+    // flag's current value).
+    void init() override;
     BackendClient* mainBackend() const { return mainBackend_.get(); }
+    // A request of this instance is under way (between its attempts too).
+    bool hasCallsInFlight() const { return requestsInFlight_ > 0; }
     const std::optional<std::string>& countryCode() const { return countryCode_; }
 
     ApiV2Hooks hooks;
+    // Process-wide: what every new game instance starts with. The game fills them once at start-up.
+    static ApiV2Hooks& gameHooks();
 
     // The attempts loop shared by every endpoint: a success ends it; every other answer is followed by the
     // next attempt, with the time-out times 1.5 rounded.
@@ -75,24 +83,47 @@ public:
 
     // Makes the answer's player the current record, with the still-queued actions replayed onto it.
     void readAndSavePlayer(const IResponseWithPlayer& answer);
-    AuthenticationInformation createAuthenticationInformation(std::vector<SocialAuthData> providers) const;
+    // The game's version and the running platform's name with the given providers.
+    static AuthenticationInformation createAuthenticationInformation(std::vector<SocialAuthData> providers);
 
 private:
-    Api& api_;
-    LocalApi& localApi_;
-    ApiPendingActions& pendingActions_;
-    IServerTime& serverTime_;
+    Api& api() const;
+    LocalApi& localApi() const;
+    ApiPendingActions& pendingActions() const;
+    IServerTime& serverTime() const;
+    void subscribeToServerTime();
+
+    // Counts a request from its start to its end, however it ends.
+    class RequestInFlight {
+    public:
+        explicit RequestInFlight(int& count) : count_(count) { ++count_; }
+        ~RequestInFlight() { --count_; }
+        RequestInFlight(const RequestInFlight&) = delete;
+        RequestInFlight& operator=(const RequestInFlight&) = delete;
+
+    private:
+        int& count_;
+    };
+
+    Api* api_ = nullptr;
+    LocalApi* localApi_ = nullptr;
+    ApiPendingActions* pendingActions_ = nullptr;
+    IServerTime* serverTime_ = nullptr;
+    std::unique_ptr<net::HttpClient> ownHttp_;
     net::HttpClient& http_;
     net::SteadyClock& clock_;
     std::unique_ptr<BackendClient> mainBackend_;
     bool initMade_ = false;
     std::optional<std::string> countryCode_;
+    int requestsInFlight_ = 0;
 };
 
 template <JsonReadableRecord TResponse, JsonWritableRecord TRequest>
 async::Task<BackendPlayerResponse<TResponse>> ApiV2::makeRequest(std::string endpoint, const TRequest* request,
                                                                  std::optional<BackendRequestConfig> config) {
+    const auto keepAlive = weak_from_this().lock();
     if (!mainBackend_) co_return BackendResponse<TResponse>::failed(RequestResultStatus::NetworkFailed);
+    const RequestInFlight inFlight(requestsInFlight_);
     BackendRequestConfig attemptConfig = config.value_or(BackendRequestConfig{});
     const JSONObject body = backendRequestBody(request);
     BackendPlayerResponse<TResponse> answer;

@@ -5,29 +5,24 @@
 
 namespace bw {
 
-Api::Api(LocalApi& localApi) : localApi_(localApi) {
-    relogin();
-}
-
-void Api::relogin() {
-    playerUpdate_ = std::make_unique<BehaviorSubjectRepeat<PlayerPtr>>();
-    signalPlayerUpdated_ = std::make_unique<SignalPlayer>();
+LocalApi& Api::localApi() const {
+    return localApi_ ? *localApi_ : LocalApi::Instance();
 }
 
 void Api::setPlayerFromBackend(PlayerPtr record) {
     if (!record) return;
     if (!currentPlayer()) engine::Log::setCrashMetadata("PlayerId", record->fullId.value_or(""));
     record->isMe = true;
-    playerUpdate_->setValue(record);
-    signalPlayerUpdated_->invoke(record);
+    playerUpdate_.setValue(record);
+    signalPlayerUpdated_.invoke(record);
 }
 
 void Api::notifyPlayerUpdated() {
     const PlayerPtr record = currentPlayer();
     if (!record) return;
-    playerUpdate_->setValue(record);
-    signalPlayerUpdated_->invoke(record);
-    localApi_.updatePlayer(record->mergeData);
+    playerUpdate_.setValue(record);
+    signalPlayerUpdated_.invoke(record);
+    localApi().updatePlayer(record->mergeData);
 }
 
 }  // namespace bw

@@ -2,18 +2,32 @@
 
 #include "server/actions/merge_record_saves.h"
 #include "server/pending/api_pending_actions.h"
-#include "server/services/server_storage.h"
+#include "server/services/secured_server_storage.h"
 
 namespace bw {
 
-async::Task<> LocalApi::init(IServerStorage& storage, ApiPendingActions& pendingActions) {
-    if (storage.readFlag(std::string(STORAGE_MIGRATED_FLAG))) co_return;
-    const auto stored = storage.readRecord(std::string(STORAGE_PLAYER));
+IServerStorage& LocalApi::storage() const {
+    return storage_ ? *storage_ : SecuredServerStorage::game();
+}
+
+ApiPendingActions& LocalApi::pendingActions() const {
+    return pendingActions_ ? *pendingActions_ : ApiPendingActions::Instance();
+}
+
+ResetProgressHooks& LocalApi::resetProgressHooks() {
+    static ResetProgressHooks hooks;
+    return hooks;
+}
+
+engine::Routine LocalApi::init() {
+    if (storage().readFlag(std::string(STORAGE_MIGRATED_FLAG))) co_return;
+    const auto stored = storage().readRecord(std::string(STORAGE_PLAYER));
+    co_await engine::WaitFrame{};
     if (stored) {
         const auto oldPlayer = JSONObject::read<MergePlayer>(*stored);
-        pendingActions.addActions(migratePlayer(oldPlayer));
+        pendingActions().addActions(migratePlayer(oldPlayer));
     }
-    markPlayerAsMigrated(storage);
+    markPlayerAsMigrated();
 }
 
 std::vector<PendingActionPtr> LocalApi::migratePlayer(const MergePlayer& oldPlayer) {
@@ -26,9 +40,9 @@ std::vector<PendingActionPtr> LocalApi::migratePlayer(const MergePlayer& oldPlay
     return actions;
 }
 
-void LocalApi::markPlayerAsMigrated(IServerStorage& storage) {
-    storage.writeFlag(std::string(STORAGE_MIGRATED_FLAG), true);
-    storage.flush();
+void LocalApi::markPlayerAsMigrated() {
+    storage().writeFlag(std::string(STORAGE_MIGRATED_FLAG), true);
+    storage().flush();
 }
 
 void LocalApi::updatePlayer(MergePlayerPtr player) {
@@ -39,10 +53,11 @@ void LocalApi::setPlayerFromBackend(MergePlayerPtr player) {
     playerUpdate_.setValue(std::move(player));
 }
 
-void LocalApi::resetProgress(ApiPendingActions& pendingActions) {
-    if (resetProgressHooks.stopActiveTutorial) resetProgressHooks.stopActiveTutorial();
-    pendingActions.removeAllPendingActions();
-    if (resetProgressHooks.resetAnalytics) resetProgressHooks.resetAnalytics();
+void LocalApi::resetProgress() {
+    const ResetProgressHooks& hooks = resetProgressHooks();
+    if (hooks.stopActiveTutorial) hooks.stopActiveTutorial();
+    pendingActions().removeAllPendingActions();
+    if (hooks.resetAnalytics) hooks.resetAnalytics();
 }
 
 }  // namespace bw

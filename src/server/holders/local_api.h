@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/runtime/manager.h"
 #include "core/subjects/behavior_subject_repeat.h"
 #include "core/subjects/manual_subject_context.h"
-#include "platform/async/task.h"
+#include "platform/engine/routine.h"
 #include "server/pending/pending_action.h"
 #include "server/player/merge_player.h"
 
@@ -24,31 +25,44 @@ struct ResetProgressHooks {
     std::function<void()> resetAnalytics;
 };
 
-// The holder of the current merge part and of the managers' subscription context; lives for the process.
-class LocalApi {
+// The holder of the current merge part and of the managers' subscription context. The game's holder is
+// Instance(); it lives for the process (re-login keeps it, its value and its context).
+class LocalApi : public AsyncManager<LocalApi> {
 public:
     static constexpr std::string_view STORAGE_PLAYER = "local-player";
     static constexpr std::string_view STORAGE_MIGRATED_FLAG = "local-player.migrated";
+
+    // The game's holder: the game's stores and queue.
+    LocalApi() = default;
+    LocalApi(IServerStorage& storage, ApiPendingActions& pendingActions)
+        : storage_(&storage), pendingActions_(&pendingActions) {}
 
     BehaviorSubjectRepeat<MergePlayerPtr>& playerUpdate() { return playerUpdate_; }
     ManualSubjectContext& ManagersContext() { return managersContext_; }
     const MergePlayerPtr& currentPlayer() const { return playerUpdate_.value(); }
 
-    // The one-time migration of the merge part that older versions kept on the device.
-    async::Task<> init(IServerStorage& storage, ApiPendingActions& pendingActions);
+    // The one-time migration of the merge part that older versions kept on the device; it waits one frame
+    // for the read of the old record.
+    engine::Routine init() override;
 
     // Every subscriber notified; a null part is ignored.
     void updatePlayer(MergePlayerPtr player);
     void setPlayerFromBackend(MergePlayerPtr player);
-    void resetProgress(ApiPendingActions& pendingActions);
+    void resetProgress();
 
     // The saves that carry an old local merge part to the server, in their fixed order.
     static std::vector<PendingActionPtr> migratePlayer(const MergePlayer& oldPlayer);
-    static void markPlayerAsMigrated(IServerStorage& storage);
+    void markPlayerAsMigrated();
 
-    ResetProgressHooks resetProgressHooks;
+    // Process-wide: the game fills them once at start-up.
+    static ResetProgressHooks& resetProgressHooks();
 
 private:
+    IServerStorage& storage() const;
+    ApiPendingActions& pendingActions() const;
+
+    IServerStorage* storage_ = nullptr;
+    ApiPendingActions* pendingActions_ = nullptr;
     BehaviorSubjectRepeat<MergePlayerPtr> playerUpdate_;
     ManualSubjectContext managersContext_;
 };

@@ -1,10 +1,13 @@
 #include "server/pending/api_pending_actions.h"
 
+#include "core/ticker/each_second.h"
 #include "platform/async/scheduler.h"
 #include "platform/engine/log.h"
+#include "server/api/api_v2.h"
+#include "server/auth/api_user_id.h"
 #include "server/holders/api.h"
-#include "server/services/server_storage.h"
-#include "server/services/server_time.h"
+#include "server/services/backend_server_time.h"
+#include "server/services/secured_server_storage.h"
 
 #include <fmt/format.h>
 
@@ -13,17 +16,51 @@
 
 namespace bw {
 
+ApiPendingActions::ApiPendingActions() = default;
+
 ApiPendingActions::ApiPendingActions(Api& api, IServerStorage& storage, IServerTime& serverTime, std::string deviceId)
-    : api_(api), storage_(storage), serverTime_(serverTime), deviceId_(std::move(deviceId)) {}
+    : api_(&api), storage_(&storage), serverTime_(&serverTime), deviceId_(std::move(deviceId)) {}
 
 ApiPendingActions::~ApiPendingActions() {
     *alive_ = false;
 }
 
+Api& ApiPendingActions::api() const {
+    return api_ ? *api_ : Api::Instance();
+}
+
+IServerStorage& ApiPendingActions::storage() const {
+    return storage_ ? *storage_ : SecuredServerStorage::game();
+}
+
+IServerTime& ApiPendingActions::serverTime() const {
+    return serverTime_ ? *serverTime_ : BackendServerTime::game();
+}
+
+IPlayerUpdater& ApiPendingActions::updater() const {
+    return updater_ ? *updater_ : ApiV2::Instance();
+}
+
+std::string ApiPendingActions::storageKey() const {
+    return PendingActions_PlayerHolder::getStorageKey(deviceId_ ? *deviceId_ : ApiUserId::getUserDeviceId());
+}
+
+async::Task<> ApiPendingActions::init() {
+    EachSecond& ticker = EachSecond::Instance();
+    auto flushWhileAlive = [this, alive = std::weak_ptr<bool>(alive_)] {
+        const auto stillAlive = alive.lock();
+        if (stillAlive && *stillAlive) flush();
+    };
+    ticker.signalOnPause.addListener(flushWhileAlive);
+    ticker.signalOnResume.addListener(flushWhileAlive);
+    auto preparing = prepareForUse();
+    co_await preparing;
+}
+
 async::Task<> ApiPendingActions::prepareForUse() {
     if (last_player_) co_return;
     auto holder = std::make_unique<PendingActions_PlayerHolder>();
-    const auto stored = storage_.readRecord(storageKey());
+    const auto stored = storage().readRecord(storageKey());
     if (stored) {
         holder->fromJSON(*stored);
         holder->findUnconfirmedActions();
@@ -37,10 +74,10 @@ bool ApiPendingActions::addAction(const PendingActionPtr& action, PendingActionM
         engine::Log::error("[PendingActions] the queue is not loaded; refused " + action->actionId());
         return false;
     }
-    action->actionTime = serverTime_.backendNow();
+    action->actionTime = serverTime().backendNow();
     flushBuffer();
     const bool queued = queueAndApply(action);
-    api_.notifyPlayerUpdated();
+    api().notifyPlayerUpdated();
     save();
     if (queued && mode == PendingActionMode::SaveImmediately) sendToServerLater();
     return queued;
@@ -52,7 +89,7 @@ void ApiPendingActions::addActionLater(const PendingActionPtr& action) {
 
 void ApiPendingActions::sendFromBuffer() {
     if (flushBuffer()) {
-        api_.notifyPlayerUpdated();
+        api().notifyPlayerUpdated();
         save();
     }
     sendToServerLater();
@@ -60,7 +97,7 @@ void ApiPendingActions::sendFromBuffer() {
 
 void ApiPendingActions::addActions(const std::vector<PendingActionPtr>& actions) {
     for (const auto& action : actions) {
-        action->actionTime = serverTime_.backendNow();
+        action->actionTime = serverTime().backendNow();
         pendingBuffer_.push_back(action);
     }
     sendFromBuffer();
@@ -83,7 +120,7 @@ bool ApiPendingActions::queueAndApply(const PendingActionPtr& action) {
         engine::Log::exception(failure.what());
         return false;
     }
-    const PlayerPtr player = api_.currentPlayer();
+    const PlayerPtr player = api().currentPlayer();
     if (!player) {
         engine::Log::error("applyPendingAction Player is missing");
         return true;
@@ -100,7 +137,7 @@ bool ApiPendingActions::queueAndApply(const PendingActionPtr& action) {
 bool ApiPendingActions::save() {
     isDirty_ = true;
     try {
-        storage_.writeRecord(storageKey(), last_player_->toJSON());
+        storage().writeRecord(storageKey(), last_player_->toJSON());
     } catch (const std::exception& failure) {
         engine::Log::error(std::string("[PendingActions] storing the queue failed: ") + failure.what());
         return false;
@@ -111,7 +148,7 @@ bool ApiPendingActions::save() {
 
 void ApiPendingActions::forceSaveToStorage() {
     if (!last_player_ || !isDirty_) return;
-    storage_.flush();
+    storage().flush();
     isDirty_ = false;
 }
 
@@ -180,7 +217,7 @@ void ApiPendingActions::sendToServerLater() {
 }
 
 void ApiPendingActions::performSendToServerImmediate() {
-    if (!serverTime_.isTimeValid()) return;
+    if (!serverTime().isTimeValid()) return;
     if (isRequestInProcess_) {
         engine::Log::warning("The pending actions is being delivered now");
         return;
@@ -198,11 +235,8 @@ async::Task<bool> ApiPendingActions::deliverPendingActions(double timeoutSeconds
 }
 
 async::Task<bool> ApiPendingActions::updatePlayerFromBackendAsync(double timeoutSeconds, CallbackSuccess callback) {
-    bool result = false;
-    if (updater_) {
-        auto update = updater_->updatePlayerFromBackend(static_cast<int>(std::lround(timeoutSeconds)));
-        result = co_await update;
-    }
+    auto update = updater().updatePlayerFromBackend(static_cast<int>(std::lround(timeoutSeconds)));
+    const bool result = co_await update;
     if (callback) callback(result);
     co_return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/callbacks/callback_types.h"
+#include "core/runtime/singleton.h"
 #include "platform/async/task.h"
 #include "server/pending/pending_actions_player_holder.h"
 
@@ -25,20 +26,29 @@ public:
 
 // The persistent queue of pending actions and its batched delivery. Every queued action is applied to the
 // current record at once, and every change of the queue is stored and flushed to disk before the call
-// returns, so a queued action survives the process being killed.
-class ApiPendingActions {
+// returns, so a queued action survives the process being killed. The game's queue is Instance(); it lives for
+// the process (re-login keeps it).
+class ApiPendingActions : public Singleton<ApiPendingActions> {
 public:
     using Parcels = PendingActions_PlayerHolder::Parcels;
 
     static constexpr double kSendDelaySeconds = 15.0;
     static constexpr int kDeliveryTimeoutSeconds = 120;
 
+    // The game's queue: the current Api, the enciphered store under the device id, the server-time manager,
+    // and the current ApiV2 for deliveries.
+    ApiPendingActions();
     ApiPendingActions(Api& api, IServerStorage& storage, IServerTime& serverTime, std::string deviceId);
     ~ApiPendingActions();
     ApiPendingActions(const ApiPendingActions&) = delete;
     ApiPendingActions& operator=(const ApiPendingActions&) = delete;
 
+    // The update request that delivers the queue; none is the game's ApiV2.
     void setPlayerUpdater(IPlayerUpdater* updater) { updater_ = updater; }
+
+    // Once at start-up, after the enciphered store is ready: flush runs on every application pause and
+    // resume, then the stored queue is loaded.
+    async::Task<> init();
 
     // Loads the stored queue when none is loaded; a missing one is created and stored.
     async::Task<> prepareForUse();
@@ -69,19 +79,25 @@ public:
     bool isRequestInProcess() const { return isRequestInProcess_; }
     bool isSendPlanned() const { return send_is_planned_; }
     const PendingActions_PlayerHolder* holder() const { return last_player_.get(); }
-    std::string storageKey() const { return PendingActions_PlayerHolder::getStorageKey(deviceId_); }
+    std::string storageKey() const;
 
 private:
+    Api& api() const;
+    IServerStorage& storage() const;
+    IServerTime& serverTime() const;
+    IPlayerUpdater& updater() const;
+
     // Applies the buffered actions in order; answers whether any was.
     bool flushBuffer();
     bool queueAndApply(const PendingActionPtr& action);
     // Stores and flushes the queue; false (logged) when it could not be stored.
     bool save();
 
-    Api& api_;
-    IServerStorage& storage_;
-    IServerTime& serverTime_;
-    std::string deviceId_;
+    Api* api_ = nullptr;
+    IServerStorage* storage_ = nullptr;
+    IServerTime* serverTime_ = nullptr;
+    // None: the game's device id, read when the key is needed.
+    std::optional<std::string> deviceId_;
     IPlayerUpdater* updater_ = nullptr;
     std::unique_ptr<PendingActions_PlayerHolder> last_player_;
     std::vector<PendingActionPtr> pendingBuffer_;

@@ -2,7 +2,6 @@
 
 #include "core/json/json_object.h"
 
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,26 +40,6 @@ private:
     std::map<std::string, std::string> flushedRecords_;
     std::map<std::string, bool> flags_;
     int flushes_ = 0;
-};
-
-// One JSON file in a folder: every flush replaces it atomically (written to a temporary file, synced,
-// renamed). A file that does not parse is logged, kept aside under ".damaged" and read as empty.
-class FileServerStorage : public IServerStorage {
-public:
-    explicit FileServerStorage(std::filesystem::path file);
-
-    std::optional<JSONObject> readRecord(const std::string& name) override;
-    void writeRecord(const std::string& name, const JSONObject& record) override;
-    bool readFlag(const std::string& key) override;
-    void writeFlag(const std::string& key, bool value) override;
-    void flush() override;
-
-private:
-    void load();
-
-    std::filesystem::path file_;
-    JSONObject content_;
-    bool dirty_ = false;
 };
 
 }  // namespace bw

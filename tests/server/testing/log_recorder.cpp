@@ -22,6 +22,11 @@ int LogRecorder::count(std::string_view text) const {
     return found;
 }
 
+void LogRecorder::clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
 std::vector<std::string> LogRecorder::lines() const {
     std::lock_guard lock(mutex_);
     return lines_;

@@ -21,6 +21,7 @@ public:
     int count(std::string_view text) const;
     bool contains(std::string_view text) const { return count(text) > 0; }
     std::vector<std::string> lines() const;
+    void clear();
 
 private:
     int sinkId_ = 0;

@@ -24,6 +24,7 @@ struct QueueFixture {
     explicit QueueFixture(IServerStorage* storageOverride = nullptr)
         : storage(storageOverride ? *storageOverride : memory),
           serverTime([clock = &deviceClock] { return clock->now; }),
+          localApi(storage, pending),
           api(localApi),
           pending(api, storage, serverTime, std::string(kDeviceId)) {
         serverTime.setBackendTime(deviceClock.now - 5000);

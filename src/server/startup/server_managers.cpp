@@ -1,0 +1,76 @@
+#include "server/startup/server_managers.h"
+
+#include "core/secure/secured_key_value.h"
+#include "server/api/api_v2.h"
+#include "server/auth/api_auth.h"
+#include "server/auth/api_user_id.h"
+#include "server/auth/log_in_services.h"
+#include "server/holders/api.h"
+#include "server/holders/local_api.h"
+#include "server/pending/api_pending_actions.h"
+#include "server/social/fb_login_manager.h"
+#include "server/social/social_route_services.h"
+#include "shell/entry/start_up_services.h"
+#include "shell/loading/loading_task_v2.h"
+#include "shell/loading_scene/load_game_services.h"
+#include "shell/managers/manager_loading_services.h"
+#include "shell/managers/manager_steps.h"
+#include "shell/managers/tessel_loading.h"
+
+namespace bw {
+
+namespace {
+
+async::Task<> initPendingActions() {
+    auto initialising = ApiPendingActions::Instance().init();
+    co_await initialising;
+}
+
+void installStartUp() {
+    StartUpServices& startUp = StartUpServices::current();
+    startUp.steps["initSecuredKeyValue"] = [] {
+        return LoadingTaskV2::create("initSecuredKeyValue",
+                                     [] { SecuredKeyValue::init(ApiUserId::getUserDeviceId()); });
+    };
+    startUp.steps["ApiPendingActions.init"] = [] {
+        return LoadingTaskV2::create("ApiPendingActions.init", initPendingActions);
+    };
+    startUp.authenticateUsingDataTask = [](ILoadingTaskV2Ptr finalTask, CallbackVoid callback) {
+        return ApiAuth::Instance().getAuthenticateUsingDataTask(std::move(finalTask), std::move(callback));
+    };
+
+    LoadGameServices& reload = LoadGameServices::current();
+    reload.reAuthenticateUsingData = [](ILoadingTaskV2Ptr finalTask, CallbackVoid callback) {
+        ApiAuth::Instance().reAuthenticateUsingData(std::move(finalTask), std::move(callback));
+    };
+    reload.isGameLoadingInProcess = [] { return ApiAuth::Instance().isGameLoadingInProcess; };
+}
+
+void installManagerLoading() {
+    ManagerSteps::provideInit<LocalApi>("LocalApi");
+    ManagerLoadingServices& services = ManagerLoadingServices::current();
+    services.managersContext = []() -> ISubjectContext* { return &LocalApi::Instance().ManagersContext(); };
+    services.currentPlayerId = []() -> std::optional<std::string> {
+        const PlayerPtr& player = Api::Instance().currentPlayer();
+        return player ? player->fullId : std::nullopt;
+    };
+}
+
+void installRelogins() {
+    auto& relogins = LogInServices::current().relogins;
+    relogins["Api"] = &Api::relogin;
+    relogins["ApiV2"] = &ApiV2::relogin;
+    relogins["TesselLoading"] = &TesselLoading::restart;
+    relogins["FBLoginManager"] = &FBLoginManager::relogin;
+}
+
+}  // namespace
+
+void ServerManagers::install() {
+    installStartUp();
+    installManagerLoading();
+    installRelogins();
+    SocialRouteServices::current().credentials = &ApiAuth::Instance();
+}
+
+}  // namespace bw

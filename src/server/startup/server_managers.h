@@ -1,0 +1,15 @@
+#pragma once
+
+namespace bw {
+
+// The game-server layer's part of the start-up: its start-up steps (the enciphered store under the device id,
+// the pending-action queue), the log-in list of the start-up tree, the re-login and log-in state for the reload
+// road, the "LocalApi" step of the managers' list, the player and the managers' context for the list's
+// framework steps, the held social credentials for the social routes, and what a re-login drops of this layer
+// (Api, ApiV2, FBLoginManager) with the framework loading's hook.
+class ServerManagers {
+public:
+    static void install();
+};
+
+}  // namespace bw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "shell/loading/loading_task_v2.h"
+#include "shell/managers/tessel_features.h"
+
+namespace bw {
+
+// The framework's rewarded-video manager. So far no ad network stands behind it: it keeps its configuration and
+// preloads nothing.
+class RewardedVideoManager {
+public:
+    // List "RewardedVideoManager.loading": "init", the preload, and "WaitFillRate" when the policy waits until
+    // a video is preloaded.
+    static ILoadingTaskV2Ptr getLoadingTaskV2(std::shared_ptr<ITesselGameApi> gameApi, RewardedVideoConfig config) {
+        std::vector<ILoadingTaskV2Ptr> steps{LoadingTaskV2::create("init",
+                                                                   [gameApi, config] {
+                                                                       state() = State{gameApi, config};
+                                                                   }),
+                                             preloadVideoTaskV2(config.manualInit)};
+        if (config.preloadPolicy == RewardedVideoConfig::PreloadPolicy::WaitUntilPreloaded)
+            steps.push_back(LoadingTaskV2::create("WaitFillRate", [] {}));
+        return LoadingTaskV2::create("RewardedVideoManager.loading", steps);
+    }
+    static ILoadingTaskV2Ptr preloadVideoTaskV2(bool /*manualInit*/) {
+        return LoadingTaskV2::create("RewardedVideoManager.preloadVideo", [] {});
+    }
+    static const RewardedVideoConfig& config() { return state().config; }
+
+private:
+    struct State {
+        std::shared_ptr<ITesselGameApi> gameApi;
+        RewardedVideoConfig config;
+    };
+    static State& state() {
+        static State current;
+        return current;
+    }
+};
+
+}  // namespace bw

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/config/service_settings.h"
+#include "shell/loading/loading_task_v2.h"
+
+namespace bw {
+
+// The help desk. So far there is no help-desk service on this platform: its loading task keeps the
+// configuration.
+class ZendeskHelp {
+public:
+    static ILoadingTaskV2Ptr getLoadingTask(ZendeskSettings config) {
+        return LoadingTaskV2::create("ZendeskHelp", [config] { configuration() = config; });
+    }
+    static ZendeskSettings& configuration() {
+        static ZendeskSettings current;
+        return current;
+    }
+};
+
+}  // namespace bw

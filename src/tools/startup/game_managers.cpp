@@ -1,0 +1,204 @@
+#include "tools/startup/game_managers.h"
+
+#include <optional>
+
+#include "board/model/discoveries_manager.h"
+#include "board/tables/merge_demand_manager.h"
+#include "board/model/merge_items_catalogue.h"
+#include "board/tables/merge_tables_manager.h"
+#include "content/catalogue/items_list.h"
+#include "board_screen/tutorials/tutorial_manager.h"
+#include "content/tasks/task_manager.h"
+#include "economy/common/server_holders.h"
+#include "economy/energy/energy_manager.h"
+#include "economy/levels/achievements_manager.h"
+#include "economy/levels/api_level.h"
+#include "economy/levels/experience_lock_manager.h"
+#include "economy/levels/experience_manager.h"
+#include "economy/levels/level_manager.h"
+#include "economy/rewards/daily_bonus_manager.h"
+#include "economy/sales/sale_manager.h"
+#include "economy/store/daily_deals_manager.h"
+#include "economy/wallet/balances_manager.h"
+#include "economy/wallet/booster_manager.h"
+#include "economy/wallet/coins_manager.h"
+#include "economy/wallet/crystals_manager.h"
+#include "economy/wallet/pricelist_manager.h"
+#include "economy/wallet/progressive_prices_manager.h"
+#include "events/framework/merge_events_manager.h"
+#include "events/grow_up/grow_up_event_manager.h"
+#include "events/holiday/holiday_event_manager.h"
+#include "events/magic_balls/magic_balls_event_manager.h"
+#include "events/piggy/piggy_event_manager.h"
+#include "events/tournament/tournament_match_making_manager.h"
+#include "events/tournament/weekend_tournament_manager.h"
+#include "events/travel/travel_world_event_manager.h"
+#include "events/treasure_chest/treasure_chest_event_manager.h"
+#include "server/api/api_v2.h"
+#include "server/auth/log_in_services.h"
+#include "server/holders/api.h"
+#include "server/holders/local_api.h"
+#include "server/pending/api_pending_actions.h"
+#include "server/services/backend_server_time.h"
+#include "server/startup/server_managers.h"
+#include "services/ads/interstitial_manager.h"
+#include "services/ads/monetization_manager.h"
+#include "services/ads/rewarded_video_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/remote_ab_test_runner.h"
+#include "services/analytics/statistics2.h"
+#include "services/analytics/tessel_analytics.h"
+#include "services/notifications/push_notifications_manager.h"
+#include "services/notifications/push_permission_route.h"
+#include "shell/managers/manager_loading_services.h"
+#include "shell/managers/manager_steps.h"
+#include "social/friends/friends_manager.h"
+#include "social/friends/requests_manager.h"
+#include "story/daily_tasks/task_items_for_daily_task.h"
+#include "tools/settings/update_game_route.h"
+#include "tools/settings/zendesk_help.h"
+#include "tools/startup/no_internet_pop_up_prompt.h"
+
+namespace bw {
+
+namespace {
+
+// The economy's and the boards' managers reach the holders through ServerHolders; it is pointed at the game's
+// current holders whenever one of their steps is built, which is after a re-login has dropped the old Api.
+void pointEconomyAtGameHolders() {
+    static std::optional<ServerHolders> holders;
+    holders.emplace(Api::Instance(), LocalApi::Instance(), ApiPendingActions::Instance(), BackendServerTime::game());
+    ServerHolders::install(&*holders);
+}
+
+template <class T>
+void provideInitWithGameHolders(const std::string& stepId) {
+    ManagerSteps::provide(stepId, [step = ManagerSteps::initStep<T>(stepId)] {
+        pointEconomyAtGameHolders();
+        return step();
+    });
+}
+
+void provideSteps() {
+    ManagerSteps::provideInit<PricelistManager>("PriceListManager");
+    ManagerSteps::provideInit<MonetizationManager>("MonetizationManager");
+    provideInitWithGameHolders<BalancesManager>("BalanceManager");
+    ManagerSteps::provideInit<EnergyManager>("EnergyManager");
+    provideInitWithGameHolders<ExperienceManager>("ExperienceManager");
+    provideInitWithGameHolders<ExperienceLockManager>("ExperienceLockManager");
+    provideInitWithGameHolders<CrystalsManager>("CrystalsManager");
+    provideInitWithGameHolders<CoinsManager>("CoinsManager");
+    ManagerSteps::provideInit<DiscoveriesManager>("Discoveries");
+    provideInitWithGameHolders<MergeTablesManager>("MergeTablesManager");
+    ManagerSteps::provideInit<BoosterManager>("BoosterManager");
+    ManagerSteps::provideInit<TutorialManager>("TutorialManager");
+    ManagerSteps::provideInit<RequestsManager>("RequestsManager");
+    ManagerSteps::provideInit<DailyBonusManager>("DailyBonusManager");
+    ManagerSteps::provideInit<TaskItemsForDailyTask>("TaskItemsForDailyTask");
+    ManagerSteps::provideInit<TaskManager>("TaskManager");
+    ManagerSteps::provideInit<SaleManager>("SaleManager");
+    ManagerSteps::provideInit<PiggyEventManager>("PiggyBank");
+    ManagerSteps::provideInit<FriendsManager>("FriendsManager");
+    ManagerSteps::provideInit<TournamentMatchMakingManager>("TournamentMatchMakingManager");
+    ManagerSteps::provideInit<WeekendTournamentManager>("WeekendTournamentManager");
+    ManagerSteps::provideInit<TravelWorldEventManager>("TravelWorldEventManager");
+    ManagerSteps::provideInit<MergeEventsManager>("MergeEventsManager");
+    ManagerSteps::provideInit<ApiLevel>("ApiLevel");
+    ManagerSteps::provideInit<MergeDemandManager>("MergeDemand");
+    ManagerSteps::provideInit<InterstitialManager>("InterstitialManager");
+    ManagerSteps::provideInit<DailyDealsManager>("DailyDealsManager");
+    ManagerSteps::provideInit<ProgressivePricesManager>("ProgressiveButtonManager");
+    ManagerSteps::provideInit<AnalyticsManager>("AnalyticsManager");
+    ManagerSteps::provide("PushPermissionRoute",
+                          [] { return LoadingTaskV2::create("PushPermissionRoute", &PushPermissionRoute::onLaunch); });
+    ManagerSteps::provide("scheduleNotificationsOnAppLaunch", [] {
+        return LoadingTaskV2::create("scheduleNotificationsOnAppLaunch",
+                                     [] { PushNotificationsManager::Instance().scheduleNotificationsOnAppLaunch(); });
+    });
+    ManagerSteps::provideInit<PushNotificationsManager>("PushNotificationsManager.init");
+}
+
+void reportCurrentPlayerInfo() {
+    const PlayerPtr& player = Api::Instance().currentPlayer();
+    Statistics2::UserData user;
+    if (player) {
+        user.playerId = player->analyticsId();
+        user.launch = player->launch;
+    }
+    user.level = LevelManager::Instance().currentLevel();
+    Statistics2::setPlayerContext(std::move(user));
+}
+
+void provideServices() {
+    ManagerLoadingServices& services = ManagerLoadingServices::current();
+    services.currentLevel = [] { return LevelManager::Instance().currentLevel(); };
+    services.dailyBonusTimeUsage = [] { return DailyBonusManager::Instance().dailyBonusTimeUsage(); };
+    services.newRemoteAbTestRunner = [] { return std::make_shared<RemoteAbTestRunner>(); };
+    services.reportCurrentPlayerInfo = reportCurrentPlayerInfo;
+    services.initTesselAnalytics = [](std::shared_ptr<ITesselGameApi> api) {
+        return TesselAnalytics::Instance().init(std::move(api));
+    };
+    services.rewardedVideoLoadingTask = &RewardedVideoManager::getLoadingTaskV2;
+    services.cancelNotification = [](std::string_view category) {
+        PushNotificationsManager::Instance().cancelNotification(category);
+    };
+    services.matchMakingRequirement = [] { return TournamentMatchMakingManager::loadingRequirement(); };
+    services.helpDeskLoadingTask = &ZendeskHelp::getLoadingTask;
+}
+
+void provideLogIn() {
+    LogInServices& logIn = LogInServices::current();
+    logIn.networkErrorPrompt = std::make_shared<NoInternetPopUpPrompt>();
+    logIn.startUpdateRoute = &UpdateGameRoute::startRoute;
+    logIn.loadFriendsInBackground = &FriendsManager::getLoadFriendsInBackgroundTask;
+    logIn.loadTournamentMatchesInBackground = &TournamentMatchMakingManager::getLoadTournamentMatchesInBackgroundTask;
+    auto& relogins = logIn.relogins;
+    relogins["BoosterManager"] = &BoosterManager::relogin;
+    relogins["CoinsManager"] = &CoinsManager::relogin;
+    relogins["PiggyEventManager"] = &PiggyEventManager::relogin;
+    relogins["CrystalsManager"] = &CrystalsManager::relogin;
+    relogins["FriendsManager"] = &FriendsManager::relogin;
+    relogins["RequestsManager"] = &RequestsManager::relogin;
+    relogins["LevelManager"] = &LevelManager::relogin;
+    relogins["BalancesManager"] = &BalancesManager::relogin;
+    relogins["TaskManager"] = &TaskManager::relogin;
+    relogins["EnergyManager"] = &EnergyManager::relogin;
+    relogins["MergeTablesManager"] = &MergeTablesManager::relogin;
+    relogins["AnalyticsManager"] = &AnalyticsManager::relogin;
+    relogins["DailyBonusManager"] = &DailyBonusManager::relogin;
+    relogins["SaleManager"] = &SaleManager::relogin;
+    relogins["PricelistManager"] = &PricelistManager::relogin;
+    relogins["GrowUpEventManager"] = &GrowUpEventManager::relogin;
+    relogins["TreasureChestEventManager"] = &TreasureChestEventManager::relogin;
+    relogins["InterstitialManager"] = &InterstitialManager::relogin;
+    relogins["AchievementsManager"] = &AchievementsManager::relogin;
+    relogins["HolidayEventManager"] = &HolidayEventManager::relogin;
+    relogins["MagicBallsEventManager"] = &MagicBallsEventManager::relogin;
+    relogins["MonetizationManager"] = &MonetizationManager::relogin;
+    relogins["TutorialManager"] = &TutorialManager::relogin;
+    relogins["ExperienceLockManager"] = &ExperienceLockManager::relogin;
+    relogins["ExperienceManager"] = &ExperienceManager::relogin;
+    relogins["MergeEventsManager"] = &MergeEventsManager::relogin;
+}
+
+void provideRecordHooks() {
+    ApiV2::gameHooks().setNewPriceList = [](const JSONObject& priceList) {
+        PricelistManager::Instance().setNewPriceList(JSONObject::read<FullPriceList>(priceList));
+    };
+    ResetProgressHooks& reset = LocalApi::resetProgressHooks();
+    reset.stopActiveTutorial = [] { TutorialManager::Instance().stopActiveTutorial(); };
+    reset.resetAnalytics = [] { AnalyticsManager::Instance().reset(); };
+}
+
+}  // namespace
+
+void GameManagers::install() {
+    ServerManagers::install();
+    MergeItemsCatalogue::install(&ItemsList::Instance());
+    provideSteps();
+    provideServices();
+    provideLogIn();
+    provideRecordHooks();
+}
+
+}  // namespace bw
