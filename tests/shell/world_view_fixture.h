@@ -10,6 +10,7 @@
 #include "support/engine_fixture.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace bw::shell_test {
@@ -22,8 +23,8 @@ protected:
 
     WorldViewTest()
         : renderer_(std::make_unique<render::HeadlessBackend>(kSide, kSide), transparentClear()),
-          system_(engine(), renderer_, render::WorldFrameEnd::FlushAndPresent),
           camera(engine::GameObject::create("camera")->addComponent<render::WorldCamera>()) {
+        system_.emplace(engine(), renderer_, render::WorldFrameEnd::FlushAndPresent);
         camera->setOrthographicSize(8.0f);
     }
 
@@ -39,7 +40,13 @@ protected:
     render::Rgba8 screenPixel(int x, int y) const { return renderer_.readPixels().at(x, y); }
 
     render::Renderer renderer_;
-    render::WorldRenderSystem system_;
+    // The system leaves the engine's draw phase before the engine goes.
+    void TearDown() override {
+        system_.reset();
+        test::EngineFixture::TearDown();
+    }
+
+    std::optional<render::WorldRenderSystem> system_;
     render::WorldCamera* camera;
 
 private:

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,8 @@ class WorldRenderTest : public test::EngineFixture {
 protected:
     WorldRenderTest()
         : renderer_(std::make_unique<HeadlessBackend>(200, 160)),
-          system_(engine(), renderer_, WorldFrameEnd::FlushAndPresent),
           camera(engine::GameObject::create("camera")->addComponent<WorldCamera>()) {
+        system_.emplace(engine(), renderer_, WorldFrameEnd::FlushAndPresent);
         camera->setOrthographicSize(8.0f);
         camera->backgroundColor = Color::fromBytes(kGrey.r, kGrey.g, kGrey.b);
     }
@@ -44,7 +45,13 @@ protected:
     Rgba8 screenPixel(int x, int y) { return renderer_.readPixels().at(x, y); }
 
     Renderer renderer_;
-    WorldRenderSystem system_;
+    // The system leaves the engine's draw phase before the engine goes.
+    void TearDown() override {
+        system_.reset();
+        test::EngineFixture::TearDown();
+    }
+
+    std::optional<WorldRenderSystem> system_;
     WorldCamera* camera;
 };
 
