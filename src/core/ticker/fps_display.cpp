@@ -1,18 +1,42 @@
 #include "core/ticker/fps_display.h"
 
+#include "platform/debug_gui/debug_gui.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/ui_system.h"
 
 #include <fmt/format.h>
+#include <imgui.h>
+
+#include <cmath>
 
 namespace bw {
 
 void FPSDisplay::start() {
-    if (engine::Engine::current().application().isDevelopmentBuild()) {
-        gameObject().dontDestroyOnLoad();
-    } else {
+    if (!engine::Engine::current().application().isDevelopmentBuild()) {
         gameObject().setActive(false);
+        return;
     }
+    gameObject().dontDestroyOnLoad();
+    if (auto* gui = debug_gui::DebugGui::tryCurrent()) overlayPanel_ = gui->addPanel("FPSDisplay", [this] { drawOverlay(); });
+}
+
+void FPSDisplay::onDestroy() {
+    auto* gui = debug_gui::DebugGui::tryCurrent();
+    if (gui != nullptr && overlayPanel_ != 0) gui->removePanel(overlayPanel_);
+    overlayPanel_ = 0;
+}
+
+// Text anchored at the safe area's upper left, in a line 2% of the screen's height high, dark blue.
+void FPSDisplay::drawOverlay() const {
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    const ui::UiSystem* ui = ui::UiSystem::tryCurrent();
+    const float left = ui != nullptr ? ui->safeArea().x : 0.0f;
+    const float fontSize = std::nearbyint(screen.y * 2.0f / 100.0f);
+    const std::string label = text();
+    ImGui::GetForegroundDrawList()->AddText(ImGui::GetFont(), fontSize, ImVec2(left, 0.0f),
+                                            ImGui::ColorConvertFloat4ToU32(ImVec4(0.0f, 0.0f, 0.5f, 1.0f)),
+                                            label.c_str());
 }
 
 void FPSDisplay::update() {

@@ -2,12 +2,14 @@
 
 #include "platform/engine/component.h"
 
+#include <cstdint>
 #include <string>
 
 namespace bw {
 
-// The developer frame-time overlay: keeps a smoothed frame time and its label text. In a development build its
-// object survives scene changes; in any other build the object is deactivated and nothing is shown.
+// The developer frame-time overlay: keeps a smoothed frame time and draws its text in the debug GUI's pass. In a
+// development build its object survives scene changes; in any other build the object is deactivated and
+// nothing is shown.
 class FPSDisplay : public engine::Component {
 public:
     static constexpr float kSmoothing = 0.1f;
@@ -23,9 +25,14 @@ public:
 protected:
     void start() override;
     void update() override;
+    void onDestroy() override;
 
 private:
+    void drawOverlay() const;
+
     float deltaTime_ = 0.0f;
+    std::uint64_t overlayPanel_ = 0;  // the debug GUI's panel id, 0 while none
+
 };
 
 }  // namespace bw

@@ -1,0 +1,66 @@
+#include "core/ticker/fps_display.h"
+#include "platform/debug_gui/debug_gui.h"
+#include "platform/engine/game_object.h"
+#include "platform/render/headless_backend.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/ui_system.h"
+#include "support/engine_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace bw {
+namespace {
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 800;
+
+class FpsOverlayTest : public test::EngineFixture {
+protected:
+    FpsOverlayTest() {
+        render::RendererOptions options;
+        options.clearColor = render::Color::fromBytes(255, 255, 255);
+        renderer = std::make_unique<render::Renderer>(std::make_unique<render::HeadlessBackend>(kWidth, kHeight),
+                                                      std::move(options));
+        ui = std::make_unique<ui::UiSystem>(engine(), *renderer);
+        gui = std::make_unique<debug_gui::DebugGui>(*renderer);
+        ui->setBeforePresent([this] { gui->render(engine().time().unscaledDeltaTime()); });
+    }
+    void TearDown() override {
+        ui.reset();
+        test::EngineFixture::TearDown();
+        gui.reset();
+    }
+
+    // Pixels of the overlay's dark-blue text inside its line at the top of the screen.
+    int darkBluePixelsInTopLine() const {
+        const render::Image frame = renderer->readPixels();
+        int count = 0;
+        for (int y = 0; y < kHeight * 2 / 100; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const render::Rgba8 pixel = frame.at(x, y);
+                if (pixel.b > 60 && pixel.r < 40 && pixel.g < 40) ++count;
+            }
+        }
+        return count;
+    }
+
+    std::unique_ptr<render::Renderer> renderer;
+    std::unique_ptr<ui::UiSystem> ui;
+    std::unique_ptr<debug_gui::DebugGui> gui;
+};
+
+TEST_F(FpsOverlayTest, TheFrameTimeTextIsDrawnInTheTopLineAndGoesWithItsObject) {
+    auto* overlay = engine::GameObject::create("FPS");
+    overlay->addComponent<FPSDisplay>();
+    step(5);
+    EXPECT_GT(darkBluePixelsInTopLine(), 20);
+
+    engine::destroy(overlay);
+    step(2);
+    EXPECT_EQ(darkBluePixelsInTopLine(), 0);
+}
+
+}  // namespace
+}  // namespace bw
