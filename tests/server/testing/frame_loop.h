@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/async/task.h"
-#include "platform/engine/device_clock.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/routine.h"
+#include "support/fake_device_clock.h"
 
 #include <chrono>
 #include <functional>
@@ -13,27 +13,13 @@
 
 namespace bw::testing {
 
-// A device clock in UTC that moves only with the frames; it starts at 2024-01-01 00:00:00.
-class FrameClock : public engine::DeviceClock {
-public:
-    static constexpr std::int64_t kStartUtcMs = 1'704'067'200'000;
-
-    std::int64_t utcNowMs() const override { return kStartUtcMs + elapsedMicros_ / 1000; }
-    std::int64_t steadyMs() const override { return elapsedMicros_ / 1000; }
-    int zoneOffsetMinutes(std::int64_t) const override { return 0; }
-    void advanceSeconds(double seconds) { elapsedMicros_ += static_cast<std::int64_t>(seconds * 1'000'000.0); }
-
-private:
-    std::int64_t elapsedMicros_ = 0;
-};
-
 // A headless engine driven one fixed frame at a time, with a device clock that moves with the frames. Waits
 // give work on other threads (HTTP transfers) real time between frames.
 class FrameLoop {
 public:
     static constexpr double kFrameTime = 1.0 / 60.0;
 
-    FrameLoop() : clock(std::make_shared<FrameClock>()), engine(clock) {}
+    FrameLoop() : clock(std::make_shared<test::FakeDeviceClock>()), engine(clock) {}
 
     void step(int frames = 1, double frameTime = kFrameTime) {
         for (int i = 0; i < frames; ++i) {
@@ -64,7 +50,7 @@ public:
     // Runs the routine on the engine to its end.
     void run(engine::Routine routine) { run(awaitRoutine(std::move(routine))); }
 
-    std::shared_ptr<FrameClock> clock;
+    std::shared_ptr<test::FakeDeviceClock> clock;
     engine::Engine engine;
 
 private:
