@@ -67,13 +67,7 @@ void DimmingLayer::draw(const WidgetDrawContext& context) {
                 color);
     }
     for (render::MeshVertex& vertex : vertices_) vertex.position = toWorld(context.world, vertex.position);
-    render::MeshDraw item;
-    item.vertices = vertices_;
-    item.indices = indices_;
-    item.color = render::Color::white();
-    item.key = context.key;
-    item.clip = context.clip;
-    context.renderer.drawMesh(item);
+    context.drawMesh(nullptr, vertices_, indices_);
 }
 
 }  // namespace bw::ui

@@ -17,14 +17,8 @@ void MeshWidget::draw(const WidgetDrawContext& context) {
         }
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
     }
-    render::MeshDraw item;
-    item.sprite = spriteName_.empty() ? nullptr : context.renderer.sprites().sprite(spriteName_);
-    item.vertices = vertices_;
-    item.indices = indices_;
-    item.color = render::Color::white();
-    item.key = context.key;
-    item.clip = context.clip;
-    context.renderer.drawMesh(item);
+    context.drawMesh(spriteName_.empty() ? nullptr : context.renderer.sprites().sprite(spriteName_), vertices_,
+                     indices_);
 }
 
 }  // namespace bw::ui

@@ -1,11 +1,24 @@
 #include "platform/ui/widget.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/panel.h"
 
 #include <algorithm>
 
 namespace bw::ui {
+
+void WidgetDrawContext::drawMesh(render::SpriteHandle sprite, std::span<const render::MeshVertex> vertices,
+                                 std::span<const int> indices) const {
+    render::MeshDraw item;
+    item.sprite = sprite;
+    item.vertices = vertices;
+    item.indices = indices;
+    item.color = render::Color::white();
+    item.key = key;
+    item.clip = clip;
+    renderer.drawMesh(item);
+}
 
 void Widget::setSize(int width, int height) {
     width = std::max(width, 0);

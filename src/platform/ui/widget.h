@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace bw::render {
 class Renderer;
@@ -26,6 +27,10 @@ struct WidgetDrawContext {
     render::SortKey key;                   // the nearest panel's depth, then the widget's depth
     std::optional<render::RectF> clip;     // in UI world units; none: not clipped
     float pixelsPerUnit;                   // screen pixels per UI world unit
+
+    // Submits triangles already in UI world space, untinted, at this widget's key and clip.
+    void drawMesh(render::SpriteHandle sprite, std::span<const render::MeshVertex> vertices,
+                  std::span<const int> indices) const;
 };
 
 // A rectangle of the UI: size, pivot, depth, colour and alpha. A plain widget draws nothing and groups others;
