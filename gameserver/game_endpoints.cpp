@@ -1,5 +1,9 @@
 #include "gameserver/game_endpoints.h"
 
+#include "gameserver/log_text.h"
+#include "gameserver/parcel_rules.h"
+#include "gameserver/record_limits.h"
+
 #include "board/tables/merge_table_actions.h"
 #include "economy/economy_pending_actions.h"
 #include "platform/crypto/base64.h"
@@ -7,6 +11,7 @@
 #include "platform/crypto/secure_random.h"
 #include "platform/devices/social/social_token.h"
 #include "platform/engine/log.h"
+#include "platform/json/parser.h"
 #include "server/api/device_token.h"
 #include "server/backend/body_codec.h"
 #include "server/pending/pending_action_parcel.h"
@@ -14,6 +19,8 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <set>
+#include <stdexcept>
 
 namespace bw::gameserver {
 
@@ -50,6 +57,7 @@ GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings
 HttpReply GameEndpoints::handle(std::string_view path, std::string_view requestId, std::string_view authorization,
                                 std::string_view body) {
     if (!crypto::Guid::parse(requestId) || requestId.size() != 36) return {400, "missing or malformed RequestId"};
+    if (!isEndpoint(path)) return {404, "unknown endpoint"};
     const auto text = backend_body::decodeRequest(body, requestId, settings_.passPhrase, settings_.maxRequestTextBytes);
     if (!text) {
         engine::Log::warning(fmt::format("[GameServer] {} body does not decipher", path));
@@ -57,17 +65,29 @@ HttpReply GameEndpoints::handle(std::string_view path, std::string_view requestI
     }
     Answer answer;
     try {
-        const JSONObject request = JSONObject::createFromString(*text);
-        const auto handled = dispatch(path, authorization, request.getObject("data").value_or(JSONObject()));
-        if (!handled) return {404, "unknown endpoint"};
-        answer = *handled;
+        const auto data = requestData(*text);
+        if (data) {
+            answer = dispatch(path, authorization, *data);
+        } else {
+            engine::Log::warning(fmt::format("[GameServer] {} refused: the body is not a JSON object in UTF-8", path));
+            answer = refused("malformed request");
+        }
     } catch (const std::exception& failure) {
-        engine::Log::warning(fmt::format("[GameServer] {} refused: {}", path, failure.what()));
+        engine::Log::warning(fmt::format("[GameServer] {} refused: {}", path, printable(failure.what())));
         answer = refused("malformed request");
     }
     const auto encoded = backend_body::encodeRequest(envelope(answer), requestId, settings_.passPhrase);
     if (!encoded) return {500, "answer could not be encoded"};
     return {200, *encoded};
+}
+
+std::optional<JSONObject> GameEndpoints::requestData(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos || !isValidUtf8(text)) return std::nullopt;
+    const json::ParseResult parsed = json::parse(text);
+    if (!parsed.ok() || !parsed.root || parsed.root->kind() != json::NodeKind::Object) return std::nullopt;
+    const JSONObject request(parsed.root);
+    if (!request.hasKey("data")) return JSONObject();
+    return request.getObject("data");
 }
 
 std::string GameEndpoints::envelope(const Answer& answer) const {
@@ -83,21 +103,29 @@ std::string GameEndpoints::envelope(const Answer& answer) const {
     return envelope.ToString();
 }
 
-std::optional<GameEndpoints::Answer> GameEndpoints::dispatch(std::string_view path, std::string_view authorization,
-                                                             const JSONObject& data) {
+bool GameEndpoints::isEndpoint(std::string_view path) {
+    for (const std::string_view endpoint :
+         {"/api/authenticate/", "/api/update-me/", "/api/reset-progress/", "/api/merge-profile/", "/api/apple-token/"})
+        if (path == endpoint) return true;
+    return false;
+}
+
+GameEndpoints::Answer GameEndpoints::dispatch(std::string_view path, std::string_view authorization,
+                                              const JSONObject& data) {
     if (path == "/api/authenticate/") return authenticate(data);
     if (path == "/api/update-me/") return updateMe(authorization, data);
     if (path == "/api/reset-progress/") return resetProgress(authorization);
     if (path == "/api/merge-profile/") return mergeProfile(authorization, data);
-    if (path == "/api/apple-token/") return appleToken(authorization, data);
-    return std::nullopt;
+    return appleToken(authorization, data);
 }
 
 std::optional<std::string> GameEndpoints::checkedDeviceUser(
     const std::optional<AuthenticationInformation>& information) const {
     if (!information) return std::nullopt;
     for (const auto& provider : information->providers) {
-        if (provider.providerId != kDevice || !provider.userId || provider.userId->empty() || !provider.token) continue;
+        if (provider.providerId != kDevice || !provider.userId || provider.userId->empty() ||
+            !isValidUtf8(*provider.userId) || !provider.token)
+            continue;
         if (*provider.token == deviceToken(*provider.userId, settings_.deviceSalt)) return provider.userId;
     }
     return std::nullopt;
@@ -132,96 +160,166 @@ PlayerPtr GameEndpoints::loadPlayer(PlayerDatabase::Transaction& transaction, co
     return PlayerReader::readPlayerFromResponse(apiPlayer, 0);
 }
 
-void GameEndpoints::savePlayer(PlayerDatabase::Transaction& transaction, const Player& player) const {
-    transaction.saveRecord(player.fullId.value_or(""), player.toApiPlayer().toJSON().ToString());
+std::string GameEndpoints::playerOfDevice(const std::string& deviceUser) {
+    if (auto known =
+            database_.read([&](auto& transaction) { return transaction.playerForIdentity(kDevice, deviceUser); }))
+        return *known;
+    return database_.transaction([&](PlayerDatabase::Transaction& transaction) {
+        if (auto known = transaction.playerForIdentity(kDevice, deviceUser)) return *known;
+        Player player;
+        player.fullId = crypto::Guid::newGuid().toString();
+        player.displayId = upperCase(player.fullId->substr(0, 8));
+        player.created = settings_.clock();
+        player.mergeData->storeOffer = newRawPart();
+        transaction.saveRecord(*player.fullId, player.toApiPlayer().toJSON().ToString());
+        transaction.linkIdentity(kDevice, deviceUser, *player.fullId);
+        engine::Log::log(fmt::format("[GameServer] new player {}", *player.fullId));
+        return *player.fullId;
+    });
 }
 
-PlayerPtr GameEndpoints::createPlayer(PlayerDatabase::Transaction& transaction, const std::string& deviceUser) const {
-    auto player = std::make_shared<Player>();
-    player->fullId = crypto::Guid::newGuid().toString();
-    player->displayId = upperCase(player->fullId->substr(0, 8));
-    player->created = settings_.clock();
-    player->mergeData->storeOffer = newRawPart();
-    transaction.linkIdentity(kDevice, deviceUser, *player->fullId);
-    engine::Log::log(fmt::format("[GameServer] new player {}", *player->fullId));
-    return player;
+std::optional<GameEndpoints::StoredPlayer> GameEndpoints::storedForm(const Player& player, std::string& refusal) const {
+    StoredPlayer stored{player.toApiPlayer(), {}};
+    stored.text = stored.api.toJSON().ToString();
+    if (auto breach = recordLimitBreach(player, stored.text.size())) {
+        refusal = *breach;
+        return std::nullopt;
+    }
+    if (!isValidUtf8(stored.text)) {
+        refusal = "the record would hold text that is not UTF-8";
+        return std::nullopt;
+    }
+    return stored;
 }
 
-void GameEndpoints::applyParcels(PlayerDatabase::Transaction& transaction, Player& player,
-                                 const std::optional<Parcels>& parcels) const {
-    if (!parcels) return;
-    int applied = 0;
-    int repeated = 0;
+std::optional<std::string> GameEndpoints::parcelsRefusal(const std::optional<Parcels>& parcels) const {
+    if (!parcels) return std::nullopt;
     for (const auto& parcel : *parcels) {
-        if (!transaction.markParcelApplied(parcel.id.toString(), player.fullId.value_or(""))) {
-            ++repeated;
+        if (auto refusal = parcelRefusal(parcel, settings_.cheatsAllowed)) {
+            engine::Log::warning(fmt::format("[GameServer] parcel {} {} refused: {}", printable(parcel.actionType),
+                                             printable(parcel.apiVersion), *refusal));
+            return refusal;
+        }
+    }
+    return std::nullopt;
+}
+
+GameEndpoints::AppliedParcels GameEndpoints::applyParcels(Player& player, const std::optional<Parcels>& parcels) {
+    AppliedParcels result;
+    if (!parcels) return result;
+    result.total = parcels->size();
+    const std::string playerId = player.fullId.value_or("");
+    std::set<std::string> seen;
+    for (const auto& parcel : *parcels) {
+        std::string id = parcel.id.toString();
+        const bool known = seen.contains(id) ||
+                           database_.read([&](auto& transaction) { return transaction.isParcelApplied(id, playerId); });
+        if (known) {
+            ++result.repeated;
             continue;
         }
+        seen.insert(id);
+        result.newIds.push_back(std::move(id));
         const PendingActionPtr action = registry_.create(parcel);
         if (!action) {
-            engine::Log::warning(
-                fmt::format("[GameServer] unknown action {} {} skipped", parcel.actionType, parcel.apiVersion));
+            engine::Log::warning(fmt::format("[GameServer] unknown action {} {} skipped", printable(parcel.actionType),
+                                             printable(parcel.apiVersion)));
             continue;
         }
         action->updatePlayer(player);
-        ++applied;
+        ++result.applied;
     }
-    engine::Log::log(fmt::format("[GameServer] player {} applied {} of {} actions ({} seen before)",
-                                 player.fullId.value_or(""), applied, parcels->size(), repeated));
+    return result;
+}
+
+void GameEndpoints::markApplied(PlayerDatabase::Transaction& transaction, const std::string& playerId,
+                                const AppliedParcels& parcels) {
+    for (const auto& id : parcels.newIds) {
+        if (!transaction.markParcelApplied(id, playerId))
+            throw std::runtime_error("a parcel was applied by another request meanwhile");
+    }
+}
+
+void GameEndpoints::logApplied(const std::string& playerId, const AppliedParcels& parcels) {
+    engine::Log::log(fmt::format("[GameServer] player {} applied {} of {} actions ({} seen before)", playerId,
+                                 parcels.applied, parcels.total, parcels.repeated));
 }
 
 GameEndpoints::Answer GameEndpoints::authenticate(const JSONObject& data) {
     const auto request = JSONObject::read<AuthenticateEndpointRequest>(data);
     const auto deviceUser = checkedDeviceUser(request.authenticationInformation);
     if (!deviceUser) return refused("authentication failed");
-    return database_.transaction([&](PlayerDatabase::Transaction& transaction) {
-        const auto playerId = transaction.playerForIdentity(kDevice, *deviceUser);
-        PlayerPtr player = playerId ? loadPlayer(transaction, *playerId) : createPlayer(transaction, *deviceUser);
-        applyParcels(transaction, *player, request.pendingActions);
+    if (auto refusal = parcelsRefusal(request.pendingActions)) return refused(*refusal);
+    const std::string playerId = playerOfDevice(*deviceUser);
+    AuthenticateEndpointResponse response;
+    AppliedParcels applied;
+    {
+        const auto lock = database_.lockPlayer(playerId);
+        const PlayerPtr player = database_.read([&](auto& transaction) { return loadPlayer(transaction, playerId); });
+        applied = applyParcels(*player, request.pendingActions);
         player->launch += 1;
-        savePlayer(transaction, *player);
-        AuthenticateEndpointResponse response;
+        std::string refusal;
+        auto stored = storedForm(*player, refusal);
+        if (!stored) return refused(refusal);
         response.accessToken = newAccessToken();
-        transaction.storeToken(*response.accessToken, *player->fullId);
-        response.priceList = settings_.priceList;
-        response.remoteConfig = settings_.remoteConfig;
-        response.player = player->toApiPlayer();
-        return answered(response.toJSON());
-    });
+        database_.transaction([&](PlayerDatabase::Transaction& transaction) {
+            markApplied(transaction, playerId, applied);
+            transaction.saveRecord(playerId, stored->text);
+            transaction.storeToken(*response.accessToken, playerId, *deviceUser);
+        });
+        response.player = std::move(stored->api);
+    }
+    logApplied(playerId, applied);
+    response.priceList = settings_.priceList;
+    response.remoteConfig = settings_.remoteConfig;
+    return answered(response.toJSON());
 }
 
 GameEndpoints::Answer GameEndpoints::updateMe(std::string_view authorization, const JSONObject& data) {
     const auto token = bearerToken(authorization);
     if (!token) return refused("unauthorized");
     const auto request = JSONObject::read<UpdateEndpointRequest>(data);
-    return database_.transaction([&](PlayerDatabase::Transaction& transaction) {
-        const auto playerId = transaction.playerForToken(*token);
-        if (!playerId) return refused("unauthorized");
-        PlayerPtr player = loadPlayer(transaction, *playerId);
-        applyParcels(transaction, *player, request.pendingActions);
-        savePlayer(transaction, *player);
-        UpdateEndpointResponse response;
-        response.player = player->toApiPlayer();
-        return answered(response.toJSON());
-    });
+    if (auto refusal = parcelsRefusal(request.pendingActions)) return refused(*refusal);
+    const auto playerId = database_.read([&](auto& transaction) { return transaction.playerForToken(*token); });
+    if (!playerId) return refused("unauthorized");
+    UpdateEndpointResponse response;
+    AppliedParcels applied;
+    {
+        const auto lock = database_.lockPlayer(*playerId);
+        const PlayerPtr player = database_.read([&](auto& transaction) { return loadPlayer(transaction, *playerId); });
+        applied = applyParcels(*player, request.pendingActions);
+        std::string refusal;
+        auto stored = storedForm(*player, refusal);
+        if (!stored) {
+            engine::Log::warning(fmt::format("[GameServer] player {} update refused: {}", *playerId, refusal));
+            return refused(refusal);
+        }
+        database_.transaction([&](PlayerDatabase::Transaction& transaction) {
+            markApplied(transaction, *playerId, applied);
+            transaction.saveRecord(*playerId, stored->text);
+        });
+        response.player = std::move(stored->api);
+    }
+    logApplied(*playerId, applied);
+    return answered(response.toJSON());
 }
 
 GameEndpoints::Answer GameEndpoints::resetProgress(std::string_view authorization) {
     const auto token = bearerToken(authorization);
     if (!token) return refused("unauthorized");
-    return database_.transaction([&](PlayerDatabase::Transaction& transaction) {
-        const auto playerId = transaction.playerForToken(*token);
-        if (!playerId) return refused("unauthorized");
-        const PlayerPtr old = loadPlayer(transaction, *playerId);
-        Player fresh;
-        fresh.fullId = old->fullId;
-        fresh.displayId = old->displayId;
-        fresh.created = old->created;
-        fresh.launch = old->launch;
-        fresh.mergeData->storeOffer = newRawPart();
-        savePlayer(transaction, fresh);
-        return answered(JSONObject());
-    });
+    const auto playerId = database_.read([&](auto& transaction) { return transaction.playerForToken(*token); });
+    if (!playerId) return refused("unauthorized");
+    const auto lock = database_.lockPlayer(*playerId);
+    const PlayerPtr old = database_.read([&](auto& transaction) { return loadPlayer(transaction, *playerId); });
+    Player fresh;
+    fresh.fullId = old->fullId;
+    fresh.displayId = old->displayId;
+    fresh.created = old->created;
+    fresh.launch = old->launch;
+    fresh.mergeData->storeOffer = newRawPart();
+    const std::string text = fresh.toApiPlayer().toJSON().ToString();
+    database_.transaction([&](PlayerDatabase::Transaction& transaction) { transaction.saveRecord(*playerId, text); });
+    return answered(JSONObject());
 }
 
 GameEndpoints::Answer GameEndpoints::mergeProfile(std::string_view authorization, const JSONObject& data) {
@@ -269,7 +367,7 @@ GameEndpoints::Answer GameEndpoints::appleToken(std::string_view authorization, 
         request.token->token != devices::socialToken(devices::SocialTokenKind::AppleIdentity, *request.token->userId,
                                                      settings_.socialTokenSalt))
         return refused("apple credentials refused");
-    return database_.transaction([&](PlayerDatabase::Transaction& transaction) {
+    return database_.read([&](PlayerDatabase::Transaction& transaction) {
         if (!transaction.playerForToken(*token)) return refused("unauthorized");
         ApiAppleTokenRequest response;
         response.token.emplace();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bw::gameserver {
 
@@ -22,6 +23,8 @@ struct EndpointSettings {
     std::string socialTokenSalt;
     // Deciphered request texts beyond this size are refused.
     std::size_t maxRequestTextBytes = 16 * 1024 * 1024;
+    // Development servers apply cheat actions; others refuse them.
+    bool cheatsAllowed = false;
     JSONObject priceList;
     JSONObject remoteConfig;
     // Server milliseconds since 1970.
@@ -34,8 +37,9 @@ struct HttpReply {
 };
 
 // The endpoints of the game-server protocol, without the HTTP transport. Each answer is enciphered under the
-// request's id. A body that cannot be deciphered gets an HTTP error; one that cannot be parsed or authorised
-// gets an error envelope; a failed request changes no record.
+// request's id. A body that cannot be deciphered gets an HTTP error; one that is not a JSON object in UTF-8,
+// cannot be authorised, carries a parcel the server refuses or would grow a record past its limits gets an
+// error envelope; a failed request changes no record. Requests for different players run side by side.
 class GameEndpoints {
 public:
     GameEndpoints(PlayerDatabase& database, EndpointSettings settings);
@@ -52,8 +56,23 @@ private:
     static Answer refused(std::string message) { return Answer{false, std::nullopt, std::move(message)}; }
     static Answer answered(JSONObject data) { return Answer{true, std::move(data), {}}; }
 
-    // None for a path that is not an endpoint.
-    std::optional<Answer> dispatch(std::string_view path, std::string_view authorization, const JSONObject& data);
+    // A record as it is stored and answered.
+    struct StoredPlayer {
+        ApiPlayer api;
+        std::string text;
+    };
+    // What applying a batch of parcels changed, for the log line written once the player's lock is released.
+    struct AppliedParcels {
+        std::vector<std::string> newIds;
+        int applied = 0;
+        int repeated = 0;
+        std::size_t total = 0;
+    };
+
+    static bool isEndpoint(std::string_view path);
+    // The request's "data" object (empty when absent), or none when the text is not a JSON object in UTF-8.
+    static std::optional<JSONObject> requestData(std::string_view text);
+    Answer dispatch(std::string_view path, std::string_view authorization, const JSONObject& data);
     Answer authenticate(const JSONObject& data);
     Answer updateMe(std::string_view authorization, const JSONObject& data);
     Answer resetProgress(std::string_view authorization);
@@ -65,11 +84,18 @@ private:
     // The first social credentials, when their token is the provider's for their user; else none.
     const SocialAuthData* checkedSocialCredentials(const std::optional<AuthenticationInformation>& information) const;
     static std::optional<std::string> bearerToken(std::string_view authorization);
+    // Why the batch may not be applied, or none.
+    std::optional<std::string> parcelsRefusal(const std::optional<Parcels>& parcels) const;
     PlayerPtr loadPlayer(PlayerDatabase::Transaction& transaction, const std::string& playerId) const;
-    void savePlayer(PlayerDatabase::Transaction& transaction, const Player& player) const;
-    PlayerPtr createPlayer(PlayerDatabase::Transaction& transaction, const std::string& deviceUser) const;
-    void applyParcels(PlayerDatabase::Transaction& transaction, Player& player,
-                      const std::optional<Parcels>& parcels) const;
+    // The device's player, created (with its first record) when the device is new.
+    std::string playerOfDevice(const std::string& deviceUser);
+    // The stored form of the record, or none (with the reason) when it passes the record limits.
+    std::optional<StoredPlayer> storedForm(const Player& player, std::string& refusal) const;
+    // Applies the parcels the player has not applied before; the caller holds the player's lock.
+    AppliedParcels applyParcels(Player& player, const std::optional<Parcels>& parcels);
+    static void markApplied(PlayerDatabase::Transaction& transaction, const std::string& playerId,
+                            const AppliedParcels& parcels);
+    static void logApplied(const std::string& playerId, const AppliedParcels& parcels);
     std::string envelope(const Answer& answer) const;
 
     PlayerDatabase& database_;

@@ -1,5 +1,7 @@
 #include "gameserver/game_server.h"
 
+#include "gameserver/http_front.h"
+
 #include "platform/engine/log.h"
 #include "platform/engine/settings.h"
 
@@ -26,6 +28,7 @@ EndpointSettings endpointSettings(const GameServerOptions& options) {
     settings.passPhrase = options.passPhrase;
     settings.deviceSalt = options.deviceSalt;
     settings.socialTokenSalt = options.socialTokenSalt;
+    settings.cheatsAllowed = options.developmentMode;
     settings.priceList = readDataFile(options.dataRoot / "price_list.json");
     settings.remoteConfig = readDataFile(options.dataRoot / "remote_config.json");
     settings.clock = options.clock ? options.clock : systemMilliseconds;
@@ -66,11 +69,9 @@ GameServer::~GameServer() {
 }
 
 int GameServer::start() {
-    http_ = std::make_unique<httplib::Server>();
+    http_ = std::make_unique<GuardedHttpServer>(options_.connections);
     http_->set_payload_max_length(options_.maxBodyBytes);
-    // A kept-alive connection holds a worker while it idles, and stop() waits for it: keep the wait short and
-    // the workers enough for many clients at once.
-    http_->set_keep_alive_timeout(1);
+    // A kept-alive connection holds a worker while it idles: the workers are enough for many clients at once.
     http_->set_tcp_nodelay(true);
     http_->set_keep_alive_max_count(1000);
     http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
@@ -83,10 +84,12 @@ int GameServer::start() {
     port_ = options_.port == 0 ? http_->bind_to_any_port("127.0.0.1") : options_.port;
     if (options_.port != 0 && !http_->bind_to_port("127.0.0.1", options_.port)) port_ = -1;
     if (port_ <= 0) throw std::runtime_error(fmt::format("cannot listen on 127.0.0.1:{}", options_.port));
+    if (!http_->widenBacklog()) engine::Log::warning("[GameServer] the listen backlog stays at the library's 5");
     listener_ = std::thread([this] { http_->listen_after_bind(); });
     // A stop before the loop runs would be lost, so start returns only once it runs.
     while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    engine::Log::log(fmt::format("[GameServer] listening on 127.0.0.1:{}", port_));
+    engine::Log::log(fmt::format("[GameServer] listening on 127.0.0.1:{}{}", port_,
+                                 options_.developmentMode ? " (development mode: cheat actions are applied)" : ""));
     return port_;
 }
 

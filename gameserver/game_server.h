@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameserver/connection_limits.h"
 #include "gameserver/game_endpoints.h"
 #include "gameserver/player_database.h"
 
@@ -8,11 +9,9 @@
 #include <memory>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace bw::gameserver {
+
+class GuardedHttpServer;
 
 struct GameServerOptions {
     // 0 picks a free port.
@@ -26,6 +25,9 @@ struct GameServerOptions {
     // Request bodies beyond this size are refused with 413.
     std::size_t maxBodyBytes = 4 * 1024 * 1024;
     std::function<std::int64_t()> clock;
+    // A development server applies cheat actions; any other refuses them.
+    bool developmentMode = false;
+    ConnectionLimits connections;
 
     // Pass phrase, device salt and social token salt from the settings "server.passPhrase", "device.salt" and
     // "social.tokenSalt".
@@ -35,7 +37,8 @@ struct GameServerOptions {
 // The local game server: the protocol's endpoints over HTTP on 127.0.0.1, records in SQLite.
 class GameServer {
 public:
-    static constexpr std::size_t kWorkerThreads = 64;
+    // More than the connections one client address may hold, so another address always finds a worker.
+    static constexpr std::size_t kWorkerThreads = 128;
 
     explicit GameServer(GameServerOptions options);
     ~GameServer();
@@ -51,7 +54,7 @@ private:
     GameServerOptions options_;
     PlayerDatabase database_;
     GameEndpoints endpoints_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<GuardedHttpServer> http_;
     std::thread listener_;
     int port_ = 0;
 };

@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
     app.add_option("--port-file", portFile, "file that receives the chosen port");
     app.add_option("--db", database, "SQLite file of the player records");
     app.add_option("--data-root", dataRoot, "folder of price_list.json and remote_config.json");
+    bool development = false;
+    app.add_flag("--development", development, "apply cheat actions (for development builds of the game)");
     CLI11_PARSE(app, argc, argv);
 
     bw::engine::Settings::load({packagedSettings()});
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
     options.port = port;
     options.databaseFile = database;
     options.dataRoot = dataRoot;
+    options.developmentMode = development;
 
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

@@ -1,14 +1,63 @@
 #include "gameserver/player_database.h"
 
+#include <functional>
+
 namespace bw::gameserver {
 
-PlayerDatabase::PlayerDatabase(const std::filesystem::path& file) : connection_(file) {
-    connection_.execute(
-        "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, record TEXT NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS identities (provider TEXT NOT NULL, user TEXT NOT NULL, player_id TEXT NOT NULL,"
-        " PRIMARY KEY (provider, user));"
-        "CREATE TABLE IF NOT EXISTS tokens (token TEXT PRIMARY KEY, player_id TEXT NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS applied_parcels (parcel_id TEXT PRIMARY KEY, player_id TEXT NOT NULL);");
+namespace {
+std::int64_t schemaVersion(SqliteConnection& connection) {
+    auto statement = connection.prepare("PRAGMA user_version");
+    statement.step();
+    return statement.columnInt(0);
+}
+}  // namespace
+
+PlayerDatabase::PlayerDatabase(const std::filesystem::path& file) : file_(file) {
+    migrate();
+}
+
+PlayerDatabase::Lease::Lease(PlayerDatabase& database) : database_(database) {
+    {
+        std::lock_guard lock(database_.poolMutex_);
+        if (!database_.idle_.empty()) {
+            connection_ = std::move(database_.idle_.back());
+            database_.idle_.pop_back();
+        }
+    }
+    if (!connection_) connection_ = std::make_unique<SqliteConnection>(database_.file_);
+}
+
+PlayerDatabase::Lease::~Lease() {
+    std::lock_guard lock(database_.poolMutex_);
+    database_.idle_.push_back(std::move(connection_));
+}
+
+// Version 1 keys applied parcels by player and ties tokens to their device. Tokens of version 0 name no
+// device, so they cannot be expired one by one: they are dropped and their clients log in again.
+void PlayerDatabase::migrate() {
+    transaction([](Transaction& transaction) {
+        SqliteConnection& connection = transaction.connection_;
+        if (schemaVersion(connection) >= 1) return;
+        connection.execute(
+            "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, record TEXT NOT NULL);"
+            "CREATE TABLE IF NOT EXISTS identities (provider TEXT NOT NULL, user TEXT NOT NULL,"
+            " player_id TEXT NOT NULL, PRIMARY KEY (provider, user));"
+            "DROP TABLE IF EXISTS tokens;"
+            "CREATE TABLE tokens (token TEXT PRIMARY KEY, player_id TEXT NOT NULL, device TEXT NOT NULL);"
+            "CREATE INDEX tokens_of_device ON tokens (device);"
+            "CREATE TABLE IF NOT EXISTS applied_parcels (parcel_id TEXT PRIMARY KEY, player_id TEXT NOT NULL);"
+            "CREATE TABLE applied_parcels_of_players (player_id TEXT NOT NULL, parcel_id TEXT NOT NULL,"
+            " PRIMARY KEY (player_id, parcel_id)) WITHOUT ROWID;"
+            "INSERT INTO applied_parcels_of_players (player_id, parcel_id)"
+            " SELECT player_id, parcel_id FROM applied_parcels;"
+            "DROP TABLE applied_parcels;"
+            "ALTER TABLE applied_parcels_of_players RENAME TO applied_parcels;"
+            "PRAGMA user_version = 1;");
+    });
+}
+
+std::unique_lock<std::mutex> PlayerDatabase::lockPlayer(std::string_view playerId) {
+    return std::unique_lock(playerLocks_[std::hash<std::string_view>{}(playerId) % playerLocks_.size()]);
 }
 
 std::optional<std::string> PlayerDatabase::Transaction::playerForIdentity(std::string_view provider,
@@ -35,10 +84,16 @@ std::optional<std::string> PlayerDatabase::Transaction::playerForToken(std::stri
     return statement.columnText(0);
 }
 
-void PlayerDatabase::Transaction::storeToken(std::string_view token, std::string_view playerId) {
-    auto statement = connection_.prepare("INSERT INTO tokens (token, player_id) VALUES (?1, ?2)");
-    statement.bind(1, token).bind(2, playerId);
-    statement.step();
+void PlayerDatabase::Transaction::storeToken(std::string_view token, std::string_view playerId,
+                                             std::string_view device) {
+    auto insert = connection_.prepare("INSERT INTO tokens (token, player_id, device) VALUES (?1, ?2, ?3)");
+    insert.bind(1, token).bind(2, playerId).bind(3, device);
+    insert.step();
+    auto expire = connection_.prepare(
+        "DELETE FROM tokens WHERE device = ?1 AND rowid NOT IN"
+        " (SELECT rowid FROM tokens WHERE device = ?1 ORDER BY rowid DESC LIMIT ?2)");
+    expire.bind(1, device).bind(2, std::int64_t{kTokensPerDevice});
+    expire.step();
 }
 
 std::optional<std::string> PlayerDatabase::Transaction::loadRecord(std::string_view playerId) {
@@ -55,10 +110,16 @@ void PlayerDatabase::Transaction::saveRecord(std::string_view playerId, std::str
     statement.step();
 }
 
+bool PlayerDatabase::Transaction::isParcelApplied(std::string_view parcelId, std::string_view playerId) {
+    auto statement = connection_.prepare("SELECT 1 FROM applied_parcels WHERE player_id = ?1 AND parcel_id = ?2");
+    statement.bind(1, playerId).bind(2, parcelId);
+    return statement.step();
+}
+
 bool PlayerDatabase::Transaction::markParcelApplied(std::string_view parcelId, std::string_view playerId) {
     auto statement =
-        connection_.prepare("INSERT OR IGNORE INTO applied_parcels (parcel_id, player_id) VALUES (?1, ?2)");
-    statement.bind(1, parcelId).bind(2, playerId);
+        connection_.prepare("INSERT OR IGNORE INTO applied_parcels (player_id, parcel_id) VALUES (?1, ?2)");
+    statement.bind(1, playerId).bind(2, parcelId);
     statement.step();
     return connection_.changes() > 0;
 }

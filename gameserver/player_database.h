@@ -2,19 +2,29 @@
 
 #include "gameserver/sqlite_connection.h"
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace bw::gameserver {
 
-// Player records, the identities that find them, access tokens and the parcel ids already applied.
-// Every operation runs inside transaction(), which holds the one connection and rolls back on a failure.
+// Player records, the identities that find them, access tokens and the parcel ids each player has applied.
+// Connections are pooled, one per thread at a time, each keeping its prepared statements. Writes run inside
+// transaction(), one at a time; reads run beside them (WAL). A request that reads a record and writes it back
+// holds the player's lock (lockPlayer) from the read to the write.
 class PlayerDatabase {
 public:
+    // The newest access tokens kept for each device; older ones expire.
+    static constexpr int kTokensPerDevice = 4;
+
     explicit PlayerDatabase(const std::filesystem::path& file);
 
     class Transaction {
@@ -22,10 +32,12 @@ public:
         std::optional<std::string> playerForIdentity(std::string_view provider, std::string_view user);
         void linkIdentity(std::string_view provider, std::string_view user, std::string_view playerId);
         std::optional<std::string> playerForToken(std::string_view token);
-        void storeToken(std::string_view token, std::string_view playerId);
+        // Stores a token of the device's player and expires the device's tokens beyond kTokensPerDevice.
+        void storeToken(std::string_view token, std::string_view playerId, std::string_view device);
         std::optional<std::string> loadRecord(std::string_view playerId);
         void saveRecord(std::string_view playerId, std::string_view recordJson);
-        // True when the parcel id was not applied before (it is now marked).
+        bool isParcelApplied(std::string_view parcelId, std::string_view playerId);
+        // True when the player had not applied the parcel id before (it is now marked).
         bool markParcelApplied(std::string_view parcelId, std::string_view playerId);
 
     private:
@@ -34,30 +46,61 @@ public:
         SqliteConnection& connection_;
     };
 
-    // Runs work in one transaction: committed when it returns, rolled back when it throws (and rethrown).
+    // Runs work in one write transaction: committed when it returns, rolled back when it throws (and rethrown).
     template <typename Work>
     auto transaction(Work&& work) -> decltype(work(std::declval<Transaction&>())) {
-        std::lock_guard lock(mutex_);
-        connection_.execute("BEGIN IMMEDIATE");
-        Transaction transaction(connection_);
+        Lease lease(*this);
+        std::lock_guard lock(writeMutex_);
+        lease->execute("BEGIN IMMEDIATE");
+        Transaction transaction(*lease);
         try {
             if constexpr (std::is_void_v<decltype(work(transaction))>) {
                 work(transaction);
-                connection_.execute("COMMIT");
+                lease->execute("COMMIT");
             } else {
                 auto result = work(transaction);
-                connection_.execute("COMMIT");
+                lease->execute("COMMIT");
                 return result;
             }
         } catch (...) {
-            connection_.execute("ROLLBACK");
+            lease->execute("ROLLBACK");
             throw;
         }
     }
 
+    // Runs reads outside any write transaction; each statement sees the last commit.
+    template <typename Work>
+    auto read(Work&& work) -> decltype(work(std::declval<Transaction&>())) {
+        Lease lease(*this);
+        Transaction transaction(*lease);
+        return work(transaction);
+    }
+
+    // Serialises the requests that read and write back one player's record.
+    std::unique_lock<std::mutex> lockPlayer(std::string_view playerId);
+
 private:
-    std::mutex mutex_;
-    SqliteConnection connection_;
+    class Lease {
+    public:
+        explicit Lease(PlayerDatabase& database);
+        ~Lease();
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        SqliteConnection* operator->() const { return connection_.get(); }
+        SqliteConnection& operator*() const { return *connection_; }
+
+    private:
+        PlayerDatabase& database_;
+        std::unique_ptr<SqliteConnection> connection_;
+    };
+
+    void migrate();
+
+    std::filesystem::path file_;
+    std::mutex poolMutex_;
+    std::vector<std::unique_ptr<SqliteConnection>> idle_;
+    std::mutex writeMutex_;
+    std::array<std::mutex, 128> playerLocks_;
 };
 
 }  // namespace bw::gameserver

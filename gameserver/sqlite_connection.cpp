@@ -12,13 +12,9 @@ namespace {
 }
 }  // namespace
 
-SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK)
-        fail(db, "prepare");
-}
-
 SqliteStatement::~SqliteStatement() {
-    sqlite3_finalize(statement_);
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
 }
 
 SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
@@ -49,7 +45,7 @@ std::int64_t SqliteStatement::columnInt(int index) const {
 }
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
@@ -61,7 +57,20 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
 }
 
 SqliteConnection::~SqliteConnection() {
+    statements_.clear();
     sqlite3_close(db_);
+}
+
+SqliteStatement SqliteConnection::prepare(std::string_view sql) {
+    auto found = statements_.find(std::string(sql));
+    if (found == statements_.end()) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                               nullptr) != SQLITE_OK)
+            fail(db_, "prepare");
+        found = statements_.emplace(std::string(sql), std::unique_ptr<sqlite3_stmt, Finalize>(statement)).first;
+    }
+    return SqliteStatement(db_, found->second.get());
 }
 
 void SqliteConnection::execute(std::string_view sql) {

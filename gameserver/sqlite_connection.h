@@ -4,16 +4,19 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace bw::gameserver {
 
-// One prepared statement; values are always bound, never spliced into the SQL text.
+// One use of a prepared statement that its connection keeps: values are always bound, never spliced into the
+// SQL text; the statement is reset and its values cleared when the use ends.
 class SqliteStatement {
 public:
-    SqliteStatement(sqlite3* db, std::string_view sql);
+    SqliteStatement(sqlite3* db, sqlite3_stmt* statement) : db_(db), statement_(statement) {}
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -27,7 +30,7 @@ public:
 
 private:
     sqlite3* db_;
-    sqlite3_stmt* statement_ = nullptr;
+    sqlite3_stmt* statement_;
 };
 
 class SqliteConnection {
@@ -39,12 +42,18 @@ public:
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
     void execute(std::string_view sql);
-    SqliteStatement prepare(std::string_view sql) { return SqliteStatement(db_, sql); }
+    // The statement of this SQL text, prepared on its first use and kept for the next ones.
+    SqliteStatement prepare(std::string_view sql);
     // Rows changed by the last statement.
     int changes() const { return sqlite3_changes(db_); }
 
 private:
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+
     sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>> statements_;
 };
 
 }  // namespace bw::gameserver

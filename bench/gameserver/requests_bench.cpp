@@ -1,8 +1,10 @@
 // Requests per second of the local game server on loopback for "/api/authenticate/" and "/api/update-me/",
-// with 1, 8 and 32 concurrent clients (one benchmark thread each, every one with its own device and kept-alive
-// connection). Bodies are built once per client; the server deciphers, checks, reads and writes the record in
-// SQLite and enciphers its answer for every request.
+// with 1, 8, 32 and 64 concurrent clients (one benchmark thread each, every one with its own device and
+// kept-alive connection). Log-in bodies are built once per client; each update-me carries one add-coins action
+// of its own id, so the server deciphers, checks, applies, reads and writes the record in SQLite and enciphers
+// its answer for every request. p50_ms and p99_ms are each client's latency percentiles, averaged over clients.
 #include "gameserver/game_server.h"
+#include "platform/crypto/guid.h"
 #include "platform/engine/log.h"
 #include "platform/engine/settings.h"
 #include "server/api/device_token.h"
@@ -13,9 +15,12 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -93,6 +98,25 @@ void BM_Authenticate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// An update-me body with one add-coins action of a fresh id.
+std::string updateBody() {
+    JSONObject coins;
+    coins.set("coins", 1);
+    JSONObject parcel;
+    parcel.set("actionType", "economics.coins.add-coins");
+    parcel.set("apiVersion", "1.0");
+    parcel.set("id", crypto::Guid::newGuid().toString());
+    parcel.set("time", std::int64_t{1});
+    parcel.set("data", coins);
+    JSONArray actions;
+    actions.Add(parcel);
+    JSONObject data;
+    data.set("pendingActions", actions);
+    JSONObject body;
+    body.set("data", data);
+    return *backend_body::encodeRequest(body.ToString(), kRequestId, bench().passPhrase);
+}
+
 void BM_UpdateMe(benchmark::State& state) {
     httplib::Client client = benchClient();
     const httplib::Headers login = {{"RequestId", kRequestId}};
@@ -105,14 +129,24 @@ void BM_UpdateMe(benchmark::State& state) {
     }
     const httplib::Headers headers = {{"RequestId", kRequestId},
                                       {"Authorization", "Bearer " + accessTokenOf(answer->body)}};
-    const UpdateEndpointRequest request;
-    const std::string body =
-        *backend_body::encodeRequest(backendRequestBody(&request).ToString(), kRequestId, bench().passPhrase);
-    for (auto _ : state) post(state, client, "/api/update-me/", body, headers);
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        post(state, client, "/api/update-me/", updateBody(), headers);
+        latencies.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     state.SetItemsProcessed(state.iterations());
+    std::sort(latencies.begin(), latencies.end());
+    const auto percentile = [&](double p) {
+        return latencies.empty() ? 0.0
+                                 : latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
+    };
+    state.counters["p50_ms"] = benchmark::Counter(percentile(0.50), benchmark::Counter::kAvgThreads);
+    state.counters["p99_ms"] = benchmark::Counter(percentile(0.99), benchmark::Counter::kAvgThreads);
 }
 
-BENCHMARK(BM_Authenticate)->Threads(1)->Threads(8)->Threads(32)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_UpdateMe)->Threads(1)->Threads(8)->Threads(32)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_Authenticate)->Threads(1)->Threads(8)->Threads(32)->Threads(64)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_UpdateMe)->Threads(1)->Threads(8)->Threads(32)->Threads(64)->UseRealTime()->MinTime(1.0);
 
 }  // namespace

@@ -41,7 +41,7 @@ protected:
 
     testing::LogRecorder log;
     testing::FrameLoop loop;
-    testing::ServerHarness server;
+    testing::ServerHarness server{std::nullopt, 0, testing::developmentServer};
     testing::ClientHarness client{loop, server.baseUrl()};
     ServerHolders holders{client.queue.api, client.queue.localApi, client.queue.pending, client.queue.serverTime};
 };

@@ -63,7 +63,6 @@ TEST_F(BadInputTest, TextThatDoesNotParseOrConvertChangesNothing) {
         bool success;
     };
     const std::vector<Case> cases = {
-        {"not json", true},                                          // reads as an empty request
         {R"({"data":{"pendingActions":"x"}})", true},                // no list: nothing to apply
         {R"({"data":{"pendingActions":[{"id":{"a":1}}]}})", false},  // a parcel id that is no text
     };
@@ -79,6 +78,53 @@ TEST_F(BadInputTest, TextThatDoesNotParseOrConvertChangesNothing) {
     }
     EXPECT_EQ(server.storedPlayer(playerId)->mergeData->toJSON().ToString(),
               JSONObject::read<ApiPlayer>(JSONObject::createFromString(before)).mergeData->toJSON().ToString());
+}
+
+TEST_F(BadInputTest, BodiesThatAreNoJsonObjectGetTheErrorEnvelopeOverHttp) {
+    const testing::RawClient raw(server);
+    struct Case {
+        std::string name;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"not json", "not json"},
+        {"an array", "[]"},
+        {"null", "null"},
+        {"a number beyond double", "-1e400"},
+        {"a NUL after the document", std::string("{\"data\":{}}\0", 12)},
+        {"data that is no object", R"({"data":[1]})"},
+        {"text that is not UTF-8", "{\"data\":{\"pendingActions\":[{\"actionType\":\"\xff\xfe\"}]}}"},
+        {"an overlong UTF-8 form", "{\"data\":{\"x\":\"\xc0\xaf\"}}"},
+    };
+    for (const auto& c : cases) {
+        const auto reply = raw.post("/api/update-me/", c.text, token());
+        ASSERT_EQ(reply.status, 200) << c.name;
+        ASSERT_TRUE(reply.envelope) << c.name;
+        EXPECT_FALSE(reply.success()) << c.name;
+        EXPECT_EQ(reply.errorMessage(), "malformed request") << c.name;
+    }
+    EXPECT_EQ(server.storedPlayer(playerId)->toJSON().ToString(), before);
+    EXPECT_TRUE(raw.post("/api/update-me/", "{}", token()).success()) << "an empty request still answers";
+}
+
+TEST_F(BadInputTest, DeviceIdThatIsNotUtf8IsRefused) {
+    const testing::RawClient raw(server);
+    EXPECT_EQ(raw.logIn("device-\xed\xa0\x80"), "") << "a surrogate";
+    EXPECT_EQ(raw.logIn("device-\x80"), "") << "a stray continuation byte";
+    EXPECT_NE(raw.logIn("device-caf\xc3\xa9"), "") << "well-formed UTF-8 passes";
+}
+
+TEST_F(BadInputTest, LoggedFieldsCannotStartLinesOfTheirOwn) {
+    const testing::RawClient raw(server);
+    auto forged = PendingActionParcel();
+    forged.actionType = "x\n[GameServer] player admin applied 1 of 1 actions\r\x1b[2J";
+    forged.apiVersion = "1.0\n";
+    raw.update(*client.api.mainBackend()->accessToken(), {forged.toJSON()});
+    EXPECT_TRUE(log.contains(R"(unknown action x\n[GameServer] player admin applied 1 of 1 actions\r\x1b[2J 1.0\n)"));
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+    }
 }
 
 TEST_F(BadInputTest, UnknownActionIsSkippedAndAResentParcelIsAppliedOnce) {

@@ -1,6 +1,11 @@
 #include "game_server_harness.h"
 
+#include "platform/crypto/guid.h"
 #include "platform/engine/settings.h"
+#include "server/backend/backend_response.h"
+#include "server/backend/body_codec.h"
+
+#include <httplib.h>
 
 #include <gtest/gtest.h>
 
@@ -25,12 +30,18 @@ void loadPackagedSettings() {
     engine::Settings::load({std::filesystem::path(dataDir ? dataDir : BW_PACKAGED_DATA_DIR) / "settings.conf"});
 }
 
-ServerHarness::ServerHarness(std::optional<std::filesystem::path> database, int fixedPort) {
+void developmentServer(gameserver::GameServerOptions& options) {
+    options.developmentMode = true;
+}
+
+ServerHarness::ServerHarness(std::optional<std::filesystem::path> database, int fixedPort,
+                             const ServerOptionsChange& change) {
     loadPackagedSettings();
     databaseFile = database.value_or(folder.path() / "server.db");
     options = gameserver::GameServerOptions::fromSettings();
     options.databaseFile = databaseFile;
     options.port = fixedPort;
+    if (change) change(options);
     server = std::make_unique<gameserver::GameServer>(options);
     port = server->start();
 }
@@ -40,6 +51,55 @@ std::optional<ApiPlayer> ServerHarness::storedPlayer(const std::string& playerId
     const auto text = database.transaction([&](auto& transaction) { return transaction.loadRecord(playerId); });
     if (!text) return std::nullopt;
     return JSONObject::read<ApiPlayer>(JSONObject::createFromString(*text));
+}
+
+std::string RawClient::Reply::errorMessage() const {
+    if (!envelope) return {};
+    const auto error = envelope->getObject("error");
+    return error ? error->getString("message").value_or("") : "";
+}
+
+RawClient::RawClient(const ServerHarness& server)
+    : baseUrl(server.baseUrl()), passPhrase(server.options.passPhrase), deviceSalt(server.options.deviceSalt) {}
+
+RawClient::Reply RawClient::post(std::string_view path, std::string_view text, std::string_view authorization) const {
+    const std::string requestId = crypto::Guid::newGuid().toString();
+    httplib::Client client(baseUrl);
+    client.set_read_timeout(30);
+    httplib::Headers headers = {{"RequestId", requestId}};
+    if (!authorization.empty()) headers.emplace("Authorization", std::string(authorization));
+    const auto result =
+        client.Post(std::string(path), headers, *backend_body::encodeRequest(text, requestId, passPhrase), "text/json");
+    Reply reply;
+    if (!result) return reply;
+    reply.status = result->status;
+    if (result->status != 200) return reply;
+    const auto answer = backend_body::decodeRequest(result->body, requestId, passPhrase, 64 << 20);
+    if (answer) reply.envelope = JSONObject::createFromString(*answer);
+    return reply;
+}
+
+std::string RawClient::logIn(std::string_view deviceId) const {
+    AuthenticateEndpointRequest request;
+    request.authenticationInformation.emplace();
+    SocialAuthData device;
+    device.providerId = std::string(SocialAuthData::ID_DEVICE);
+    device.userId = std::string(deviceId);
+    device.token = deviceToken(deviceId, deviceSalt);
+    request.authenticationInformation->providers.push_back(device);
+    const Reply reply = post("/api/authenticate/", backendRequestBody(&request).ToString());
+    if (!reply.success()) return {};
+    return reply.envelope->getObject("data")->getString("accessToken").value_or("");
+}
+
+RawClient::Reply RawClient::update(const std::string& accessToken, const std::vector<JSONObject>& parcels) const {
+    JSONArray list;
+    for (const auto& parcel : parcels) list.Add(parcel);
+    JSONObject data;
+    data.set("pendingActions", list);
+    JSONObject body;
+    body.set("data", data);
+    return post("/api/update-me/", body.ToString(), "Bearer " + accessToken);
 }
 
 ClientHarness::ClientHarness(FrameLoop& frameLoop, const std::string& baseUrl, IServerStorage* storage,

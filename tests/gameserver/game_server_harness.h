@@ -8,9 +8,11 @@
 #include "testing/server_fixture.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace bw::testing {
 
@@ -28,10 +30,16 @@ private:
 // The packaged development settings (pass phrase, device salt).
 void loadPackagedSettings();
 
+// Changes the server's options before it starts.
+using ServerOptionsChange = std::function<void(gameserver::GameServerOptions&)>;
+// A server that applies cheat actions.
+void developmentServer(gameserver::GameServerOptions& options);
+
 // A local game server on 127.0.0.1, on a free port unless one is given, over a database in its own folder.
 class ServerHarness {
 public:
-    explicit ServerHarness(std::optional<std::filesystem::path> database = std::nullopt, int port = 0);
+    explicit ServerHarness(std::optional<std::filesystem::path> database = std::nullopt, int port = 0,
+                           const ServerOptionsChange& change = {});
 
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port); }
     // The player's record as the server keeps it.
@@ -42,6 +50,31 @@ public:
     gameserver::GameServerOptions options;
     std::unique_ptr<gameserver::GameServer> server;
     int port = 0;
+};
+
+// Requests enciphered by hand and posted over HTTP, for bodies the game's client never sends.
+class RawClient {
+public:
+    struct Reply {
+        int status = 0;
+        // The deciphered envelope of a 200 answer.
+        std::optional<JSONObject> envelope;
+        bool success() const { return envelope && envelope->getBool("success"); }
+        std::string errorMessage() const;
+    };
+
+    RawClient(const ServerHarness& server);
+
+    // Posts the text (enciphered under a fresh request id) with the authorization header when one is given.
+    Reply post(std::string_view path, std::string_view text, std::string_view authorization = {}) const;
+    // Logs the device in; answers the access token ("" when refused).
+    std::string logIn(std::string_view deviceId) const;
+    // An update-me with these parcels under the token.
+    Reply update(const std::string& accessToken, const std::vector<JSONObject>& parcels) const;
+
+    std::string baseUrl;
+    std::string passPhrase;
+    std::string deviceSalt;
 };
 
 // The client side: holders, queue over the given storage, the HTTP client and the endpoints.

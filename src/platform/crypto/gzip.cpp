@@ -37,15 +37,43 @@ void feedInput(z_stream& stream, ByteView data, std::size_t& consumed) {
     consumed += piece;
 }
 
+// One deflate stream per thread, reset for each use: setting one up costs more than compressing a small body.
+class ThreadDeflater {
+public:
+    ThreadDeflater() {
+        ready_ = deflateInit2(&stream_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel,
+                              Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~ThreadDeflater() {
+        if (ready_) deflateEnd(&stream_);
+    }
+    ThreadDeflater(const ThreadDeflater&) = delete;
+    ThreadDeflater& operator=(const ThreadDeflater&) = delete;
+
+    // The reset stream, or nullptr when zlib could not set it up.
+    z_stream* take() {
+        if (ready_ && deflateReset(&stream_) != Z_OK) {
+            deflateEnd(&stream_);
+            ready_ = false;
+        }
+        return ready_ ? &stream_ : nullptr;
+    }
+
+private:
+    z_stream stream_{};
+    bool ready_ = false;
+};
+
 }  // namespace
 
 std::optional<Bytes> gzipCompress(ByteView data) {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) !=
-        Z_OK) {
-        logFailure("Compression", zlibReason(stream));
+    thread_local ThreadDeflater deflater;
+    z_stream* const taken = deflater.take();
+    if (!taken) {
+        logFailure("Compression", "zlib could not set up a stream");
         return std::nullopt;
     }
+    z_stream& stream = *taken;
     Bytes out;
     out.reserve(deflateBound(&stream, static_cast<uLong>(std::min(data.size(), kMaxPiece))));
     std::size_t consumed = 0;
@@ -60,10 +88,10 @@ std::optional<Bytes> gzipCompress(ByteView data) {
         out.insert(out.end(), chunk.data(), stream.next_out);
         if (status == Z_BUF_ERROR) status = Z_OK;  // no progress possible until more room or input
     }
-    const bool finished = status == Z_STREAM_END;
-    if (!finished) logFailure("Compression", zlibReason(stream));
-    deflateEnd(&stream);
-    if (!finished) return std::nullopt;
+    if (status != Z_STREAM_END) {
+        logFailure("Compression", zlibReason(stream));
+        return std::nullopt;
+    }
     return out;
 }
 

@@ -1,0 +1,56 @@
+#include "gameserver/parcel_rules.h"
+
+#include "core/json/json_type.h"
+#include "economy/wallet/balances_actions.h"
+#include "economy/wallet/currency_actions.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+namespace bw::gameserver {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> kCheatActions = {CheatAddCoinsKind::actionId, CheatAddCrystalsKind::actionId};
+
+// Action id -> the parameter that carries its amount.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kAmountParameters = {{
+    {AddCoinsKind::actionId, AddCoinsKind::key},
+    {UseCoinsKind::actionId, UseCoinsKind::key},
+    {CheatAddCoinsKind::actionId, CheatAddCoinsKind::key},
+    {AddCrystalsKind::actionId, AddCrystalsKind::key},
+    {UseCrystalsKind::actionId, UseCrystalsKind::key},
+    {CheatAddCrystalsKind::actionId, CheatAddCrystalsKind::key},
+    {BalancesAddKind::actionId, "amount"},
+    {BalancesSubtractKind::actionId, "amount"},
+}};
+
+bool isWholeAmount(const std::optional<JSONObject>& params, std::string_view key) {
+    if (!params) return false;
+    const auto value = params->get(key);
+    const json::Number* number = value && value->node() ? value->node()->asNumber() : nullptr;
+    if (!number) return false;
+    const double amount = number->toDouble();
+    return std::isfinite(amount) && amount == std::floor(amount) && amount >= 0 &&
+           amount <= static_cast<double>(std::numeric_limits<std::int32_t>::max());
+}
+
+}  // namespace
+
+std::optional<std::string> parcelRefusal(const PendingActionParcel& parcel, bool cheatsAllowed) {
+    if (parcel.id.isEmpty()) return "a parcel without a valid id";
+    for (const auto cheat : kCheatActions) {
+        if (parcel.actionType == cheat && !cheatsAllowed) return "a cheat action outside development mode";
+    }
+    for (const auto& [actionId, key] : kAmountParameters) {
+        if (parcel.actionType == actionId && !isWholeAmount(parcel.data, key))
+            return "an amount that is not a whole number from 0 to 2147483647";
+    }
+    return std::nullopt;
+}
+
+}  // namespace bw::gameserver
