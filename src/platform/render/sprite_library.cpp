@@ -124,11 +124,10 @@ std::unique_ptr<SpriteAsset> SpriteLibrary::loadImageFile(const std::string& nam
     if (atlas_) {
         SurfacePtr loaded(IMG_Load(path.c_str()));
         if (loaded && loaded->w <= kMaxPackedSide && loaded->h <= kMaxPackedSide) {
-            const SurfacePtr pixels(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-            if (const std::optional<AtlasSlot> slot = pixels ? atlas_->insert(*pixels) : std::nullopt) {
+            if (const std::optional<AtlasSlot> slot = atlas_->insert(*loaded)) {
                 const auto page = static_cast<float>(TextureAtlas::kPageSize);
                 const SDL_Rect frame{static_cast<int>(std::lround(slot->uv.x * page)),
-                                     static_cast<int>(std::lround(slot->uv.y * page)), pixels->w, pixels->h};
+                                     static_cast<int>(std::lround(slot->uv.y * page)), loaded->w, loaded->h};
                 return std::make_unique<SpriteAsset>(name, slot->texture, frame);
             }
         }

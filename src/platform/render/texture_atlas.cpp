@@ -17,10 +17,9 @@ constexpr int kBorder = 1;
 
 TextureAtlas::TextureAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-bool TextureAtlas::addPage() {
+bool TextureAtlas::addPage(Uint32 format) {
     if (pages_.size() >= kMaxPages) return false;
-    TexturePtr texture(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize));
+    TexturePtr texture(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize));
     if (!texture) {
         engine::Log::error(fmt::format("[Render] Could not make an atlas page: {}", SDL_GetError()));
         return false;
@@ -29,7 +28,7 @@ bool TextureAtlas::addPage() {
     SDL_UpdateTexture(texture.get(), nullptr, clear.data(), kPageSize * 4);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    pages_.push_back({std::move(texture)});
+    pages_.push_back({std::move(texture), format});
     return true;
 }
 
@@ -49,15 +48,18 @@ std::optional<SDL_Rect> TextureAtlas::place(Page& page, int width, int height) {
 std::optional<AtlasSlot> TextureAtlas::insert(const SDL_Surface& image) {
     const int width = image.w + 2 * kBorder;
     const int height = image.h + 2 * kBorder;
+    const Uint32 format = image.format->format;
     if (image.w <= 0 || image.h <= 0 || width > kPageSize || height > kPageSize ||
-        image.format->format != SDL_PIXELFORMAT_ARGB8888) {
+        (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) {
         return std::nullopt;
     }
     std::optional<SDL_Rect> rect;
     std::size_t index = 0;
-    for (; index < pages_.size() && !rect; ++index) rect = place(pages_[index], width, height);
+    for (; index < pages_.size() && !rect; ++index) {
+        if (pages_[index].format == format) rect = place(pages_[index], width, height);
+    }
     if (!rect) {
-        if (!addPage()) return std::nullopt;
+        if (!addPage(format)) return std::nullopt;
         index = pages_.size();
         rect = place(pages_.back(), width, height);
     }

@@ -31,8 +31,9 @@ public:
     TextureAtlas(const TextureAtlas&) = delete;
     TextureAtlas& operator=(const TextureAtlas&) = delete;
 
-    // Copies `image` in; none when it is too large for a page, every page is full or a texture could not be
-    // made. The image must be in SDL_PIXELFORMAT_ARGB8888.
+    // Copies `image` in, onto a page of its own pixel format (which keeps blending exactly as from a texture of
+    // its own); none when it is too large for a page, every page is full, a texture could not be made or the
+    // format is neither SDL_PIXELFORMAT_ARGB8888 nor SDL_PIXELFORMAT_ABGR8888.
     std::optional<AtlasSlot> insert(const SDL_Surface& image);
     void release(const AtlasSlot& slot);
 
@@ -41,6 +42,7 @@ public:
 private:
     struct Page {
         TexturePtr texture;
+        Uint32 format = 0;
         int shelfTop = 0;     // top of the row being filled
         int shelfHeight = 0;  // its height so far
         int cursor = 0;       // next free x in that row
@@ -48,7 +50,7 @@ private:
     };
 
     std::optional<SDL_Rect> place(Page& page, int width, int height);
-    bool addPage();
+    bool addPage(Uint32 format);
 
     SDL_Renderer* renderer_;
     std::vector<Page> pages_;

@@ -123,7 +123,7 @@ TEST_F(BatchingTest, BatchedFrameHasTheSamePixelsAsOneDrawCallPerItem) {
 
 TEST_F(BatchingTest, ItemsJoinAnEarlierBatchOnlyPastItemsTheyDoNotTouch) {
     const SpriteHandle stripes = renderer().sprites().sprite("stripes");
-    const SpriteHandle dots = renderer().sprites().sprite("dots");
+    const SpriteHandle plain = nullptr;  // a texture of its own
     const auto draw = [&](SpriteHandle sprite, RectF rect, float order) {
         SpriteDraw item;
         item.sprite = sprite;
@@ -135,7 +135,7 @@ TEST_F(BatchingTest, ItemsJoinAnEarlierBatchOnlyPastItemsTheyDoNotTouch) {
     };
     struct Case {
         const char* what;
-        std::vector<RectF> rects;  // drawn stripes, dots, stripes, dots, ... in that order
+        std::vector<RectF> rects;  // drawn stripes, plain, stripes, plain, ... in that order
         std::size_t drawCalls;
     };
     const std::vector<Case> cases{
@@ -146,7 +146,7 @@ TEST_F(BatchingTest, ItemsJoinAnEarlierBatchOnlyPastItemsTheyDoNotTouch) {
     };
     for (const Case& test : cases) {
         for (std::size_t i = 0; i < test.rects.size(); ++i) {
-            draw(i % 2 == 0 ? stripes : dots, test.rects[i], static_cast<float>(i));
+            draw(i % 2 == 0 ? stripes : plain, test.rects[i], static_cast<float>(i));
         }
         renderer().flush();
         EXPECT_EQ(renderer().lastFrameStats().drawCalls, test.drawCalls) << test.what;
