@@ -77,6 +77,44 @@ void BM_SpritesFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SpritesFrame)->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMillisecond);
 
+// As above, with a text label under every third sprite (a level or a count), drawn at its sprite's depth.
+void BM_LabelledSpritesFrame(benchmark::State& state) {
+    BenchScene scene(state.range(1) == 1);
+    Renderer& renderer = scene.renderer();
+    std::mt19937 random(11);
+    std::vector<std::string> labels;
+    for (int i = 0; i < 12; ++i) labels.push_back(i % 2 ? fmt::format("Lv {}", i) : fmt::format("x{}", i * 3));
+    std::vector<SpriteDraw> sprites(static_cast<std::size_t>(state.range(0)));
+    std::vector<TextDraw> texts;
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        SpriteDraw& sprite = sprites[i];
+        const std::string name =
+            i % 2 == 0 ? fmt::format("item_{}", i % 16 / 2) : fmt::format("missing_{}", i % 16 / 2);
+        sprite.sprite = renderer.sprites().sprite(name);
+        sprite.position = {uniform(random, 0, kWidth), uniform(random, 0, kHeight)};
+        const float side = uniform(random, 48, 96);
+        sprite.size = {side, side};
+        sprite.rotationDegrees = i % 5 == 0 ? uniform(random, -30, 30) : 0.0f;
+        sprite.key.depth = -uniform(random, 0, 100);
+        if (i % 3 == 0) {
+            TextDraw& text = texts.emplace_back();
+            text.text = labels[i % labels.size()];
+            text.style = {FontFace::Bold, 18.0f};
+            text.position = {sprite.position.x, sprite.position.y + side * 0.5f};
+            text.pivot = {0.5f, 1.0f};
+            text.key = {0, sprite.key.depth, 1.0f};
+        }
+    }
+    for (auto _ : state) {
+        for (const SpriteDraw& sprite : sprites) renderer.drawSprite(sprite);
+        for (const TextDraw& text : texts) renderer.drawText(text);
+        renderer.flush();
+    }
+    state.counters["drawCalls"] = static_cast<double>(renderer.lastFrameStats().drawCalls);
+    state.counters["commands"] = static_cast<double>(renderer.lastFrameStats().commands);
+}
+BENCHMARK(BM_LabelledSpritesFrame)->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMillisecond);
+
 // UI-like: a quad and a label per widget, with a few labels changing every frame.
 void BM_QuadsAndTextFrame(benchmark::State& state) {
     BenchScene scene(state.range(1) == 1);

@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
 
 namespace bw::render {
 
@@ -14,10 +16,9 @@ namespace {
 
 constexpr int kMaxPixelSize = 1024;
 
-template <typename Cache>
-void dropUnused(Cache& cache, std::size_t bound, std::uint64_t frame) {
-    if (cache.size() <= bound) return;
-    std::erase_if(cache, [frame](const auto& entry) { return entry.second.lastUsedFrame != frame; });
+// Bits of a wrap width, with both zeros alike.
+std::uint32_t widthBits(float width) {
+    return width == 0.0f ? 0u : std::bit_cast<std::uint32_t>(width);
 }
 
 }  // namespace
@@ -30,18 +31,25 @@ FontLibrary::TtfSession::~TtfSession() {
     if (ready) TTF_Quit();
 }
 
-FontLibrary::FontLibrary(SDL_Renderer* renderer, FontOptions options)
-    : renderer_(renderer), options_(std::move(options)) {}
+FontLibrary::FontLibrary(SDL_Renderer* renderer, FontOptions options, TextureAtlas* atlas)
+    : renderer_(renderer), options_(std::move(options)), atlas_(atlas) {}
 
 FontLibrary::~FontLibrary() {
     lines_.clear();
     fonts_.clear();
 }
 
-const std::string& FontLibrary::cacheKey(std::string_view text, FontFace face, int pixelSize, float maxWidth) {
-    keyBuffer_.clear();
-    fmt::format_to(std::back_inserter(keyBuffer_), "{}:{}:{}:{}", static_cast<int>(face), pixelSize, maxWidth, text);
-    return keyBuffer_;
+std::size_t FontLibrary::KeyHash::operator()(const TextKey& key) const {
+    std::size_t hash = std::hash<std::string_view>{}(key.text);
+    const std::uint64_t rest = (static_cast<std::uint64_t>(widthBits(key.maxWidth)) << 32) ^
+                               (static_cast<std::uint64_t>(key.pixelSize) << 1) ^ static_cast<std::uint64_t>(key.face);
+    hash ^= std::hash<std::uint64_t>{}(rest) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    return hash;
+}
+
+bool FontLibrary::KeyEqual::same(const TextKey& x, const TextKey& y) {
+    return x.face == y.face && x.pixelSize == y.pixelSize && widthBits(x.maxWidth) == widthBits(y.maxWidth) &&
+           x.text == y.text;
 }
 
 int FontLibrary::pixelSizeFor(float size) {
@@ -77,7 +85,8 @@ Vec2 FontLibrary::measure(std::string_view text, const TextStyle& style, float m
 }
 
 const TextLayout& FontLibrary::layout(std::string_view text, FontFace face, int pixelSize, float maxWidth) {
-    auto found = layouts_.find(cacheKey(text, face, pixelSize, maxWidth));
+    const TextKey key{text, face, pixelSize, maxWidth};
+    auto found = layouts_.find(key);
     if (found == layouts_.end()) {
         CachedLayout cached;
         if (TTF_Font* ttf = font(face, pixelSize)) {
@@ -97,7 +106,7 @@ const TextLayout& FontLibrary::layout(std::string_view text, FontFace face, int 
             result.height =
                 static_cast<float>(result.lines.size() - 1) * result.lineSkip + static_cast<float>(TTF_FontHeight(ttf));
         }
-        found = layouts_.emplace(keyBuffer_, std::move(cached)).first;
+        found = layouts_.emplace(StoredKey(key), std::move(cached)).first;
     }
     found->second.lastUsedFrame = frame_;
     return found->second.layout;
@@ -105,33 +114,58 @@ const TextLayout& FontLibrary::layout(std::string_view text, FontFace face, int 
 
 const LineTexture* FontLibrary::lineTexture(std::string_view line, FontFace face, int pixelSize) {
     if (line.empty()) return nullptr;
-    auto found = lines_.find(cacheKey(line, face, pixelSize, 0.0f));
+    const TextKey key{line, face, pixelSize, 0.0f};
+    auto found = lines_.find(key);
     if (found == lines_.end()) {
         TTF_Font* ttf = font(face, pixelSize);
         if (!ttf) return nullptr;
-        const std::string text(line);
-        SurfacePtr surface(TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255}));
-        LineTexture printed;
-        if (surface) {
-            printed.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-            printed.width = surface->w;
-            printed.height = surface->h;
-        }
-        if (!printed.texture) {
-            engine::Log::error(fmt::format("[Render] Could not print text \"{}\": {}", text, TTF_GetError()));
-        } else {
-            SDL_SetTextureBlendMode(printed.texture.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(printed.texture.get(), SDL_ScaleModeLinear);
-        }
-        found = lines_.emplace(keyBuffer_, std::move(printed)).first;
+        found = lines_.emplace(StoredKey(key), print(ttf, line)).first;
     }
     found->second.lastUsedFrame = frame_;
     return found->second.texture ? &found->second : nullptr;
 }
 
+LineTexture FontLibrary::print(TTF_Font* ttf, std::string_view line) {
+    const std::string text(line);
+    SurfacePtr surface(TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    LineTexture printed;
+    if (!surface) {
+        engine::Log::error(fmt::format("[Render] Could not print text \"{}\": {}", text, TTF_GetError()));
+        return printed;
+    }
+    printed.width = surface->w;
+    printed.height = surface->h;
+    if (atlas_) printed.slot = atlas_->insert(*surface);
+    if (printed.slot) {
+        printed.texture = printed.slot->texture;
+        printed.uv = printed.slot->uv;
+        return printed;
+    }
+    printed.ownTexture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!printed.ownTexture) {
+        engine::Log::error(fmt::format("[Render] Could not print text \"{}\": {}", text, SDL_GetError()));
+        return printed;
+    }
+    SDL_SetTextureBlendMode(printed.ownTexture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(printed.ownTexture.get(), SDL_ScaleModeLinear);
+    printed.texture = printed.ownTexture.get();
+    return printed;
+}
+
 void FontLibrary::endFrame() {
-    dropUnused(layouts_, kMaxCachedLayouts, frame_);
-    dropUnused(lines_, kMaxCachedLines, frame_);
+    if (layouts_.size() > kMaxCachedLayouts) {
+        std::erase_if(layouts_, [this](const auto& entry) { return entry.second.lastUsedFrame != frame_; });
+    }
+    if (lines_.size() > kMaxCachedLines) {
+        for (auto it = lines_.begin(); it != lines_.end();) {
+            if (it->second.lastUsedFrame == frame_) {
+                ++it;
+                continue;
+            }
+            if (it->second.slot) atlas_->release(*it->second.slot);
+            it = lines_.erase(it);
+        }
+    }
     ++frame_;
 }
 

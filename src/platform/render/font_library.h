@@ -2,11 +2,13 @@
 
 #include "platform/render/geometry.h"
 #include "platform/render/sdl_handles.h"
+#include "platform/render/texture_atlas.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,19 +43,24 @@ struct TextLayout {
     float lineSkip = 0.0f;
 };
 
-// A printed line in white, to be tinted by vertex colour.
+// A printed line in white, to be tinted by vertex colour: `uv` of `texture`, which is a shared atlas page or,
+// for a line too large for one, a texture of its own.
 struct LineTexture {
-    TexturePtr texture;
+    SDL_Texture* texture = nullptr;
+    RectF uv{0.0f, 0.0f, 1.0f, 1.0f};
     int width = 0;
     int height = 0;
     std::uint64_t lastUsedFrame = 0;
+    TexturePtr ownTexture;
+    std::optional<AtlasSlot> slot;
 };
 
 // The DejaVu faces by pixel size, text layout and cached textures of printed lines. A face whose file is
-// missing or unreadable is logged once; its text then measures 0 x 0 and draws nothing.
+// missing or unreadable is logged once; its text then measures 0 x 0 and draws nothing. With an atlas, printed
+// lines go into its pages; without one each gets a texture of its own.
 class FontLibrary {
 public:
-    FontLibrary(SDL_Renderer* renderer, FontOptions options);
+    FontLibrary(SDL_Renderer* renderer, FontOptions options, TextureAtlas* atlas = nullptr);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -76,6 +83,40 @@ public:
     std::size_t cachedLineTextures() const { return lines_.size(); }
 
 private:
+    // What a layout or a printed line is cached by; lookups take a view of the text and allocate nothing.
+    struct TextKey {
+        std::string_view text;
+        FontFace face;
+        int pixelSize;
+        float maxWidth;
+    };
+    struct StoredKey {
+        std::string text;
+        FontFace face;
+        int pixelSize;
+        float maxWidth;
+        explicit StoredKey(const TextKey& key)
+            : text(key.text), face(key.face), pixelSize(key.pixelSize), maxWidth(key.maxWidth) {}
+        TextKey view() const { return {text, face, pixelSize, maxWidth}; }
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const TextKey& key) const;
+        std::size_t operator()(const StoredKey& key) const { return (*this)(key.view()); }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        static bool same(const TextKey& x, const TextKey& y);
+        template <typename X, typename Y>
+        bool operator()(const X& x, const Y& y) const {
+            return same(asView(x), asView(y));
+        }
+        static TextKey asView(const TextKey& key) { return key; }
+        static TextKey asView(const StoredKey& key) { return key.view(); }
+    };
+    template <typename Value>
+    using TextCache = std::unordered_map<StoredKey, Value, KeyHash, KeyEqual>;
+
     struct CachedLayout {
         TextLayout layout;
         std::uint64_t lastUsedFrame = 0;
@@ -87,17 +128,16 @@ private:
     };
 
     TTF_Font* font(FontFace face, int pixelSize);
-    // Fills and returns the reused key buffer, so lookups that hit allocate nothing.
-    const std::string& cacheKey(std::string_view text, FontFace face, int pixelSize, float maxWidth);
+    LineTexture print(TTF_Font* ttf, std::string_view line);
 
     TtfSession session_;
     SDL_Renderer* renderer_;
     FontOptions options_;
     std::array<bool, 2> faceFailed_{};
     std::map<std::pair<FontFace, int>, FontPtr> fonts_;
-    std::unordered_map<std::string, CachedLayout> layouts_;
-    std::unordered_map<std::string, LineTexture> lines_;
-    std::string keyBuffer_;
+    TextureAtlas* atlas_;
+    TextCache<CachedLayout> layouts_;
+    TextCache<LineTexture> lines_;
     std::uint64_t frame_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -18,6 +19,11 @@ constexpr int kPlaceholderCornerSegments = 4;
 constexpr float kPlaceholderLabelShare = 0.4f;
 constexpr float kPlaceholderLabelFill = 0.85f;
 constexpr float kSmallestLabelPixels = 6.0f;
+// The overlap grid has at most this many cells along the frame's longer side, none smaller than kMinCell.
+constexpr int kGridCells = 64;
+constexpr int kMinCell = 8;
+// Beyond this, coordinates count as touching everything.
+constexpr float kFarPixels = 1.0e7f;
 
 SDL_Color toSdl(Color color) {
     const Rgba8 bytes = Rgba8::from(color);
@@ -33,8 +39,10 @@ bool sameClip(const std::optional<SDL_Rect>& x, const std::optional<SDL_Rect>& y
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend, RendererOptions options)
     : backend_(std::move(backend)),
-      sprites_(backend_->sdlRenderer(), std::move(options.spriteRoot)),
-      fonts_(backend_->sdlRenderer(), std::move(options.fonts)),
+      batching_(options.batching),
+      atlas_(backend_->sdlRenderer()),
+      sprites_(backend_->sdlRenderer(), std::move(options.spriteRoot), batching_ ? &atlas_ : nullptr),
+      fonts_(backend_->sdlRenderer(), std::move(options.fonts), batching_ ? &atlas_ : nullptr),
       clearColor_(options.clearColor) {}
 
 Renderer::~Renderer() = default;
@@ -153,7 +161,7 @@ void Renderer::pushText(const TextBlock& block, const Placement& placement, Colo
                                                                 : slack;
         const RectF box{origin.x + indent, origin.y + static_cast<float>(i) * layout.lineSkip * unit,
                         static_cast<float>(printed->width) * unit, static_cast<float>(printed->height) * unit};
-        pushQuad(printed->texture.get(), placement, box, {0.0f, 0.0f, 1.0f, 1.0f}, color, key, clip);
+        pushQuad(printed->texture, placement, box, printed->uv, color, key, clip);
     }
 }
 
@@ -189,6 +197,118 @@ void Renderer::drawMesh(const MeshDraw& item) {
     command.indexCount = indices_.size() - command.firstIndex;
 }
 
+Renderer::PixelBox Renderer::pixelBox(const Command& command) const {
+    float left = kFarPixels, top = kFarPixels, right = -kFarPixels, bottom = -kFarPixels;
+    for (std::size_t i = command.firstVertex; i < command.firstVertex + command.vertexCount; ++i) {
+        const SDL_FPoint& p = vertices_[i].position;
+        if (!(std::fabs(p.x) < kFarPixels && std::fabs(p.y) < kFarPixels)) {
+            left = top = -kFarPixels;
+            right = bottom = kFarPixels;
+            break;
+        }
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x);
+        bottom = std::max(bottom, p.y);
+    }
+    // A pixel of margin all round covers rasterisation and filtering at the edges.
+    PixelBox box{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+                 static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1};
+    if (const auto& clip = command.clip) {
+        box.left = std::max(box.left, clip->x);
+        box.top = std::max(box.top, clip->y);
+        box.right = std::min(box.right, clip->x + clip->w);
+        box.bottom = std::min(box.bottom, clip->y + clip->h);
+    }
+    return box;
+}
+
+std::size_t Renderer::assignBatches() {
+    if (!batching_) {
+        for (std::size_t i = 0; i < commands_.size(); ++i) commands_[i].batch = i;
+        return commands_.size();
+    }
+    // Each command joins the earliest batch of its texture and clip that is not followed by a batch touching
+    // its pixels; the grid remembers, per cell, the latest batch drawing there.
+    boxes_.resize(commands_.size());
+    PixelBox frame{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const PixelBox box = pixelBox(commands_[i]);
+        boxes_[i] = box;
+        if (box.empty()) continue;
+        frame = {std::min(frame.left, box.left), std::min(frame.top, box.top), std::max(frame.right, box.right),
+                 std::max(frame.bottom, box.bottom)};
+    }
+    const int side = frame.empty() ? 1 : std::max(frame.right - frame.left, frame.bottom - frame.top);
+    const int cell = std::max(kMinCell, (side + kGridCells - 1) / kGridCells);
+    const int columns = frame.empty() ? 0 : (frame.right - frame.left + cell - 1) / cell;
+    const int rows = frame.empty() ? 0 : (frame.bottom - frame.top + cell - 1) / cell;
+    lastBatchAt_.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), -1);
+
+    groups_.clear();
+    std::size_t batchCount = 0;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        Command& command = commands_[i];
+        auto group = std::find_if(groups_.begin(), groups_.end(), [&](const BatchGroup& candidate) {
+            return candidate.texture == command.texture && sameClip(candidate.clip, command.clip);
+        });
+        if (group == groups_.end()) group = groups_.insert(groups_.end(), {command.texture, command.clip, {}});
+
+        const PixelBox& box = boxes_[i];
+        int column0 = 0, column1 = -1, row0 = 0, row1 = -1;
+        if (!box.empty()) {
+            column0 = (box.left - frame.left) / cell;
+            column1 = (box.right - 1 - frame.left) / cell;
+            row0 = (box.top - frame.top) / cell;
+            row1 = (box.bottom - 1 - frame.top) / cell;
+        }
+        int after = -1;
+        for (int row = row0; row <= row1; ++row) {
+            const int* line = lastBatchAt_.data() + static_cast<std::ptrdiff_t>(row) * columns;
+            for (int column = column0; column <= column1; ++column) after = std::max(after, line[column]);
+        }
+        const auto joined = std::lower_bound(group->batches.begin(), group->batches.end(),
+                                             static_cast<std::size_t>(std::max(after, 0)));
+        std::size_t batch = 0;
+        if (joined != group->batches.end()) {
+            batch = *joined;
+        } else {
+            batch = batchCount++;
+            group->batches.push_back(batch);
+        }
+        command.batch = batch;
+        for (int row = row0; row <= row1; ++row) {
+            int* line = lastBatchAt_.data() + static_cast<std::ptrdiff_t>(row) * columns;
+            for (int column = column0; column <= column1; ++column) {
+                line[column] = std::max(line[column], static_cast<int>(batch));
+            }
+        }
+    }
+    return batchCount;
+}
+
+void Renderer::drawBatch(std::size_t first, std::size_t end) {
+    SDL_Renderer* renderer = backend_->sdlRenderer();
+    batchVertices_.clear();
+    batchIndices_.clear();
+    for (std::size_t i = first; i < end; ++i) {
+        const Command& command = batched_[i];
+        const int base = static_cast<int>(batchVertices_.size());
+        batchVertices_.insert(
+            batchVertices_.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex),
+            vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex + command.vertexCount));
+        for (std::size_t k = 0; k < command.indexCount; ++k) {
+            batchIndices_.push_back(base + indices_[command.firstIndex + k]);
+        }
+    }
+    const Command& head = batched_[first];
+    SDL_RenderSetClipRect(renderer, head.clip ? &*head.clip : nullptr);
+    SDL_RenderGeometry(renderer, head.texture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    ++stats_.drawCalls;
+    stats_.triangles += batchIndices_.size() / 3;
+}
+
 void Renderer::flush() {
     SDL_Renderer* renderer = backend_->sdlRenderer();
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -200,27 +320,17 @@ void Renderer::flush() {
     std::stable_sort(commands_.begin(), commands_.end(),
                      [](const Command& x, const Command& y) { return x.key < y.key; });
     stats_ = {commands_.size(), 0, 0};
-    for (std::size_t start = 0; start < commands_.size();) {
-        const Command& first = commands_[start];
-        batchVertices_.clear();
-        batchIndices_.clear();
-        std::size_t end = start;
-        for (; end < commands_.size() && commands_[end].texture == first.texture &&
-               sameClip(commands_[end].clip, first.clip);
-             ++end) {
-            const Command& command = commands_[end];
-            const int base = static_cast<int>(batchVertices_.size());
-            batchVertices_.insert(batchVertices_.end(), vertices_.begin() + command.firstVertex,
-                                  vertices_.begin() + command.firstVertex + command.vertexCount);
-            for (std::size_t i = 0; i < command.indexCount; ++i) {
-                batchIndices_.push_back(base + indices_[command.firstIndex + i]);
-            }
-        }
-        SDL_RenderSetClipRect(renderer, first.clip ? &*first.clip : nullptr);
-        SDL_RenderGeometry(renderer, first.texture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
-                           batchIndices_.data(), static_cast<int>(batchIndices_.size()));
-        ++stats_.drawCalls;
-        stats_.triangles += batchIndices_.size() / 3;
+    // Commands grouped by batch, each batch keeping draw order.
+    const std::size_t batchCount = assignBatches();
+    batchSizes_.assign(batchCount + 1, 0);
+    for (const Command& command : commands_) ++batchSizes_[command.batch + 1];
+    for (std::size_t b = 1; b <= batchCount; ++b) batchSizes_[b] += batchSizes_[b - 1];
+    batched_.resize(commands_.size());
+    for (const Command& command : commands_) batched_[batchSizes_[command.batch]++] = command;
+    for (std::size_t start = 0; start < batched_.size();) {
+        std::size_t end = start + 1;
+        while (end < batched_.size() && batched_[end].batch == batched_[start].batch) ++end;
+        drawBatch(start, end);
         start = end;
     }
     SDL_RenderSetClipRect(renderer, nullptr);

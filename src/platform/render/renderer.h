@@ -6,6 +6,7 @@
 #include "platform/render/placeholder.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/sprite_library.h"
+#include "platform/render/texture_atlas.h"
 
 #include <SDL.h>
 
@@ -20,18 +21,22 @@ struct RendererOptions {
     std::filesystem::path spriteRoot;
     FontOptions fonts;
     Color clearColor = Color::black();
+    // Off: printed lines get textures of their own and every item its own draw call. The picture is the same;
+    // it is there to check that.
+    bool batching = true;
 };
 
 struct FrameStats {
     std::size_t commands = 0;   // quads, meshes and printed lines submitted
-    std::size_t drawCalls = 0;  // SDL_RenderGeometry calls: runs of one texture and one clip in draw order
+    std::size_t drawCalls = 0;  // SDL_RenderGeometry calls: one per texture and clip batch
     std::size_t triangles = 0;
 };
 
 class Placement;
 
 // Collects a frame's draw items and draws them through SDL_RenderGeometry on either back end.
-// Per frame: set a view, submit items, flush, present.
+// Per frame: set a view, submit items, flush, present. Items of one texture and clip share a draw call; an
+// item is moved ahead of others in draw order only past items whose pixels it cannot touch.
 class Renderer {
 public:
     Renderer(std::unique_ptr<RenderBackend> backend, RendererOptions options = {});
@@ -75,6 +80,15 @@ private:
         std::size_t vertexCount = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        std::size_t batch = 0;
+    };
+    // Pixels a command may touch, as a half-open box; empty when it touches none.
+    struct PixelBox {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        bool empty() const { return right <= left || bottom <= top; }
     };
     struct TextBlock {
         std::string_view text;
@@ -95,8 +109,14 @@ private:
     void pushText(const TextBlock& block, const Placement& placement, Color color, const SortKey& key,
                   const ScreenClip& clip);
     Command& beginCommand(SDL_Texture* texture, const SortKey& key, const ScreenClip& clip);
+    PixelBox pixelBox(const Command& command) const;
+    // Sets each sorted command's batch; returns how many batches there are.
+    std::size_t assignBatches();
+    void drawBatch(std::size_t first, std::size_t end);
 
     std::unique_ptr<RenderBackend> backend_;
+    bool batching_;
+    TextureAtlas atlas_;
     SpriteLibrary sprites_;
     FontLibrary fonts_;
     Color clearColor_;
@@ -104,6 +124,16 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Command> commands_;
+    std::vector<Command> batched_;
+    std::vector<PixelBox> boxes_;
+    std::vector<int> lastBatchAt_;  // per grid cell: the latest batch drawing there, -1 for none
+    struct BatchGroup {
+        SDL_Texture* texture;
+        std::optional<SDL_Rect> clip;
+        std::vector<std::size_t> batches;  // ascending
+    };
+    std::vector<BatchGroup> groups_;
+    std::vector<std::size_t> batchSizes_;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     Triangles placeholderShape_;

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -45,8 +46,8 @@ SpriteAsset::SpriteAsset(std::string name)
       placeholderColor_(render::placeholderColor(name_)),
       placeholderLabel_(render::placeholderLabel(name_)) {}
 
-SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path root)
-    : renderer_(renderer), root_(std::move(root)) {}
+SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path root, TextureAtlas* atlas)
+    : renderer_(renderer), root_(std::move(root)), atlas_(atlas) {}
 
 SpriteHandle SpriteLibrary::sprite(std::string_view name) {
     std::string key(name);
@@ -80,11 +81,7 @@ std::unique_ptr<SpriteAsset> SpriteLibrary::resolve(const std::string& name) {
         const std::filesystem::path file = root_ / (name + ".png");
         std::error_code error;
         if (std::filesystem::is_regular_file(file, error)) {
-            if (SDL_Texture* texture = loadTexture(file)) {
-                int width = 0, height = 0;
-                SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-                return std::make_unique<SpriteAsset>(name, texture, SDL_Rect{0, 0, width, height});
-            }
+            if (auto asset = loadImageFile(name, file)) return asset;
         }
     }
     engine::Log::warning(fmt::format("[Render] No image for sprite \"{}\"; drawing a placeholder", name));
@@ -121,6 +118,25 @@ void SpriteLibrary::indexAtlas(const std::filesystem::path& manifestPath) {
                                              frame.name, atlasName, entry->second.atlasName));
         }
     }
+}
+
+std::unique_ptr<SpriteAsset> SpriteLibrary::loadImageFile(const std::string& name, const std::filesystem::path& path) {
+    if (atlas_) {
+        SurfacePtr loaded(IMG_Load(path.c_str()));
+        if (loaded && loaded->w <= kMaxPackedSide && loaded->h <= kMaxPackedSide) {
+            if (const std::optional<AtlasSlot> slot = atlas_->insert(*loaded)) {
+                const auto page = static_cast<float>(TextureAtlas::kPageSize);
+                const SDL_Rect frame{static_cast<int>(std::lround(slot->uv.x * page)),
+                                     static_cast<int>(std::lround(slot->uv.y * page)), loaded->w, loaded->h};
+                return std::make_unique<SpriteAsset>(name, slot->texture, frame);
+            }
+        }
+    }
+    SDL_Texture* texture = loadTexture(path);
+    if (!texture) return nullptr;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return std::make_unique<SpriteAsset>(name, texture, SDL_Rect{0, 0, width, height});
 }
 
 SDL_Texture* SpriteLibrary::loadTexture(const std::filesystem::path& path) {

@@ -3,6 +3,7 @@
 #include "platform/render/color.h"
 #include "platform/render/geometry.h"
 #include "platform/render/sdl_handles.h"
+#include "platform/render/texture_atlas.h"
 
 #include <filesystem>
 #include <map>
@@ -46,9 +47,13 @@ using SpriteHandle = const SpriteAsset*;
 // Sprites by name under a root folder. A name is looked up, in this order, among the frames of the atlases
 // found anywhere below the root (see atlas_manifest.h), then as the file "<root>/<name>.png"; failing both it
 // is a placeholder, and the name is logged once. Textures load on first use and stay until the library goes.
+// With an atlas, small image files are copied into its pages instead of getting textures of their own.
 class SpriteLibrary {
 public:
-    SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path root);
+    // Image files up to this size on either side go into the atlas.
+    static constexpr int kMaxPackedSide = 256;
+
+    SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path root, TextureAtlas* atlas = nullptr);
     SpriteLibrary(const SpriteLibrary&) = delete;
     SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
@@ -67,9 +72,11 @@ private:
     void indexAtlas(const std::filesystem::path& manifestPath);
     std::unique_ptr<SpriteAsset> resolve(const std::string& name);
     SDL_Texture* loadTexture(const std::filesystem::path& path);
+    std::unique_ptr<SpriteAsset> loadImageFile(const std::string& name, const std::filesystem::path& path);
 
     SDL_Renderer* renderer_;
     std::filesystem::path root_;
+    TextureAtlas* atlas_;
     bool atlasesIndexed_ = false;
     std::map<std::string, AtlasEntry, std::less<>> atlasFrames_;
     std::map<std::filesystem::path, TexturePtr> textures_;

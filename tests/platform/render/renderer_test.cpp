@@ -145,10 +145,10 @@ TEST_F(RenderTest, ClipCutsAQuadAndAnEmptyClipHidesIt) {
 }
 
 TEST_F(RenderTest, BatchesFollowTextureAndClipInDrawOrder) {
+    // Small images share an atlas texture, so the other texture here is the plain quads' none.
     writeSprite("a", solidImage(4, 4, kRed));
-    writeSprite("b", solidImage(4, 4, kBlue));
     const SpriteHandle a = renderer().sprites().sprite("a");
-    const SpriteHandle b = renderer().sprites().sprite("b");
+    const SpriteHandle b = nullptr;
     const auto draw = [&](SpriteHandle sprite, float order, std::optional<RectF> clip = std::nullopt) {
         SpriteDraw item = plainQuad({0, 0, 10, 10}, Color::white(), {0, 0.0f, order});
         item.sprite = sprite;
