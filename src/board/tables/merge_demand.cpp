@@ -33,8 +33,8 @@ MergeGroupDemand& MergeDemand::getGroupDemand(const std::string& groupId) {
     return groupDemands[groupId];
 }
 
-std::vector<const MergeItemDemand*> MergeDemand::getItems(
-    const std::function<bool(const MergeItemDemand&)>& condition, DemandMode demandMode) const {
+std::vector<const MergeItemDemand*> MergeDemand::getItems(const std::function<bool(const MergeItemDemand&)>& condition,
+                                                          DemandMode demandMode) const {
     std::vector<const MergeItemDemand*> items;
     for (const auto& [groupId, group] : groupDemands) {
         for (const auto& [id, itemDemand] : group.itemDemands) {
@@ -112,8 +112,8 @@ MergeDemand getCurrentDemand(const std::vector<std::vector<MergeItemQuantity>>& 
         demand.appendDemand(id, requirement.itemsRequired, 0, 0, countOnBoard(id), requirement.demandMode);
     }
     for (const auto& [id, requirement] : lower) {
-        demand.appendDemand(id, requirement.itemsRequired, requirement.levelLowerThanTaskRequired, -1,
-                            countOnBoard(id), requirement.demandMode);
+        demand.appendDemand(id, requirement.itemsRequired, requirement.levelLowerThanTaskRequired, -1, countOnBoard(id),
+                            requirement.demandMode);
     }
     return demand;
 }

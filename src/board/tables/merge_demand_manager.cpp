@@ -23,9 +23,9 @@ const MergeDemand& MergeDemandManager::getTasksDemand(const IDemandTaskControlle
         }
     }
     if (!cached->second) {
-        cached->second = getCurrentDemand(demandTaskController->activeLevelTaskItems(), [board](const std::string& item) {
-            return board ? board->getItemsAmount(item) : 0;
-        });
+        cached->second =
+            getCurrentDemand(demandTaskController->activeLevelTaskItems(),
+                             [board](const std::string& item) { return board ? board->getItemsAmount(item) : 0; });
     }
     return *cached->second;
 }

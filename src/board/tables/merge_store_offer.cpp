@@ -18,7 +18,8 @@ void MergeOfferItem::fromJSON(const JSONObject& obj) {
     itemQuantity = item ? JSONObject::read<MergeItemQuantity>(*item) : MergeItemQuantity();
     currency = static_cast<MergeOfferCurrency>(obj.getInt("currency"));
     const std::int32_t storedPlacement = obj.getInt("placement");
-    placement = storedPlacement != 0 ? static_cast<RefererCategory>(storedPlacement) : RefererCategory::GameStoreFlashSale;
+    placement =
+        storedPlacement != 0 ? static_cast<RefererCategory>(storedPlacement) : RefererCategory::GameStoreFlashSale;
     tableId = obj.getString("tableId").value_or("");
 }
 

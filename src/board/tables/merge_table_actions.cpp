@@ -4,8 +4,8 @@
 
 #include "board/tables/merge_entities_extensions.h"
 #include "board/tables/merge_tables_manager.h"
-#include "board/tables/stored_board_json.h"
 #include "board/tables/store_offer_save_action.h"
+#include "board/tables/stored_board_json.h"
 #include "server/actions/pending_action_registry.h"
 
 namespace bw {

@@ -26,6 +26,10 @@ const IDemandTaskController* TaskManagerMainTasksAccessor::demandTaskController(
     return mainTasks ? mainTasks->demandTaskController() : nullptr;
 }
 
+const IMergeTaskAccess* TaskManagerMainTasksAccessor::installed() {
+    return installedMainTasks();
+}
+
 void TaskManagerMainTasksAccessor::install(const IMergeTaskAccess* mainTasks) {
     installedMainTasks() = mainTasks;
 }

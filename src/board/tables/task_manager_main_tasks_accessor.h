@@ -16,6 +16,7 @@ public:
 
     // Not owned. nullptr uninstalls.
     static void install(const IMergeTaskAccess* mainTasks);
+    static const IMergeTaskAccess* installed();
 };
 
 }  // namespace bw
