@@ -71,7 +71,7 @@ void MainTableConsumablesActions::collectConsumables(std::string_view productId,
     switch (type) {
         case MergeConsumableType::Experience:
             ExperienceManager::Instance().addExperience(quantity, referer, eventInfo_);
-            engine::Log::info(fmt::format("[MainTableConsumablesActions] collect experience {}", quantity));
+            engine::Log::log(fmt::format("[MainTableConsumablesActions] collect experience {}", quantity));
             break;
         case MergeConsumableType::Coins:
             CoinsManager::Instance().addCoins(quantity, referer, eventInfo_, productId,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/model/merge_item.h"
+#include "board/model/merge_item_quantity.h"
 #include "board/model/merge_task_requirement_info.h"
 
 namespace bw {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "board/tables/task_manager_main_tasks_accessor.h"
 #include "content/tasks/world_task_controller.h"
 #include "game/board_game_fixture.h"
@@ -32,16 +35,24 @@ protected:
     }
     ~BoardBubblesTest() override { TaskManagerMainTasksAccessor::install(nullptr); }
 
-    // Two tool:2 to merge at (2, 3) and (3, 3), plus `filled` cells of a finished chain.
-    void startWithMerge(std::int32_t filled, std::int32_t level = 5) {
+    // Two tool:2 to merge at (2, 3) and (3, 3) on a board full of a finished chain but for `freeCells` cells of
+    // the playable rows.
+    void startWithMerge(std::int32_t freeCells, std::int32_t level = 5) {
+        const Point spare[] = {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {0, 4}, {1, 4}, {2, 4}};
         test::BoardContents contents{{{2, 3}, contentOf("tool", 2)}, {{3, 3}, contentOf("tool", 2)}};
-        for (std::int32_t i = 0; static_cast<std::int32_t>(contents.size()) < filled + 2; ++i) {
-            const Point point{i / 9, i % 9};
-            if (point == Point(2, 3) || point == Point(3, 3)) continue;
-            contents.push_back({point, contentOf("flowerbed", 6)});
+        for (std::int32_t x = 0; x < 7; ++x) {
+            for (std::int32_t y = 0; y < 9; ++y) {
+                const Point point{x, y};
+                const bool left =
+                    std::find(std::begin(spare), std::begin(spare) + freeCells, point) != std::begin(spare) + freeCells;
+                if (left || point == Point(2, 3) || point == Point(3, 3)) continue;
+                contents.push_back({point, contentOf("flowerbed", 6)});
+            }
         }
         setPlayerLevel(level);
         startWith(contents);
+        harness.input.onFrame();  // the frame's pass counts the free cells
+        ASSERT_EQ(harness.mechanics().gameState().freeCells, freeCells);
     }
     std::vector<Point> bubbles() {
         std::vector<Point> found;
@@ -57,7 +68,7 @@ protected:
 };
 
 TEST_F(BoardBubblesTest, TheTenthMergeWithFourFreeCellsPlacesABubbleOfTheDemandedItem) {
-    startWithMerge(63 - 2 - 4);
+    startWithMerge(4);
     harness.drag({2, 3}, {3, 3});
     ASSERT_EQ(bubbles().size(), 1u);
     const MergeCell* bubble = harness.game().currentTable().getCell(bubbles().front());
@@ -73,20 +84,20 @@ TEST_F(BoardBubblesTest, TheTenthMergeWithFourFreeCellsPlacesABubbleOfTheDemande
 TEST_F(BoardBubblesTest, NoBubbleWhenAMergeFindsNoBubbleDue) {
     struct Case {
         const char* name;
-        std::int32_t filled;
+        std::int32_t freeCells;
         std::int32_t level;
         std::int32_t mergesBefore;
         std::int32_t mergesAfter;
     };
     const Case cases[] = {
-        {"three free cells leave the counter alone", 63 - 2 - 3, 5, 9, 9},
+        {"three free cells leave the counter alone", 3, 5, 9, 9},
         {"a player below level 3 counts but never sees one", 10, 2, 99, 100},
         {"the counter below the interval only grows", 10, 5, 7, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mergesSinceLastBubble = c.mergesBefore;
-        startWithMerge(c.filled, c.level);
+        startWithMerge(c.freeCells, c.level);
         harness.drag({2, 3}, {3, 3});
         EXPECT_EQ(harness.itemAt({3, 3}), "tool:3");
         EXPECT_TRUE(bubbles().empty());

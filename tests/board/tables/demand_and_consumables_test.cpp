@@ -4,6 +4,7 @@
 
 #include "board/tables/main_table_consumables_actions.h"
 #include "board/tables/merge_demand.h"
+#include "board/tables/merge_monetization_status.h"
 #include "board/tables/merge_store_offer.h"
 #include "board/tables/store_offer_save_action.h"
 #include "content/catalogue/items_list.h"
