@@ -59,6 +59,8 @@ thread_local std::vector<NodePtr>* releasing = nullptr;
 }  // namespace
 
 Node::~Node() {
+    // Texts, numbers and booleans hold no nodes.
+    if (kind() != NodeKind::Object && kind() != NodeKind::Array) return;
     if (releasing) {
         // A nested release: the outer destructor's loop takes the nested containers over.
         moveNestedContainersTo(*releasing);

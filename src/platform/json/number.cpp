@@ -1,7 +1,7 @@
 #include "platform/json/number.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -43,9 +43,19 @@ bool readWhole(std::string_view text, T& value) {
     return result.ec == std::errc{} && result.ptr == end;
 }
 
-bool hasOnlyNumberCharacters(std::string_view text) {
-    if (text.empty() || !(text.front() == '-' || (text.front() >= '0' && text.front() <= '9'))) return false;
-    return text.find_first_not_of("0123456789+-.eE") == std::string_view::npos;
+enum class TextForm { Whole, Fraction, NotANumber };
+
+TextForm formOf(std::string_view text) {
+    if (text.empty() || !(text.front() == '-' || (text.front() >= '0' && text.front() <= '9'))) {
+        return TextForm::NotANumber;
+    }
+    TextForm form = TextForm::Whole;
+    for (const char c : text) {
+        if ((c >= '0' && c <= '9') || c == '-') continue;
+        if (c != '.' && c != 'e' && c != 'E' && c != '+') return TextForm::NotANumber;
+        form = TextForm::Fraction;
+    }
+    return form;
 }
 
 // Whether a number that from_chars finds out of range is too large rather than too small: its decimal order of
@@ -75,9 +85,11 @@ bool isAboveOne(std::string_view text) {
 }  // namespace
 
 std::optional<Number> Number::fromText(std::string_view text) {
-    if (!hasOnlyNumberCharacters(text)) return std::nullopt;
-    if (text.find_first_of(".eE") == std::string_view::npos) {
-        if (std::int64_t whole; readWhole(text, whole)) return fromInt(whole);
+    // The common case first: a whole number within the signed range.
+    if (std::int64_t whole; readWhole(text, whole)) return fromInt(whole);
+    const TextForm form = formOf(text);
+    if (form == TextForm::NotANumber) return std::nullopt;
+    if (form == TextForm::Whole) {
         if (std::uint64_t whole; text.front() != '-' && readWhole(text, whole)) return fromUInt(whole);
     }
     double value = 0.0;

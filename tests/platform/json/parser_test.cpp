@@ -107,15 +107,14 @@ TEST_P(ParserErrorTest, ReportsAMessageAndPositionAndNoTree) {
     EXPECT_EQ(result.error->offset, GetParam().offset);
 }
 
-INSTANTIATE_TEST_SUITE_P(Malformed, ParserErrorTest,
-                         ::testing::Values(ErrorCase{"", 0}, ErrorCase{"   ", 3}, ErrorCase{"{", 1},
-                                           ErrorCase{"[1,]", 3}, ErrorCase{R"({"a":})", 5}, ErrorCase{R"({"a" 1})", 5},
-                                           ErrorCase{"nul", 3}, ErrorCase{R"("abc)", 4}, ErrorCase{"{} x", 3},
-                                           ErrorCase{"[1] [2]", 4}, ErrorCase{"{'a':1}", 1}, ErrorCase{"[01]", 2},
-                                           ErrorCase{"[1e999]", 1},
-                                           ErrorCase{"[1.8e308]", 1}, ErrorCase{R"({"x":-2e308})", 5},
-                                           ErrorCase{"[0,1" + std::string(400, '0') + "]", 3}, ErrorCase{"[\"\\x\"]", 2}, ErrorCase{"{}\0{}"s, 2},
-                                           ErrorCase{"[\"a\0b\"]"s, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, ParserErrorTest,
+    ::testing::Values(ErrorCase{"", 0}, ErrorCase{"   ", 3}, ErrorCase{"{", 1}, ErrorCase{"[1,]", 3},
+                      ErrorCase{R"({"a":})", 5}, ErrorCase{R"({"a" 1})", 5}, ErrorCase{"nul", 3},
+                      ErrorCase{R"("abc)", 4}, ErrorCase{"{} x", 3}, ErrorCase{"[1] [2]", 4}, ErrorCase{"{'a':1}", 1},
+                      ErrorCase{"[01]", 2}, ErrorCase{"[1e999]", 1}, ErrorCase{"[1.8e308]", 1},
+                      ErrorCase{R"({"x":-2e308})", 5}, ErrorCase{"[0,1" + std::string(400, '0') + "]", 3},
+                      ErrorCase{"[\"\\x\"]", 2}, ErrorCase{"{}\0{}"s, 2}, ErrorCase{"[\"a\0b\"]"s, 3}));
 
 TEST(ParserTest, EveryNumberBeyondTheDoubleRangeFailsTheSameWay) {
     const ParseResult hugeExponent = parse("[1e999]");

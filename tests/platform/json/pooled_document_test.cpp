@@ -40,7 +40,8 @@ TEST(PooledDocumentTest, ParsedObjectsGrowAndAreReleasedOnSeveralThreads) {
     for (NodePtr& object : objects) {
         threads.emplace_back([node = std::move(object)] {
             // Past the index threshold, so the members move and the key index is built after parsing.
-            for (int k = 0; k < 40; ++k) node->asObject()->set("k" + std::to_string(k), Node::makeNumber(Number::fromInt(k)));
+            for (int k = 0; k < 40; ++k)
+                node->asObject()->set("k" + std::to_string(k), Node::makeNumber(Number::fromInt(k)));
             EXPECT_EQ(node->asObject()->size(), 41u);
             EXPECT_NE(node->asObject()->find("k39"), nullptr);
         });
