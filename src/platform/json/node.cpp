@@ -53,15 +53,30 @@ NodePtr Node::makeBool(bool value) {
     return std::make_shared<Node>(value);
 }
 
+namespace {
+// The nodes waiting to be released by the outermost node destructor running on this thread.
+thread_local std::vector<NodePtr>* releasing = nullptr;
+}  // namespace
+
 Node::~Node() {
+    // Texts, numbers and booleans hold no nodes.
+    if (kind() != NodeKind::Object && kind() != NodeKind::Array) return;
+    if (releasing) {
+        // A nested release: the outer destructor's loop takes the nested containers over.
+        moveNestedContainersTo(*releasing);
+        return;
+    }
     std::vector<NodePtr> pending;
+    releasing = &pending;
     moveNestedContainersTo(pending);
     while (!pending.empty()) {
+        // Dropping the last owner of a container runs its destructor, which hands its own containers to the loop;
+        // a node still held elsewhere keeps its subtree.
         NodePtr node = std::move(pending.back());
         pending.pop_back();
-        // Only the last owner takes the nested containers over; a node still held elsewhere keeps its subtree.
-        if (node.use_count() == 1) node->moveNestedContainersTo(pending);
+        node.reset();
     }
+    releasing = nullptr;
 }
 
 void Node::moveNestedContainersTo(std::vector<NodePtr>& out) {

@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
 
+#include "platform/json/node_pool.h"
 #include "platform/json/number.h"
 
 namespace bw::json {
@@ -26,6 +28,8 @@ public:
     };
 
     Object() = default;
+    // An object whose members are kept by the given allocator (a parsed document's pool).
+    explicit Object(PoolAllocator<Member> allocator) : members_(allocator) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     Object(Object&&) noexcept = default;
@@ -37,7 +41,7 @@ public:
     void set(std::string_view key, NodePtr value);
     void reserve(std::size_t count);
 
-    const std::vector<Member>& members() const { return members_; }
+    std::span<const Member> members() const { return members_; }
     std::size_t size() const { return members_.size(); }
 
 private:
@@ -52,7 +56,7 @@ private:
 
     std::ptrdiff_t position(std::string_view key) const;
 
-    std::vector<Member> members_;
+    std::vector<Member, PoolAllocator<Member>> members_;
     std::unique_ptr<Index> index_;
 };
 

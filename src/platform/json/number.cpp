@@ -1,8 +1,10 @@
 #include "platform/json/number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <system_error>
 #include <type_traits>
 
 namespace bw::json {
@@ -34,7 +36,73 @@ std::string shortestText(Floating value) {
     return text;
 }
 
+template <class T>
+bool readWhole(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc{} && result.ptr == end;
+}
+
+enum class TextForm { Whole, Fraction, NotANumber };
+
+TextForm formOf(std::string_view text) {
+    if (text.empty() || !(text.front() == '-' || (text.front() >= '0' && text.front() <= '9'))) {
+        return TextForm::NotANumber;
+    }
+    TextForm form = TextForm::Whole;
+    for (const char c : text) {
+        if ((c >= '0' && c <= '9') || c == '-') continue;
+        if (c != '.' && c != 'e' && c != 'E' && c != '+') return TextForm::NotANumber;
+        form = TextForm::Fraction;
+    }
+    return form;
+}
+
+// Whether a number that from_chars finds out of range is too large rather than too small: its decimal order of
+// magnitude (digits before the point, less leading zeros after it, plus the exponent) is then positive.
+bool isAboveOne(std::string_view text) {
+    if (text.front() == '-') text.remove_prefix(1);
+    const std::size_t exponentAt = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, exponentAt);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t firstNonZero = mantissa.find_first_not_of("0.");
+    if (firstNonZero == std::string_view::npos) return false;
+    std::int64_t order = firstNonZero < point ? static_cast<std::int64_t>(point - firstNonZero)
+                                              : -static_cast<std::int64_t>(firstNonZero - point - 1);
+    if (exponentAt != std::string_view::npos) {
+        std::string_view exponent = text.substr(exponentAt + 1);
+        const bool negative = !exponent.empty() && exponent.front() == '-';
+        if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) exponent.remove_prefix(1);
+        // Saturates far beyond any order a text can reach by its digits alone.
+        constexpr std::int64_t kLimit = std::int64_t{1} << 40;
+        std::int64_t magnitude = 0;
+        for (const char digit : exponent) magnitude = std::min(kLimit, magnitude * 10 + (digit - '0'));
+        order += negative ? -magnitude : magnitude;
+    }
+    return order > 0;
+}
+
 }  // namespace
+
+std::optional<Number> Number::fromText(std::string_view text) {
+    // The common case first: a whole number within the signed range.
+    if (std::int64_t whole; readWhole(text, whole)) return fromInt(whole);
+    const TextForm form = formOf(text);
+    if (form == TextForm::NotANumber) return std::nullopt;
+    if (form == TextForm::Whole) {
+        if (std::uint64_t whole; text.front() != '-' && readWhole(text, whole)) return fromUInt(whole);
+    }
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ptr != end) return std::nullopt;
+    if (result.ec == std::errc::result_out_of_range) {
+        if (isAboveOne(text)) return std::nullopt;
+        return fromDouble(text.front() == '-' ? -0.0 : 0.0);
+    }
+    if (result.ec != std::errc{}) return std::nullopt;
+    return fromDouble(value);
+}
 
 Number Number::fromUInt(std::uint64_t value) {
     if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {

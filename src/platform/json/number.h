@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace bw::json {
@@ -18,6 +19,10 @@ public:
     static Number fromUInt(std::uint64_t value);
     static Number fromFloat(float value) { return Number(value); }
     static Number fromDouble(double value) { return Number(value); }
+    // Reads number text in JSON's grammar. A whole number is kept whole while it fits 64 bits (signed, or
+    // unsigned above the signed range); any other number is the nearest double, and one too small for a double
+    // reads as zero of its sign. No value for text that is not a number or a number beyond the double range.
+    static std::optional<Number> fromText(std::string_view text);
 
     Kind kind() const { return static_cast<Kind>(value_.index()); }
     bool isFinite() const;

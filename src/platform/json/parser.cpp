@@ -4,44 +4,56 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/json/node_pool.h"
 
 namespace bw::json {
 namespace {
 
 // Builds the node tree from the reader's events without recursion: finished values wait on a stack until
-// their container ends, which then takes them over at their final count.
+// their container ends, which then takes them over at their final count. Every node and every object's
+// member list comes from the document's pool.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
 public:
+    TreeBuilder(NodePool& pool, const rapidjson::MemoryStream& stream) : pool_(pool), stream_(stream) {}
+
     bool Null() { return push(nullptr); }
-    bool Bool(bool value) { return push(Node::makeBool(value)); }
-    bool Int(int value) { return push(Node::makeNumber(Number::fromInt(value))); }
-    bool Uint(unsigned value) { return push(Node::makeNumber(Number::fromInt(value))); }
-    bool Int64(std::int64_t value) { return push(Node::makeNumber(Number::fromInt(value))); }
-    bool Uint64(std::uint64_t value) { return push(Node::makeNumber(Number::fromUInt(value))); }
-    bool Double(double value) { return push(Node::makeNumber(Number::fromDouble(value))); }
-    bool String(const char* text, rapidjson::SizeType length, bool) {
-        return push(Node::makeString(std::string(text, length)));
+    bool Bool(bool value) { return push(make(value)); }
+    // Numbers come as their text, read exactly; the text is already behind the stream's position.
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        const std::optional<Number> number = Number::fromText(std::string_view(text, length));
+        if (!number) {
+            numberTooBigAt_ = stream_.Tell() - length;
+            return false;
+        }
+        return push(make(*number));
     }
+    bool String(const char* text, rapidjson::SizeType length, bool) { return push(make(std::string(text, length))); }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
         keys_.emplace_back(text, length);
         return true;
     }
     bool StartObject() { return true; }
     bool EndObject(rapidjson::SizeType count) {
-        NodePtr node = Node::makeObject();
-        Object& object = *node->asObject();
+        // An empty object keeps its members on the heap, so it never reaches for the pool once built.
+        Object object(PoolAllocator<Object::Member>(count == 0 ? nullptr : &pool_));
         object.reserve(count);
         const std::size_t firstValue = values_.size() - count;
         const std::size_t firstKey = keys_.size() - count;
         for (std::size_t i = 0; i < count; ++i) object.set(keys_[firstKey + i], std::move(values_[firstValue + i]));
         keys_.resize(firstKey);
         values_.resize(firstValue);
-        return push(std::move(node));
+        return push(make(std::move(object)));
     }
     bool StartArray() { return true; }
     bool EndArray(rapidjson::SizeType count) {
-        NodePtr node = Node::makeArray();
+        NodePtr node = make(Array{});
         const auto first = values_.end() - static_cast<std::ptrdiff_t>(count);
         node->asArray()->assign(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
         values_.erase(first, values_.end());
@@ -49,18 +61,44 @@ public:
     }
 
     NodePtr takeRoot() { return std::move(values_.back()); }
+    std::optional<std::size_t> numberTooBigAt() const { return numberTooBigAt_; }
 
 private:
+    template <class T>
+    NodePtr make(T&& value) {
+        return std::allocate_shared<Node>(PoolAllocator<Node>(&pool_), std::forward<T>(value));
+    }
     bool push(NodePtr value) {
         values_.push_back(std::move(value));
         return true;
     }
 
+    NodePool& pool_;
+    const rapidjson::MemoryStream& stream_;
     std::vector<NodePtr> values_;
     std::vector<std::string> keys_;
+    std::optional<std::size_t> numberTooBigAt_;
 };
 
-constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag;
+// Ends the pool's building phase once the builder and everything it dropped are gone.
+class PoolBuilding {
+public:
+    explicit PoolBuilding(std::size_t textBytes) : pool_(NodePool::create(textBytes)) {}
+    PoolBuilding(const PoolBuilding&) = delete;
+    PoolBuilding& operator=(const PoolBuilding&) = delete;
+    ~PoolBuilding() { pool_->finishBuilding(); }
+
+    NodePool& pool() { return *pool_; }
+
+private:
+    NodePool* pool_;
+};
+
+constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+
+ParseResult failure(rapidjson::ParseErrorCode code, std::size_t offset) {
+    return ParseResult{nullptr, ParseError{rapidjson::GetParseError_En(code), offset}};
+}
 
 }  // namespace
 
@@ -70,18 +108,15 @@ std::string ParseError::describe() const {
 
 ParseResult parse(std::string_view text) {
     rapidjson::MemoryStream stream(text.data(), text.size());
-    TreeBuilder builder;
+    PoolBuilding building(text.size());
+    TreeBuilder builder(building.pool(), stream);
     rapidjson::Reader reader;
     const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, builder);
-    if (result.IsError()) {
-        return ParseResult{nullptr, ParseError{rapidjson::GetParseError_En(result.Code()), result.Offset()}};
-    }
+    // A number beyond the double range fails the text as the reader fails one with too large an exponent.
+    if (const auto at = builder.numberTooBigAt()) return failure(rapidjson::kParseErrorNumberTooBig, *at);
+    if (result.IsError()) return failure(result.Code(), result.Offset());
     // The reader treats a zero byte as the end of the text; anything after one is not part of the value.
-    if (stream.Tell() != text.size()) {
-        return ParseResult{
-            nullptr,
-            ParseError{rapidjson::GetParseError_En(rapidjson::kParseErrorDocumentRootNotSingular), stream.Tell()}};
-    }
+    if (stream.Tell() != text.size()) return failure(rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell());
     return ParseResult{builder.takeRoot(), std::nullopt};
 }
 

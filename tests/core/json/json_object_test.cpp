@@ -53,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{std::nullopt, "{}", "JSON text is null"},
                       TextCase{"", "{}", "JSON parse error: The document is empty. (at offset 0)"},
                       TextCase{"null", "{}", "JSON text holds null"},
-                      TextCase{"{", "{}", "JSON parse error: Missing a name for object member. (at offset 1)"}));
+                      TextCase{"{", "{}", "JSON parse error: Missing a name for object member. (at offset 1)"},
+                      TextCase{R"({"data":{"x":1.00000000000000000001e-330}})", R"({"data":{"x":0.0}})", ""},
+                      TextCase{R"({"tutorial":0.0e100})", R"({"tutorial":0.0})", ""},
+                      TextCase{R"({"a":1,"x":1.8e308})", "{}",
+                               "JSON parse error: Number too big to be stored in double. (at offset 11)"}));
 
 TEST(JSONObjectTest, CreateFromStringParsesLikeTheConstructor) {
     EXPECT_EQ(JSONObject::createFromString(R"({"k":"v"})").getString("k"), "v");

@@ -106,5 +106,61 @@ TEST(NumberTest, ZeroAndFiniteness) {
     EXPECT_TRUE(Number::fromUInt(std::numeric_limits<std::uint64_t>::max()).isFinite());
 }
 
+struct ReadCase {
+    std::string text;
+    std::optional<Number> number;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.text.size() > 40 ? c.text.substr(0, 40) + "..." : c.text);
+}
+
+class NumberFromTextTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(NumberFromTextTest, ReadsTheExactValueInItsForm) {
+    const std::optional<Number> number = Number::fromText(GetParam().text);
+    ASSERT_EQ(number.has_value(), GetParam().number.has_value());
+    if (number) {
+        EXPECT_EQ(number->kind(), GetParam().number->kind());
+        EXPECT_EQ(*number, *GetParam().number);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberFromTextTest,
+    ::testing::Values(
+        ReadCase{"0", Number::fromInt(0)}, ReadCase{"-0", Number::fromInt(0)}, ReadCase{"-17", Number::fromInt(-17)},
+        ReadCase{"9223372036854775808", Number::fromUInt(std::uint64_t{1} << 63)},
+        ReadCase{"-9223372036854775809", Number::fromDouble(-9223372036854775808.0)},
+        ReadCase{"123456789012345678901234567890", Number::fromDouble(1.2345678901234568e29)},
+        ReadCase{"1E2", Number::fromDouble(100.0)}, ReadCase{"1e+2", Number::fromDouble(100.0)},
+        ReadCase{"0.1000000000000000055511151231257827021181583404541015625", Number::fromDouble(0.1)},
+        ReadCase{"1.7976931348623157e308", Number::fromDouble(std::numeric_limits<double>::max())},
+        ReadCase{"4.9e-324", Number::fromDouble(std::numeric_limits<double>::denorm_min())},
+        // Just above and just below half the smallest subnormal: correctly rounded either way.
+        ReadCase{"2.4703282292062328e-324", Number::fromDouble(std::numeric_limits<double>::denorm_min())},
+        ReadCase{"2.4703282292062327e-324", Number::fromDouble(0.0)},
+        // Zero with any exponent is zero; tiny numbers round to zero.
+        ReadCase{"0.0e100", Number::fromDouble(0.0)}, ReadCase{"0e300", Number::fromDouble(0.0)},
+        ReadCase{"0e-300", Number::fromDouble(0.0)}, ReadCase{"1.00000000000000000001e-330", Number::fromDouble(0.0)},
+        ReadCase{"0." + std::string(349, '0'), Number::fromDouble(0.0)},
+        ReadCase{"0.01610079155860664480E-0341", Number::fromDouble(0.0)},
+        ReadCase{"1e-99999999999999999999", Number::fromDouble(0.0)},
+        // Beyond the double range, and text that is not a number.
+        ReadCase{"1.8e308", std::nullopt}, ReadCase{"-1e400", std::nullopt},
+        ReadCase{"0.000001e99999999999999999999", std::nullopt}, ReadCase{"1" + std::string(400, '0'), std::nullopt},
+        ReadCase{"", std::nullopt}, ReadCase{"nan", std::nullopt}, ReadCase{"inf", std::nullopt},
+        ReadCase{"-inf", std::nullopt}, ReadCase{"0x10", std::nullopt}, ReadCase{"1.5x", std::nullopt},
+        ReadCase{"+1", std::nullopt}, ReadCase{"1 ", std::nullopt}));
+
+TEST(NumberTest, ANegativeNumberTooSmallForADoubleKeepsItsSign) {
+    for (const std::string text : {"-1e-400", "-0.0", "-2.4703282292062327e-324"}) {
+        const std::optional<Number> number = Number::fromText(text);
+        ASSERT_TRUE(number) << text;
+        EXPECT_TRUE(number->isZero()) << text;
+        EXPECT_TRUE(std::signbit(number->toDouble())) << text;
+    }
+}
+
 }  // namespace
 }  // namespace bw::json

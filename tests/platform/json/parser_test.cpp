@@ -71,7 +71,22 @@ INSTANTIATE_TEST_SUITE_P(
                       // Full precision: the nearest double, not an approximation of it.
                       NumberCase{"0.1", Number::fromDouble(0.1)},
                       NumberCase{"2.2250738585072011e-308", Number::fromDouble(2.2250738585072011e-308)},
-                      NumberCase{"9007199254740993.0", Number::fromDouble(9007199254740992.0)}));
+                      NumberCase{"9007199254740993.0", Number::fromDouble(9007199254740992.0)},
+                      NumberCase{"-9223372036854775809", Number::fromDouble(-9223372036854775808.0)},
+                      // Texts that once crashed or misread the reader's own conversion.
+                      NumberCase{"1.00000000000000000001e-330", Number::fromDouble(0.0)},
+                      NumberCase{"0." + std::string(349, '0'), Number::fromDouble(0.0)},
+                      NumberCase{"0.01610079155860664480E-0341", Number::fromDouble(0.0)},
+                      NumberCase{"0.0e100", Number::fromDouble(0.0)}, NumberCase{"0e300", Number::fromDouble(0.0)},
+                      NumberCase{"0e-300", Number::fromDouble(0.0)},
+                      NumberCase{"2.4703282292062328e-324", Number::fromDouble(5e-324)}));
+
+TEST(ParserTest, ReadsNumbersInsideDocumentsExactly) {
+    const NodePtr root = parseOk(R"({"data":{"x":1.00000000000000000001e-330,"y":[0.0e100,-0.0,1e-400]}})");
+    const Object& data = *(*root->asObject()->find("data"))->asObject();
+    EXPECT_EQ(*(*data.find("x"))->asNumber(), Number::fromDouble(0.0));
+    EXPECT_EQ(print(root), R"({"data":{"x":0.0,"y":[0.0,-0.0,0.0]}})");
+}
 
 struct ErrorCase {
     std::string text;
@@ -92,13 +107,21 @@ TEST_P(ParserErrorTest, ReportsAMessageAndPositionAndNoTree) {
     EXPECT_EQ(result.error->offset, GetParam().offset);
 }
 
-INSTANTIATE_TEST_SUITE_P(Malformed, ParserErrorTest,
-                         ::testing::Values(ErrorCase{"", 0}, ErrorCase{"   ", 3}, ErrorCase{"{", 1},
-                                           ErrorCase{"[1,]", 3}, ErrorCase{R"({"a":})", 5}, ErrorCase{R"({"a" 1})", 5},
-                                           ErrorCase{"nul", 3}, ErrorCase{R"("abc)", 4}, ErrorCase{"{} x", 3},
-                                           ErrorCase{"[1] [2]", 4}, ErrorCase{"{'a':1}", 1}, ErrorCase{"[01]", 2},
-                                           ErrorCase{"[1e999]", 1}, ErrorCase{"[\"\\x\"]", 2}, ErrorCase{"{}\0{}"s, 2},
-                                           ErrorCase{"[\"a\0b\"]"s, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, ParserErrorTest,
+    ::testing::Values(ErrorCase{"", 0}, ErrorCase{"   ", 3}, ErrorCase{"{", 1}, ErrorCase{"[1,]", 3},
+                      ErrorCase{R"({"a":})", 5}, ErrorCase{R"({"a" 1})", 5}, ErrorCase{"nul", 3},
+                      ErrorCase{R"("abc)", 4}, ErrorCase{"{} x", 3}, ErrorCase{"[1] [2]", 4}, ErrorCase{"{'a':1}", 1},
+                      ErrorCase{"[01]", 2}, ErrorCase{"[1e999]", 1}, ErrorCase{"[1.8e308]", 1},
+                      ErrorCase{R"({"x":-2e308})", 5}, ErrorCase{"[0,1" + std::string(400, '0') + "]", 3},
+                      ErrorCase{"[\"\\x\"]", 2}, ErrorCase{"{}\0{}"s, 2}, ErrorCase{"[\"a\0b\"]"s, 3}));
+
+TEST(ParserTest, EveryNumberBeyondTheDoubleRangeFailsTheSameWay) {
+    const ParseResult hugeExponent = parse("[1e999]");
+    const ParseResult justBeyond = parse("[1.8e308]");
+    ASSERT_TRUE(hugeExponent.error && justBeyond.error);
+    EXPECT_EQ(justBeyond.error->message, hugeExponent.error->message);
+}
 
 TEST(ParserTest, ErrorDescriptionNamesThePosition) {
     const ParseResult result = parse("[1,]");

@@ -1,0 +1,59 @@
+#include "platform/json/node_pool.h"
+
+#include <algorithm>
+#include <new>
+
+namespace bw::json {
+namespace {
+
+constexpr std::size_t kAlignment = alignof(std::max_align_t);
+constexpr std::size_t kSmallestChunk = std::size_t{4} << 10;
+constexpr std::size_t kLargestChunk = std::size_t{1} << 20;
+
+}  // namespace
+
+NodePool* NodePool::create(std::size_t textBytes) {
+    return new NodePool(std::clamp(textBytes, kSmallestChunk, kLargestChunk));
+}
+
+NodePool::NodePool(std::size_t firstChunkBytes) : nextChunkBytes_(firstChunkBytes) {}
+
+void* NodePool::allocate(std::size_t bytes) {
+    if (building_) {
+        ++takenWhileBuilding_;
+        return carve(bytes);
+    }
+    std::lock_guard lock(growth_);
+    live_.fetch_add(1, std::memory_order_relaxed);
+    return carve(bytes);
+}
+
+void* NodePool::carve(std::size_t bytes) {
+    if (bytes > SIZE_MAX - kAlignment) throw std::bad_alloc();
+    bytes = (bytes + kAlignment - 1) & ~(kAlignment - 1);
+    if (static_cast<std::size_t>(end_ - next_) < bytes) {
+        const std::size_t chunkBytes = std::max(bytes, nextChunkBytes_);
+        chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(chunkBytes));
+        next_ = chunks_.back().get();
+        end_ = next_ + chunkBytes;
+        nextChunkBytes_ = std::min(nextChunkBytes_ * 2, kLargestChunk);
+    }
+    void* block = next_;
+    next_ += bytes;
+    return block;
+}
+
+void NodePool::deallocate() noexcept {
+    release(1);
+}
+
+void NodePool::finishBuilding() noexcept {
+    building_ = false;
+    release(kBuildingHold - takenWhileBuilding_);
+}
+
+void NodePool::release(std::int64_t blocks) noexcept {
+    if (live_.fetch_sub(blocks, std::memory_order_acq_rel) == blocks) delete this;
+}
+
+}  // namespace bw::json

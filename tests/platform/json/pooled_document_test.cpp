@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/json/node.h"
+#include "platform/json/parser.h"
+#include "platform/json/printer.h"
+
+namespace bw::json {
+namespace {
+
+NodePtr parseOk(std::string_view text) {
+    ParseResult result = parse(text);
+    EXPECT_TRUE(result.ok());
+    return result.root;
+}
+
+TEST(PooledDocumentTest, ANestedNodeOutlivesItsDocumentAndStaysShared) {
+    NodePtr root = parseOk(R"({"a":{"b":[1,"two",{"c":true}]},"d":"long enough to leave the small string"})");
+    const NodePtr inner = *root->asObject()->find("a");
+    const NodePtr text = *root->asObject()->find("d");
+    root->asObject()->set("a", nullptr);
+    root.reset();
+    EXPECT_EQ(print(inner), R"({"b":[1,"two",{"c":true}]})");
+    EXPECT_EQ(*text->asString(), "long enough to leave the small string");
+    inner->asObject()->set("e", Node::makeBool(false));
+    EXPECT_EQ(print(inner), R"({"b":[1,"two",{"c":true}],"e":false})");
+}
+
+TEST(PooledDocumentTest, ParsedObjectsGrowAndAreReleasedOnSeveralThreads) {
+    std::string text = "[";
+    for (int i = 0; i < 8; ++i) text += std::string(i ? "," : "") + R"({"n":)" + std::to_string(i) + "}";
+    text += "]";
+    NodePtr root = parseOk(text);
+    std::vector<NodePtr> objects = *root->asArray();
+    root.reset();
+    std::vector<std::thread> threads;
+    for (NodePtr& object : objects) {
+        threads.emplace_back([node = std::move(object)] {
+            // Past the index threshold, so the members move and the key index is built after parsing.
+            for (int k = 0; k < 40; ++k)
+                node->asObject()->set("k" + std::to_string(k), Node::makeNumber(Number::fromInt(k)));
+            EXPECT_EQ(node->asObject()->size(), 41u);
+            EXPECT_NE(node->asObject()->find("k39"), nullptr);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+}
+
+TEST(PooledDocumentTest, MembersMovedOutOfAParsedObjectKeepWorkingAfterTheDocument) {
+    NodePtr root = parseOk(R"({"a":1,"b":{"c":2}})");
+    Object moved;
+    moved = std::move(*root->asObject());
+    root.reset();
+    moved.set("d", Node::makeString("x"));
+    ASSERT_EQ(moved.size(), 3u);
+    EXPECT_EQ(moved.members()[0].key, "a");
+    EXPECT_EQ(print(*moved.find("b")), R"({"c":2})");
+}
+
+TEST(PooledDocumentTest, AHeapTreeHoldsParsedNodesAndReleasesThemWithItself) {
+    NodePtr parsed = parseOk(R"([[1],[2],{"x":[3]}])");
+    NodePtr heap = Node::makeObject();
+    heap->asObject()->set("parsed", parsed);
+    parsed->asArray()->push_back(Node::makeArray());
+    parsed.reset();
+    EXPECT_EQ(print(heap), R"({"parsed":[[1],[2],{"x":[3]},[]]})");
+    heap.reset();
+}
+
+}  // namespace
+}  // namespace bw::json
