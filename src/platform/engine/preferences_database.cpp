@@ -156,14 +156,6 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
     return aside;
 }
 
-// The write-ahead log belongs to the damaged file: left in place, SQLite would replay it into the new one.
-void setLogAside(const std::filesystem::path& file, const std::filesystem::path& aside) {
-    std::error_code ignored;
-    const std::filesystem::path log = withSuffix(file, "-wal");
-    if (std::filesystem::exists(log, ignored)) std::filesystem::rename(log, withSuffix(aside, "-wal"), ignored);
-    std::filesystem::remove(withSuffix(file, "-shm"), ignored);
-}
-
 PreferencesDatabase::Opened memoryOnly(const std::filesystem::path& file, std::string_view reason) {
     Log::error(
         fmt::format("[Preferences] Can't use {} ({}); preferences are kept in memory only", file.string(), reason));
@@ -206,7 +198,6 @@ PreferencesDatabase::Opened PreferencesDatabase::openFile(const std::filesystem:
         const std::filesystem::path aside = asideName(file);
         std::error_code moveFailure;
         std::filesystem::rename(file, aside, moveFailure);
-        if (!moveFailure) setLogAside(file, aside);
         if (moveFailure) {
             return memoryOnly(file,
                               fmt::format("{}; moving it aside failed: {}", damage.what(), moveFailure.message()));

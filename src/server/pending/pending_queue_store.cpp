@@ -16,8 +16,31 @@ namespace {
 constexpr std::string_view kActionsKey = "actions";
 constexpr std::string_view kNonConfirmedKey = "nonConfirmed";
 
+// Stored values of the wrong kind read as absent: the queue is still loaded, and a bad parcel is the reader's
+// to handle.
 bool isMembersLayout(const JSONObject& record) {
-    return record.getString(PendingQueueStore::kLayoutKey) == PendingQueueStore::kMembersLayout;
+    try {
+        return record.getString(PendingQueueStore::kLayoutKey) == PendingQueueStore::kMembersLayout;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::uint64_t nonConfirmedBelow(const JSONObject& layout) {
+    try {
+        return static_cast<std::uint64_t>(
+            std::max<std::int64_t>(0, layout.getLong(PendingQueueStore::kNonConfirmedBelowKey)));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+crypto::Guid parcelId(const JSONObject& parcel) {
+    try {
+        return JsonExtensions::getGuid(parcel, "id");
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 }  // namespace
@@ -33,44 +56,42 @@ std::optional<JSONObject> PendingQueueStore::load() {
     nextNumber_ = members.empty() ? 1 : members.rbegin()->first + 1;
     if (record && !isMembersLayout(*record)) {
         for (const auto& [number, member] : members) storage_.eraseMember(key_, number);
-        moveIntoMembers(*record);
+        JSONObject queue = moveIntoMembers(*record);
         storage_.flush();
-    } else if (!record && members.empty()) {
-        return std::nullopt;
-    } else {
-        if (!record) {
-            engine::Log::error(fmt::format(
-                "[PendingActions] The queue's layout record is missing; its {} stored parcels are taken as queued",
-                members.size()));
-        }
-        const std::uint64_t below = record ? static_cast<std::uint64_t>(record->getLong(kNonConfirmedBelowKey)) : 0;
-        if (record) nonConfirmedBelow_ = below;
-        JSONArray actions;
-        JSONArray nonConfirmed;
-        for (const auto& [number, member] : members) {
-            if (!member) {
-                engine::Log::error(fmt::format(
-                    "[PendingActions] The stored parcel #{} cannot be read; it is kept in storage and left out",
-                    number));
-                continue;
-            }
-            (number < below ? nonConfirmed : actions).Add(*member);
-            stored_.push_back({JsonExtensions::getGuid(*member, "id"), number});
-        }
-        JSONObject queue;
-        queue.set(kActionsKey, actions);
-        queue.set(kNonConfirmedKey, nonConfirmed);
         return queue;
     }
-    return record;
+    if (!record && members.empty()) return std::nullopt;
+    if (!record) {
+        engine::Log::error(fmt::format(
+            "[PendingActions] The queue's layout record is missing; its {} stored parcels are taken as queued",
+            members.size()));
+    }
+    const std::uint64_t below = record ? nonConfirmedBelow(*record) : 0;
+    if (record) nonConfirmedBelow_ = below;
+    JSONArray actions;
+    JSONArray nonConfirmed;
+    for (const auto& [number, member] : members) {
+        if (!member) {
+            engine::Log::error(fmt::format(
+                "[PendingActions] The stored parcel #{} cannot be read; it is kept in storage and left out", number));
+            continue;
+        }
+        (number < below ? nonConfirmed : actions).Add(*member);
+        stored_.push_back({parcelId(*member), number});
+    }
+    JSONObject queue;
+    queue.set(kActionsKey, actions);
+    queue.set(kNonConfirmedKey, nonConfirmed);
+    return queue;
 }
 
-void PendingQueueStore::moveIntoMembers(const JSONObject& wholeQueue) {
-    std::uint64_t nonConfirmedBelow = 0;
+JSONObject PendingQueueStore::moveIntoMembers(const JSONObject& wholeQueue) {
+    std::uint64_t inFlightBelow = 0;
+    JSONObject queue;
     for (const std::string_view list : {kNonConfirmedKey, kActionsKey}) {
+        JSONArray moved;
         const std::optional<JSONArray> parcels = wholeQueue.getArray(list);
-        if (!parcels) continue;
-        for (int index = 0; index < parcels->Count(); ++index) {
+        for (int index = 0; parcels && index < parcels->Count(); ++index) {
             const std::optional<JSONObject> parcel = parcels->getObject(index);
             if (!parcel) {
                 engine::Log::error(
@@ -78,12 +99,15 @@ void PendingQueueStore::moveIntoMembers(const JSONObject& wholeQueue) {
                 continue;
             }
             storage_.writeMember(key_, nextNumber_, *parcel);
-            stored_.push_back({JsonExtensions::getGuid(*parcel, "id"), nextNumber_++});
+            stored_.push_back({parcelId(*parcel), nextNumber_++});
+            moved.Add(*parcel);
         }
-        if (list == kNonConfirmedKey && !stored_.empty()) nonConfirmedBelow = stored_.back().number + 1;
+        if (list == kNonConfirmedKey && !stored_.empty()) inFlightBelow = stored_.back().number + 1;
+        queue.set(list, moved);
     }
-    writeLayout(nonConfirmedBelow);
+    writeLayout(inFlightBelow);
     engine::Log::log(fmt::format("[PendingActions] Moved {} stored parcels into one entry each", stored_.size()));
+    return queue;
 }
 
 void PendingQueueStore::writeLayout(std::uint64_t nonConfirmedBelow) {

@@ -45,7 +45,8 @@ private:
         std::uint64_t number = 0;
     };
 
-    void moveIntoMembers(const JSONObject& wholeQueue);
+    // Writes the parcels of the older layout as members and answers them as the stored queue.
+    JSONObject moveIntoMembers(const JSONObject& wholeQueue);
     void writeLayout(std::uint64_t nonConfirmedBelow);
 
     IServerStorage& storage_;
