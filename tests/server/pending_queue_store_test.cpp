@@ -96,11 +96,9 @@ TEST(PendingQueueStoreTest, WholeQueueRecordIsMovedIntoMembersOnFirstLoad) {
     PendingActions_PlayerHolder old;
     old.notconfirmed_actions = boardParcels(0, 2);
     old.pending_actions = boardParcels(10, 3);
-    JSONObject oldRecord = old.toJSON();
-    JSONArray withStray = *oldRecord.getArray("actions");
-    withStray.Add(JSONArray());  // not a parcel
-    oldRecord.set("actions", withStray);
-    storage.writeRecord(kKey, oldRecord);
+    std::string oldText = old.toJSON().ToString();
+    oldText.replace(oldText.find("\"actions\":[") + 11, 0, "7,");  // not a parcel
+    storage.writeRecord(kKey, JSONObject::createFromString(oldText));
     // A member left by a newer build before an older one stored the whole queue again.
     storage.writeMember(kKey, 40, boardParcel(99).toJSON());
     storage.flush();

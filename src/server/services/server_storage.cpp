@@ -22,11 +22,13 @@ std::map<std::uint64_t, std::optional<JSONObject>> MemoryServerStorage::readMemb
 
 void MemoryServerStorage::writeMember(const std::string& name, std::uint64_t number, const JSONObject& record) {
     members_[name][number] = record.ToString();
+    unflushedMembers_.emplace_back(name, number);
 }
 
 void MemoryServerStorage::eraseMember(const std::string& name, std::uint64_t number) {
     const auto found = members_.find(name);
     if (found != members_.end()) found->second.erase(number);
+    unflushedMembers_.emplace_back(name, number);
 }
 
 bool MemoryServerStorage::readFlag(const std::string& key) {
@@ -41,7 +43,16 @@ void MemoryServerStorage::writeFlag(const std::string& key, bool value) {
 void MemoryServerStorage::flush() {
     ++flushes_;
     flushedRecords_ = records_;
-    flushedMembers_ = members_;
+    for (const auto& [name, number] : unflushedMembers_) {
+        const Members& current = members_[name];
+        const auto member = current.find(number);
+        if (member == current.end()) {
+            flushedMembers_[name].erase(number);
+        } else {
+            flushedMembers_[name][number] = member->second;
+        }
+    }
+    unflushedMembers_.clear();
 }
 
 std::optional<std::string> MemoryServerStorage::flushedRecord(const std::string& name) const {
@@ -52,10 +63,9 @@ std::optional<std::string> MemoryServerStorage::flushedRecord(const std::string&
 
 MemoryServerStorage MemoryServerStorage::flushedCopy() const {
     MemoryServerStorage copy;
-    copy.records_ = flushedRecords_;
-    copy.members_ = flushedMembers_;
+    copy.records_ = copy.flushedRecords_ = flushedRecords_;
+    copy.members_ = copy.flushedMembers_ = flushedMembers_;
     copy.flags_ = flags_;
-    copy.flush();
     return copy;
 }
 

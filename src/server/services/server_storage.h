@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bw {
 
@@ -54,6 +56,8 @@ private:
     std::map<std::string, std::string> flushedRecords_;
     std::map<std::string, Members> members_;
     std::map<std::string, Members> flushedMembers_;
+    // Members written or erased since the last flush.
+    std::vector<std::pair<std::string, std::uint64_t>> unflushedMembers_;
     std::map<std::string, bool> flags_;
     int flushes_ = 0;
 };
