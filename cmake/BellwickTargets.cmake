@@ -1,6 +1,11 @@
 # Helpers that give every Bellwick target the same flags.
 
 set(BW_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# At -O3 GCC 12 raises false -Wrestrict, -Warray-bounds and -Wstringop-overflow warnings inside libstdc++'s
+# string code; there they stay warnings rather than errors.
+set(bw_gcc12_o3
+    "$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,12>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<CONFIG:Release>>")
+list(APPEND BW_WARNINGS "$<${bw_gcc12_o3}:-Wno-error=restrict;-Wno-error=array-bounds;-Wno-error=stringop-overflow>")
 
 function(bw_apply_common_flags target)
   target_compile_options(${target} PRIVATE ${BW_WARNINGS})

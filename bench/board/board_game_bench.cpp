@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,10 +16,16 @@
 #include "board/tables/merge_table_controller.h"
 #include "board/tables/merge_tables_manager.h"
 #include "content/catalogue/items_list.h"
+#include "core/secure/secured_key_value.h"
+#include "core/storage/key_value.h"
 #include "core/subjects/manual_subject_context.h"
 #include "economy/common/server_holders.h"
 #include "economy/levels/experience_lock_manager.h"
 #include "economy/levels/experience_manager.h"
+#include "platform/engine/log.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/settings.h"
+#include "server/services/secured_server_storage.h"
 #include "testing/frame_loop.h"
 #include "testing/server_fixture.h"
 
@@ -146,11 +156,31 @@ MergeTable fullBoard() {
     return table;
 }
 
-// The boards' managers over the in-memory queue, with a saved main board.
+// The game's stores over a preferences database file, as the start-up sets them up.
+class FileStores {
+public:
+    FileStores() : file_(std::filesystem::temp_directory_path() / fmt::format("bellwick-move-{}.db", ::getpid())) {
+        engine::Settings::load({std::filesystem::path(BW_PACKAGED_DATA_DIR) / engine::Settings::kFileName});
+        engine::Preferences::setCurrent(engine::Preferences::openFile(file_));
+        KeyValue::setPrefix("bellwick");
+        SecuredKeyValue::init(testing::kDeviceId);
+    }
+    ~FileStores() {
+        engine::Preferences::setCurrent(nullptr);
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix);
+    }
+    SecuredServerStorage storage;
+
+private:
+    std::filesystem::path file_;
+};
+
+// The boards' managers over the queue (in memory, or in the given store), with a saved main board.
 class BoardBenchScope {
 public:
-    explicit BoardBenchScope(const MergeTable& board)
-        : holders_(queue.api, queue.localApi, queue.pending, queue.serverTime) {
+    explicit BoardBenchScope(const MergeTable& board, IServerStorage* storage = nullptr)
+        : queue(storage), holders_(queue.api, queue.localApi, queue.pending, queue.serverTime) {
+        engine::Log::setThreshold(engine::LogLevel::Warning);
         ItemsList::Instance();
         ServerHolders::install(&holders_);
         BoardClock::setSource([this] { return queue.serverTime.backendNow(); });
@@ -191,8 +221,11 @@ private:
     ServerHolders holders_;
 };
 
+// state.range(0): 0 keeps the queue in memory, 1 in the enciphered store over a database file.
 void BM_MergeMoveFromInputToQueuedSave(benchmark::State& state) {
-    BoardBenchScope scope(fullBoard());
+    std::optional<FileStores> files;
+    if (state.range(0) == 1) files.emplace();
+    BoardBenchScope scope(fullBoard(), files ? &files->storage : nullptr);
     SilentBoardView view;
     MergeUserInput input;
     {
@@ -215,7 +248,7 @@ void BM_MergeMoveFromInputToQueuedSave(benchmark::State& state) {
     }
     state.counters["queued"] = static_cast<double>(scope.queue.pending.holder()->pending_actions.size());
 }
-BENCHMARK(BM_MergeMoveFromInputToQueuedSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MergeMoveFromInputToQueuedSave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The frame's timer pass on the full board whose timed producers refill in the background, with two
 // running bubbles.

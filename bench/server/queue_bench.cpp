@@ -1,7 +1,7 @@
-// Queueing actions one by one: each addAction applies the action, rewrites the whole stored queue and
-// flushes it. Arg 0 is the queue's length before the measured 100 actions, so the time per action shows how
-// the cost grows with the length. "Memory" measures the queue's own work (building and printing the JSON);
-// "SecuredStore" adds enciphering the queue and writing the preferences database on every action.
+// Queueing actions one by one: each addAction applies the action, stores its parcel and flushes. Arg 0 is the
+// queue's length before the measured 100 actions, so the time per action shows whether the cost grows with
+// the length. "Memory" measures the queue's own work (building and printing the JSON); "SecuredStore" adds
+// enciphering the parcel and writing the preferences database on every action.
 #include "core/secure/secured_key_value.h"
 #include "platform/async/scheduler.h"
 #include "platform/engine/log.h"

@@ -95,7 +95,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Sounds are found by clip name under data/sounds.
-    bw::audio::AudioOutput::setCurrent(std::make_unique<bw::audio::MixerOutput>(application.dataPath() / "sounds"));
+    auto mixer = std::make_unique<bw::audio::MixerOutput>(application.dataPath() / "sounds");
+    bw::audio::MixerOutput& sound = *mixer;
+    bw::audio::AudioOutput::setCurrent(std::move(mixer));
     installGame(engine);
     bw::app::FirstSceneWatch firstSceneWatch(engine, processStart, options.untilFirstScene);
     bw::engine::GameObject::create("Launcher")->addComponent<bw::Launcher>();
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
     finishServerCalls(engine);
     // The endpoints' HTTP client stops here, while the clocks it reads still exist.
     bw::ApiV2::relogin();
+    sound.leaveDeviceOpenAtExit();
     bw::audio::AudioOutput::setCurrent(nullptr);
     return display->screenshotOk() ? exitCode : 1;
 }

@@ -2,6 +2,8 @@
 #include "testing/log_recorder.h"
 #include "testing/server_fixture.h"
 
+#include "server/pending/pending_queue_store.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -26,6 +28,12 @@ std::vector<int> queuedMarkers(const ApiPendingActions& pending) {
         if (auto table = data.getObject("mergeTable")) markers.push_back(table->getObject("table")->getInt("width"));
     }
     return markers;
+}
+
+// The queue as a restart would read it from what reached the disk.
+JSONObject storedQueue(const MemoryServerStorage& storage, const ApiPendingActions& pending) {
+    MemoryServerStorage disk = storage.flushedCopy();
+    return PendingQueueStore(disk, pending.storageKey()).load().value_or(JSONObject());
 }
 
 // Answers each delivery as told, taking and confirming or returning the batch like the update request.
@@ -67,9 +75,7 @@ TEST_F(PendingQueueTest, QueuedActionIsStampedAppliedAndStoredAtOnce) {
     EXPECT_EQ(action->actionTime, fixture.serverTime.backendNow());
     EXPECT_FALSE(action->id.isEmpty());
     EXPECT_EQ(fixture.api.currentPlayer()->mergeData->energyInfo->json().getInt("energy"), 7);
-    const auto flushed = fixture.memory.flushedRecord(fixture.pending.storageKey());
-    ASSERT_TRUE(flushed);
-    EXPECT_NE(flushed->find(action->id.toString()), std::string::npos);
+    EXPECT_NE(storedQueue(fixture.memory, fixture.pending).ToString().find(action->id.toString()), std::string::npos);
     EXPECT_FALSE(fixture.pending.isSendPlanned()) << "SaveLater plans no delivery";
 }
 
@@ -147,12 +153,12 @@ TEST_F(PendingQueueTest, LoadingKeepsEveryUnconfirmedActionFirst) {
 
 TEST_F(PendingQueueTest, TakingBeforeTheQueueIsLoadedLeavesTheStoredQueueAlone) {
     fixture.pending.addAction(energySave(5), PendingActionMode::SaveLater);
-    const auto before = fixture.memory.flushedRecord(fixture.pending.storageKey());
+    const std::string before = storedQueue(fixture.memory, fixture.pending).ToString();
 
     testing::QueueFixture notLoaded(&fixture.memory);
     EXPECT_FALSE(notLoaded.pending.takePendingActions());
     EXPECT_FALSE(notLoaded.pending.isRequestInProcess());
-    EXPECT_EQ(fixture.memory.flushedRecord(fixture.pending.storageKey()), before);
+    EXPECT_EQ(storedQueue(fixture.memory, fixture.pending).ToString(), before);
     EXPECT_TRUE(log.contains("PendingAction::takePendingActions last_player is missing"));
 }
 
@@ -161,6 +167,10 @@ public:
     void writeRecord(const std::string& name, const JSONObject& record) override {
         if (broken) throw std::runtime_error("disk full");
         MemoryServerStorage::writeRecord(name, record);
+    }
+    void writeMember(const std::string& name, std::uint64_t number, const JSONObject& record) override {
+        if (broken) throw std::runtime_error("disk full");
+        MemoryServerStorage::writeMember(name, number, record);
     }
     bool broken = false;
 };
@@ -172,13 +182,13 @@ TEST_F(PendingQueueTest, TakingThatCannotBeStoredKeepsTheQueue) {
     own.publishFreshRecord();
     own.pending.addAction(boardSave("a", 1), PendingActionMode::SaveLater);
     own.pending.addAction(boardSave("b", 2), PendingActionMode::SaveLater);
-    const auto stored = storage.flushedRecord(own.pending.storageKey());
+    const std::string stored = storedQueue(storage, own.pending).ToString();
 
     storage.broken = true;
     EXPECT_FALSE(own.pending.takePendingActions());
     EXPECT_FALSE(own.pending.isRequestInProcess());
     EXPECT_EQ(queuedMarkers(own.pending), (std::vector<int>{1, 2}));
-    EXPECT_EQ(storage.flushedRecord(own.pending.storageKey()), stored);
+    EXPECT_EQ(storedQueue(storage, own.pending).ToString(), stored);
 }
 
 class UnsendableAction : public MergePendingAction {
@@ -205,7 +215,7 @@ TEST_F(PendingQueueTest, EveryStoreReachesTheDisk) {
     EXPECT_EQ(fixture.memory.flushCount(), before + 3);
     const auto batch = fixture.pending.takePendingActions();
     EXPECT_EQ(fixture.memory.flushCount(), before + 4);
-    const auto flushed = JSONObject::createFromString(*fixture.memory.flushedRecord(fixture.pending.storageKey()));
+    const JSONObject flushed = storedQueue(fixture.memory, fixture.pending);
     EXPECT_EQ(flushed.getArray("nonConfirmed")->Count(), 3);
     EXPECT_EQ(flushed.getArray("actions")->Count(), 0);
 }

@@ -91,7 +91,11 @@ void MergeTableController::init() {
 void MergeTableController::onPlayerUpdated(const JSONObject& storedBoard) {
     const crypto::Guid revision = JsonExtensions::getGuid(storedBoard, StoredBoardJson::kRevisionIdKey);
     if (revision != lastRevision_) {
-        playerMergeTable_ = std::make_shared<PlayerMergeTable>(JSONObject::read<PlayerMergeTable>(storedBoard));
+        // The board this controller saved last comes back with its revision: the typed board is kept.
+        const bool ownSave = playerMergeTable_ && !revision.isEmpty() && playerMergeTable_->revisionId == revision;
+        if (!ownSave) {
+            playerMergeTable_ = std::make_shared<PlayerMergeTable>(JSONObject::read<PlayerMergeTable>(storedBoard));
+        }
         ensureInitialTable();
         publishStoredTable();
         recountItems();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cstdint>
 #include <unordered_map>
 
@@ -183,6 +184,43 @@ void SecuredKeyValue::writeAsyncJsonLater(std::string key, std::optional<JSONObj
 
 void SecuredKeyValue::deleteKey(std::string_view key) {
     writeEncodedString(key, "");
+}
+
+namespace {
+
+std::string memberPrefix(std::string_view set) {
+    return SecuredKeyValue::getStorageKey(set) + ".";
+}
+
+}  // namespace
+
+void SecuredKeyValue::writeMember(std::string_view set, std::uint64_t number, std::string_view value) {
+    try {
+        storeEntry(memberPrefix(set) + std::to_string(number), Crypto::encode(value, getDataKey(set)));
+    } catch (const std::exception& failure) {
+        logWriteFailure(set, failure);
+    }
+}
+
+void SecuredKeyValue::eraseMember(std::string_view set, std::uint64_t number) {
+    const std::string storedName = memberPrefix(set) + std::to_string(number);
+    state().deferredWrites.erase(storedName);
+    KeyValue::deleteKey(storedName);
+}
+
+std::map<std::uint64_t, std::optional<std::string>> SecuredKeyValue::readMembers(std::string_view set) {
+    std::map<std::uint64_t, std::optional<std::string>> members;
+    const std::string prefix = memberPrefix(set);
+    const std::string passPhrase = getDataKey(set);
+    for (const std::string& storedName : KeyValue::keysWithPrefix(prefix)) {
+        const std::string_view digits = std::string_view(storedName).substr(prefix.size());
+        std::uint64_t number = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error != std::errc() || end != digits.data() + digits.size()) continue;
+        const std::string stored = KeyValue::readString(storedName, "");
+        members.emplace(number, decipher(fmt::format("{} #{}", set, number), stored, passPhrase));
+    }
+    return members;
 }
 
 engine::Routine SecuredKeyValue::waitOneFrame() {

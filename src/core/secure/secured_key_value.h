@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -164,6 +166,14 @@ public:
 
     // Stores the empty text under the record's stored name.
     static void deleteKey(std::string_view key);
+
+    // The numbered members of a record set, each enciphered and stored on its own under the set's stored name,
+    // a dot and its number, so that one member is written or erased without touching the others.
+    static void writeMember(std::string_view set, std::uint64_t number, std::string_view value);
+    // Removes the member's entry.
+    static void eraseMember(std::string_view set, std::uint64_t number);
+    // Every stored member by number, with its deciphered text; none for one that does not decipher (logged).
+    static std::map<std::uint64_t, std::optional<std::string>> readMembers(std::string_view set);
 
 private:
     struct StoredRecord {

@@ -101,4 +101,10 @@ void KeyValue::deleteKey(std::string_view key) {
     preferences().deleteKey(storedName(key));
 }
 
+std::vector<std::string> KeyValue::keysWithPrefix(std::string_view prefix) {
+    std::vector<std::string> keys = preferences().keysWithPrefix(storedName(prefix));
+    for (std::string& key : keys) key.erase(0, state().prefix.size());
+    return keys;
+}
+
 }  // namespace bw

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bw {
 
@@ -32,6 +33,8 @@ public:
     static std::string readString(std::string_view key, std::string_view defaultValue);
     static void writeString(std::string_view key, std::string_view value);
     static void deleteKey(std::string_view key);
+    // The stored keys that begin with the prefix, without the product prefix, in key order.
+    static std::vector<std::string> keysWithPrefix(std::string_view prefix);
 
     // The name under which the key is stored.
     static std::string storedName(std::string_view key);

@@ -49,8 +49,16 @@ MixerOutput::~MixerOutput() {
     if (!hasDevice_) return;
     Mix_HaltChannel(-1);
     chunks_.clear();
+    if (!closeDevice_) return;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerOutput::leaveDeviceOpenAtExit() {
+    if (!hasDevice_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    closeDevice_ = false;
 }
 
 MixerOutput::ChunkPtr MixerOutput::loadChunk(const std::string& name) const {

@@ -27,6 +27,10 @@ public:
     MixerOutput& operator=(const MixerOutput&) = delete;
 
     bool hasDevice() const { return hasDevice_; }
+    // For the end of the process: silences every channel and keeps the device open, so that destroying the
+    // output does not wait for SDL's audio thread to close it (tens of milliseconds); the system releases the
+    // device with the process.
+    void leaveDeviceOpenAtExit();
 
     void startVoice(VoiceId voice, const AudioClip& clip, bool loop) override;
     void stopVoice(VoiceId voice) override;
@@ -51,6 +55,7 @@ private:
 
     std::filesystem::path soundFolder_;
     bool hasDevice_ = false;
+    bool closeDevice_ = true;
     std::map<std::string, ChunkPtr, std::less<>> chunks_;  // null: no playable file
     std::map<VoiceId, Voice> voices_;
     std::vector<VoiceId> channelOwners_;  // 0: a one-shot or nothing

@@ -56,6 +56,15 @@ std::string Preferences::getString(std::string_view key, std::string_view defaul
     return value ? *value : std::string(defaultValue);
 }
 
+std::vector<std::string> Preferences::keysWithPrefix(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto entry = values_.lower_bound(prefix); entry != values_.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        keys.push_back(entry->first);
+    }
+    return keys;
+}
+
 void Preferences::setInt(std::string_view key, std::int32_t value) {
     store(key, value);
 }

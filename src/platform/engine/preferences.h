@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bw::engine {
 
@@ -38,6 +39,9 @@ public:
     // The stored value, or the default when the key is absent or holds the other kind.
     std::int32_t getInt(std::string_view key, std::int32_t defaultValue = 0) const;
     std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    // The keys that begin with the prefix, in key order.
+    std::vector<std::string> keysWithPrefix(std::string_view prefix) const;
 
     void setInt(std::string_view key, std::int32_t value);
     void setString(std::string_view key, std::string_view value);

@@ -33,10 +33,7 @@ struct ConnectionCloser {
 };
 using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
 
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+using Statement = PreferencesDatabase::Statement;
 
 [[noreturn]] void fail(sqlite3* connection, int code) {
     throw SqliteError(code, connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code));
@@ -135,6 +132,10 @@ PreferenceMap readValues(sqlite3* connection) {
 
 PreferenceMap prepareSchema(sqlite3* connection) {
     checkIntegrity(connection);
+    // A commit in WAL mode is one append to the log: with synchronous NORMAL it survives a killed process
+    // (not a power cut) and costs no fsync. A database in memory keeps its own journal.
+    execute(connection, "PRAGMA journal_mode = WAL");
+    execute(connection, "PRAGMA synchronous = NORMAL");
     execute(connection,
             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
     return readValues(connection);
@@ -163,7 +164,15 @@ PreferencesDatabase::Opened memoryOnly(const std::filesystem::path& file, std::s
 
 }  // namespace
 
+void PreferencesDatabase::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+PreferencesDatabase::PreferencesDatabase(sqlite3* connection) : connection_(connection) {}
+
 PreferencesDatabase::~PreferencesDatabase() {
+    store_.reset();
+    remove_.reset();
     sqlite3_close(connection_);
 }
 
@@ -208,16 +217,20 @@ bool PreferencesDatabase::write(const PreferenceChanges& changes) {
     try {
         execute(connection_, "BEGIN IMMEDIATE");
         try {
-            Statement store = prepare(connection_, "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)");
-            Statement remove = prepare(connection_, "DELETE FROM preferences WHERE key = ?1");
+            if (!store_) {
+                store_ = prepare(connection_, "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)");
+                remove_ = prepare(connection_, "DELETE FROM preferences WHERE key = ?1");
+            }
             for (const auto& [key, value] : changes) {
-                sqlite3_stmt* statement = value ? store.get() : remove.get();
+                sqlite3_stmt* statement = value ? store_.get() : remove_.get();
                 bindText(connection_, statement, 1, key);
                 if (value) bindValue(connection_, statement, 2, *value);
                 stepToEnd(connection_, statement);
             }
             execute(connection_, "COMMIT");
         } catch (const SqliteError&) {
+            sqlite3_reset(store_.get());
+            sqlite3_reset(remove_.get());
             sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }

@@ -10,6 +10,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace bw::engine {
 
@@ -34,6 +35,11 @@ public:
     static Opened openFile(const std::filesystem::path& file);
     static Opened openInMemory();
 
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
     ~PreferencesDatabase();
     PreferencesDatabase(const PreferencesDatabase&) = delete;
     PreferencesDatabase& operator=(const PreferencesDatabase&) = delete;
@@ -43,11 +49,14 @@ public:
     bool write(const PreferenceChanges& changes);
 
 private:
-    explicit PreferencesDatabase(sqlite3* connection) : connection_(connection) {}
+    explicit PreferencesDatabase(sqlite3* connection);
     // Opens the target and reads it; SQLite's failures are thrown.
     static Opened connectAndRead(const std::string& target);
 
     sqlite3* connection_;
+    // Prepared at the first write and kept.
+    Statement store_;
+    Statement remove_;
 };
 
 }  // namespace bw::engine

@@ -69,8 +69,9 @@ std::string MergeRecordSaveAction::apiVersion() const {
     return std::string(describe(kind_).apiVersion);
 }
 
-std::string MergeRecordSaveAction::boardId() const {
-    return part_ ? part_->json().getString("id").value_or("") : "";
+const std::string& MergeRecordSaveAction::boardId() const {
+    if (!boardId_) boardId_ = part_ ? part_->json().getString("id").value_or("") : "";
+    return *boardId_;
 }
 
 bool MergeRecordSaveAction::shouldReplace(const PendingAction& oldAction) const {

@@ -44,12 +44,14 @@ public:
     void updatePlayer(MergePlayer& mergePlayer) override;
 
 private:
-    std::string boardId() const;
+    // Read once: every queued board save is asked on each new one.
+    const std::string& boardId() const;
 
     MergeRecordSave kind_;
     JSONObject params_;
     // The state it saves, the same object on every replay; none for a save without it.
     RawPart part_;
+    mutable std::optional<std::string> boardId_;
 };
 
 }  // namespace bw

@@ -6,6 +6,7 @@
 #include "server/api/api_v2.h"
 #include "server/auth/api_user_id.h"
 #include "server/holders/api.h"
+#include "server/pending/pending_queue_store.h"
 #include "server/services/backend_server_time.h"
 #include "server/services/secured_server_storage.h"
 
@@ -41,6 +42,11 @@ IPlayerUpdater& ApiPendingActions::updater() const {
     return updater_ ? *updater_ : ApiV2::Instance();
 }
 
+PendingQueueStore& ApiPendingActions::queueStore() {
+    if (!store_) store_ = std::make_unique<PendingQueueStore>(storage(), storageKey());
+    return *store_;
+}
+
 std::string ApiPendingActions::storageKey() const {
     return PendingActions_PlayerHolder::getStorageKey(deviceId_ ? *deviceId_ : ApiUserId::getUserDeviceId());
 }
@@ -60,7 +66,7 @@ async::Task<> ApiPendingActions::init() {
 async::Task<> ApiPendingActions::prepareForUse() {
     if (last_player_) co_return;
     auto holder = std::make_unique<PendingActions_PlayerHolder>();
-    const auto stored = storage().readRecord(storageKey());
+    const auto stored = queueStore().load();
     if (stored) {
         holder->fromJSON(*stored);
         holder->findUnconfirmedActions();
@@ -137,7 +143,7 @@ bool ApiPendingActions::queueAndApply(const PendingActionPtr& action) {
 bool ApiPendingActions::save() {
     isDirty_ = true;
     try {
-        storage().writeRecord(storageKey(), last_player_->toJSON());
+        queueStore().save(*last_player_);
     } catch (const std::exception& failure) {
         engine::Log::error(std::string("[PendingActions] storing the queue failed: ") + failure.what());
         return false;

@@ -16,6 +16,7 @@ namespace bw {
 class Api;
 class IServerStorage;
 class IServerTime;
+class PendingQueueStore;
 
 // The update request that delivers the queue (the endpoint layer implements it).
 class IPlayerUpdater {
@@ -25,9 +26,9 @@ public:
 };
 
 // The persistent queue of pending actions and its batched delivery. Every queued action is applied to the
-// current record at once, and every change of the queue is stored and flushed to disk before the call
-// returns, so a queued action survives the process being killed. The game's queue is Instance(); it lives for
-// the process (re-login keeps it).
+// current record at once, and every change of the queue is stored (PendingQueueStore: only what changed) and
+// flushed to disk before the call returns, so a queued action survives the process being killed. The game's
+// queue is Instance(); it lives for the process (re-login keeps it).
 class ApiPendingActions : public Singleton<ApiPendingActions> {
 public:
     using Parcels = PendingActions_PlayerHolder::Parcels;
@@ -86,6 +87,8 @@ private:
     IServerStorage& storage() const;
     IServerTime& serverTime() const;
     IPlayerUpdater& updater() const;
+    // Made over the storage and the key when first needed.
+    PendingQueueStore& queueStore();
 
     // Applies the buffered actions in order; answers whether any was.
     bool flushBuffer();
@@ -99,6 +102,7 @@ private:
     // None: the game's device id, read when the key is needed.
     std::optional<std::string> deviceId_;
     IPlayerUpdater* updater_ = nullptr;
+    std::unique_ptr<PendingQueueStore> store_;
     std::unique_ptr<PendingActions_PlayerHolder> last_player_;
     std::vector<PendingActionPtr> pendingBuffer_;
     bool isRequestInProcess_ = false;

@@ -23,12 +23,18 @@ bool PendingActions_PlayerHolder::shouldReplace(const PendingActionParcel& oldPa
 void PendingActions_PlayerHolder::pushPendingAction(const PendingActionPtr& action) {
     PendingActionParcel parcel = PendingActionParcel::create(action);
     if (action->allowReplacement()) {
-        Parcels kept;
-        kept.reserve(pending_actions.size() + 1);
-        for (auto& queued : pending_actions) {
-            if (!shouldReplace(queued, parcel)) kept.push_back(queued);
+        // Every test runs before the queue changes, so that a throwing one leaves it as it was.
+        std::vector<bool> replaced(pending_actions.size());
+        for (std::size_t index = 0; index < pending_actions.size(); ++index) {
+            replaced[index] = shouldReplace(pending_actions[index], parcel);
         }
-        pending_actions = std::move(kept);
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < pending_actions.size(); ++index) {
+            if (replaced[index]) continue;
+            if (kept != index) pending_actions[kept] = std::move(pending_actions[index]);
+            ++kept;
+        }
+        pending_actions.erase(pending_actions.begin() + static_cast<std::ptrdiff_t>(kept), pending_actions.end());
     }
     pending_actions.push_back(std::move(parcel));
 }

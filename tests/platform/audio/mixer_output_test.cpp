@@ -1,6 +1,7 @@
 #include "platform/audio/mixer_output.h"
 #include "support/engine_fixture.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -94,6 +95,26 @@ TEST_F(MixerOutputTest, PlaysAClipFromItsFileByName) {
     output.stopVoice(1);
     EXPECT_FALSE(output.isVoicePlaying(1));
     EXPECT_FALSE(logContains("[Audio]"));
+}
+
+TEST_F(MixerOutputTest, LeftOpenAtExitTheDeviceIsSilencedAndNotClosed) {
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+    writeTone(folder / "loop.wav", 0.5);
+    {
+        MixerOutput output(folder);
+        ASSERT_TRUE(output.hasDevice());
+        output.startVoice(1, AudioClip("loop"), true);
+        output.playOneShot(AudioClip("loop"));
+        output.leaveDeviceOpenAtExit();
+        EXPECT_EQ(Mix_Playing(-1), 0);
+    }
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1) << "the device stays open";
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 TEST_F(MixerOutputTest, AClipWithoutAFileIsSilentAndLoggedOnce) {

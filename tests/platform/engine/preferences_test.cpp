@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bw::engine {
 namespace {
@@ -28,6 +29,18 @@ public:
     RawDatabase& operator=(const RawDatabase&) = delete;
 
     int execute(const std::string& sql) { return sqlite3_exec(connection_, sql.c_str(), nullptr, nullptr, nullptr); }
+    std::string pragma(const std::string& name) {
+        std::string value;
+        const std::string sql = "PRAGMA " + name;
+        sqlite3_exec(
+            connection_, sql.c_str(),
+            [](void* answer, int, char** columns, char**) {
+                *static_cast<std::string*>(answer) = columns[0] ? columns[0] : "";
+                return 0;
+            },
+            &value, nullptr);
+        return value;
+    }
     int countRows(const std::string& condition) {
         int rows = 0;
         const std::string sql = "SELECT key FROM preferences WHERE " + condition;
@@ -136,6 +149,25 @@ TEST_F(PreferencesTest, ReplacingTheCurrentStoreFlushesThePreviousOne) {
     Preferences::setCurrent(nullptr);
 }
 
+TEST_F(PreferencesTest, TheFileIsWrittenThroughAWriteAheadLog) {
+    auto preferences = open();
+    preferences->setInt("count", 3);
+    preferences->flush();
+    RawDatabase raw(file());
+    EXPECT_EQ(raw.pragma("journal_mode"), "wal");
+    EXPECT_EQ(raw.countRows("key = 'count'"), 1) << "a flushed change is readable by another connection";
+    EXPECT_TRUE(std::filesystem::exists(folder / "preferences.db-wal"));
+}
+
+TEST_F(PreferencesTest, KeysWithAPrefixInKeyOrder) {
+    auto preferences = Preferences::openInMemory();
+    for (const char* key : {"queue.2", "queue", "queue.10", "queuf", "other", "queue.1"}) preferences->setInt(key, 1);
+    EXPECT_EQ(preferences->keysWithPrefix("queue."), (std::vector<std::string>{"queue.1", "queue.10", "queue.2"}));
+    EXPECT_TRUE(preferences->keysWithPrefix("none").empty());
+    preferences->deleteKey("queue.10");
+    EXPECT_EQ(preferences->keysWithPrefix("queue."), (std::vector<std::string>{"queue.1", "queue.2"}));
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     folder.write("preferences.db", "this is not a database, it only has its name");
 
@@ -223,14 +255,28 @@ TEST_F(PreferencesTest, AFailedFlushKeepsItsChangesForTheNextOne) {
     EXPECT_EQ(open()->getInt("x"), 1);
 }
 
-TEST_F(PreferencesTest, AFileInUseIsNotSetAside) {
+TEST_F(PreferencesTest, AnotherConnectionWritingDoesNotStopReading) {
     open()->setInt("x", 1);
     RawDatabase other(file());
     ASSERT_EQ(other.execute("BEGIN EXCLUSIVE"), SQLITE_OK);
     auto preferences = open();
-    EXPECT_TRUE(logContains("kept in memory only", LogLevel::Error));
-    EXPECT_FALSE(std::filesystem::exists(folder / "preferences.db.damaged"));
+    EXPECT_EQ(preferences->getInt("x"), 1);
+    EXPECT_FALSE(logContains("kept in memory only", LogLevel::Error));
     other.execute("ROLLBACK");
+}
+
+TEST_F(PreferencesTest, AFileInUseIsNotSetAside) {
+    open()->setInt("x", 1);
+    {
+        // In WAL mode only a connection in exclusive locking mode keeps others out.
+        RawDatabase other(file());
+        ASSERT_EQ(other.execute("PRAGMA locking_mode = EXCLUSIVE"), SQLITE_OK);
+        ASSERT_EQ(other.execute("BEGIN EXCLUSIVE"), SQLITE_OK);
+        auto preferences = open();
+        EXPECT_TRUE(logContains("kept in memory only", LogLevel::Error));
+        EXPECT_FALSE(std::filesystem::exists(folder / "preferences.db.damaged"));
+        other.execute("ROLLBACK");
+    }
     EXPECT_EQ(open()->getInt("x"), 1);
 }
 
