@@ -13,10 +13,10 @@
 #include "board/tables/merge_tables_manager.h"
 #include "content/catalogue/items_list.h"
 #include "core/subjects/manual_subject_context.h"
-#include "economy/common/server_holders.h"
 #include "economy/levels/experience_lock_manager.h"
 #include "economy/levels/experience_manager.h"
 #include "testing/frame_loop.h"
+#include "testing/game_holders_scope.h"
 #include "testing/server_fixture.h"
 
 namespace bw {
@@ -150,8 +150,7 @@ void BM_MergeMoveFromInputToQueuedSave(benchmark::State& state) {
     ItemsList::Instance();
     testing::FrameLoop loop;
     testing::QueueFixture queue;
-    ServerHolders holders(queue.api, queue.localApi, queue.pending, queue.serverTime);
-    ServerHolders::install(&holders);
+    testing::GameHoldersScope holders(queue);
     BoardClock::setSource([&queue] { return queue.serverTime.backendNow(); });
     loop.run(queue.pending.prepareForUse());
     queue.publishFreshRecord();
@@ -193,7 +192,6 @@ void BM_MergeMoveFromInputToQueuedSave(benchmark::State& state) {
     ExperienceLockManager::relogin();
     ExperienceManager::relogin();
     BoardClock::setSource(nullptr);
-    ServerHolders::install(nullptr);
 }
 BENCHMARK(BM_MergeMoveFromInputToQueuedSave)->Unit(benchmark::kMicrosecond);
 

@@ -16,11 +16,9 @@ void dropBoardManagers() {
     ExperienceManager::relogin();
 }
 
-BoardServicesScope::BoardServicesScope(testing::QueueFixture& queue)
-    : queue_(queue), holders_(queue.api, queue.localApi, queue.pending, queue.serverTime) {
+BoardServicesScope::BoardServicesScope(testing::QueueFixture& queue) : queue_(queue), holders_(queue) {
     ItemsList::Instance();
     dropBoardManagers();
-    ServerHolders::install(&holders_);
     BoardClock::setSource([&queue] { return queue.serverTime.backendNow(); });
 }
 
@@ -28,7 +26,6 @@ BoardServicesScope::~BoardServicesScope() {
     queue_.localApi.ManagersContext().unsubscribeAll();
     dropBoardManagers();
     BoardClock::setSource(nullptr);
-    ServerHolders::install(nullptr);
 }
 
 void BoardServicesScope::startManagers() {
