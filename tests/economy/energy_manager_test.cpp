@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ticker/each_second.h"
 #include "economy/common/record_parts.h"
 #include "economy/energy/energy_actions.h"
 #include "economy/energy/energy_manager.h"
@@ -37,7 +38,12 @@ public:
 
 class EnergyManagerTest : public test::EconomyFixture {
 protected:
-    EnergyManagerTest() { EnergyServices::install(&services); }
+    EnergyManagerTest() {
+        EnergyServices::install(&services);
+        // The game's ticker runs from the first frame on, as it does in the game.
+        EachSecond::Instance();
+        loop.step();
+    }
     ~EnergyManagerTest() override { EnergyServices::install(nullptr); }
 
     static BackendTime now() { return BackendTime::BackendNow(); }
