@@ -19,7 +19,6 @@
 #include "core/secure/secured_key_value.h"
 #include "core/storage/key_value.h"
 #include "core/subjects/manual_subject_context.h"
-#include "economy/common/server_holders.h"
 #include "economy/levels/experience_lock_manager.h"
 #include "economy/levels/experience_manager.h"
 #include "platform/engine/log.h"
@@ -27,6 +26,7 @@
 #include "platform/engine/settings.h"
 #include "server/services/secured_server_storage.h"
 #include "testing/frame_loop.h"
+#include "testing/game_holders_scope.h"
 #include "testing/server_fixture.h"
 
 namespace bw {
@@ -179,10 +179,9 @@ private:
 class BoardBenchScope {
 public:
     explicit BoardBenchScope(const MergeTable& board, IServerStorage* storage = nullptr)
-        : queue(storage), holders_(queue.api, queue.localApi, queue.pending, queue.serverTime) {
+        : queue(storage), holders_(queue) {
         engine::Log::setThreshold(engine::LogLevel::Warning);
         ItemsList::Instance();
-        ServerHolders::install(&holders_);
         BoardClock::setSource([this] { return queue.serverTime.backendNow(); });
         loop_.run(queue.pending.prepareForUse());
         queue.publishFreshRecord();
@@ -200,7 +199,6 @@ public:
         ExperienceLockManager::relogin();
         ExperienceManager::relogin();
         BoardClock::setSource(nullptr);
-        ServerHolders::install(nullptr);
     }
 
     // A started game with its first move made.
@@ -218,7 +216,7 @@ public:
 
 private:
     testing::FrameLoop loop_;
-    ServerHolders holders_;
+    testing::GameHoldersScope holders_;
 };
 
 // state.range(0): 0 keeps the queue in memory, 1 in the enciphered store over a database file.

@@ -1,8 +1,10 @@
 #include "economy/economy_pending_actions.h"
 
+#include "economy/energy/energy_actions.h"
 #include "economy/levels/experience_lock_save_action.h"
 #include "economy/wallet/balances_actions.h"
 #include "economy/wallet/currency_actions.h"
+#include "economy/wallet/progressive_price_actions.h"
 #include "server/actions/pending_action_registry.h"
 
 namespace bw {
@@ -27,6 +29,9 @@ void registerEconomyActions(PendingActionRegistry& registry) {
     registerFromParams<BalancesAddToBalanceAction>(registry, BalancesAddKind::actionId);
     registerFromParams<BalancesSubtractFromBalanceAction>(registry, BalancesSubtractKind::actionId);
     registerFromParams<ExperienceLockSaveAction>(registry, ExperienceLockSaveAction::kActionId);
+    registerFromParams<UpdateProgressivePriceAction>(registry, UpdateProgressivePriceAction::kActionId);
+    registerFromParams<EnergyStatusSaveAction>(registry, EnergyStatusSaveAction::kActionId);
+    registerFromParams<EnergyUseBoughtEnergyAction>(registry, EnergyUseBoughtEnergyAction::kActionId);
 }
 
 }  // namespace bw

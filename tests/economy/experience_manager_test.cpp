@@ -3,6 +3,7 @@
 #include "economy/levels/experience_save_action.h"
 #include "economy/levels/level_manager.h"
 #include "fixtures/economy_fixture.h"
+#include "server/services/backend_server_time.h"
 
 namespace bw {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(ExperienceManagerTest, ASurplusThatCoversTheNextLevelKeepsTheLevelUpOffer
     manager().addExperience(60, RefererCategory::BoardTask, std::nullopt);
     ASSERT_EQ(analytics.overflows.size(), 1u) << "60 is above 1.5 x 17";
     EXPECT_EQ(analytics.overflows[0].level, 2);
-    EXPECT_EQ(analytics.overflows[0].time, queue.serverTime.backendNow());
+    EXPECT_EQ(analytics.overflows[0].time, BackendServerTime::game().backendNow());
 
     manager().upgradePlayerLevel();
     EXPECT_EQ(recordState(), PlayerExperience(3, 43));
@@ -90,7 +91,7 @@ TEST_F(ExperienceManagerTest, Level18With800GoesTo19With60AndStops) {
     EXPECT_EQ(recordState(), PlayerExperience(19, 60));
     EXPECT_FALSE(manager().isLevelUp().value());
     EXPECT_FALSE(manager().isCanUpgradeLevel());
-    EXPECT_EQ(analytics.overflows.back(), (Analytics::Overflow{queue.serverTime.backendNow(), 19}))
+    EXPECT_EQ(analytics.overflows.back(), (Analytics::Overflow{BackendServerTime::game().backendNow(), 19}))
         << "level 19 has no requirement: any experience overflows";
 
     manager().upgradePlayerLevel();

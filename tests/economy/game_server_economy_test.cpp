@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "economy/common/server_holders.h"
+#include "economy/energy/energy_manager.h"
 #include "economy/levels/experience_lock_save_action.h"
 #include "economy/wallet/balances_actions.h"
 #include "economy/wallet/coins_manager.h"
 #include "economy/wallet/crystals_manager.h"
+#include "economy/wallet/progressive_prices_manager.h"
 #include "game_server_harness.h"
+#include "testing/game_holders_scope.h"
 #include "testing/log_recorder.h"
 
 namespace bw {
@@ -14,18 +16,18 @@ namespace {
 // A local game server and a logged-in client whose holders the economy works with.
 class GameServerEconomyTest : public ::testing::Test {
 protected:
-    GameServerEconomyTest() {
-        ServerHolders::install(&holders);
-        CoinsManager::relogin();
-        CrystalsManager::relogin();
-    }
+    GameServerEconomyTest() { dropManagers(); }
     ~GameServerEconomyTest() override {
         client.queue.localApi.ManagersContext().unsubscribeAll();
-        CoinsManager::relogin();
-        CrystalsManager::relogin();
-        ServerHolders::install(nullptr);
+        dropManagers();
     }
 
+    static void dropManagers() {
+        CoinsManager::relogin();
+        CrystalsManager::relogin();
+        EnergyManager::relogin();
+        ProgressivePricesManager::relogin();
+    }
     Player& record() { return *client.queue.api.currentPlayer(); }
     std::string playerId() { return record().fullId.value_or(""); }
     void deliver() {
@@ -43,7 +45,7 @@ protected:
     testing::FrameLoop loop;
     testing::ServerHarness server{std::nullopt, 0, testing::developmentServer};
     testing::ClientHarness client{loop, server.baseUrl()};
-    ServerHolders holders{client.queue.api, client.queue.localApi, client.queue.pending, client.queue.serverTime};
+    testing::GameHoldersScope holders{client.queue};
 };
 
 TEST_F(GameServerEconomyTest, CoinsAddedOnTheClientReachTheServerOnce) {
@@ -87,6 +89,27 @@ TEST_F(GameServerEconomyTest, TheServerReplaysEveryEconomyActionAsTheClientDid) 
     EXPECT_EQ(kept.coreData->crystals, 25);
     EXPECT_EQ(readRecordBalances(record()).getBalance("piggyStep"), 3);
     EXPECT_EQ(kept.toJSON().ToString(), local) << "the server's record equals the one the client built";
+    EXPECT_FALSE(log.contains("unknown action"));
+}
+
+TEST_F(GameServerEconomyTest, TheServerReplaysEnergyAndProgressivePricesAsTheClientDid) {
+    ASSERT_EQ(client.logIn(), ApiAuthenticateResult::Success);
+    CrystalsManager::Instance().init();
+    CrystalsManager::Instance().cheatAddCrystals(50);
+    EnergyManager& energy = EnergyManager::Instance();
+    energy.init();
+    ASSERT_TRUE(energy.useEnergy(3, std::nullopt));
+    ASSERT_TRUE(energy.refillEnergy(energy.getCorrectRefillPrice(), std::nullopt));
+    energy.planNextEnergyForVideo();
+    energy.addUnlimitedEnergy(60'000);
+    ProgressivePricesManager& prices = ProgressivePricesManager::Instance();
+    prices.init();
+    prices.buyProgressiveElement(ProgressivePricesManager::kDuplicate);
+    const std::string local = record().toApiPlayer().toJSON().ToString();
+
+    deliver();
+    EXPECT_EQ(stored().toJSON().ToString(), local) << "the server's record equals the one the client built";
+    EXPECT_EQ(stored().coreData->crystals, 40);
     EXPECT_FALSE(log.contains("unknown action"));
 }
 

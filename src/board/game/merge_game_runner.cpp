@@ -5,7 +5,6 @@
 
 #include "board/game/merge_game_services.h"
 #include "board/game/merge_user_input.h"
-#include "economy/common/server_holders.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/engine/log.h"
 

@@ -6,8 +6,8 @@
 
 #include "board/game/merge_game_runner.h"
 #include "board/game/merge_user_input.h"
-#include "economy/common/server_holders.h"
 #include "platform/engine/log.h"
+#include "server/services/backend_server_time.h"
 
 namespace bw {
 
@@ -131,7 +131,7 @@ void MergeInputHandler::speedUpActiveCellBatch() {
 }
 
 void MergeInputHandler::speedUpActiveCell(std::int64_t duration) {
-    if (ServerHolders::current().serverTime().isTimeValid()) gameRunner_.mergeMechanics().speedUpActiveCell(duration);
+    if (BackendServerTime::game().isTimeValid()) gameRunner_.mergeMechanics().speedUpActiveCell(duration);
 }
 
 void MergeInputHandler::unblockActiveCell() {

@@ -2,8 +2,8 @@
 #include "board/game/merge_game_services.h"
 #include "board/game/merge_mechanics.h"
 #include "board/model/merge_item_extension.h"
-#include "economy/common/server_holders.h"
 #include "platform/async/when_all.h"
+#include "server/services/backend_server_time.h"
 
 namespace bw {
 
@@ -164,7 +164,7 @@ void MergeMechanics::onTasksItemsChanged(const std::optional<std::vector<MergeIt
 }
 
 void MergeMechanics::onTasksChanged() {
-    if (ServerHolders::current().serverTime().isTimeValid()) redrawTaskOverlays();
+    if (BackendServerTime::game().isTimeValid()) redrawTaskOverlays();
 }
 
 void MergeMechanics::onTaskItemsRemoved(const std::vector<MergeItemLocation>& itemsToRemove) {
@@ -194,7 +194,7 @@ async::Task<> MergeMechanics::flyAndRemoveItems(std::vector<FinishAnimationParam
 }
 
 void MergeMechanics::onGameResume() {
-    if (ServerHolders::current().serverTime().isTimeValid()) onMoveMade(false);
+    if (BackendServerTime::game().isTimeValid()) onMoveMade(false);
 }
 
 }  // namespace bw

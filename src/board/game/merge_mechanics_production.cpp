@@ -6,7 +6,7 @@
 #include "board/model/board_clock.h"
 #include "board/model/merge_items_catalogue.h"
 #include "board/model/merge_produced_items.h"
-#include "economy/common/server_holders.h"
+#include "server/services/backend_server_time.h"
 
 namespace bw {
 
@@ -23,7 +23,7 @@ bool isMaxLevel(const MergeItem& item) {
 }
 
 bool isTimeValid() {
-    return ServerHolders::current().serverTime().isTimeValid();
+    return BackendServerTime::game().isTimeValid();
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "board/game/merge_input_handler.h"
-#include "economy/common/server_holders.h"
+#include "server/services/backend_server_time.h"
 
 namespace bw {
 
@@ -36,7 +36,7 @@ void MergeUserInput::onTouchStart(Vector2 position) {
 }
 
 void MergeUserInput::onTouchMove(Vector2 position, SpecialDropPoint specialDropPoint) {
-    if (!touchNode_ || !ServerHolders::current().serverTime().isTimeValid()) return;
+    if (!touchNode_ || !BackendServerTime::game().isTimeValid()) return;
     guarded([&] {
         if (touchNode_->currentState() == DragState::Click && touchNode_->canMove() &&
             std::hypot(position.x - touchStart_.x, position.y - touchStart_.y) >= DRAG_THRESHOLD) {

@@ -1,7 +1,6 @@
 #include "board/tables/merge_demand_manager.h"
 
 #include "board/tables/i_merge_table_controller.h"
-#include "economy/common/server_holders.h"
 #include "server/holders/local_api.h"
 
 namespace bw {
@@ -15,7 +14,7 @@ const MergeDemand& MergeDemandManager::getTasksDemand(const IDemandTaskControlle
         cached = demandCaches_.emplace(id, std::nullopt).first;
         if (board) {
             board->onItemsOnTableChanged().subscribe(
-                &ServerHolders::current().localApi().ManagersContext(),
+                &LocalApi::Instance().ManagersContext(),
                 [weak = weak_from_this(), id](std::int32_t) {
                     if (const auto alive = weak.lock()) alive->demandCaches_[id].reset();
                 },

@@ -11,9 +11,9 @@
 #include "board/tables/stored_board_json.h"
 #include "core/json/json_extensions.h"
 #include "core/utils/point_extensions.h"
-#include "economy/common/server_holders.h"
 #include "economy/levels/experience_lock_controller.h"
 #include "platform/engine/log.h"
+#include "server/pending/api_pending_actions.h"
 
 namespace bw {
 
@@ -268,14 +268,14 @@ void MergeTableController::addItemsToTable(const std::vector<MergeItemQuantity>&
     for (const MergeItemQuantity& quantity : newItems) {
         for (MergeCellContentPtr& content : createNewContent(quantity)) contents.push_back(std::move(content));
     }
-    ServerHolders::current().pendingActions().addAction(
+    ApiPendingActions::Instance().addAction(
         std::make_shared<MergeTableAddPendingContent>(contents, tableId_, addToFront), PendingActionMode::SaveLater);
     setNewTable(*board, PendingActionMode::SaveLater);
 }
 
 void MergeTableController::removePendingContent(const MergeCellContent& content) {
-    ServerHolders::current().pendingActions().addAction(
-        std::make_shared<MergeTableRemovePendingContent>(content, tableId_), PendingActionMode::SaveLater);
+    ApiPendingActions::Instance().addAction(std::make_shared<MergeTableRemovePendingContent>(content, tableId_),
+                                            PendingActionMode::SaveLater);
 }
 
 std::vector<MergeItemPtr> MergeTableController::getGeneratorFromBoard() const {

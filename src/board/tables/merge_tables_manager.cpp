@@ -7,8 +7,9 @@
 #include "board/tables/merge_items_benefit_processor.h"
 #include "board/tables/merge_table_actions.h"
 #include "board/tables/stored_board_json.h"
-#include "economy/common/server_holders.h"
 #include "economy/wallet/transaction_benefit_processor.h"
+#include "server/holders/local_api.h"
+#include "server/pending/api_pending_actions.h"
 
 namespace bw {
 
@@ -25,7 +26,7 @@ MergeTablesManager::~MergeTablesManager() {
 void MergeTablesManager::init() {
     for (const auto& [tableId, builder] : tableCreators_) builder->init(*this);
     createTableController(MAIN_TABLE_ID);
-    ServerHolders::current().localApi().playerUpdate().subscribe(
+    LocalApi::Instance().playerUpdate().subscribe(
         &subscriptions_,
         [this](const MergePlayerPtr& player) {
             if (player) onPlayerUpdated(*player);
@@ -34,7 +35,7 @@ void MergeTablesManager::init() {
     const MergeTableControllerPtr main = getMainTableController();
     main->ensureInitialTable();
     // A board that only lives in memory would lose the items given to it before its first save.
-    const MergePlayerPtr& player = ServerHolders::current().localApi().currentPlayer();
+    const MergePlayerPtr& player = LocalApi::Instance().currentPlayer();
     if (!player || !MergeEntitiesExtensions::getTable(*player, MAIN_TABLE_ID)) {
         main->setNewTable(*main->lastTable().value(), PendingActionMode::SaveLater);
     }
@@ -61,7 +62,7 @@ void MergeTablesManager::registerTableBuilder(const std::string& tableId, MergeT
     registered = std::move(tableBuilder);
     tableManagers_.erase(tableId);
     createTableController(tableId);
-    if (const MergePlayerPtr& player = ServerHolders::current().localApi().currentPlayer()) onPlayerUpdated(*player);
+    if (const MergePlayerPtr& player = LocalApi::Instance().currentPlayer()) onPlayerUpdated(*player);
 }
 
 MergeTableControllerPtr MergeTablesManager::createTableController(const std::string& tableId) {
@@ -85,7 +86,7 @@ void MergeTablesManager::onPlayerUpdated(const MergePlayer& player) {
 }
 
 void MergeTablesManager::updateTableInPlayer(const PlayerMergeTable& table, PendingActionMode saveMode) {
-    ServerHolders::current().pendingActions().addAction(std::make_shared<MergeTableSaveTableAction>(table), saveMode);
+    ApiPendingActions::Instance().addAction(std::make_shared<MergeTableSaveTableAction>(table), saveMode);
 }
 
 MergeTable MergeTablesManager::createNewTable(const std::string& tableId) {

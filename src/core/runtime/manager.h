@@ -41,6 +41,10 @@ public:
         return *instance_;
     }
     static bool hasInstance() { return instance_ != nullptr; }
+    // Test fixtures: the given object (not owned) becomes the instance; nullptr drops it.
+    static void installForTests(T* instance) {
+        instance_ = instance ? std::shared_ptr<T>(instance, [](T*) {}) : nullptr;
+    }
 
     const crypto::Guid& managerInstanceId() const { return instanceId_; }
     bool isInstanceActive() const { return instance_ && instance_->managerInstanceId() == instanceId_; }

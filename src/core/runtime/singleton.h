@@ -9,15 +9,20 @@ template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        if (!instance_) instance_ = std::make_unique<T>();
+        if (!instance_) instance_ = std::make_shared<T>();
         return *instance_;
+    }
+    // Test fixtures: the given object (not owned) becomes the instance; nullptr drops it, so that the next
+    // access builds a fresh one.
+    static void installForTests(T* instance) {
+        instance_ = instance ? std::shared_ptr<T>(instance, [](T*) {}) : nullptr;
     }
 
 protected:
     Singleton() = default;
 
 private:
-    static inline std::unique_ptr<T> instance_;
+    static inline std::shared_ptr<T> instance_;
 };
 
 }  // namespace bw

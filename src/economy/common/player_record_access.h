@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "core/subjects/behavior_subject_repeat.h"
-#include "economy/common/server_holders.h"
+#include "server/holders/api.h"
+#include "server/holders/local_api.h"
+#include "server/pending/api_pending_actions.h"
 #include "server/player/player.h"
 
 namespace bw {
@@ -25,20 +27,19 @@ void subscribeWhileAlive(BehaviorSubjectRepeat<std::shared_ptr<Record>>& subject
 // The whole record, within the managers' subscription context (released at re-login).
 template <class Owner>
 void subscribeToPlayerRecord(Owner& owner, void (Owner::*handler)(const Player&)) {
-    const ServerHolders& holders = ServerHolders::current();
-    subscribeWhileAlive(holders.api().playerUpdate(), holders.localApi().ManagersContext(), owner, handler);
+    subscribeWhileAlive(Api::Instance().playerUpdate(), LocalApi::Instance().ManagersContext(), owner, handler);
 }
 
 // The merge part of the record, within the given context.
 template <class Owner>
 void subscribeToMergeRecord(Owner& owner, void (Owner::*handler)(const MergePlayer&), ISubjectContext& context) {
-    subscribeWhileAlive(ServerHolders::current().localApi().playerUpdate(), context, owner, handler);
+    subscribeWhileAlive(LocalApi::Instance().playerUpdate(), context, owner, handler);
 }
 
 // Queues through the game-server queue, which applies the action and republishes the record before it
 // returns. False when the queue refused it.
 inline bool queuePendingAction(const PendingActionPtr& action, PendingActionMode mode) {
-    return ServerHolders::current().pendingActions().addAction(action, mode);
+    return ApiPendingActions::Instance().addAction(action, mode);
 }
 
 }  // namespace bw

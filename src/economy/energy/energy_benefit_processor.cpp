@@ -2,6 +2,7 @@
 
 #include "economy/common/record_parts.h"
 #include "economy/common/whole_numbers.h"
+#include "economy/energy/energy_actions.h"
 #include "server/player/player.h"
 
 namespace bw {
@@ -9,15 +10,10 @@ namespace bw {
 void EnergyBenefitProcessor::applyBenefit(const crypto::Guid& /*benefitId*/, Player& player, const BonusGift& benefit,
                                           std::int64_t /*actionTime*/) {
     if (benefit.energy <= 0 && benefit.unlimitedEnergy <= 0) return;
-    RawPart& energyInfo = player.mergeData->energyInfo;
-    JSONObject state = energyInfo ? deepCopy(energyInfo->json()) : JSONObject();
-    if (benefit.energy > 0) {
-        state.set("boughtEnergy", saturatedSum(state.getInt("boughtEnergy"), benefit.energy));
-    }
-    if (benefit.unlimitedEnergy > 0) {
-        state.set("boughtEnergyTime", state.getLong("boughtEnergyTime") + benefit.unlimitedEnergy);
-    }
-    energyInfo = newRecordPart(state);
+    PlayerEnergyInfo info = readEnergyInfo(*player.mergeData);
+    if (benefit.energy > 0) info.boughtEnergy = saturatedSum(info.boughtEnergy, benefit.energy);
+    if (benefit.unlimitedEnergy > 0) info.boughtEnergyTime += benefit.unlimitedEnergy;
+    player.mergeData->energyInfo = newRecordPart(info.toJSON());
 }
 
 void EnergyBenefitProcessor::logBenefitToAnalytics(const BonusGift& benefit, RefererCategory referer,

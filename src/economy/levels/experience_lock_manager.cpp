@@ -1,6 +1,6 @@
 #include "economy/levels/experience_lock_manager.h"
 
-#include "economy/common/server_holders.h"
+#include "server/holders/local_api.h"
 
 namespace bw {
 
@@ -8,7 +8,7 @@ ExperienceLockController& ExperienceLockManager::registerController(const std::s
                                                                     std::vector<ExperienceLockInfo> lockInfos) {
     if (ExperienceLockController* existing = getController(groupId)) return *existing;
     auto controller = std::make_shared<ExperienceLockController>(groupId, std::move(lockInfos));
-    controller->init(ServerHolders::current().localApi().ManagersContext());
+    controller->init(LocalApi::Instance().ManagersContext());
     return *controllers_.emplace(groupId, std::move(controller)).first->second;
 }
 

@@ -7,6 +7,8 @@
 #include "economy/levels/experience_save_action.h"
 #include "economy/levels/main_board_rewards.h"
 #include "platform/engine/log.h"
+#include "server/holders/local_api.h"
+#include "server/services/backend_server_time.h"
 
 namespace bw {
 
@@ -28,8 +30,7 @@ PlayerExperience normalized(PlayerExperience record) {
 }  // namespace
 
 void ExperienceManager::init() {
-    subscribeToMergeRecord(*this, &ExperienceManager::onPlayerUpdated,
-                           ServerHolders::current().localApi().ManagersContext());
+    subscribeToMergeRecord(*this, &ExperienceManager::onPlayerUpdated, LocalApi::Instance().ManagersContext());
 }
 
 void ExperienceManager::onPlayerUpdated(const MergePlayer& mergePlayer) {
@@ -40,7 +41,7 @@ void ExperienceManager::onPlayerUpdated(const MergePlayer& mergePlayer) {
 }
 
 PlayerExperience ExperienceManager::currentRecord() const {
-    const MergePlayerPtr& mergePlayer = ServerHolders::current().localApi().currentPlayer();
+    const MergePlayerPtr& mergePlayer = LocalApi::Instance().currentPlayer();
     return normalized(mergePlayer ? readRecordPart<PlayerExperience>(mergePlayer->experienceInfo) : PlayerExperience());
 }
 
@@ -49,7 +50,7 @@ void ExperienceManager::tryToChangeLevelUpStatus(const PlayerExperience& record)
 }
 
 std::int64_t ExperienceManager::now() const {
-    return ServerHolders::current().serverTime().backendNow();
+    return BackendServerTime::game().backendNow();
 }
 
 void ExperienceManager::addExperience(std::int32_t amount, RefererCategory category,

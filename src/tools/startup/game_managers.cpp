@@ -1,7 +1,5 @@
 #include "tools/startup/game_managers.h"
 
-#include <optional>
-
 #include "board/model/discoveries_manager.h"
 #include "board/model/merge_items_catalogue.h"
 #include "board/tables/merge_demand_manager.h"
@@ -9,7 +7,6 @@
 #include "board_screen/tutorials/tutorial_manager.h"
 #include "content/catalogue/items_list.h"
 #include "content/tasks/task_manager.h"
-#include "economy/common/server_holders.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/achievements_manager.h"
 #include "economy/levels/api_level.h"
@@ -58,39 +55,24 @@
 #include "story/daily_tasks/task_items_for_daily_task.h"
 #include "tools/settings/update_game_route.h"
 #include "tools/settings/zendesk_help.h"
+#include "tools/startup/game_board_services.h"
 #include "tools/startup/no_internet_pop_up_prompt.h"
 
 namespace bw {
 
 namespace {
 
-// The economy's and the boards' managers reach the holders through ServerHolders; it is pointed at the game's
-// current holders whenever one of their steps is built, which is after a re-login has dropped the old Api.
-void pointEconomyAtGameHolders() {
-    static std::optional<ServerHolders> holders;
-    holders.emplace(Api::Instance(), LocalApi::Instance(), ApiPendingActions::Instance(), BackendServerTime::game());
-    ServerHolders::install(&*holders);
-}
-
-template <class T>
-void provideInitWithGameHolders(const std::string& stepId) {
-    ManagerSteps::provide(stepId, [step = ManagerSteps::initStep<T>(stepId)] {
-        pointEconomyAtGameHolders();
-        return step();
-    });
-}
-
 void provideSteps() {
     ManagerSteps::provideInit<PricelistManager>("PriceListManager");
     ManagerSteps::provideInit<MonetizationManager>("MonetizationManager");
-    provideInitWithGameHolders<BalancesManager>("BalanceManager");
+    ManagerSteps::provideInit<BalancesManager>("BalanceManager");
     ManagerSteps::provideInit<EnergyManager>("EnergyManager");
-    provideInitWithGameHolders<ExperienceManager>("ExperienceManager");
-    provideInitWithGameHolders<ExperienceLockManager>("ExperienceLockManager");
-    provideInitWithGameHolders<CrystalsManager>("CrystalsManager");
-    provideInitWithGameHolders<CoinsManager>("CoinsManager");
+    ManagerSteps::provideInit<ExperienceManager>("ExperienceManager");
+    ManagerSteps::provideInit<ExperienceLockManager>("ExperienceLockManager");
+    ManagerSteps::provideInit<CrystalsManager>("CrystalsManager");
+    ManagerSteps::provideInit<CoinsManager>("CoinsManager");
     ManagerSteps::provideInit<DiscoveriesManager>("Discoveries");
-    provideInitWithGameHolders<MergeTablesManager>("MergeTablesManager");
+    ManagerSteps::provideInit<MergeTablesManager>("MergeTablesManager");
     ManagerSteps::provideInit<BoosterManager>("BoosterManager");
     ManagerSteps::provideInit<TutorialManager>("TutorialManager");
     ManagerSteps::provideInit<RequestsManager>("RequestsManager");
@@ -201,6 +183,7 @@ void provideRecordHooks() {
 void GameManagers::install() {
     ServerManagers::install();
     MergeItemsCatalogue::install(&ItemsList::Instance());
+    GameBoardServices::install();
     provideSteps();
     provideServices();
     provideLogIn();

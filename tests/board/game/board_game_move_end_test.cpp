@@ -8,6 +8,7 @@
 #include "board/tables/merge_table_controller.h"
 #include "content/catalogue/items_list.h"
 #include "game/board_game_fixture.h"
+#include "server/services/backend_server_time.h"
 
 namespace bw {
 namespace {
@@ -180,10 +181,10 @@ TEST_F(BoardGameMoveEndTest, FinishedTaskItemsFlyAwayAndTheMoveEnds) {
 TEST_F(BoardGameMoveEndTest, ResumingWhileGameTimeIsInvalidDoesNothing) {
     startWith({{{2, 3}, contentOf("tool", 1)}});
     const std::size_t moveEnds = countOf("view.onMoveEnd");
-    queue.serverTime.markTimeAsInvalid();
+    BackendServerTime::game().markTimeAsInvalid();
     harness.game().onGameResume();
     EXPECT_EQ(countOf("view.onMoveEnd"), moveEnds);
-    queue.serverTime.setBackendTime(queue.deviceClock.now);
+    BackendServerTime::game().setBackendTime(BackendTime::Now().timestamp());
     harness.game().onGameResume();
     EXPECT_EQ(countOf("view.onMoveEnd"), moveEnds + 1);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board_game_fixture.h"
+#include "server/services/backend_server_time.h"
 
 namespace bw {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(BoardInputTest, ATouchOnACloudCoveredCellMakesANodeButItsTapIsIgnored) {
 
 TEST_F(BoardInputTest, MovesWaitWhileGameTimeIsInvalid) {
     startWith({{{2, 3}, contentOf("tool", 1)}});
-    queue.serverTime.markTimeAsInvalid();
+    BackendServerTime::game().markTimeAsInvalid();
     const Vector2 start = test::BoardGameHarness::centre({2, 3});
     harness.input.onTouchStart(start);
     harness.input.onTouchMove({start.x + 1.0f, start.y}, SpecialDropPoint::None);

@@ -22,11 +22,9 @@ void dropBoardManagers() {
     MergeDemandManager::relogin();
 }
 
-BoardServicesScope::BoardServicesScope(testing::QueueFixture& queue)
-    : queue_(queue), holders_(queue.api, queue.localApi, queue.pending, queue.serverTime) {
+BoardServicesScope::BoardServicesScope(testing::QueueFixture& queue) : queue_(queue), holders_(queue) {
     ItemsList::Instance();
     dropBoardManagers();
-    ServerHolders::install(&holders_);
     BoardClock::setSource([&queue] { return queue.serverTime.backendNow(); });
 }
 
@@ -34,7 +32,6 @@ BoardServicesScope::~BoardServicesScope() {
     queue_.localApi.ManagersContext().unsubscribeAll();
     dropBoardManagers();
     BoardClock::setSource(nullptr);
-    ServerHolders::install(nullptr);
 }
 
 void BoardServicesScope::startManagers() {

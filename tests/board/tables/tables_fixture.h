@@ -9,13 +9,13 @@
 
 #include "board/tables/merge_table_controller.h"
 #include "board_fixture.h"
-#include "economy/common/server_holders.h"
 #include "testing/frame_loop.h"
+#include "testing/game_holders_scope.h"
 #include "testing/server_fixture.h"
 
 namespace bw::test {
 
-// The item catalogue, the board clock and the holders of a queue installed for the boards, with fresh board
+// The item catalogue, the board clock and the holders of a queue made the game's for the boards, with fresh board
 // managers; the managers are dropped again at the end.
 class BoardServicesScope {
 public:
@@ -30,7 +30,7 @@ public:
 
 private:
     testing::QueueFixture& queue_;
-    ServerHolders holders_;
+    testing::GameHoldersScope holders_;
 };
 
 // The real queue over memory with a fresh current record and the board services.

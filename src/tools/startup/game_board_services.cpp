@@ -1,0 +1,39 @@
+#include "tools/startup/game_board_services.h"
+
+#include "economy/energy/energy_manager.h"
+#include "platform/engine/log.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace bw {
+
+void GameBoardServices::install() {
+    static GameBoardServices services;
+    MergeGameServices::install(&services);
+}
+
+bool GameBoardServices::useEnergy(std::int32_t amount, const std::optional<InGameEventInfo>& eventInfo) {
+    return EnergyManager::Instance().useEnergy(amount, eventInfo);
+}
+
+void GameBoardServices::startNotEnoughEnergyRoute(const std::optional<InGameEventInfo>& /*eventInfo*/) {
+    engine::Log::log("[MergeGameServices] not enough energy; the energy route is not built yet");
+}
+
+void GameBoardServices::addKnownItems(const std::vector<MergeItemPtr>& /*items*/) {}
+
+void GameBoardServices::startMergeInfoPopUpRoute(const MergeItemPtr& /*item*/,
+                                                 const std::optional<InGameEventInfo>& /*eventInfo*/) {}
+
+void GameBoardServices::reloadGame() {
+    engine::Log::error("[MergeGameServices] No game to reload");
+}
+
+void GameBoardServices::logMergeItem(const MergeItem& item, const std::optional<InGameEventInfo>& currentEvent) {
+    AnalyticsManager::Instance().logMergeItem(item, currentEvent);
+}
+
+void GameBoardServices::logProduceItem(const MergeItem& item) {
+    AnalyticsManager::Instance().logProduceItem(item);
+}
+
+}  // namespace bw

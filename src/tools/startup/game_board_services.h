@@ -1,0 +1,24 @@
+#pragma once
+
+#include "board/game/merge_game_services.h"
+
+namespace bw {
+
+// The game's side of a running board game: energy from EnergyManager; the routes and pop-ups the board
+// opens are not built yet and only log.
+class GameBoardServices final : public IMergeGameServices {
+public:
+    // Installs the process's one instance.
+    static void install();
+
+    bool useEnergy(std::int32_t amount, const std::optional<InGameEventInfo>& eventInfo) override;
+    void startNotEnoughEnergyRoute(const std::optional<InGameEventInfo>& eventInfo) override;
+    void addKnownItems(const std::vector<MergeItemPtr>& items) override;
+    void startMergeInfoPopUpRoute(const MergeItemPtr& item, const std::optional<InGameEventInfo>& eventInfo) override;
+    void reloadGame() override;
+    void logMergeItem(const MergeItem& item, const std::optional<InGameEventInfo>& currentEvent) override;
+    void logProduceItem(const MergeItem& item) override;
+    IScenePrizeDestinations* activeScenePrizeDestinations() override { return nullptr; }
+};
+
+}  // namespace bw
