@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "board/model/discoveries_manager.h"
+#include "board/discovery/discoveries_manager.h"
+#include "board/discovery/main_world_tasks.h"
 #include "board/model/merge_items_catalogue.h"
 #include "board/tables/merge_demand_manager.h"
 #include "board/tables/merge_tables_manager.h"
@@ -89,7 +90,7 @@ void provideSteps() {
     provideInitWithGameHolders<ExperienceLockManager>("ExperienceLockManager");
     provideInitWithGameHolders<CrystalsManager>("CrystalsManager");
     provideInitWithGameHolders<CoinsManager>("CoinsManager");
-    ManagerSteps::provideInit<DiscoveriesManager>("Discoveries");
+    provideInitWithGameHolders<DiscoveriesManager>("Discoveries");
     provideInitWithGameHolders<MergeTablesManager>("MergeTablesManager");
     ManagerSteps::provideInit<BoosterManager>("BoosterManager");
     ManagerSteps::provideInit<TutorialManager>("TutorialManager");
@@ -156,6 +157,7 @@ void provideLogIn() {
     auto& relogins = logIn.relogins;
     relogins["BoosterManager"] = &BoosterManager::relogin;
     relogins["CoinsManager"] = &CoinsManager::relogin;
+    relogins["DiscoveriesManager"] = &DiscoveriesManager::relogin;
     relogins["PiggyEventManager"] = &PiggyEventManager::relogin;
     relogins["CrystalsManager"] = &CrystalsManager::relogin;
     relogins["FriendsManager"] = &FriendsManager::relogin;
@@ -182,6 +184,24 @@ void provideLogIn() {
     relogins["MergeEventsManager"] = &MergeEventsManager::relogin;
 }
 
+// The main world's tasks as the discovery manager reads them, from the task manager of the moment.
+class TaskManagerMainWorld : public IMainWorldTasks {
+public:
+    std::int32_t doneTasks() const override { return TaskManager::Instance().mainTasks().getDoneTasks(); }
+    std::vector<MainWorldBoardTask> activeLevelTasks() const override {
+        std::vector<MainWorldBoardTask> tasks;
+        for (const ITaskPtr& task : TaskManager::Instance().mainTasks().activeLevelTasks().value()) {
+            if (task) tasks.push_back({task->getTaskType() == TaskType::MainTask, task->mergeItems()});
+        }
+        return tasks;
+    }
+};
+
+void provideMainWorldTasks() {
+    static TaskManagerMainWorld mainWorld;
+    MainWorldTasks::install(&mainWorld);
+}
+
 void provideMonetization() {
     static MergeMonetizationBridge monetization;
     MergeMonetizationServices::install(&monetization);
@@ -206,6 +226,7 @@ void GameManagers::install() {
     provideLogIn();
     provideRecordHooks();
     provideMonetization();
+    provideMainWorldTasks();
 }
 
 }  // namespace bw
