@@ -54,9 +54,8 @@ void DiscoveriesManager::buildDatabase() {
 void DiscoveriesManager::restoreDefinitions() {
     auto restore = [](MergeItem& item) {
         if (!item.definedForDiscovery) {
-            item.definedForDiscovery = MergeItem::DiscoveryDefinition{item.rarity, item.forbidRarityOverride,
-                                                                      item.prohibitSelling, item.sellPrice,
-                                                                      item.purchasePrice};
+            item.definedForDiscovery = MergeItem::DiscoveryDefinition{
+                item.rarity, item.forbidRarityOverride, item.prohibitSelling, item.sellPrice, item.purchasePrice};
             return;
         }
         const MergeItem::DiscoveryDefinition& defined = *item.definedForDiscovery;
@@ -141,8 +140,8 @@ void DiscoveriesManager::setFromGiftOnly() {
         if (!item || item->prohibitSelling || item->allowSelling) continue;
         const MergeItemDependencyPtr node = getItemDependency(item);
         const auto& producers = node->createdFromDictionary;
-        item->prohibitSelling = std::all_of(producers.begin(), producers.end(),
-                                            [](const auto& entry) { return entry.second->giftOnly; });
+        item->prohibitSelling =
+            std::all_of(producers.begin(), producers.end(), [](const auto& entry) { return entry.second->giftOnly; });
     }
 }
 

@@ -66,8 +66,8 @@ void DiscoveriesManager::addKnownItems(const std::vector<MergeItemPtr>& items) {
         if (item && knownItems_.insert(item->serializeId()).second) added = true;
     }
     if (!added) return;
-    pendingActions().addActionLater(std::make_shared<MergeTableKnownItemsSave>(
-        std::vector<std::string>(knownItems_.begin(), knownItems_.end())));
+    pendingActions().addActionLater(
+        std::make_shared<MergeTableKnownItemsSave>(std::vector<std::string>(knownItems_.begin(), knownItems_.end())));
 }
 
 std::vector<MergeItemPtr> DiscoveriesManager::getFreePendingItems() const {
@@ -89,8 +89,8 @@ void DiscoveriesManager::giveFreePendingItems() {
     std::vector<MergeItemQuantity> granted;
     for (const MergeItemQuantity& quantity : currentPendingFreeItems().items) {
         if (!quantity.item()) {
-            engine::Log::error(
-                fmt::format("[DiscoveriesManager] Free item {} is not in the catalogue", quantity.mergeItemSerializationId));
+            engine::Log::error(fmt::format("[DiscoveriesManager] Free item {} is not in the catalogue",
+                                           quantity.mergeItemSerializationId));
         } else if (quantity.amount < 1) {
             engine::Log::error(fmt::format("[DiscoveriesManager] Free item {} has amount {}",
                                            quantity.mergeItemSerializationId, quantity.amount));

@@ -27,7 +27,8 @@ JSONObject PendingFreeItems::toJSON() const {
 }
 
 PendingFreeItemsSave::PendingFreeItemsSave(const JSONObject& params)
-    : pendingFreeItems_(JSONObject::read<PendingFreeItems>(params.getObject(kPendingFreeItemsKey).value_or(JSONObject()))) {}
+    : pendingFreeItems_(
+          JSONObject::read<PendingFreeItems>(params.getObject(kPendingFreeItemsKey).value_or(JSONObject()))) {}
 
 JSONObject PendingFreeItemsSave::getActionParams() const {
     JSONObject params;

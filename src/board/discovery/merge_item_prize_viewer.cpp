@@ -60,8 +60,7 @@ void MergeItemPrizeViewer::setVisible(bool visible) {
 
 void MergeItemPrizeViewer::showItemsFlyAnimation(SceneFlyAnimationViewer& animationZone,
                                                  const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers,
-                                                 const std::vector<MergeItemQuantity>& quantities,
-                                                 CallbackVoid onEnd) {
+                                                 const std::vector<MergeItemQuantity>& quantities, CallbackVoid onEnd) {
     std::vector<std::string> sprites;
     ItemsFlyViewerParams params;
     params.parent = &animationZone.gameObject();

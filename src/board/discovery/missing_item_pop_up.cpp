@@ -69,7 +69,7 @@ void buildMissingItemPopUp(engine::GameObject& root) {
     popUp->prizesStateLayout = layout;
     popUp->claimButton = &addPopUpButton(*frame.content, "claim", 0.0f, kClaimY, "Claim");
     popUp->flyAnimation = root.addComponent<SceneFlyAnimationViewer>(*root.addComponent<UTweenManager>(),
-                                                                      *root.getComponent<ui::Panel>());
+                                                                     *root.getComponent<ui::Panel>());
 }
 
 }  // namespace

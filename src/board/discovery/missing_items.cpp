@@ -62,8 +62,8 @@ void DiscoveriesManager::configureMissingItems() {
         MergeItemPtr producer = catalogue.getItem(row.producerGroup, row.producerLevel);
         MergeItemPtr prize = catalogue.getItem(row.prizeGroup, 0);
         if (!producer || !prize) {
-            engine::Log::error(fmt::format("[DiscoveriesManager] Missing-item row of {} names items the catalogue lacks",
-                                           row.producerGroup));
+            engine::Log::error(fmt::format(
+                "[DiscoveriesManager] Missing-item row of {} names items the catalogue lacks", row.producerGroup));
             continue;
         }
         missingItemsTaskIds_.insert(row.groupIdsInTask.begin(), row.groupIdsInTask.end());

@@ -148,7 +148,8 @@ class MissingItemPrizeTest : public DiscoveriesBoardTest, public ::testing::With
 
 TEST_P(MissingItemPrizeTest, OffersTheChestsOfTheStuckConditions) {
     for (const auto& task : GetParam().mainTasks) world.tasks.push_back(mainTask(task));
-    for (const std::string& id : GetParam().onBoard) putOnBoard(MergeItemsCatalogue::current().getItemBySerializationId(id));
+    for (const std::string& id : GetParam().onBoard)
+        putOnBoard(MergeItemsCatalogue::current().getItemBySerializationId(id));
     for (const std::string& id : GetParam().inInventory) {
         putInInventory(MergeItemsCatalogue::current().getItemBySerializationId(id));
     }
@@ -170,17 +171,28 @@ using Ids = std::vector<std::string>;
 INSTANTIATE_TEST_SUITE_P(
     Rules, MissingItemPrizeTest,
     ::testing::Values(
-        PrizeCase{"TwoClothesTasksGiveTwoChests", {{"clothes:0"}, {"clothes:1"}}, {}, {}, {},
+        PrizeCase{"TwoClothesTasksGiveTwoChests",
+                  {{"clothes:0"}, {"clothes:1"}},
+                  {},
+                  {},
+                  {},
                   Ids{"clothes-gift-chest:0", "clothes-gift-chest:0"}},
         PrizeCase{"AFourthConditionIsCut",
-                  {{"clothes:0"}, {"paint:0"}, {"toy:0"}, {"vegetables:0"}}, {}, {}, {},
+                  {{"clothes:0"}, {"paint:0"}, {"toy:0"}, {"vegetables:0"}},
+                  {},
+                  {},
+                  {},
                   Ids{"clothes-gift-chest:0", "tools-gift-chest:0", "toy-gift-chest:0"}},
         PrizeCase{"AnEnergyTaskGivesNone", {{"clothes:0"}, {"energy:0"}}, {}, {}, {}, std::nullopt},
         PrizeCase{"AProducerOnTheBoardGivesNone", {{"clothes:0"}}, {"clothes-creator:4"}, {}, {}, std::nullopt},
         PrizeCase{"AChestOnTheBoardGivesNone", {{"clothes:0"}}, {"clothes-gift-chest:0"}, {}, {}, std::nullopt},
-        PrizeCase{"AChestWaitingInPendingContentGivesNone", {{"clothes:0"}}, {}, {}, {"clothes-gift-chest:0"},
-                  std::nullopt},
-        PrizeCase{"AProducerInTheInventoryLeavesThePlayerStuck", {{"clothes:0"}}, {}, {"clothes-creator:4"}, {},
+        PrizeCase{
+            "AChestWaitingInPendingContentGivesNone", {{"clothes:0"}}, {}, {}, {"clothes-gift-chest:0"}, std::nullopt},
+        PrizeCase{"AProducerInTheInventoryLeavesThePlayerStuck",
+                  {{"clothes:0"}},
+                  {},
+                  {"clothes-creator:4"},
+                  {},
                   Ids{"clothes-gift-chest:0"}},
         PrizeCase{"AnUnknownRequirementIsLoggedAndGivesNone", {{"no-such-item:0"}}, {}, {}, {}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });

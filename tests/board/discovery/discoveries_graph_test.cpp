@@ -76,13 +76,12 @@ TEST_P(RarityPassOnTest, TheProducedChainGetsThePassedOnRarity) {
     EXPECT_FLOAT_EQ(item("b", 1)->rarity, GetParam().expected * 1.99f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Producers, RarityPassOnTest,
-    ::testing::Values(PassOnCase{"ChanceOneGivesTheProducersRarity", 0, 0, 0, 40.0f},
-                      PassOnCase{"ALimitOfTenPassesOnHalf", 10, 4, 0, 20.0f},
-                      PassOnCase{"ABatchOfFourWithoutLimitPassesOnAQuarter", 0, 4, 0, 10.0f},
-                      PassOnCase{"AChanceOfAQuarterPassesOnThreeQuarters", 0, 0, 3, 30.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Producers, RarityPassOnTest,
+                         ::testing::Values(PassOnCase{"ChanceOneGivesTheProducersRarity", 0, 0, 0, 40.0f},
+                                           PassOnCase{"ALimitOfTenPassesOnHalf", 10, 4, 0, 20.0f},
+                                           PassOnCase{"ABatchOfFourWithoutLimitPassesOnAQuarter", 0, 4, 0, 10.0f},
+                                           PassOnCase{"AChanceOfAQuarterPassesOnThreeQuarters", 0, 0, 3, 30.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DiscoveriesGraphTest, PricesRiseStrictlyAlongAChainWhenRaritiesRoundAlike) {
     catalogue.addChain("a", 3);
@@ -178,9 +177,8 @@ std::vector<std::pair<std::string, DerivedValues>> derivedValues(const ItemsList
     for (const MergeItemGroupPtr& group : catalogue.groupsInOrder()) {
         for (const MergeItemPtr& item : group->items) {
             if (!item || !seen.insert(item.get()).second) continue;
-            values.emplace_back(item->serializeId(),
-                                DerivedValues{item->rarity, item->sellPrice, item->purchasePrice,
-                                              item->prohibitSelling, item->forbidRarityOverride});
+            values.emplace_back(item->serializeId(), DerivedValues{item->rarity, item->sellPrice, item->purchasePrice,
+                                                                   item->prohibitSelling, item->forbidRarityOverride});
         }
     }
     return values;
