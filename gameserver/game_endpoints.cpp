@@ -4,6 +4,7 @@
 #include "gameserver/parcel_rules.h"
 #include "gameserver/record_limits.h"
 
+#include "board/discovery/discovery_actions.h"
 #include "board/tables/merge_table_actions.h"
 #include "economy/economy_pending_actions.h"
 #include "platform/crypto/base64.h"
@@ -52,6 +53,7 @@ GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings
     : database_(database), settings_(std::move(settings)) {
     registerEconomyActions(registry_);
     registerMergeTableActions(registry_);
+    registerDiscoveryActions(registry_);
 }
 
 HttpReply GameEndpoints::handle(std::string_view path, std::string_view requestId, std::string_view authorization,

@@ -1,3 +1,4 @@
+#include "board/discovery/missing_item_pop_up.h"
 #include "display.h"
 #include "first_scene_watch.h"
 #include "frame_loop.h"
@@ -57,6 +58,7 @@ void finishServerCalls(bw::engine::Engine& engine) {
 void installGame(bw::engine::Engine& engine) {
     bw::LoadingScene::registerScenes(engine.scenes());
     bw::ChooseLevelScene::registerScene(engine.scenes());
+    bw::MissingItemPopUp::registerScene(engine.scenes());
     bw::GlobalIconStorage::registerTemplates(engine.templates());
     bw::MapConfig::registerTemplates(engine.templates());
     bw::LoadGameServices::current().townSceneLoadingTask = [] { return bw::ChooseLevelScene::getLoadingTask(); };

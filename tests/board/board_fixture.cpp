@@ -14,10 +14,11 @@ MergeItemGroupPtr FixtureCatalogue::addGroup(const std::string& id, std::vector<
     for (std::size_t level = 0; level < items.size(); ++level) {
         items[level]->groupId = id;
         items[level]->level = static_cast<std::int32_t>(level);
-        items_[items[level]->serializeId()] = items[level];
+        index(items[level]->serializeId(), items[level]);
     }
     group->items = std::move(items);
     group->originalItems = group->items;
+    if (!groups_.contains(id)) groupOrder_.push_back(id);
     groups_[id] = group;
     return group;
 }
@@ -29,7 +30,24 @@ MergeItemGroupPtr FixtureCatalogue::addChain(const std::string& id, int levels) 
 }
 
 void FixtureCatalogue::addRenamed(const std::string& obsoleteId, MergeItemPtr replacement) {
-    items_[obsoleteId] = std::move(replacement);
+    index(obsoleteId, std::move(replacement));
+}
+
+void FixtureCatalogue::index(const std::string& id, MergeItemPtr item) {
+    if (!items_.contains(id)) itemOrder_.push_back(id);
+    items_[id] = std::move(item);
+}
+
+std::vector<MergeItemGroupPtr> FixtureCatalogue::groupsInOrder() const {
+    std::vector<MergeItemGroupPtr> groups;
+    for (const std::string& id : groupOrder_) groups.push_back(groups_.find(id)->second);
+    return groups;
+}
+
+std::vector<MergeItemPtr> FixtureCatalogue::indexedItems() const {
+    std::vector<MergeItemPtr> items;
+    for (const std::string& id : itemOrder_) items.push_back(items_.find(id)->second);
+    return items;
 }
 
 MergeItemGroupPtr FixtureCatalogue::getGroup(std::string_view groupId) const {

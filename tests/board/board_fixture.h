@@ -27,10 +27,16 @@ public:
     MergeItemGroupPtr getGroup(std::string_view groupId) const override;
     MergeItemPtr getItem(std::string_view groupId, std::int32_t level) const override;
     MergeItemPtr getItemBySerializationId(std::string_view serializationId) const override;
+    std::vector<MergeItemGroupPtr> groupsInOrder() const override;
+    std::vector<MergeItemPtr> indexedItems() const override;
 
 private:
+    void index(const std::string& id, MergeItemPtr item);
+
     std::map<std::string, MergeItemGroupPtr, std::less<>> groups_;
     std::map<std::string, MergeItemPtr, std::less<>> items_;
+    std::vector<std::string> groupOrder_;
+    std::vector<std::string> itemOrder_;
 };
 
 // Installs the catalogue for the scope.

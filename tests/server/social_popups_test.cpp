@@ -206,6 +206,17 @@ TEST_F(SocialPopUpsRouteTest, ClosingTheMergePopUpLogsOutWithoutAReload) {
     EXPECT_FALSE(credentials.facebook);
 }
 
+TEST_F(SocialPopUpsRouteTest, TheRouteEndsWhenItsProviderChoiceCannotOpen) {
+    // Another open holds the one pending place and never ends.
+    ASSERT_TRUE(PopUp::planPopUpOpen<MessagePopUp>(town, nullptr));
+    std::optional<bool> outcome;
+    SocialLoginRoute::logIn(LogInProvider::Any, [&](bool success) { outcome = success; });
+    step(3);
+    ASSERT_TRUE(outcome.has_value()) << "the route no longer waits for ever";
+    EXPECT_EQ(outcome, false);
+    EXPECT_EQ(reloads, 0);
+}
+
 TEST_F(SocialPopUpsRouteTest, MergeLoadingTaskIsEmptyForMergedCredentials) {
     EXPECT_EQ(SocialEnsureProfilesMergedRoute::createLoadingTask()->taskId(), "empty") << "none held";
     credentials.facebook = facebookCredentials("fb-1");

@@ -42,16 +42,26 @@ TEST_F(PopUpsTest, APopUpTakesTheNextDepthAndHoldsItsScenesRoutesWhileOpen) {
     EXPECT_FALSE(routesBlocked(*town));
 }
 
-TEST_F(PopUpsTest, ASecondOpenWhileOneIsPendingHasNoEffect) {
+TEST_F(PopUpsTest, ASecondOpenWhileOneIsPendingIsAnsweredWithNoneAFrameLater) {
     TownScene* town = openSceneNow<TownScene>("Town");
     PlainPopUp* first = nullptr;
     bool secondCalled = false;
+    OtherPopUp* second = nullptr;
     PopUp::openPopUp<PlainPopUp>(town, "PlainPopUp", [&](PlainPopUp* popUp) { first = popUp; });
-    PopUp::openPopUp<OtherPopUp>(town, "OtherPopUp", [&](OtherPopUp*) { secondCalled = true; });
+    EXPECT_TRUE(PopUp::isOpenPending());
+    PopUp::openPopUp<OtherPopUp>(town, "OtherPopUp", [&](OtherPopUp* popUp) {
+        secondCalled = true;
+        second = popUp;
+    });
+    EXPECT_FALSE(secondCalled) << "never inside the call";
+    step();
+    EXPECT_TRUE(secondCalled);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_TRUE(logContains("[PopUp] OtherPopUp not opened: another open is pending", LogLevel::Warning));
     stepUntil([&] { return first != nullptr; });
+    EXPECT_FALSE(PopUp::isOpenPending());
     step(10);
 
-    EXPECT_FALSE(secondCalled);
     EXPECT_EQ(engine().scenes().sceneByName("OtherPopUp"), nullptr);
     EXPECT_EQ(town->children().size(), 1u);
     // Once the first has opened, the next request goes through.
@@ -152,14 +162,19 @@ TEST_F(PopUpsTest, PopUpsOnABakingSceneCountTowardsSnapshotsWhileOpen) {
     EXPECT_EQ(PopUp::PopUpsWithSnapshotsNumber(), 0);
 }
 
-TEST_F(PopUpsTest, APopUpThatNeedsValidTimeIsDroppedOnInvalidTimeAndTheNextOpensNormally) {
+TEST_F(PopUpsTest, APopUpThatNeedsValidTimeIsRefusedOnInvalidTimeWithNoneAndTheNextOpensNormally) {
     BackendTimeManager::start();
     TownScene* town = openSceneNow<TownScene>("Town");
     bool called = false;
-    PopUp::openPopUp<TimedPopUp>(town, "TimedPopUp", [&](TimedPopUp*) { called = true; });
+    TimedPopUp* received = nullptr;
+    PopUp::openPopUp<TimedPopUp>(town, "TimedPopUp", [&](TimedPopUp* popUp) {
+        called = true;
+        received = popUp;
+    });
     step(10);
     EXPECT_TRUE(logContains("PopUp hidden on invalid time", LogLevel::Warning));
-    EXPECT_FALSE(called);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(received, nullptr);
     EXPECT_TRUE(town->children().empty());
     EXPECT_NE(openPopUpNow<PlainPopUp>(town, "PlainPopUp"), nullptr);
     BackendTimeManager::dropInstance();

@@ -6,6 +6,8 @@
 
 #include "core/time/backend_time_manager.h"
 #include "scenes_fixture.h"
+#include "shell/popups/message_pop_up.h"
+#include "shell/popups/pop_up.h"
 #include "shell/routes/arguments_tweaker.h"
 #include "shell/routes/mini_route_runner.h"
 
@@ -74,6 +76,21 @@ TEST_F(MiniRouteRunnerTest, TheChainHoldsTheRoutesUntilItsLastStepContinues) {
     EXPECT_EQ(ran, (std::vector<std::string>{"popUp", "after", "end"}));
     step(kUnblockFrames + 1);
     EXPECT_FALSE(routesBlocked(*town));
+}
+
+TEST_F(MiniRouteRunnerTest, ALaunchStepWhoseOpenIsRefusedGoesOnWithinAFewFrames) {
+    // Another open holds the one pending place and never ends.
+    ASSERT_TRUE(PopUp::planPopUpOpen<MessagePopUp>(town, nullptr));
+    MiniRoute message = [this](GameScene* scene, MiniRouteParams&, CallbackVoid next) {
+        ran.push_back("message");
+        MessagePopUp::Params params;
+        params.onClose = std::move(next);
+        MessagePopUp::createPopUp(scene, "NoInternetPopUp", std::move(params));
+    };
+    MiniRouteRunner::startMiniRoute(town, nullptr, {message, passing("after")}, noteEnd());
+    EXPECT_EQ(ran, std::vector<std::string>{"message"});
+    step(3);
+    EXPECT_EQ(ran, (std::vector<std::string>{"message", "after", "end"}));
 }
 
 TEST_F(MiniRouteRunnerTest, AContinuationCountsOnce) {

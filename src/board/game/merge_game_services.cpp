@@ -1,5 +1,6 @@
 #include "board/game/merge_game_services.h"
 
+#include "board/discovery/discoveries_manager.h"
 #include "platform/engine/log.h"
 
 namespace bw {
@@ -13,7 +14,9 @@ public:
         return false;
     }
     void startNotEnoughEnergyRoute(const std::optional<InGameEventInfo>&) override {}
-    void addKnownItems(const std::vector<MergeItemPtr>&) override {}
+    void addKnownItems(const std::vector<MergeItemPtr>& items) override {
+        if (DiscoveriesManager::hasInstance()) DiscoveriesManager::Instance().addKnownItems(items);
+    }
     void startMergeInfoPopUpRoute(const MergeItemPtr&, const std::optional<InGameEventInfo>&) override {}
     void reloadGame() override { engine::Log::error("[MergeGameServices] No game to reload"); }
     void logMergeItem(const MergeItem&, const std::optional<InGameEventInfo>&) override {}

@@ -13,7 +13,8 @@ class IScenePrizeDestinations;
 
 // What a running board game needs of the subsystems above it: energy and its route, item discovery, the
 // item information pop-up, the game's reload and the board's analytics. The game installs its
-// implementation at start-up; until then energy is refused, the rest does nothing.
+// implementation at start-up; until then energy is refused, discovered items go to the discovery manager and
+// the rest does nothing.
 class IMergeGameServices {
 public:
     virtual ~IMergeGameServices() = default;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "board/model/merge_enums.h"
@@ -64,6 +65,17 @@ struct MergeItem {
     // What a producer makes; none for other items.
     std::shared_ptr<MergeProducedItems> producedItems;
     bool hideInCreatedFrom = false;
+
+    // The values the discovery build derives, as the definitions gave them. The first build records them and
+    // every later build starts again from them, so a rebuild never runs on its own earlier results.
+    struct DiscoveryDefinition {
+        float rarity = 0.0f;
+        bool forbidRarityOverride = false;
+        bool prohibitSelling = false;
+        std::int32_t sellPrice = 0;
+        std::int32_t purchasePrice = 0;
+    };
+    std::optional<DiscoveryDefinition> definedForDiscovery;
 
     // Group id, a colon and the level: "toy:3".
     std::string serializeId() const;

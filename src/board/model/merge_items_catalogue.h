@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "board/model/merge_item.h"
 #include "board/model/merge_item_group.h"
@@ -19,6 +20,11 @@ public:
     virtual MergeItemPtr getItem(std::string_view groupId, std::int32_t level) const = 0;
     // The exact text, not parsed; an obsolete id gives its replacement.
     virtual MergeItemPtr getItemBySerializationId(std::string_view serializationId) const = 0;
+    // Every group, in registration order; a catalogue that cannot list its groups gives none.
+    virtual std::vector<MergeItemGroupPtr> groupsInOrder() const { return {}; }
+    // Every entry of the item index in registration order: obsolete ids give their replacements, so an item
+    // may appear more than once.
+    virtual std::vector<MergeItemPtr> indexedItems() const { return {}; }
 };
 
 // Where the board finds the catalogue. Reading a board without an installed catalogue would drop every

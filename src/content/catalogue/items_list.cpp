@@ -90,4 +90,18 @@ MergeItemPtr ItemsList::getItemBySerializationId(std::string_view serializationI
     return ItemListBuilder::getItemBySerializationId(*this, serializationId);
 }
 
+std::vector<MergeItemGroupPtr> ItemsList::groupsInOrder() const {
+    std::vector<MergeItemGroupPtr> groups;
+    groups.reserve(itemGroups_.size());
+    for (const auto& [id, group] : itemGroups_) groups.push_back(group);
+    return groups;
+}
+
+std::vector<MergeItemPtr> ItemsList::indexedItems() const {
+    std::vector<MergeItemPtr> items;
+    items.reserve(items_.size());
+    for (const auto& [id, item] : items_) items.push_back(item);
+    return items;
+}
+
 }  // namespace bw

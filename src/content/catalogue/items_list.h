@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/model/merge_item.h"
 #include "board/model/merge_item_group.h"
@@ -42,6 +43,8 @@ public:
     MergeItemGroupPtr getGroup(std::string_view groupId) const override;
     MergeItemPtr getItem(std::string_view groupId, std::int32_t level) const override;
     MergeItemPtr getItemBySerializationId(std::string_view serializationId) const override;
+    std::vector<MergeItemGroupPtr> groupsInOrder() const override;
+    std::vector<MergeItemPtr> indexedItems() const override;
 
 private:
     RegistrationOrderedMap<MergeItemGroupPtr> itemGroups_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/utils/exception_message.h"
 #include "platform/engine/engine.h"
@@ -53,7 +54,11 @@ void PopUp::onCreated() {
     const std::type_index type(typeid(*this));
     if (doNotStartOnInvalidTime() && !isServerTimeValid()) {
         engine::Log::warning("PopUp hidden on invalid time");
-        if (pending.isScenePending && pending.nextSceneType == type) PopUpOpening::clear(pending);
+        if (pending.isScenePending && pending.nextSceneType == type) {
+            PopUpCallback callback = std::exchange(pending.nextCallback, nullptr);
+            PopUpOpening::clear(pending);
+            PopUpOpening::answerDropped(std::move(callback), gameObject().name() + " refused on invalid time");
+        }
         engine::destroy(&gameObject());
         return;
     }

@@ -23,7 +23,8 @@ class PopUpHolder;
 
 // A modal window: a packaged scene of its own, loaded additively over a game scene by its name, whose root
 // object carries a component derived from PopUp. One open can be pending at a time: from the request until
-// the pop-up's root object is created, other requests are dropped silently. Once created (the open check),
+// the pop-up's root object is created, other requests are dropped, and their openers hear of it as of a failed
+// load (none, a frame later). Once created (the open check),
 // the pop-up takes the next drawing depth, registers with its parent scene (holding the scene's in-game
 // routes while open), is handed to the opener and appears. Clicks on the dimming layer count once the frame
 // is fully visible and more than a second has passed. A pop-up dies with its parent scene at the latest.
@@ -38,9 +39,10 @@ public:
 
     ~PopUp() override;
 
-    // Loads the pop-up scene `name` over `parent` unless another open is pending (then nothing happens and
-    // `callback` never runs). A load that fails, or after which no pop-up of class T was placed, ends the
-    // pending open and calls `callback` with none.
+    // Loads the pop-up scene `name` over `parent`. A load that fails, or after which no pop-up of class T was
+    // placed, ends the pending open and calls `callback` with none. An open dropped because another is
+    // pending, or a pop-up refused on invalid time, also calls `callback` with none (logged, a frame later,
+    // never inside this call), so that a flow waiting on the pop-up goes on.
     template <std::derived_from<PopUp> T>
     static void openPopUp(GameScene* parent, const std::string& name, Callback<T> callback) {
         openPopUpOfType(parent, name, typeid(T), forwardTo(std::move(callback)));
@@ -50,6 +52,9 @@ public:
     static bool planPopUpOpen(GameScene* parent, Callback<T> callback) {
         return planPopUpOpenOfType(parent, typeid(T), forwardTo(std::move(callback))).has_value();
     }
+
+    // Whether an open is pending: a new open now would be dropped.
+    static bool isOpenPending();
 
     // How many open pop-ups let the scene behind them be replaced by a still snapshot; never below 0.
     static std::int32_t PopUpsWithSnapshotsNumber();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/scheduler.h"
@@ -34,10 +35,20 @@ async::Task<> endOpenWithLoad(std::shared_ptr<engine::SceneLoadOperation> load, 
     if (callback) callback(nullptr);
 }
 
+async::Task<> answerNextFrame(std::function<void(PopUp*)> callback) {
+    co_await async::nextFrame();
+    callback(nullptr);
+}
+
 }  // namespace
 
 PopUpOpening::Pending& PopUpOpening::pending() {
     return pendingState.get();
+}
+
+void PopUpOpening::answerDropped(std::function<void(PopUp*)> callback, const std::string& reason) {
+    engine::Log::warning("[PopUp] " + reason);
+    if (callback) async::fireAndForget(answerNextFrame(std::move(callback)));
 }
 
 void PopUpOpening::clear(Pending& pending) {
@@ -59,7 +70,15 @@ std::optional<std::uint64_t> PopUp::planPopUpOpenOfType(GameScene* parent, std::
     return pending.claim;
 }
 
+bool PopUp::isOpenPending() {
+    return PopUpOpening::pending().isScenePending;
+}
+
 void PopUp::openPopUpOfType(GameScene* parent, const std::string& name, std::type_index type, PopUpCallback callback) {
+    if (isOpenPending()) {
+        PopUpOpening::answerDropped(std::move(callback), name + " not opened: another open is pending");
+        return;
+    }
     const std::optional<std::uint64_t> claim = planPopUpOpenOfType(parent, type, std::move(callback));
     if (!claim) return;
     const SceneLinks& links = SceneLinks::current();

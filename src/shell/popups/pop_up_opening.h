@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <typeindex>
 
 #include "platform/engine/ref.h"
@@ -30,6 +31,9 @@ struct Pending {
 Pending& pending();
 // Ends the pending open without calling its callback.
 void clear(Pending& pending);
+// Tells an opener whose open was dropped: `callback` gets none one frame later (nothing when the engine stops
+// first). `reason` is logged.
+void answerDropped(std::function<void(PopUp*)> callback, const std::string& reason);
 
 }  // namespace PopUpOpening
 }  // namespace bw

@@ -1,6 +1,7 @@
 #include "tools/startup/game_managers.h"
 
-#include "board/model/discoveries_manager.h"
+#include "board/discovery/discoveries_manager.h"
+#include "board/discovery/main_world_tasks.h"
 #include "board/model/merge_items_catalogue.h"
 #include "board/tables/merge_demand_manager.h"
 #include "board/tables/merge_tables_manager.h"
@@ -138,6 +139,7 @@ void provideLogIn() {
     auto& relogins = logIn.relogins;
     relogins["BoosterManager"] = &BoosterManager::relogin;
     relogins["CoinsManager"] = &CoinsManager::relogin;
+    relogins["DiscoveriesManager"] = &DiscoveriesManager::relogin;
     relogins["PiggyEventManager"] = &PiggyEventManager::relogin;
     relogins["CrystalsManager"] = &CrystalsManager::relogin;
     relogins["FriendsManager"] = &FriendsManager::relogin;
@@ -162,6 +164,24 @@ void provideLogIn() {
     relogins["ExperienceLockManager"] = &ExperienceLockManager::relogin;
     relogins["ExperienceManager"] = &ExperienceManager::relogin;
     relogins["MergeEventsManager"] = &MergeEventsManager::relogin;
+}
+
+// The main world's tasks as the discovery manager reads them, from the task manager of the moment.
+class TaskManagerMainWorld : public IMainWorldTasks {
+public:
+    std::int32_t doneTasks() const override { return TaskManager::Instance().mainTasks().getDoneTasks(); }
+    std::vector<MainWorldBoardTask> activeLevelTasks() const override {
+        std::vector<MainWorldBoardTask> tasks;
+        for (const ITaskPtr& task : TaskManager::Instance().mainTasks().activeLevelTasks().value()) {
+            if (task) tasks.push_back({task->getTaskType() == TaskType::MainTask, task->mergeItems()});
+        }
+        return tasks;
+    }
+};
+
+void provideMainWorldTasks() {
+    static TaskManagerMainWorld mainWorld;
+    MainWorldTasks::install(&mainWorld);
 }
 
 void provideMonetization() {
@@ -189,6 +209,7 @@ void GameManagers::install() {
     provideLogIn();
     provideRecordHooks();
     provideMonetization();
+    provideMainWorldTasks();
 }
 
 }  // namespace bw

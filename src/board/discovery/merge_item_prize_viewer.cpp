@@ -1,0 +1,91 @@
+#include "board/discovery/merge_item_prize_viewer.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "platform/engine/game_object.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+#include "shell/fly/scene_fly_animation_viewer.h"
+#include "shell/widgets/candy_label.h"
+
+namespace bw {
+
+namespace {
+
+// Above the pop-up's frame and buttons.
+constexpr int kPictureDepth = 6;
+constexpr int kAmountDepth = 7;
+constexpr int kAmountFontSize = 56;
+constexpr int kAmountHeight = 70;
+// Where the flown items land, in the animation zone's space: the bottom of the screen, where the way to the
+// board is.
+constexpr float kLandingY = -820.0f;
+
+}  // namespace
+
+MergeItemPrizeViewer& MergeItemPrizeViewer::create(engine::GameObject& parent, float x, float y) {
+    engine::GameObject* object = engine::GameObject::create("PrizeViewer", &parent);
+    object->transform().setLocalPosition({x, y, 0.0f});
+    auto* viewer = object->addComponent<MergeItemPrizeViewer>();
+
+    engine::GameObject* pictureObject = engine::GameObject::create("Picture", object);
+    auto* sprite = pictureObject->addComponent<ui::Sprite>();
+    sprite->setSize(kPictureSize, kPictureSize);
+    sprite->setDepth(kPictureDepth);
+    viewer->picture = sprite;
+
+    engine::GameObject* amountObject = engine::GameObject::create("Amount", object);
+    amountObject->transform().setLocalPosition({0.0f, -(kPictureSize + kAmountHeight) / 2.0f - 10.0f, 0.0f});
+    auto* label = amountObject->addComponent<ui::Label>();
+    label->setSize(kPictureSize, kAmountHeight);
+    label->setFontSize(kAmountFontSize);
+    label->setFont(render::FontFace::Bold);
+    label->setDepth(kAmountDepth);
+    label->setColor(CandyLabel::getColorNotNull(CandyLabel::LabelColor::PopUpLabelColor));
+    viewer->amount = label;
+    return *viewer;
+}
+
+void MergeItemPrizeViewer::init(const MergeItemQuantity& quantity) {
+    quantity_ = quantity;
+    if (ui::Sprite* sprite = picture.get()) sprite->setSprite(quantity.mergeItemSerializationId);
+    if (ui::Label* label = amount.get()) label->setText(fmt::format("x{}", quantity.amount));
+}
+
+void MergeItemPrizeViewer::setVisible(bool visible) {
+    gameObject().setActive(visible);
+}
+
+void MergeItemPrizeViewer::showItemsFlyAnimation(SceneFlyAnimationViewer& animationZone,
+                                                 const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers,
+                                                 const std::vector<MergeItemQuantity>& quantities, CallbackVoid onEnd) {
+    std::vector<std::string> sprites;
+    ItemsFlyViewerParams params;
+    params.parent = &animationZone.gameObject();
+    params.size = kPictureSize;
+    params.endScale = 0.5f;
+    for (std::size_t i = 0; i < quantities.size() && i < viewers.size(); ++i) {
+        MergeItemPrizeViewer* viewer = viewers[i].get();
+        if (!viewer) continue;
+        sprites.push_back(quantities[i].mergeItemSerializationId);
+        params.originPosition.push_back(viewer->transform().position());
+        viewer->setVisible(false);
+    }
+    params.destinationPosition = animationZone.transform().transformPoint({0.0f, kLandingY, 0.0f});
+    params.onAnimationFinished = std::move(onEnd);
+    animationZone.startItemsAnimation(sprites, std::move(params));
+}
+
+void MergeItemViewerController::initMergeItemViewer(const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers,
+                                                    const std::vector<MergeItemQuantity>& items) {
+    for (std::size_t i = 0; i < viewers.size(); ++i) {
+        MergeItemPrizeViewer* viewer = viewers[i].get();
+        if (!viewer) continue;
+        if (i < items.size()) viewer->init(items[i]);
+        viewer->setVisible(i < items.size());
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "board/model/merge_item_quantity.h"
+#include "core/callbacks/callback_types.h"
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+
+namespace bw {
+
+namespace engine {
+class GameObject;
+}
+
+namespace ui {
+class Label;
+class Sprite;
+}  // namespace ui
+
+class SceneFlyAnimationViewer;
+
+// A prize viewer showing one item quantity: the item's picture, named by its serialize id, and its amount.
+class MergeItemPrizeViewer : public engine::Component {
+public:
+    static constexpr int kPictureSize = 220;
+
+    void init(const MergeItemQuantity& quantity);
+    void setVisible(bool visible);
+    const MergeItemQuantity& quantity() const { return quantity_; }
+
+    // Builds a viewer object under `parent` at (x, y).
+    static MergeItemPrizeViewer& create(engine::GameObject& parent, float x, float y);
+    // Flies the items out of their viewers to the bottom of the screen, inside `animationZone`; `onEnd` runs
+    // once the last has landed (at once without any).
+    static void showItemsFlyAnimation(SceneFlyAnimationViewer& animationZone,
+                                      const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers,
+                                      const std::vector<MergeItemQuantity>& quantities, CallbackVoid onEnd);
+
+    engine::Ref<ui::Sprite> picture;
+    engine::Ref<ui::Label> amount;
+
+private:
+    MergeItemQuantity quantity_;
+};
+
+// Fills the viewers with the items, one each, and hides the spare viewers.
+struct MergeItemViewerController {
+    static void initMergeItemViewer(const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers,
+                                    const std::vector<MergeItemQuantity>& items);
+};
+
+}  // namespace bw
