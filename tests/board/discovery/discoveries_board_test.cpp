@@ -70,15 +70,17 @@ protected:
     PendingFreeItems recordFreeItems() {
         return JSONObject::read<PendingFreeItems>(record().mergeData->pendingFreeItems->json());
     }
-    // Puts the item on a free cell of the main board and saves it.
+    // Puts the item in place of the first item in play (the fixture's board has no free cell outside the
+    // clouds) and saves the board.
     void putOnBoard(const MergeItemPtr& item) {
         MergeTable board = mainController().lastTable().value()->clone();
         for (MergeCell& cell : board) {
-            if (cell.content) continue;
+            if (mainController().mergeRules().isBlockedContent(&cell)) continue;
             cell.content = std::make_shared<MergeCellContent>(item);
             break;
         }
         mainController().setNewTable(board, PendingActionMode::SaveImmediately);
+        ASSERT_EQ(mainController().getItemsAmount(item->serializeId()), 1);
     }
     void putInInventory(const MergeItemPtr& item) {
         MergeTable board = mainController().lastTable().value()->clone();

@@ -191,7 +191,8 @@ TEST(DiscoveriesCatalogueTest, TheRealCatalogueBuildsAndARebuildAfterReLoginGive
     DiscoveriesManager first;
     first.buildDatabase();
     const auto built = derivedValues(catalogue);
-    EXPECT_EQ(built.size(), 197u);
+    // Every live item of the 36 groups; the obsolete groups are replaced on read and carry no values.
+    EXPECT_EQ(built.size(), 175u);
     EXPECT_FALSE(std::any_of(log.lines().begin(), log.lines().end(), [](const std::string& line) {
         return line.find("Rarity propagation stopped") != std::string::npos;
     }));
