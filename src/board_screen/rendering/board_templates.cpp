@@ -128,14 +128,20 @@ void cloud(TemplateInstance& instance) {
     GameObject& lockObject = *GameObject::create("Lock", &root);
     auto* lock = lockObject.addComponent<CloudLock>();
     lock->lockTransform = pictureChild(lockObject, "LockPicture", sprite_names::kCloudLock);
-    lock->lockTransform->setSize(56, 56);
+    lock->lockTransform->setSize(96, 96);
     lock->button = lockObject.addComponent<ui::Button>();
     lockObject.addComponent<ui::BoxCollider>();
     lock->experienceLevel = childWith<ui::Label>(lockObject, "Level");
-    lock->experienceLevel->transform().setLocalPosition({0.0f, -8.0f, 0.0f});
+    lock->experienceLevel->setSize(80, 40);
+    lock->experienceLevel->setFontSize(30);
+    lock->experienceLevel->setColor(render::Color::fromBytes(90, 60, 0));
+    lock->experienceLevel->transform().setLocalPosition({0.0f, -14.0f, 0.0f});
     lock->tapLabel = childWith<ui::Label>(lockObject, "Tap");
     lock->tapLabel->setText("Tap");
-    lock->tapLabel->transform().setLocalPosition({0.0f, -40.0f, 0.0f});
+    lock->tapLabel->setSize(120, 44);
+    lock->tapLabel->setFontSize(32);
+    lock->tapLabel->setColor(render::Color::fromBytes(60, 80, 130));
+    lock->tapLabel->transform().setLocalPosition({0.0f, -66.0f, 0.0f});
     widget->lockViewer = lock;
 }
 

@@ -50,8 +50,9 @@ TEST_F(ArtProgramTest, TwoRunsDrawTheSameAndMatchTheCheckedInAtlases) {
         if (!entry.is_regular_file()) continue;
         const fs::path relative = fs::relative(entry.path(), first);
         EXPECT_EQ(readAll(entry.path()), readAll(second / relative)) << relative;
-        if (relative.extension() == ".atlas")
+        if (relative.extension() == ".atlas") {
             EXPECT_EQ(readAll(entry.path()), readAll(fs::path(BW_SOURCE_DIR "/data/art") / relative)) << relative;
+        }
         ++files;
     }
     EXPECT_EQ(files, 9);

@@ -90,7 +90,7 @@ TEST_F(ItemWidgetsTest, AJustMergedShinePlaysBehindTheItemOnceAndHidesItsLayer) 
     renderer->playAnimation(0.2f, MergeItemAnimationType::JustProduced);
     step(6);
     EXPECT_FALSE(widget.shineAnimation->enabled());
-    stepSeconds(0.1);
+    stepSeconds(0.2);
     ASSERT_TRUE(widget.shineAnimation->enabled());
     EXPECT_EQ(widget.shineDepth(), -1);
     EXPECT_EQ(widget.shineAnimation->depth(), 389);

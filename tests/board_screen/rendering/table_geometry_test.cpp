@@ -3,6 +3,7 @@
 #include "board_screen/rendering/base_depth.h"
 #include "board_screen/rendering/overlay_size.h"
 #include "board_screen/rendering/table_rendering_info.h"
+#include "platform/engine/game_object.h"
 #include "support/engine_fixture.h"
 
 namespace bw {

@@ -60,12 +60,12 @@ TEST_F(TableRendererTest, AFullThreeByTwoBoardGetsItsCellsAndFrameInOrder) {
     renderer().createNormalTable(&table, 100, true);
     auto cells = piecesByCell(100);
 
-    EXPECT_EQ(cells[{0, 0}], Names{"ActiveOdd"});
-    EXPECT_EQ(cells[{0, 1}], Names{"ActiveEven"});
-    EXPECT_EQ(cells[{1, 0}], Names{"ActiveEven"});
-    EXPECT_EQ(cells[{1, 1}], Names{"ActiveOdd"});
-    EXPECT_EQ(cells[{2, 0}], Names{"ActiveOdd"});
-    EXPECT_EQ(cells[{2, 1}], Names{"ActiveEven"});
+    EXPECT_EQ((cells[{0, 0}]), Names{"ActiveOdd"});
+    EXPECT_EQ((cells[{0, 1}]), Names{"ActiveEven"});
+    EXPECT_EQ((cells[{1, 0}]), Names{"ActiveEven"});
+    EXPECT_EQ((cells[{1, 1}]), Names{"ActiveOdd"});
+    EXPECT_EQ((cells[{2, 0}]), Names{"ActiveOdd"});
+    EXPECT_EQ((cells[{2, 1}]), Names{"ActiveEven"});
     const std::map<std::pair<int, int>, Names> ring{
         {{-1, -1}, {"outerAngle.SW"}},
         {{-1, 0}, {"topBorder.W", "sBorder.WN", "aBorder.WS"}},
