@@ -1,0 +1,51 @@
+// Draws the game's pictures as SVG files and atlas manifests into one folder; scripts/art rasterises them.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <vector>
+
+#include "atlas_sheet.h"
+#include "board_art.h"
+#include "content/catalogue/items_list.h"
+#include "item_art.h"
+#include "overlay_art.h"
+
+namespace {
+
+constexpr int kCellSize = 128;
+
+// Every group whose items are not replaced by another group's.
+std::vector<bw::art::GroupLevels> liveGroups() {
+    std::vector<bw::art::GroupLevels> groups;
+    for (const auto& [id, group] : bw::ItemsList::Instance().itemGroups()) {
+        if (group->originalItems.empty() || !group->originalItems.front()->replaceWithGroupId.empty()) continue;
+        groups.push_back({id, static_cast<int>(group->items.size())});
+    }
+    return groups;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    try {
+        const std::filesystem::path out = argv[1];
+        bw::art::AtlasSheet items("items", kCellSize, 14);
+        bw::art::addItemPictures(items, liveGroups(), kCellSize);
+        items.write(out);
+        bw::art::AtlasSheet overlays("overlays", kCellSize, 8);
+        bw::art::addOverlayPictures(overlays, kCellSize);
+        overlays.write(out);
+        bw::art::AtlasSheet effects("effects", kCellSize, 12);
+        bw::art::addFlipbookFrames(effects, kCellSize);
+        effects.write(out);
+        bw::art::writeBoardArt(out / "board");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "art: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/audio/audio_clip.h"
+
+namespace bw {
+
+// The board view's object templates (names registered with the engine's templates), the selected-cell
+// sprite and the board's sounds.
+struct BasicAnimationAssets {
+    std::string contentWidgetTemplate = "BoardContentWidgetTemplate";
+    std::string simpleItemTemplate = "SimpleItemTemplate";
+    std::string tableSpriteTemplate = "TableSpriteTemplate";
+    std::string energyOverlayTemplate = "EnergyOverlayTemplate";
+    std::string taskItemOverlayTemplate = "TaskItemOverlayTemplate";
+    std::string timeConstraintTemplate = "TimeConstraintTemplate";
+    std::string closedChestWidgetTemplate = "ClosedChestWidgetTemplate";
+    std::string bubbleTemplate = "BubbleTemplate";
+    std::string blockedWebTemplate = "BlockedWebTemplate";
+    std::string cloudTemplate = "CloudTemplate";
+    std::string selectedCellSprite;
+
+    audio::AudioClipPtr soundMerge;
+    audio::AudioClipPtr soundCreateMergeObject;
+    audio::AudioClipPtr soundCreatorReady;
+    audio::AudioClipPtr soundBlockedMerge;
+    audio::AudioClipPtr soundSwapBlockedMerge;
+};
+
+}  // namespace bw

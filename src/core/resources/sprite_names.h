@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+// Names of the pictures the art program draws (art/) and the game shows. Atlas frames are named here; whole
+// textures are files under the data folder, named by their path without ".png".
+namespace bw::sprite_names {
+
+// The picture of one item: "items/<group>/<level>", the level from 0.
+inline std::string item(std::string_view groupId, std::int32_t level) {
+    return fmt::format("items/{}/{}", groupId, level);
+}
+// Drawn in place of an item whose group or level has no picture.
+inline constexpr std::string_view kMissingItem = "items/missing";
+
+// Board textures: whole 500 x 500 atlases of 5 x 5 cells of 100 pixels.
+inline constexpr std::string_view kBoardTiles = "art/board/tiles";
+inline constexpr std::string_view kBoardMask = "art/board/mask";
+// The main theme: its board atlas and the picture behind the board.
+inline constexpr std::string_view kMainThemeBoard = "art/board/tiles";
+inline constexpr std::string_view kMainThemeBackground = "art/board/background_main";
+
+// Overlays on board contents.
+inline constexpr std::string_view kWebLayer0 = "overlays/web_0";
+inline constexpr std::string_view kWebLayer1 = "overlays/web_1";
+inline constexpr std::string_view kBubble = "overlays/bubble";
+inline constexpr std::string_view kVideoIcon = "overlays/video";
+inline constexpr std::string_view kEnergySign = "overlays/energy";
+inline constexpr std::string_view kTaskMark = "overlays/task_mark";
+inline constexpr std::string_view kTaskMarkBackground = "overlays/task_mark_background";
+inline constexpr std::string_view kTimerBackground = "overlays/timer_background";
+inline constexpr std::string_view kTimerFill = "overlays/timer_fill";
+inline constexpr std::string_view kTimerOverlay = "overlays/timer_overlay";
+inline constexpr std::string_view kChestPin = "overlays/pin";
+inline constexpr std::string_view kCloud = "overlays/cloud";
+inline constexpr std::string_view kCloudLock = "overlays/cloud_lock";
+inline constexpr std::string_view kSelectedCell = "overlays/selected_cell";
+
+// Flipbooks: "fx/<clip>/<frame>", played at 24 frames a second.
+struct Flipbook {
+    std::string_view clip;
+    int frames;
+};
+inline constexpr Flipbook kShine{"shine", 12};
+inline constexpr Flipbook kStorage{"storage", 12};
+inline constexpr Flipbook kDust{"dust", 10};
+inline constexpr Flipbook kEnergy{"energy", 12};
+inline constexpr std::array<Flipbook, 4> kFlipbooks{kShine, kStorage, kDust, kEnergy};
+inline constexpr int kFlipbookFps = 24;
+
+inline std::string flipbookFrame(std::string_view clip, int frame) {
+    return fmt::format("fx/{}/{}", clip, frame);
+}
+// Frames of a clip by name; 0 for a clip that is not drawn.
+inline constexpr int flipbookFrames(std::string_view clip) {
+    for (const Flipbook& book : kFlipbooks)
+        if (book.clip == clip) return book.frames;
+    return 0;
+}
+
+}  // namespace bw::sprite_names
