@@ -162,8 +162,9 @@ TEST_F(BatchingTest, PlaceholderLabelsAndTextShareATexture) {
         placeholder.size = {16, 16};
         placeholder.key.order = static_cast<float>(i);
         renderer().drawSprite(placeholder);
+        const std::string label = fmt::format("t{}", i);
         TextDraw text;
-        text.text = fmt::format("t{}", i);
+        text.text = label;
         text.style.size = 12.0f;
         text.position = {static_cast<float>(10 + i * 30), 120};
         text.key.order = static_cast<float>(i);
