@@ -117,8 +117,8 @@ TEST_F(LogInFlowTest, LogInMarksBackendLoadingRunsTheManagersInOrderAndMarksTheG
     ASSERT_TRUE(Statistics2::playerContext());
     EXPECT_EQ(Statistics2::playerContext()->playerId, Api::Instance().currentPlayer()->analyticsId());
     EXPECT_EQ(Statistics2::playerContext()->launch, Api::Instance().currentPlayer()->launch);
-    EXPECT_TRUE(RewardedVideoManager::config().manualInit);
-    EXPECT_EQ(ZendeskHelp::configuration().zendeskUrl, engine::Settings::get("zendesk.url"));
+    EXPECT_TRUE(RewardedVideoManager::Instance().config().manualInit);
+    EXPECT_EQ(ZendeskHelp::Instance().configuration().zendeskUrl, engine::Settings::get("zendesk.url"));
 }
 
 TEST_F(LogInFlowTest, ServerDownShowsTheNetworkErrorPopUpAndItsRetryGetsInOnceTheServerIsBack) {

@@ -5,24 +5,20 @@
 
 namespace bw {
 
-LocalApi& Api::localApi() const {
-    return localApi_ ? *localApi_ : LocalApi::Instance();
-}
-
 void Api::setPlayerFromBackend(PlayerPtr record) {
     if (!record) return;
     if (!currentPlayer()) engine::Log::setCrashMetadata("PlayerId", record->fullId.value_or(""));
     record->isMe = true;
-    playerUpdate_.setValue(record);
-    signalPlayerUpdated_.invoke(record);
+    playerUpdate().setValue(record);
+    signalPlayerUpdated().invoke(record);
 }
 
 void Api::notifyPlayerUpdated() {
     const PlayerPtr record = currentPlayer();
     if (!record) return;
-    playerUpdate_.setValue(record);
-    signalPlayerUpdated_.invoke(record);
-    localApi().updatePlayer(record->mergeData);
+    playerUpdate().setValue(record);
+    signalPlayerUpdated().invoke(record);
+    localApi_.updatePlayer(record->mergeData);
 }
 
 }  // namespace bw

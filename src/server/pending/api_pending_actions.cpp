@@ -3,11 +3,10 @@
 #include "core/ticker/each_second.h"
 #include "platform/async/scheduler.h"
 #include "platform/engine/log.h"
-#include "server/api/api_v2.h"
 #include "server/auth/api_user_id.h"
 #include "server/holders/api.h"
-#include "server/services/backend_server_time.h"
-#include "server/services/secured_server_storage.h"
+#include "server/services/server_storage.h"
+#include "server/services/server_time.h"
 
 #include <fmt/format.h>
 
@@ -16,29 +15,12 @@
 
 namespace bw {
 
-ApiPendingActions::ApiPendingActions() = default;
-
-ApiPendingActions::ApiPendingActions(Api& api, IServerStorage& storage, IServerTime& serverTime, std::string deviceId)
-    : api_(&api), storage_(&storage), serverTime_(&serverTime), deviceId_(std::move(deviceId)) {}
+ApiPendingActions::ApiPendingActions(Api& api, IServerStorage& storage, IServerTime& serverTime,
+                                     std::optional<std::string> deviceId)
+    : api_(api), storage_(storage), serverTime_(serverTime), deviceId_(std::move(deviceId)) {}
 
 ApiPendingActions::~ApiPendingActions() {
     *alive_ = false;
-}
-
-Api& ApiPendingActions::api() const {
-    return api_ ? *api_ : Api::Instance();
-}
-
-IServerStorage& ApiPendingActions::storage() const {
-    return storage_ ? *storage_ : SecuredServerStorage::game();
-}
-
-IServerTime& ApiPendingActions::serverTime() const {
-    return serverTime_ ? *serverTime_ : BackendServerTime::game();
-}
-
-IPlayerUpdater& ApiPendingActions::updater() const {
-    return updater_ ? *updater_ : ApiV2::Instance();
 }
 
 std::string ApiPendingActions::storageKey() const {
@@ -60,7 +42,7 @@ async::Task<> ApiPendingActions::init() {
 async::Task<> ApiPendingActions::prepareForUse() {
     if (last_player_) co_return;
     auto holder = std::make_unique<PendingActions_PlayerHolder>();
-    const auto stored = storage().readRecord(storageKey());
+    const auto stored = storage_.readRecord(storageKey());
     if (stored) {
         holder->fromJSON(*stored);
         holder->findUnconfirmedActions();
@@ -74,10 +56,10 @@ bool ApiPendingActions::addAction(const PendingActionPtr& action, PendingActionM
         engine::Log::error("[PendingActions] the queue is not loaded; refused " + action->actionId());
         return false;
     }
-    action->actionTime = serverTime().backendNow();
+    action->actionTime = serverTime_.backendNow();
     flushBuffer();
     const bool queued = queueAndApply(action);
-    api().notifyPlayerUpdated();
+    api_.notifyPlayerUpdated();
     save();
     if (queued && mode == PendingActionMode::SaveImmediately) sendToServerLater();
     return queued;
@@ -89,7 +71,7 @@ void ApiPendingActions::addActionLater(const PendingActionPtr& action) {
 
 void ApiPendingActions::sendFromBuffer() {
     if (flushBuffer()) {
-        api().notifyPlayerUpdated();
+        api_.notifyPlayerUpdated();
         save();
     }
     sendToServerLater();
@@ -97,7 +79,7 @@ void ApiPendingActions::sendFromBuffer() {
 
 void ApiPendingActions::addActions(const std::vector<PendingActionPtr>& actions) {
     for (const auto& action : actions) {
-        action->actionTime = serverTime().backendNow();
+        action->actionTime = serverTime_.backendNow();
         pendingBuffer_.push_back(action);
     }
     sendFromBuffer();
@@ -120,7 +102,7 @@ bool ApiPendingActions::queueAndApply(const PendingActionPtr& action) {
         engine::Log::exception(failure.what());
         return false;
     }
-    const PlayerPtr player = api().currentPlayer();
+    const PlayerPtr player = api_.currentPlayer();
     if (!player) {
         engine::Log::error("applyPendingAction Player is missing");
         return true;
@@ -137,7 +119,7 @@ bool ApiPendingActions::queueAndApply(const PendingActionPtr& action) {
 bool ApiPendingActions::save() {
     isDirty_ = true;
     try {
-        storage().writeRecord(storageKey(), last_player_->toJSON());
+        storage_.writeRecord(storageKey(), last_player_->toJSON());
     } catch (const std::exception& failure) {
         engine::Log::error(std::string("[PendingActions] storing the queue failed: ") + failure.what());
         return false;
@@ -148,7 +130,7 @@ bool ApiPendingActions::save() {
 
 void ApiPendingActions::forceSaveToStorage() {
     if (!last_player_ || !isDirty_) return;
-    storage().flush();
+    storage_.flush();
     isDirty_ = false;
 }
 
@@ -217,7 +199,7 @@ void ApiPendingActions::sendToServerLater() {
 }
 
 void ApiPendingActions::performSendToServerImmediate() {
-    if (!serverTime().isTimeValid()) return;
+    if (!serverTime_.isTimeValid()) return;
     if (isRequestInProcess_) {
         engine::Log::warning("The pending actions is being delivered now");
         return;
@@ -235,8 +217,13 @@ async::Task<bool> ApiPendingActions::deliverPendingActions(double timeoutSeconds
 }
 
 async::Task<bool> ApiPendingActions::updatePlayerFromBackendAsync(double timeoutSeconds, CallbackSuccess callback) {
-    auto update = updater().updatePlayerFromBackend(static_cast<int>(std::lround(timeoutSeconds)));
-    const bool result = co_await update;
+    bool result = false;
+    if (updater_) {
+        auto update = updater_->updatePlayerFromBackend(static_cast<int>(std::lround(timeoutSeconds)));
+        result = co_await update;
+    } else {
+        engine::Log::error("[PA] no update request to deliver the queue with");
+    }
     if (callback) callback(result);
     co_return result;
 }

@@ -8,6 +8,8 @@
 #include "server/holders/api.h"
 #include "server/holders/local_api.h"
 #include "server/pending/api_pending_actions.h"
+#include "server/services/backend_server_time.h"
+#include "server/services/secured_server_storage.h"
 #include "server/social/fb_login_manager.h"
 #include "server/social/social_route_services.h"
 #include "shell/entry/start_up_services.h"
@@ -20,6 +22,24 @@
 namespace bw {
 
 namespace {
+
+// The game's record holders and queue, which reference one another; built together once, each handed out as
+// its class's instance.
+struct GameHolders {
+    GameHolders()
+        : localApi(SecuredServerStorage::game(), pending),
+          api(localApi),
+          pending(api, SecuredServerStorage::game(), BackendServerTime::game()) {}
+
+    LocalApi localApi;
+    Api api;
+    ApiPendingActions pending;
+};
+
+std::shared_ptr<GameHolders> gameHolders() {
+    static const auto holders = std::make_shared<GameHolders>();
+    return holders;
+}
 
 async::Task<> initPendingActions() {
     auto initialising = ApiPendingActions::Instance().init();
@@ -66,7 +86,29 @@ void installRelogins() {
 
 }  // namespace
 
+void ServerManagers::installInstances() {
+    LocalApi::provideFactory([] {
+        const auto holders = gameHolders();
+        return std::shared_ptr<LocalApi>(holders, &holders->localApi);
+    });
+    Api::provideFactory([] {
+        const auto holders = gameHolders();
+        return std::shared_ptr<Api>(holders, &holders->api);
+    });
+    ApiPendingActions::provideFactory([] {
+        const auto holders = gameHolders();
+        return std::shared_ptr<ApiPendingActions>(holders, &holders->pending);
+    });
+    ApiV2::provideFactory([] {
+        auto endpoints = std::make_shared<ApiV2>(Api::Instance(), LocalApi::Instance(), ApiPendingActions::Instance(),
+                                                 BackendServerTime::game(), std::make_unique<net::HttpClient>());
+        endpoints->hooks = ApiV2::gameHooks();
+        return endpoints;
+    });
+}
+
 void ServerManagers::install() {
+    installInstances();
     installStartUp();
     installManagerLoading();
     installRelogins();

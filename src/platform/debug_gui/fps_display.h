@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace bw {
+namespace bw::debug_gui {
 
 // The developer frame-time overlay: keeps a smoothed frame time and draws its text in the debug GUI's pass. In a
 // development build its object survives scene changes; in any other build the object is deactivated and
@@ -35,4 +35,4 @@ private:
 
 };
 
-}  // namespace bw
+}  // namespace bw::debug_gui
