@@ -198,7 +198,7 @@ TEST_F(LogInFlowTest, ReAuthenticationDropsTheListedSingletonsInOrderAndKeepsThe
     const std::shared_ptr<Api> api = Api::Instance().shared_from_this();
     const std::shared_ptr<ApiV2> endpoints = ApiV2::Instance().shared_from_this();
     const std::shared_ptr<CoinsManager> coins = CoinsManager::Instance().shared_from_this();
-    const std::shared_ptr<LocalApi> localApi = LocalApi::Instance().shared_from_this();
+    const std::shared_ptr<LocalApi> localApi = LocalApi::sharedInstance();
     const MergePlayerPtr mergePart = localApi->currentPlayer();
     const ApiPendingActions* queue = &ApiPendingActions::Instance();
     const RemoteConfigManager* remoteConfig = &RemoteConfigManager::Instance();

@@ -45,7 +45,8 @@ decltype(auto) getArrayRandomElement(R&& list, IRandomSource& source = sharedSou
 // Shuffles in place with a new generator seeded by one draw of the source, so a seeded source repeats the order.
 template <std::ranges::random_access_range R>
 void shuffleArray(R&& list, IRandomSource& source = sharedSource()) {
-    MersenneRandomSource generator(static_cast<std::uint32_t>(source.range(0, std::numeric_limits<std::int32_t>::max())));
+    MersenneRandomSource generator(
+        static_cast<std::uint32_t>(source.range(0, std::numeric_limits<std::int32_t>::max())));
     URandomExtensions::Shuffle(generator, std::forward<R>(list));
 }
 

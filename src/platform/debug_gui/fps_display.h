@@ -32,7 +32,6 @@ private:
 
     float deltaTime_ = 0.0f;
     std::uint64_t overlayPanel_ = 0;  // the debug GUI's panel id, 0 while none
-
 };
 
 }  // namespace bw::debug_gui

@@ -34,8 +34,8 @@ struct ApiV2Hooks {
 };
 
 // The game's face to the game server: one operation per endpoint with its attempts and time-out. The game's
-// instance is Instance(), built by the start-up's factory and dropped at re-login with its client and token. Work still in flight keeps a dropped
-// instance alive until it ends.
+// instance is Instance(), built by the start-up's factory and dropped at re-login with its client and token. Work still
+// in flight keeps a dropped instance alive until it ends.
 class ApiV2 : public Manager<ApiV2>, public IPlayerUpdater {
 public:
     static constexpr std::string_view kAuthenticatePath = "/api/authenticate/";

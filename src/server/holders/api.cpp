@@ -9,15 +9,15 @@ void Api::setPlayerFromBackend(PlayerPtr record) {
     if (!record) return;
     if (!currentPlayer()) engine::Log::setCrashMetadata("PlayerId", record->fullId.value_or(""));
     record->isMe = true;
-    playerUpdate().setValue(record);
-    signalPlayerUpdated().invoke(record);
+    playerUpdate_.setValue(record);
+    signalPlayerUpdated_.invoke(record);
 }
 
 void Api::notifyPlayerUpdated() {
     const PlayerPtr record = currentPlayer();
     if (!record) return;
-    playerUpdate().setValue(record);
-    signalPlayerUpdated().invoke(record);
+    playerUpdate_.setValue(record);
+    signalPlayerUpdated_.invoke(record);
     localApi_.updatePlayer(record->mergeData);
 }
 

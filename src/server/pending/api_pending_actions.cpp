@@ -4,7 +4,7 @@
 #include "platform/async/scheduler.h"
 #include "platform/engine/log.h"
 #include "server/auth/api_user_id.h"
-#include "server/holders/api.h"
+#include "server/pending/current_record.h"
 #include "server/services/server_storage.h"
 #include "server/services/server_time.h"
 
@@ -15,9 +15,9 @@
 
 namespace bw {
 
-ApiPendingActions::ApiPendingActions(Api& api, IServerStorage& storage, IServerTime& serverTime,
+ApiPendingActions::ApiPendingActions(ICurrentRecord& record, IServerStorage& storage, IServerTime& serverTime,
                                      std::optional<std::string> deviceId)
-    : api_(api), storage_(storage), serverTime_(serverTime), deviceId_(std::move(deviceId)) {}
+    : record_(record), storage_(storage), serverTime_(serverTime), deviceId_(std::move(deviceId)) {}
 
 ApiPendingActions::~ApiPendingActions() {
     *alive_ = false;
@@ -59,7 +59,7 @@ bool ApiPendingActions::addAction(const PendingActionPtr& action, PendingActionM
     action->actionTime = serverTime_.backendNow();
     flushBuffer();
     const bool queued = queueAndApply(action);
-    api_.notifyPlayerUpdated();
+    record_.notifyPlayerUpdated();
     save();
     if (queued && mode == PendingActionMode::SaveImmediately) sendToServerLater();
     return queued;
@@ -71,7 +71,7 @@ void ApiPendingActions::addActionLater(const PendingActionPtr& action) {
 
 void ApiPendingActions::sendFromBuffer() {
     if (flushBuffer()) {
-        api_.notifyPlayerUpdated();
+        record_.notifyPlayerUpdated();
         save();
     }
     sendToServerLater();
@@ -102,7 +102,7 @@ bool ApiPendingActions::queueAndApply(const PendingActionPtr& action) {
         engine::Log::exception(failure.what());
         return false;
     }
-    const PlayerPtr player = api_.currentPlayer();
+    const PlayerPtr player = record_.currentPlayer();
     if (!player) {
         engine::Log::error("applyPendingAction Player is missing");
         return true;

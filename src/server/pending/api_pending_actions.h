@@ -13,7 +13,7 @@
 
 namespace bw {
 
-class Api;
+class ICurrentRecord;
 class IServerStorage;
 class IServerTime;
 
@@ -35,9 +35,9 @@ public:
     static constexpr double kSendDelaySeconds = 15.0;
     static constexpr int kDeliveryTimeoutSeconds = 120;
 
-    // The queue of the record holder api, stored under the device id; none is the game's device id, read when
-    // the key is needed.
-    ApiPendingActions(Api& api, IServerStorage& storage, IServerTime& serverTime,
+    // The queue of the record holder, stored under the device id; none is the game's device id, read when the
+    // key is needed.
+    ApiPendingActions(ICurrentRecord& record, IServerStorage& storage, IServerTime& serverTime,
                       std::optional<std::string> deviceId = std::nullopt);
     ~ApiPendingActions();
     ApiPendingActions(const ApiPendingActions&) = delete;
@@ -86,14 +86,13 @@ public:
     std::string storageKey() const;
 
 private:
-
     // Applies the buffered actions in order; answers whether any was.
     bool flushBuffer();
     bool queueAndApply(const PendingActionPtr& action);
     // Stores and flushes the queue; false (logged) when it could not be stored.
     bool save();
 
-    Api& api_;
+    ICurrentRecord& record_;
     IServerStorage& storage_;
     IServerTime& serverTime_;
     std::optional<std::string> deviceId_;

@@ -23,16 +23,22 @@ namespace bw {
 
 namespace {
 
-// The game's record holders and queue, which reference one another; built together once, each handed out as
-// its class's instance.
+// The game's current record holder as the queue reaches it: Api::Instance(), which every re-login replaces.
+class GameCurrentRecord final : public ICurrentRecord {
+public:
+    const PlayerPtr& currentPlayer() const override { return Api::Instance().currentPlayer(); }
+    void notifyPlayerUpdated() override { Api::Instance().notifyPlayerUpdated(); }
+};
+
+// The game's merge-part holder and queue, which reference one another; built together once, each handed out
+// as its class's instance.
 struct GameHolders {
     GameHolders()
         : localApi(SecuredServerStorage::game(), pending),
-          api(localApi),
-          pending(api, SecuredServerStorage::game(), BackendServerTime::game()) {}
+          pending(currentRecord, SecuredServerStorage::game(), BackendServerTime::game()) {}
 
+    GameCurrentRecord currentRecord;
     LocalApi localApi;
-    Api api;
     ApiPendingActions pending;
 };
 
@@ -91,17 +97,17 @@ void ServerManagers::installInstances() {
         const auto holders = gameHolders();
         return std::shared_ptr<LocalApi>(holders, &holders->localApi);
     });
-    Api::provideFactory([] {
-        const auto holders = gameHolders();
-        return std::shared_ptr<Api>(holders, &holders->api);
-    });
+    Api::provideFactory([] { return std::make_shared<Api>(LocalApi::Instance()); });
     ApiPendingActions::provideFactory([] {
         const auto holders = gameHolders();
         return std::shared_ptr<ApiPendingActions>(holders, &holders->pending);
     });
+    // Endpoints dropped by a re-login while a call is under way keep writing into the holder of their own log-in.
     ApiV2::provideFactory([] {
-        auto endpoints = std::make_shared<ApiV2>(Api::Instance(), LocalApi::Instance(), ApiPendingActions::Instance(),
-                                                 BackendServerTime::game(), std::make_unique<net::HttpClient>());
+        const std::shared_ptr<Api> holder = Api::sharedInstance();
+        std::shared_ptr<ApiV2> endpoints(new ApiV2(*holder, LocalApi::Instance(), ApiPendingActions::Instance(),
+                                                   BackendServerTime::game(), std::make_unique<net::HttpClient>()),
+                                         [holder](ApiV2* dropped) { delete dropped; });
         endpoints->hooks = ApiV2::gameHooks();
         return endpoints;
     });

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "board/model/discoveries_manager.h"
-#include "board/tables/merge_demand_manager.h"
 #include "board/model/merge_items_catalogue.h"
+#include "board/tables/merge_demand_manager.h"
 #include "board/tables/merge_tables_manager.h"
-#include "content/catalogue/items_list.h"
 #include "board_screen/tutorials/tutorial_manager.h"
+#include "content/catalogue/items_list.h"
 #include "content/tasks/task_manager.h"
 #include "economy/common/server_holders.h"
 #include "economy/energy/energy_manager.h"

@@ -1,7 +1,7 @@
+#include "tools/startup/game_managers.h"
 #include "server/auth/log_in_services.h"
 #include "shell/managers/manager_loading_services.h"
 #include "shell/managers/manager_steps.h"
-#include "tools/startup/game_managers.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@ TEST(GameManagersTest, VerifyNamesEveryEmptySlotAndMissingDrop) {
     LogInServices::current().relogins.erase("CoinsManager");
     LogInServices::current().relogins["ExperienceManager"] = nullptr;
     ManagerLoadingServices::current().currentLevel = nullptr;
-    EXPECT_EQ(GameManagers::verifyInstalled(),
-              (Slots{"ManagerLoadingServices.currentLevel", "re-login of CoinsManager", "re-login of ExperienceManager"}));
+    EXPECT_EQ(GameManagers::verifyInstalled(), (Slots{"ManagerLoadingServices.currentLevel", "re-login of CoinsManager",
+                                                      "re-login of ExperienceManager"}));
 
     ManagerSteps::clear();
     const Slots afterClear = GameManagers::verifyInstalled();
