@@ -38,6 +38,16 @@ PendingActionPtr boardSave(int index) {
     return MergeRecordSaveAction::ofBoard(RawJsonRecord(board));
 }
 
+// The record holders and the queue over one store, referencing one another.
+struct Holders {
+    Holders(IServerStorage& storage, IServerTime& time)
+        : localApi(storage, pending), api(localApi), pending(api, storage, time, "bench-device") {}
+
+    LocalApi localApi;
+    Api api;
+    ApiPendingActions pending;
+};
+
 template <typename Storage>
 void queueActions(benchmark::State& state, const std::function<std::unique_ptr<Storage>()>& makeStorage) {
     engine::Log::setThreshold(engine::LogLevel::Warning);
@@ -48,10 +58,9 @@ void queueActions(benchmark::State& state, const std::function<std::unique_ptr<S
         auto storage = makeStorage();
         OffsetServerTime time;
         time.setBackendTime(1);
-        LocalApi localApi;
-        Api api(localApi);
-        api.setPlayerFromBackend(std::make_shared<Player>());
-        ApiPendingActions pending(api, *storage, time, "bench-device");
+        Holders holders(*storage, time);
+        holders.api.setPlayerFromBackend(std::make_shared<Player>());
+        ApiPendingActions& pending = holders.pending;
         pending.prepareForUse().result();
         for (int i = 0; i < before; ++i) pending.addAction(boardSave(i), PendingActionMode::SaveLater);
         state.ResumeTiming();

@@ -6,6 +6,7 @@
 #include "map/map_config.h"
 #include "options.h"
 #include "platform/audio/mixer_output.h"
+#include "platform/debug_gui/fps_display.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/headless_driver.h"
@@ -101,6 +102,13 @@ int main(int argc, char** argv) {
     bw::audio::MixerOutput& sound = *mixer;
     bw::audio::AudioOutput::setCurrent(std::move(mixer));
     installGame(engine);
+    if (application.isDevelopmentBuild()) {
+        // A development build refuses to start with a slot of the start-up left empty.
+        const auto missing = bw::GameManagers::verifyInstalled();
+        for (const auto& slot : missing) Log::error("[Bellwick] Not installed: " + slot);
+        if (!missing.empty()) return 1;
+        bw::engine::GameObject::create("FPSDisplay")->addComponent<bw::debug_gui::FPSDisplay>();
+    }
     bw::app::FirstSceneWatch firstSceneWatch(engine, processStart, options.untilFirstScene);
     bw::engine::GameObject::create("Launcher")->addComponent<bw::Launcher>();
     const int exitCode = runFrames(engine, options);

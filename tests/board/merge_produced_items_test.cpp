@@ -185,7 +185,7 @@ TEST_F(MergeProducedItemsTest, UnknownGroupStopsThePreparation) {
 
 TEST_F(MergeProducedItemsTest, DebugSwitchLogsEveryPick) {
     test::LogCapture log;
-    script({42});
+    script({0, 42});  // the seed of the pairs' shuffle, then the pick
     const MergeProducedItems produced = weighted({group("toy", {{3, 100}})});
     MergeProducedItems::debugProbabilities = true;
     produced.getNext(0, nullptr);

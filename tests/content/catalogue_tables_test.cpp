@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -85,10 +87,10 @@ TEST(CatalogueTablesTest, FortyOneGroupsInRegistrationOrderHolding197Items) {
     for (const auto& [id, group] : catalogue().itemGroups()) {
         ids.push_back(id);
         EXPECT_EQ(group->id, id);
+        EXPECT_EQ(catalogue().getGroup(id), group) << "a listed group is found by its id";
         itemCount += group->items.size();
     }
     EXPECT_EQ(ids, expected);
-    EXPECT_EQ(ids.size(), 41u);
     EXPECT_EQ(itemCount, 197u);
     EXPECT_EQ(catalogue().items().size(), 197u);
 }
@@ -149,7 +151,15 @@ TEST(CatalogueTablesTest, GroupAndItemDisplayNames) {
         {"chest-web-vegetables", "Web Vegetables Chest", {"Web Vegetables Chest"}},
         {"chest-web-clothes", "Web Clothes Chest", {"Web Clothes Chest"}},
     };
-    EXPECT_EQ(rows.size(), 36u) << "every current group and the coins";
+    std::vector<std::string> withoutRow;
+    for (const auto& [id, group] : catalogue().itemGroups()) {
+        const bool listed = std::any_of(rows.begin(), rows.end(), [&](const GroupRow& row) { return row.id == id; });
+        if (!listed) withoutRow.push_back(id);
+    }
+    std::sort(withoutRow.begin(), withoutRow.end());
+    EXPECT_EQ(withoutRow,
+              (std::vector<std::string>{"chest-web-seeds", "pot-gift-chest", "tree", "tree-creator", "tree-seed"}))
+        << "the table names every current group and the coins; only the other obsolete groups are left out";
     for (const GroupRow& row : rows) {
         SCOPED_TRACE(row.id);
         const MergeItemGroupPtr group = catalogue().getGroup(row.id);

@@ -8,6 +8,7 @@
 #include "platform/engine/settings.h"
 #include "server/auth/api_loading.h"
 #include "server/auth/api_user_id.h"
+#include "server/startup/server_managers.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,25 @@ void openGameStores(const std::filesystem::path& preferences) {
     SecuredKeyValue::init(ApiUserId::getUserDeviceId());
 }
 
+// The game's record holders, queue and endpoints for one test: built by the start-up's factories, and
+// started afresh with the game's stores closed when the test ends, however it ends.
+class GameInstancesScope {
+public:
+    GameInstancesScope() { ServerManagers::installInstances(); }
+    ~GameInstancesScope() {
+        ApiV2::relogin();
+        Api::relogin();
+        BackendTimeManager::dropInstance();
+        engine::Preferences::setCurrent(nullptr);
+    }
+    GameInstancesScope(const GameInstancesScope&) = delete;
+    GameInstancesScope& operator=(const GameInstancesScope&) = delete;
+};
+
 // The child queues two actions through the game's queue and waits to be killed; nothing in it is left to a
 // clean exit.
 [[noreturn]] void queueAndWait(const std::filesystem::path& preferences, int readyPipe) {
+    ServerManagers::installInstances();
     testing::FrameLoop loop;
     testing::loadPackagedSettings();
     engine::Preferences::setCurrent(engine::Preferences::openFile(preferences));
@@ -72,6 +89,7 @@ TEST(QueueSurvivalTest, ActionsQueuedBeforeSigkillAreDeliveredAndAppliedOnce) {
     testing::LogRecorder log;
     testing::FrameLoop loop;
     testing::ServerHarness server;
+    const GameInstancesScope instances;
     openGameStores(preferences);
     EXPECT_EQ(ApiUserId::getUserDeviceId(), kKilledDevice);
     ApiPendingActions& pending = ApiPendingActions::Instance();
@@ -97,10 +115,6 @@ TEST(QueueSurvivalTest, ActionsQueuedBeforeSigkillAreDeliveredAndAppliedOnce) {
         api.mainBackend()->sendRequest<UpdateEndpointResponse>("/api/update-me/", {}, backendRequestBody(&resent)));
     EXPECT_EQ(answer.requestStatus, RequestResultStatus::Success);
     EXPECT_TRUE(log.contains("applied 0 of 2 actions (2 seen before)"));
-    ApiV2::relogin();
-    Api::relogin();
-    BackendTimeManager::dropInstance();
-    engine::Preferences::setCurrent(nullptr);
 }
 
 TEST(QueueOfflineTest, GamePlaysOnWhileTheServerIsAwayAndCatchesUpAfter) {

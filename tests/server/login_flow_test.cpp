@@ -117,8 +117,8 @@ TEST_F(LogInFlowTest, LogInMarksBackendLoadingRunsTheManagersInOrderAndMarksTheG
     ASSERT_TRUE(Statistics2::playerContext());
     EXPECT_EQ(Statistics2::playerContext()->playerId, Api::Instance().currentPlayer()->analyticsId());
     EXPECT_EQ(Statistics2::playerContext()->launch, Api::Instance().currentPlayer()->launch);
-    EXPECT_TRUE(RewardedVideoManager::config().manualInit);
-    EXPECT_EQ(ZendeskHelp::configuration().zendeskUrl, engine::Settings::get("zendesk.url"));
+    EXPECT_TRUE(RewardedVideoManager::Instance().config().manualInit);
+    EXPECT_EQ(ZendeskHelp::Instance().configuration().zendeskUrl, engine::Settings::get("zendesk.url"));
 }
 
 TEST_F(LogInFlowTest, ServerDownShowsTheNetworkErrorPopUpAndItsRetryGetsInOnceTheServerIsBack) {
@@ -198,7 +198,7 @@ TEST_F(LogInFlowTest, ReAuthenticationDropsTheListedSingletonsInOrderAndKeepsThe
     const std::shared_ptr<Api> api = Api::Instance().shared_from_this();
     const std::shared_ptr<ApiV2> endpoints = ApiV2::Instance().shared_from_this();
     const std::shared_ptr<CoinsManager> coins = CoinsManager::Instance().shared_from_this();
-    const std::shared_ptr<LocalApi> localApi = LocalApi::Instance().shared_from_this();
+    const std::shared_ptr<LocalApi> localApi = LocalApi::sharedInstance();
     const MergePlayerPtr mergePart = localApi->currentPlayer();
     const ApiPendingActions* queue = &ApiPendingActions::Instance();
     const RemoteConfigManager* remoteConfig = &RemoteConfigManager::Instance();

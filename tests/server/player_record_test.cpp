@@ -1,6 +1,7 @@
 #include "testing/server_fixture.h"
 
 #include "platform/engine/log.h"
+#include "server/startup/server_managers.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,7 @@ TEST(PlayerRecordTest, ServerFormSurvivesARoundTrip) {
 }
 
 TEST(PlayerHoldersTest, FirstRecordSetsThePlayerIdOfTheCrashReportUntilRelogin) {
+    ServerManagers::installInstances();
     Api::relogin();
     engine::Log::clearCrashReport();
     auto first = std::make_shared<Player>();
@@ -97,8 +99,9 @@ TEST(PlayerHoldersTest, FirstRecordSetsThePlayerIdOfTheCrashReportUntilRelogin) 
 }
 
 TEST(PlayerHoldersTest, LocalChangeRepublishesTheSameRecordToBothHolders) {
-    LocalApi localApi;
-    Api api(localApi);
+    testing::QueueFixture queue;
+    LocalApi& localApi = queue.localApi;
+    Api& api = queue.api;
     api.notifyPlayerUpdated();
     EXPECT_FALSE(localApi.currentPlayer()) << "nothing happens without a record";
 

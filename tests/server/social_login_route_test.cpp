@@ -266,7 +266,6 @@ TEST_F(SocialLoginRouteTest, MergedCredentialsSkipTheServer) {
     EXPECT_FALSE(merging.result().isReloginRequired);
 }
 
-
 int mergeRequests(const std::vector<test::LogLine>& lines) {
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const test::LogLine& line) {
         return line.text.find("/api/merge-profile/ Request") != std::string::npos;

@@ -1,16 +1,12 @@
 #include "board/model/board_clock.h"
 
-#include <chrono>
 #include <utility>
+
+#include "core/time/time_utils_ms.h"
 
 namespace bw {
 
 namespace {
-
-std::int64_t deviceWallClock() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 BoardClock::Source& installedSource() {
     static BoardClock::Source source;
@@ -21,7 +17,7 @@ BoardClock::Source& installedSource() {
 
 std::int64_t BoardClock::backendNow() {
     const Source& source = installedSource();
-    return source ? source() : deviceWallClock();
+    return source ? source() : TimeUtilsMS::DeviceNow();
 }
 
 void BoardClock::setSource(Source source) {

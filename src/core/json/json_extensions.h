@@ -5,13 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/crypto/guid.h"
 #include "core/json/json_object.h"
+#include "platform/crypto/guid.h"
 
 namespace bw {
 
 using crypto::Guid;
-
 
 // Typed lists, nested records and GUIDs over JSONObject and JSONArray.
 struct JsonExtensions {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/async/task.h"
 #include "platform/crypto/guid.h"
@@ -32,12 +37,15 @@ public:
     virtual async::Task<> init() = 0;
 };
 
-// Instance storage and identity shared by the three manager bases.
+// Instance storage and identity shared by the three manager bases. A class whose collaborators are passed to
+// its constructor gets its game instances from the factory that the start-up provides.
 template <class T>
 class ManagerInstance : public std::enable_shared_from_this<T> {
 public:
+    using Factory = std::function<std::shared_ptr<T>()>;
+
     static T& Instance() {
-        if (!instance_) instance_ = std::make_shared<T>();
+        if (!instance_) instance_ = build();
         return *instance_;
     }
     static bool hasInstance() { return instance_ != nullptr; }
@@ -45,6 +53,15 @@ public:
     static void installForTests(T* instance) {
         instance_ = instance ? std::shared_ptr<T>(instance, [](T*) {}) : nullptr;
     }
+    // The current instance, built when there is none; holding it keeps it alive past a re-login.
+    static std::shared_ptr<T> sharedInstance() {
+        Instance();
+        return instance_;
+    }
+
+    static void provideFactory(Factory factory) { factory_ = std::move(factory); }
+    // False when Instance() could not build one: no factory and no default constructor.
+    static bool canBuildInstance() { return factory_ || std::is_default_constructible_v<T>; }
 
     const crypto::Guid& managerInstanceId() const { return instanceId_; }
     bool isInstanceActive() const { return instance_ && instance_->managerInstanceId() == instanceId_; }
@@ -55,7 +72,17 @@ protected:
     static T* currentInstance() { return instance_.get(); }
 
 private:
+    static std::shared_ptr<T> build() {
+        if (factory_) return factory_();
+        if constexpr (std::is_default_constructible_v<T>) {
+            return std::make_shared<T>();
+        } else {
+            throw std::logic_error(std::string("no factory provided for the game's ") + typeid(T).name());
+        }
+    }
+
     static inline std::shared_ptr<T> instance_;
+    static inline Factory factory_;
     crypto::Guid instanceId_ = crypto::Guid::newGuid();
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <ranges>
 #include <stdexcept>
@@ -41,10 +42,11 @@ decltype(auto) getArrayRandomElement(R&& list, IRandomSource& source = sharedSou
     return std::ranges::begin(list)[source.range(0, count)];
 }
 
-// Shuffles in place with a new generator seeded from the device.
+// Shuffles in place with a new generator seeded by one draw of the source, so a seeded source repeats the order.
 template <std::ranges::random_access_range R>
-void shuffleArray(R&& list) {
-    MersenneRandomSource generator = MersenneRandomSource::unseeded();
+void shuffleArray(R&& list, IRandomSource& source = sharedSource()) {
+    MersenneRandomSource generator(
+        static_cast<std::uint32_t>(source.range(0, std::numeric_limits<std::int32_t>::max())));
     URandomExtensions::Shuffle(generator, std::forward<R>(list));
 }
 

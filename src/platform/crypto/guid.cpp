@@ -3,11 +3,18 @@
 #include "platform/crypto/digest.h"
 #include "platform/crypto/secure_random.h"
 
+#include <utility>
+
 namespace bw::crypto {
 namespace {
 
 constexpr std::size_t kHexLength = 32;
 constexpr std::size_t kHyphenatedLength = 36;
+
+Guid::OctetSource& installedOctetSource() {
+    static Guid::OctetSource source;
+    return source;
+}
 
 bool isHyphenPosition(std::size_t index) {
     return index == 8 || index == 13 || index == 18 || index == 23;
@@ -37,9 +44,17 @@ std::string_view unwrapEnclosure(std::string_view text) {
 
 }  // namespace
 
+void Guid::setOctetSource(OctetSource source) {
+    installedOctetSource() = std::move(source);
+}
+
 Guid Guid::newGuid() {
     Octets octets;
-    fillRandom(octets);
+    if (const OctetSource& source = installedOctetSource()) {
+        source(octets);
+    } else {
+        fillRandom(octets);
+    }
     octets[6] = (octets[6] & 0x0F) | 0x40;  // version 4
     octets[8] = (octets[8] & 0x3F) | 0x80;  // RFC 4122 variant
     return Guid(octets);

@@ -19,8 +19,12 @@ public:
     constexpr Guid() = default;
     explicit constexpr Guid(const Octets& octets) : octets_(octets) {}
 
-    // A random (version 4) GUID from OpenSSL's generator.
+    // A random (version 4) GUID from the installed octet source; OpenSSL's generator when none is.
     static Guid newGuid();
+    // Where new GUIDs draw their 16 octets, so that a seeded run repeats its identifiers; none restores
+    // OpenSSL's generator.
+    using OctetSource = std::function<void(Octets&)>;
+    static void setOctetSource(OctetSource source);
 
     // Reads 32 hexadecimal digits of either case, bare or hyphenated 8-4-4-4-12, the hyphenated form
     // optionally in braces or parentheses, with surrounding blanks; anything else gives no value.

@@ -51,7 +51,8 @@ void Settings::merge(std::string_view text, std::string_view sourceName) {
         if (line.empty() || line.front() == '#') continue;
 
         const auto equals = line.find('=');
-        const std::string_view key = equals == std::string_view::npos ? std::string_view{} : trim(line.substr(0, equals));
+        const std::string_view key =
+            equals == std::string_view::npos ? std::string_view{} : trim(line.substr(0, equals));
         if (key.empty()) {
             Log::warning(fmt::format("[Settings] Skipping malformed line {} of {}", lineNumber, sourceName));
             continue;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace bw::render {
@@ -30,6 +31,12 @@ Image RenderTexture::readPixels(SDL_Rect area) const {
     SDL_SetRenderTarget(sdl, previous);
     if (result != 0) throw std::runtime_error(fmt::format("RenderTexture::readPixels: {}", SDL_GetError()));
     return image;
+}
+
+Image RenderTexture::readViewport(const RectF& viewport) const {
+    const auto scaled = [](float part, int whole) { return static_cast<int>(std::floor(part * whole)); };
+    return readPixels({scaled(viewport.x, size_.width), scaled(viewport.y, size_.height),
+                       scaled(viewport.width, size_.width), scaled(viewport.height, size_.height)});
 }
 
 }  // namespace bw::render

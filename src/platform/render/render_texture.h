@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/geometry.h"
 #include "platform/render/image.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/sdl_handles.h"
@@ -22,6 +23,8 @@ public:
 
     // The pixels of `area` (texture pixels, y down), clipped to the texture; empty when nothing is left.
     Image readPixels(SDL_Rect area) const;
+    // The pixels under a viewport given in fractions of the texture, its edges rounded down to pixels.
+    Image readViewport(const RectF& viewport) const;
 
 private:
     Renderer& renderer_;

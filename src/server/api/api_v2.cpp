@@ -5,7 +5,7 @@
 #include "server/auth/api_loading.h"
 #include "server/holders/api.h"
 #include "server/holders/local_api.h"
-#include "server/services/backend_server_time.h"
+#include "server/services/server_time.h"
 #include "shell/config/game_config.h"
 #include "shell/config/remote/remote_config_manager.h"
 #include "shell/loading_scene/load_game.h"
@@ -23,44 +23,36 @@ BackendRequestConfig attempts(int retries, int timeoutSeconds) {
 
 }  // namespace
 
-ApiV2::ApiV2() : ownHttp_(std::make_unique<net::HttpClient>()), http_(*ownHttp_), clock_(net::SteadyClock::system()) {
-    hooks = gameHooks();
-}
-
 ApiV2::ApiV2(Api& api, LocalApi& localApi, ApiPendingActions& pendingActions, IServerTime& serverTime,
              net::HttpClient& http, net::SteadyClock& clock)
-    : api_(&api),
-      localApi_(&localApi),
-      pendingActions_(&pendingActions),
-      serverTime_(&serverTime),
+    : api_(api),
+      localApi_(localApi),
+      pendingActions_(pendingActions),
+      serverTime_(serverTime),
       http_(http),
       clock_(clock) {
     pendingActions.setPlayerUpdater(this);
 }
 
+ApiV2::ApiV2(Api& api, LocalApi& localApi, ApiPendingActions& pendingActions, IServerTime& serverTime,
+             std::unique_ptr<net::HttpClient> ownHttp)
+    : api_(api),
+      localApi_(localApi),
+      pendingActions_(pendingActions),
+      serverTime_(serverTime),
+      ownHttp_(std::move(ownHttp)),
+      http_(*ownHttp_),
+      clock_(net::SteadyClock::system()) {
+    pendingActions.setPlayerUpdater(this);
+}
+
 ApiV2::~ApiV2() {
-    if (pendingActions_) pendingActions_->setPlayerUpdater(nullptr);
+    pendingActions_.clearPlayerUpdater(this);
 }
 
 ApiV2Hooks& ApiV2::gameHooks() {
     static ApiV2Hooks hooks;
     return hooks;
-}
-
-Api& ApiV2::api() const {
-    return api_ ? *api_ : Api::Instance();
-}
-
-LocalApi& ApiV2::localApi() const {
-    return localApi_ ? *localApi_ : LocalApi::Instance();
-}
-
-ApiPendingActions& ApiV2::pendingActions() const {
-    return pendingActions_ ? *pendingActions_ : ApiPendingActions::Instance();
-}
-
-IServerTime& ApiV2::serverTime() const {
-    return serverTime_ ? *serverTime_ : BackendServerTime::game();
 }
 
 void ApiV2::init() {
@@ -75,7 +67,7 @@ void ApiV2::subscribeToServerTime() {
     BackendTimeManager* timeManager = BackendTimeManager::Instance();
     if (!timeManager) return;
     timeManager->isBackendTimeUpdateRequired().subscribe(
-        &localApi().ManagersContext(), [](bool isRequired) { LoadGame::updateBackendTime(isRequired); }, true);
+        &localApi_.ManagersContext(), [](bool isRequired) { LoadGame::updateBackendTime(isRequired); }, true);
 }
 
 AuthenticationInformation ApiV2::createAuthenticationInformation(std::vector<SocialAuthData> providers) {
@@ -90,12 +82,12 @@ async::Task<ApiAuthenticateResult> ApiV2::authenticate(AuthenticationInformation
     const auto keepAlive = weak_from_this().lock();
     if (!mainBackend_) co_return ApiAuthenticateResult::Failed;
     AuthenticateEndpointRequest request;
-    request.pendingActions = pendingActions().takePendingActions();
+    request.pendingActions = pendingActions_.takePendingActions();
     request.authenticationInformation = std::move(information);
     auto sending = makeRequest<AuthenticateEndpointResponse>(std::string(kAuthenticatePath), &request,
                                                              attempts(3, BackendClient::LONG_TIMEOUT));
     const auto answer = co_await sending;
-    auto giveBack = [&] { pendingActions().returnPendingActions(request.pendingActions, kAuthenticatePath); };
+    auto giveBack = [&] { pendingActions_.returnPendingActions(request.pendingActions, kAuthenticatePath); };
     if (answer.requestStatus != RequestResultStatus::Success) {
         giveBack();
         if (answer.data) engine::Log::exception("[ApiV2] authenticate no player returned");
@@ -106,13 +98,13 @@ async::Task<ApiAuthenticateResult> ApiV2::authenticate(AuthenticationInformation
         giveBack();
         co_return ApiAuthenticateResult::UpdateNeeded;
     }
-    if (answer.backendTime > 0) serverTime().setBackendTime(answer.backendTime);
+    if (answer.backendTime > 0) serverTime_.setBackendTime(answer.backendTime);
     if (!data.player || !data.accessToken || data.accessToken->empty()) {
         giveBack();
         engine::Log::exception("[ApiV2] authenticate no player returned");
         co_return ApiAuthenticateResult::Failed;
     }
-    pendingActions().confirmDelivery();
+    pendingActions_.confirmDelivery();
     mainBackend_->setAccessToken(data.accessToken);
     readAndSavePlayer(data);
     if (hooks.setNewPriceList) hooks.setNewPriceList(data.priceList);
@@ -125,15 +117,15 @@ async::Task<bool> ApiV2::updatePlayerFromBackend(int timeoutSeconds) {
     const auto keepAlive = weak_from_this().lock();
     if (!mainBackend_) co_return false;
     UpdateEndpointRequest request;
-    request.pendingActions = pendingActions().takePendingActions();
+    request.pendingActions = pendingActions_.takePendingActions();
     auto sending = makeRequest<UpdateEndpointResponse>(std::string(kUpdatePath), &request, attempts(2, timeoutSeconds));
     const auto answer = co_await sending;
     if (answer.success && answer.data && answer.data->player) {
-        pendingActions().confirmDelivery();
+        pendingActions_.confirmDelivery();
         readAndSavePlayer(*answer.data);
         co_return true;
     }
-    pendingActions().returnPendingActions(request.pendingActions, kUpdatePath);
+    pendingActions_.returnPendingActions(request.pendingActions, kUpdatePath);
     co_return false;
 }
 
@@ -144,7 +136,7 @@ async::Task<bool> ApiV2::resetProgress() {
         makeRequest<EmptyData>(std::string(kResetProgressPath), &request, attempts(1, BackendClient::LONG_TIMEOUT));
     const auto answer = co_await sending;
     if (!answer.success || !answer.data) co_return false;
-    serverTime().markTimeAsInvalid();
+    serverTime_.markTimeAsInvalid();
     co_return true;
 }
 
@@ -186,10 +178,10 @@ async::Task<std::optional<SocialAuthData>> ApiV2::exchangeAppleLogInTemporaryTok
 
 void ApiV2::readAndSavePlayer(const IResponseWithPlayer& answer) {
     if (!answer.player) return;
-    PlayerPtr record = PlayerReader::readPlayerFromResponse(*answer.player, serverTime().deviceNow());
-    if (pendingActions().isLoaded()) pendingActions().applyPendingActions(*record);
-    api().setPlayerFromBackend(record);
-    localApi().setPlayerFromBackend(record->mergeData);
+    PlayerPtr record = PlayerReader::readPlayerFromResponse(*answer.player, serverTime_.deviceNow());
+    if (pendingActions_.isLoaded()) pendingActions_.applyPendingActions(*record);
+    api_.setPlayerFromBackend(record);
+    localApi_.setPlayerFromBackend(record->mergeData);
 }
 
 }  // namespace bw

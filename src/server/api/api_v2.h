@@ -34,8 +34,8 @@ struct ApiV2Hooks {
 };
 
 // The game's face to the game server: one operation per endpoint with its attempts and time-out. The game's
-// instance is Instance(), dropped at re-login with its client and token. Work still in flight keeps a dropped
-// instance alive until it ends.
+// instance is Instance(), built by the start-up's factory and dropped at re-login with its client and token. Work still
+// in flight keeps a dropped instance alive until it ends.
 class ApiV2 : public Manager<ApiV2>, public IPlayerUpdater {
 public:
     static constexpr std::string_view kAuthenticatePath = "/api/authenticate/";
@@ -44,11 +44,13 @@ public:
     static constexpr std::string_view kMergeProfilePath = "/api/merge-profile/";
     static constexpr std::string_view kAppleTokenPath = "/api/apple-token/";
 
-    // The game's endpoints: the game's holders, queue and server time, its own HTTP client, and the hooks
-    // of gameHooks().
-    ApiV2();
+    // The endpoints over the holders, the queue (they become its update request) and the server time, sending
+    // through http.
     ApiV2(Api& api, LocalApi& localApi, ApiPendingActions& pendingActions, IServerTime& serverTime,
           net::HttpClient& http, net::SteadyClock& clock = net::SteadyClock::system());
+    // The same with an HTTP client of their own.
+    ApiV2(Api& api, LocalApi& localApi, ApiPendingActions& pendingActions, IServerTime& serverTime,
+          std::unique_ptr<net::HttpClient> ownHttp);
     ~ApiV2() override;
     ApiV2(const ApiV2&) = delete;
     ApiV2& operator=(const ApiV2&) = delete;
@@ -87,10 +89,6 @@ public:
     static AuthenticationInformation createAuthenticationInformation(std::vector<SocialAuthData> providers);
 
 private:
-    Api& api() const;
-    LocalApi& localApi() const;
-    ApiPendingActions& pendingActions() const;
-    IServerTime& serverTime() const;
     void subscribeToServerTime();
 
     // Counts a request from its start to its end, however it ends.
@@ -105,10 +103,10 @@ private:
         int& count_;
     };
 
-    Api* api_ = nullptr;
-    LocalApi* localApi_ = nullptr;
-    ApiPendingActions* pendingActions_ = nullptr;
-    IServerTime* serverTime_ = nullptr;
+    Api& api_;
+    LocalApi& localApi_;
+    ApiPendingActions& pendingActions_;
+    IServerTime& serverTime_;
     std::unique_ptr<net::HttpClient> ownHttp_;
     net::HttpClient& http_;
     net::SteadyClock& clock_;

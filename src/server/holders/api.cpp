@@ -5,10 +5,6 @@
 
 namespace bw {
 
-LocalApi& Api::localApi() const {
-    return localApi_ ? *localApi_ : LocalApi::Instance();
-}
-
 void Api::setPlayerFromBackend(PlayerPtr record) {
     if (!record) return;
     if (!currentPlayer()) engine::Log::setCrashMetadata("PlayerId", record->fullId.value_or(""));
@@ -22,7 +18,7 @@ void Api::notifyPlayerUpdated() {
     if (!record) return;
     playerUpdate_.setValue(record);
     signalPlayerUpdated_.invoke(record);
-    localApi().updatePlayer(record->mergeData);
+    localApi_.updatePlayer(record->mergeData);
 }
 
 }  // namespace bw

@@ -2,17 +2,9 @@
 
 #include "server/actions/merge_record_saves.h"
 #include "server/pending/api_pending_actions.h"
-#include "server/services/secured_server_storage.h"
+#include "server/services/server_storage.h"
 
 namespace bw {
-
-IServerStorage& LocalApi::storage() const {
-    return storage_ ? *storage_ : SecuredServerStorage::game();
-}
-
-ApiPendingActions& LocalApi::pendingActions() const {
-    return pendingActions_ ? *pendingActions_ : ApiPendingActions::Instance();
-}
 
 ResetProgressHooks& LocalApi::resetProgressHooks() {
     static ResetProgressHooks hooks;
@@ -20,12 +12,12 @@ ResetProgressHooks& LocalApi::resetProgressHooks() {
 }
 
 engine::Routine LocalApi::init() {
-    if (storage().readFlag(std::string(STORAGE_MIGRATED_FLAG))) co_return;
-    const auto stored = storage().readRecord(std::string(STORAGE_PLAYER));
+    if (storage_.readFlag(std::string(STORAGE_MIGRATED_FLAG))) co_return;
+    const auto stored = storage_.readRecord(std::string(STORAGE_PLAYER));
     co_await engine::WaitFrame{};
     if (stored) {
         const auto oldPlayer = JSONObject::read<MergePlayer>(*stored);
-        pendingActions().addActions(migratePlayer(oldPlayer));
+        pendingActions_.addActions(migratePlayer(oldPlayer));
     }
     markPlayerAsMigrated();
 }
@@ -41,8 +33,8 @@ std::vector<PendingActionPtr> LocalApi::migratePlayer(const MergePlayer& oldPlay
 }
 
 void LocalApi::markPlayerAsMigrated() {
-    storage().writeFlag(std::string(STORAGE_MIGRATED_FLAG), true);
-    storage().flush();
+    storage_.writeFlag(std::string(STORAGE_MIGRATED_FLAG), true);
+    storage_.flush();
 }
 
 void LocalApi::updatePlayer(MergePlayerPtr player) {
@@ -56,7 +48,7 @@ void LocalApi::setPlayerFromBackend(MergePlayerPtr player) {
 void LocalApi::resetProgress() {
     const ResetProgressHooks& hooks = resetProgressHooks();
     if (hooks.stopActiveTutorial) hooks.stopActiveTutorial();
-    pendingActions().removeAllPendingActions();
+    pendingActions_.removeAllPendingActions();
     if (hooks.resetAnalytics) hooks.resetAnalytics();
 }
 

@@ -26,16 +26,15 @@ struct ResetProgressHooks {
 };
 
 // The holder of the current merge part and of the managers' subscription context. The game's holder is
-// Instance(); it lives for the process (re-login keeps it, its value and its context).
+// Instance(), over the game's store and queue; it lives for the process (re-login keeps it, its value and its
+// context).
 class LocalApi : public AsyncManager<LocalApi> {
 public:
     static constexpr std::string_view STORAGE_PLAYER = "local-player";
     static constexpr std::string_view STORAGE_MIGRATED_FLAG = "local-player.migrated";
 
-    // The game's holder: the game's stores and queue.
-    LocalApi() = default;
     LocalApi(IServerStorage& storage, ApiPendingActions& pendingActions)
-        : storage_(&storage), pendingActions_(&pendingActions) {}
+        : storage_(storage), pendingActions_(pendingActions) {}
 
     BehaviorSubjectRepeat<MergePlayerPtr>& playerUpdate() { return playerUpdate_; }
     ManualSubjectContext& ManagersContext() { return managersContext_; }
@@ -58,11 +57,8 @@ public:
     static ResetProgressHooks& resetProgressHooks();
 
 private:
-    IServerStorage& storage() const;
-    ApiPendingActions& pendingActions() const;
-
-    IServerStorage* storage_ = nullptr;
-    ApiPendingActions* pendingActions_ = nullptr;
+    IServerStorage& storage_;
+    ApiPendingActions& pendingActions_;
     BehaviorSubjectRepeat<MergePlayerPtr> playerUpdate_;
     ManualSubjectContext managersContext_;
 };

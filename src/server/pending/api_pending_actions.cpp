@@ -3,12 +3,11 @@
 #include "core/ticker/each_second.h"
 #include "platform/async/scheduler.h"
 #include "platform/engine/log.h"
-#include "server/api/api_v2.h"
 #include "server/auth/api_user_id.h"
-#include "server/holders/api.h"
+#include "server/pending/current_record.h"
 #include "server/pending/pending_queue_store.h"
-#include "server/services/backend_server_time.h"
-#include "server/services/secured_server_storage.h"
+#include "server/services/server_storage.h"
+#include "server/services/server_time.h"
 
 #include <fmt/format.h>
 
@@ -17,33 +16,16 @@
 
 namespace bw {
 
-ApiPendingActions::ApiPendingActions() = default;
-
-ApiPendingActions::ApiPendingActions(Api& api, IServerStorage& storage, IServerTime& serverTime, std::string deviceId)
-    : api_(&api), storage_(&storage), serverTime_(&serverTime), deviceId_(std::move(deviceId)) {}
+ApiPendingActions::ApiPendingActions(ICurrentRecord& record, IServerStorage& storage, IServerTime& serverTime,
+                                     std::optional<std::string> deviceId)
+    : record_(record), storage_(storage), serverTime_(serverTime), deviceId_(std::move(deviceId)) {}
 
 ApiPendingActions::~ApiPendingActions() {
     *alive_ = false;
 }
 
-Api& ApiPendingActions::api() const {
-    return api_ ? *api_ : Api::Instance();
-}
-
-IServerStorage& ApiPendingActions::storage() const {
-    return storage_ ? *storage_ : SecuredServerStorage::game();
-}
-
-IServerTime& ApiPendingActions::serverTime() const {
-    return serverTime_ ? *serverTime_ : BackendServerTime::game();
-}
-
-IPlayerUpdater& ApiPendingActions::updater() const {
-    return updater_ ? *updater_ : ApiV2::Instance();
-}
-
 PendingQueueStore& ApiPendingActions::queueStore() {
-    if (!store_) store_ = std::make_unique<PendingQueueStore>(storage(), storageKey());
+    if (!store_) store_ = std::make_unique<PendingQueueStore>(storage_, storageKey());
     return *store_;
 }
 
@@ -80,10 +62,10 @@ bool ApiPendingActions::addAction(const PendingActionPtr& action, PendingActionM
         engine::Log::error("[PendingActions] the queue is not loaded; refused " + action->actionId());
         return false;
     }
-    action->actionTime = serverTime().backendNow();
+    action->actionTime = serverTime_.backendNow();
     flushBuffer();
     const bool queued = queueAndApply(action);
-    api().notifyPlayerUpdated();
+    record_.notifyPlayerUpdated();
     save();
     if (queued && mode == PendingActionMode::SaveImmediately) sendToServerLater();
     return queued;
@@ -95,7 +77,7 @@ void ApiPendingActions::addActionLater(const PendingActionPtr& action) {
 
 void ApiPendingActions::sendFromBuffer() {
     if (flushBuffer()) {
-        api().notifyPlayerUpdated();
+        record_.notifyPlayerUpdated();
         save();
     }
     sendToServerLater();
@@ -103,7 +85,7 @@ void ApiPendingActions::sendFromBuffer() {
 
 void ApiPendingActions::addActions(const std::vector<PendingActionPtr>& actions) {
     for (const auto& action : actions) {
-        action->actionTime = serverTime().backendNow();
+        action->actionTime = serverTime_.backendNow();
         pendingBuffer_.push_back(action);
     }
     sendFromBuffer();
@@ -126,7 +108,7 @@ bool ApiPendingActions::queueAndApply(const PendingActionPtr& action) {
         engine::Log::exception(failure.what());
         return false;
     }
-    const PlayerPtr player = api().currentPlayer();
+    const PlayerPtr player = record_.currentPlayer();
     if (!player) {
         engine::Log::error("applyPendingAction Player is missing");
         return true;
@@ -154,7 +136,7 @@ bool ApiPendingActions::save() {
 
 void ApiPendingActions::forceSaveToStorage() {
     if (!last_player_ || !isDirty_) return;
-    storage().flush();
+    storage_.flush();
     isDirty_ = false;
 }
 
@@ -223,7 +205,7 @@ void ApiPendingActions::sendToServerLater() {
 }
 
 void ApiPendingActions::performSendToServerImmediate() {
-    if (!serverTime().isTimeValid()) return;
+    if (!serverTime_.isTimeValid()) return;
     if (isRequestInProcess_) {
         engine::Log::warning("The pending actions is being delivered now");
         return;
@@ -241,8 +223,13 @@ async::Task<bool> ApiPendingActions::deliverPendingActions(double timeoutSeconds
 }
 
 async::Task<bool> ApiPendingActions::updatePlayerFromBackendAsync(double timeoutSeconds, CallbackSuccess callback) {
-    auto update = updater().updatePlayerFromBackend(static_cast<int>(std::lround(timeoutSeconds)));
-    const bool result = co_await update;
+    bool result = false;
+    if (updater_) {
+        auto update = updater_->updatePlayerFromBackend(static_cast<int>(std::lround(timeoutSeconds)));
+        result = co_await update;
+    } else {
+        engine::Log::error("[PA] no update request to deliver the queue with");
+    }
     if (callback) callback(result);
     co_return result;
 }

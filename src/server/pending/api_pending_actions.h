@@ -13,7 +13,7 @@
 
 namespace bw {
 
-class Api;
+class ICurrentRecord;
 class IServerStorage;
 class IServerTime;
 class PendingQueueStore;
@@ -28,7 +28,7 @@ public:
 // The persistent queue of pending actions and its batched delivery. Every queued action is applied to the
 // current record at once, and every change of the queue is stored (PendingQueueStore: only what changed) and
 // flushed to disk before the call returns, so a queued action survives the process being killed. The game's
-// queue is Instance(); it lives for the process (re-login keeps it).
+// queue is Instance(), built by the start-up's factory; it lives for the process (re-login keeps it).
 class ApiPendingActions : public Singleton<ApiPendingActions> {
 public:
     using Parcels = PendingActions_PlayerHolder::Parcels;
@@ -36,16 +36,20 @@ public:
     static constexpr double kSendDelaySeconds = 15.0;
     static constexpr int kDeliveryTimeoutSeconds = 120;
 
-    // The game's queue: the current Api, the enciphered store under the device id, the server-time manager,
-    // and the current ApiV2 for deliveries.
-    ApiPendingActions();
-    ApiPendingActions(Api& api, IServerStorage& storage, IServerTime& serverTime, std::string deviceId);
+    // The queue of the record holder, stored under the device id; none is the game's device id, read when the
+    // key is needed.
+    ApiPendingActions(ICurrentRecord& record, IServerStorage& storage, IServerTime& serverTime,
+                      std::optional<std::string> deviceId = std::nullopt);
     ~ApiPendingActions();
     ApiPendingActions(const ApiPendingActions&) = delete;
     ApiPendingActions& operator=(const ApiPendingActions&) = delete;
 
-    // The update request that delivers the queue; none is the game's ApiV2.
+    // The update request that delivers the queue; while there is none, a delivery fails.
     void setPlayerUpdater(IPlayerUpdater* updater) { updater_ = updater; }
+    // Forgets the update request if it is still the given one.
+    void clearPlayerUpdater(const IPlayerUpdater* updater) {
+        if (updater_ == updater) updater_ = nullptr;
+    }
 
     // Once at start-up, after the enciphered store is ready: flush runs on every application pause and
     // resume, then the stored queue is loaded.
@@ -83,10 +87,6 @@ public:
     std::string storageKey() const;
 
 private:
-    Api& api() const;
-    IServerStorage& storage() const;
-    IServerTime& serverTime() const;
-    IPlayerUpdater& updater() const;
     // Made over the storage and the key when first needed.
     PendingQueueStore& queueStore();
 
@@ -96,10 +96,9 @@ private:
     // Stores and flushes the queue; false (logged) when it could not be stored.
     bool save();
 
-    Api* api_ = nullptr;
-    IServerStorage* storage_ = nullptr;
-    IServerTime* serverTime_ = nullptr;
-    // None: the game's device id, read when the key is needed.
+    ICurrentRecord& record_;
+    IServerStorage& storage_;
+    IServerTime& serverTime_;
     std::optional<std::string> deviceId_;
     IPlayerUpdater* updater_ = nullptr;
     std::unique_ptr<PendingQueueStore> store_;

@@ -1,6 +1,6 @@
 #include "server/services/server_time.h"
 
-#include <chrono>
+#include "core/time/time_utils_ms.h"
 
 namespace bw {
 
@@ -11,11 +11,8 @@ void OffsetServerTime::setBackendTime(std::int64_t backendTimeMs) {
     valid_ = true;
 }
 
-OffsetServerTime::DeviceClock OffsetServerTime::systemDeviceClock() {
-    return [] {
-        using namespace std::chrono;
-        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    };
+OffsetServerTime::DeviceClock OffsetServerTime::gameDeviceClock() {
+    return [] { return TimeUtilsMS::DeviceNow(); };
 }
 
 }  // namespace bw

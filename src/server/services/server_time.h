@@ -18,12 +18,13 @@ public:
 };
 
 // Keeps the offset between a device clock and the server clock; game time is valid from the first
-// setBackendTime until markTimeAsInvalid. The device clock is injectable (the system clock by default).
+// setBackendTime until markTimeAsInvalid. The device clock is injectable (by default the game's device time,
+// read from the engine's device clock).
 class OffsetServerTime : public IServerTime {
 public:
     using DeviceClock = std::function<std::int64_t()>;
 
-    explicit OffsetServerTime(DeviceClock deviceClock = systemDeviceClock());
+    explicit OffsetServerTime(DeviceClock deviceClock = gameDeviceClock());
 
     std::int64_t backendNow() const override { return deviceNow() - deviceMinusBackend_; }
     std::int64_t deviceNow() const override { return deviceClock_(); }
@@ -31,7 +32,7 @@ public:
     void setBackendTime(std::int64_t backendTimeMs) override;
     void markTimeAsInvalid() override { valid_ = false; }
 
-    static DeviceClock systemDeviceClock();
+    static DeviceClock gameDeviceClock();
 
 private:
     DeviceClock deviceClock_;

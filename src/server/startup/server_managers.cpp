@@ -8,6 +8,8 @@
 #include "server/holders/api.h"
 #include "server/holders/local_api.h"
 #include "server/pending/api_pending_actions.h"
+#include "server/services/backend_server_time.h"
+#include "server/services/secured_server_storage.h"
 #include "server/social/fb_login_manager.h"
 #include "server/social/social_route_services.h"
 #include "shell/entry/start_up_services.h"
@@ -20,6 +22,30 @@
 namespace bw {
 
 namespace {
+
+// The game's current record holder as the queue reaches it: Api::Instance(), which every re-login replaces.
+class GameCurrentRecord final : public ICurrentRecord {
+public:
+    const PlayerPtr& currentPlayer() const override { return Api::Instance().currentPlayer(); }
+    void notifyPlayerUpdated() override { Api::Instance().notifyPlayerUpdated(); }
+};
+
+// The game's merge-part holder and queue, which reference one another; built together once, each handed out
+// as its class's instance.
+struct GameHolders {
+    GameHolders()
+        : localApi(SecuredServerStorage::game(), pending),
+          pending(currentRecord, SecuredServerStorage::game(), BackendServerTime::game()) {}
+
+    GameCurrentRecord currentRecord;
+    LocalApi localApi;
+    ApiPendingActions pending;
+};
+
+std::shared_ptr<GameHolders> gameHolders() {
+    static const auto holders = std::make_shared<GameHolders>();
+    return holders;
+}
 
 async::Task<> initPendingActions() {
     auto initialising = ApiPendingActions::Instance().init();
@@ -66,7 +92,29 @@ void installRelogins() {
 
 }  // namespace
 
+void ServerManagers::installInstances() {
+    LocalApi::provideFactory([] {
+        const auto holders = gameHolders();
+        return std::shared_ptr<LocalApi>(holders, &holders->localApi);
+    });
+    Api::provideFactory([] { return std::make_shared<Api>(LocalApi::Instance()); });
+    ApiPendingActions::provideFactory([] {
+        const auto holders = gameHolders();
+        return std::shared_ptr<ApiPendingActions>(holders, &holders->pending);
+    });
+    // Endpoints dropped by a re-login while a call is under way keep writing into the holder of their own log-in.
+    ApiV2::provideFactory([] {
+        const std::shared_ptr<Api> holder = Api::sharedInstance();
+        std::shared_ptr<ApiV2> endpoints(new ApiV2(*holder, LocalApi::Instance(), ApiPendingActions::Instance(),
+                                                   BackendServerTime::game(), std::make_unique<net::HttpClient>()),
+                                         [holder](ApiV2* dropped) { delete dropped; });
+        endpoints->hooks = ApiV2::gameHooks();
+        return endpoints;
+    });
+}
+
 void ServerManagers::install() {
+    installInstances();
     installStartUp();
     installManagerLoading();
     installRelogins();

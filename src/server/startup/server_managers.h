@@ -10,6 +10,8 @@ namespace bw {
 class ServerManagers {
 public:
     static void install();
+    // How the game's record holders, queue and endpoints are built, with their collaborators.
+    static void installInstances();
 };
 
 }  // namespace bw

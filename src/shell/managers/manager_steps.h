@@ -44,7 +44,7 @@ public:
 template <class T>
 ManagerSteps::Factory ManagerSteps::initStep(std::string stepId) {
     return [stepId] {
-        const std::shared_ptr<T> manager = T::Instance().shared_from_this();
+        const std::shared_ptr<T> manager = T::sharedInstance();
         if constexpr (std::is_base_of_v<IAsyncManager, T> || std::is_base_of_v<ITrueAsyncManager, T>) {
             return LoadingTaskV2::create(stepId, [manager] { return manager->init(); });
         } else {

@@ -1,7 +1,7 @@
 #include "shell/views/http_web_image_source.h"
 
 #include "platform/engine/log.h"
-#include "shell/views/decode_picture.h"
+#include "platform/render/decode_picture.h"
 
 #include <fmt/format.h>
 
@@ -27,7 +27,7 @@ async::Task<std::optional<render::Image>> HttpWebImageSource::download(std::stri
                                        net::httpOutcomeName(result.outcome), result.errorText));
         co_return std::nullopt;
     }
-    DecodedPicture picture = decodePicture(result.body);
+    render::DecodedPicture picture = render::decodePicture(result.body);
     if (!picture.image) {
         engine::Log::error(fmt::format("[WebSprite] {} is not a picture: {}", url, picture.errorText));
         co_return std::nullopt;

@@ -60,12 +60,7 @@ render::Image SnapshotHandler::getRenderedSprite() {
         releaseTexture();
         return {};
     }
-    const render::RectF viewport = camera->viewport();
-    const render::PixelSize size = renderTexture_->size();
-    const auto scaled = [](float part, int whole) { return static_cast<int>(std::floor(part * whole)); };
-    const SDL_Rect area{scaled(viewport.x, size.width), scaled(viewport.y, size.height),
-                        scaled(viewport.width, size.width), scaled(viewport.height, size.height)};
-    render::Image picture = renderTexture_->readPixels(area);
+    render::Image picture = renderTexture_->readViewport(camera->viewport());
     releaseTexture();
     return picture;
 }

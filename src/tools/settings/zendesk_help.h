@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/manager.h"
 #include "shell/config/service_settings.h"
 #include "shell/loading/loading_task_v2.h"
 
@@ -7,15 +8,15 @@ namespace bw {
 
 // The help desk. So far there is no help-desk service on this platform: its loading task keeps the
 // configuration.
-class ZendeskHelp {
+class ZendeskHelp : public ManagerInstance<ZendeskHelp> {
 public:
     static ILoadingTaskV2Ptr getLoadingTask(ZendeskSettings config) {
-        return LoadingTaskV2::create("ZendeskHelp", [config] { configuration() = config; });
+        return LoadingTaskV2::create("ZendeskHelp", [config] { Instance().configuration_ = config; });
     }
-    static ZendeskSettings& configuration() {
-        static ZendeskSettings current;
-        return current;
-    }
+    const ZendeskSettings& configuration() const { return configuration_; }
+
+private:
+    ZendeskSettings configuration_;
 };
 
 }  // namespace bw

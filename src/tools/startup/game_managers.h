@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace bw {
 
 // Fills, once at start-up, what the lower layers reach of the managers above them: every step of the managers'
@@ -10,6 +13,9 @@ namespace bw {
 class GameManagers {
 public:
     static void install();
+    // What install left empty: every slot, provided step, factory and re-login drop function the start-up
+    // needs, named; nothing when all are there.
+    static std::vector<std::string> verifyInstalled();
 };
 
 }  // namespace bw

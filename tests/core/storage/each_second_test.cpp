@@ -1,6 +1,5 @@
 #include "core/ticker/each_second.h"
 #include "core/subjects/manual_subject_context.h"
-#include "core/ticker/fps_display.h"
 #include "core/ticker/subject_generators.h"
 #include "platform/engine/game_object.h"
 #include "storage_fixture.h"
@@ -201,21 +200,6 @@ TEST_F(EachSecondTest, TheSplashScreenCallbackRunsAtOnce) {
     bool called = false;
     EachSecond::onSplashScreenGone([&] { called = true; });
     EXPECT_TRUE(called);
-}
-
-TEST(FPSDisplayText, ShowsMillisecondsAndFramesPerSecond) {
-    EXPECT_EQ(FPSDisplay::formatText(0.02f), "20.0 ms (50 fps)");
-    EXPECT_EQ(FPSDisplay::formatText(1.0f / 60.0f), "16.7 ms (60 fps)");
-}
-
-TEST_F(EachSecondTest, TheFrameTimeOverlaySmoothsTheFrameTime) {
-    auto* display = engine::GameObject::create("FPS")->addComponent<FPSDisplay>();
-    step(3);
-    const float frameTime = static_cast<float>(kFrameTime);
-    float expected = 0.0f;
-    for (int update = 0; update < 3; ++update) expected += (frameTime - expected) * 0.1f;
-    EXPECT_FLOAT_EQ(display->deltaTime(), expected);
-    EXPECT_TRUE(display->gameObject().survivesSceneChanges());
 }
 
 }  // namespace

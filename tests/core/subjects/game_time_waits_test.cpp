@@ -75,7 +75,8 @@ TEST_F(GameTimeWaitsTest, CallbackAfterACanceledTaskIsSkippedSilently) {
     EXPECT_FALSE(called);
     EXPECT_TRUE(logLines().empty());
 
-    auto done = AwaitableCallbackExtensions::callCallbackAfterAction(async::Task<>::completed(), [&] { called = true; });
+    auto done =
+        AwaitableCallbackExtensions::callCallbackAfterAction(async::Task<>::completed(), [&] { called = true; });
     EXPECT_TRUE(done.isCompleted());
     EXPECT_TRUE(called);
 }

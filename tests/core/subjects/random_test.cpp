@@ -86,5 +86,20 @@ TEST(URandomTest, ShuffleArrayKeepsTheElements) {
     EXPECT_EQ(values, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
+TEST(URandomTest, ShuffleArrayRepeatsItsOrderUnderASeededSharedSource) {
+    const std::vector<int> sorted = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    auto shuffledUnderSeed = [&](std::uint32_t seed) {
+        URandom::setSharedSource(std::make_shared<MersenneRandomSource>(seed));
+        std::vector<int> values = sorted;
+        URandom::shuffleArray(values);
+        return values;
+    };
+    const std::vector<int> first = shuffledUnderSeed(7);
+    EXPECT_EQ(shuffledUnderSeed(7), first);
+    EXPECT_NE(first, sorted);
+    EXPECT_NE(shuffledUnderSeed(8), first) << "another seed, another order";
+    URandom::setSharedSource(std::make_shared<MersenneRandomSource>(1));
+}
+
 }  // namespace
 }  // namespace bw

@@ -194,7 +194,12 @@ TEST_F(SubjectDeliveryTest, ReleasingAfterTheSubjectIsGoneIsHarmless) {
         subject.subscribe(&context, recorder(calls, "h"), false);
     }
     context.unsubscribeAll();
-    SUCCEED();
+    Subject<int> later;
+    later.subscribe(&context, recorder(calls, "later"), false);
+    later.emit(2);
+    context.unsubscribeAll();
+    later.emit(3);
+    EXPECT_EQ(calls, (Calls{"later:2"})) << "the context stays usable, and its next release still works";
 }
 
 TEST(SubjectConcurrencyTest, HandlersAddedAndRemovedFromManyThreadsAreNeitherLostNorDoubled) {

@@ -15,7 +15,9 @@ protected:
     void SetUp() override {
         Settings::clear();
         Log::setStderrEnabled(false);
-        dir = std::filesystem::temp_directory_path() / ("bw_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = std::filesystem::temp_directory_path() /
+              ("bw_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {

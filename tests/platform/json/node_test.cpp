@@ -56,14 +56,19 @@ TEST(NodeTest, ReleasingAParentLeavesASubtreeHeldElsewhereWhole) {
 TEST(NodeTest, AVeryDeepChainBuiltByHandIsReleasedWithoutRecursion) {
     NodePtr root = Node::makeArray();
     Node* tail = root.get();
+    std::weak_ptr<Node> first;
+    NodePtr last;
     for (int i = 0; i < 500000; ++i) {
         NodePtr next = Node::makeArray();
+        if (i == 0) first = next;
+        last = next;
         Node* raw = next.get();
         tail->asArray()->push_back(std::move(next));
         tail = raw;
     }
     root.reset();
-    SUCCEED();
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(last.use_count(), 1) << "the deepest node is no longer held by the chain";
 }
 
 }  // namespace

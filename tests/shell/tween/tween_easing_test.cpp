@@ -10,11 +10,9 @@ namespace {
 
 TEST(AnimationCurveTest, FollowsTheHermiteSegmentOfItsNeighbouringKeys) {
     const AnimationCurve curve({Keyframe{0.0f, 1.0f, 0.0f, 2.0f}, Keyframe{2.0f, 3.0f, -1.0f, 0.0f}});
-    // h = 2, s = 0.25: the four basis weights of the segment.
-    const float s = 0.25f;
-    const float expected = (2 * s * s * s - 3 * s * s + 1) * 1.0f + (s * s * s - 2 * s * s + s) * 2.0f * 2.0f +
-                           (-2 * s * s * s + 3 * s * s) * 3.0f + (s * s * s - s * s) * 2.0f * -1.0f;
-    EXPECT_FLOAT_EQ(curve.evaluate(0.5f), expected);
+    // h = 2, s = 0.25, basis weights 0.84375, 0.140625, 0.15625, -0.046875:
+    // 0.84375 * 1 + 0.140625 * 2 * 2 + 0.15625 * 3 + -0.046875 * 2 * -1.
+    EXPECT_FLOAT_EQ(curve.evaluate(0.5f), 1.96875f);
     EXPECT_EQ(curve.evaluate(0.0f), 1.0f);
     EXPECT_EQ(curve.evaluate(2.0f), 3.0f);
 }

@@ -1,11 +1,8 @@
-#include "platform/render/sdl_handles.h"
 #include "platform/ui/sprite.h"
 #include "shell/shell_ui_test.h"
-#include "shell/views/decode_picture.h"
 #include "shell/views/http_web_image_source.h"
 #include "shell/views/web_sprite.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -137,31 +134,6 @@ TEST_F(HttpWebImageTest, AWebSpriteShowsTheDownloadedPictureThroughTheDefaultSou
     sprite->setSpriteUrl(url);
     ASSERT_TRUE(stepWhileTransferring([&] { return sprite->showSpriteAt->spriteName() == url; }));
     EXPECT_EQ(sprite->showSpriteAt->imageWidth(), 6);
-}
-
-TEST_F(HttpWebImageTest, AJpegIsDecodedToo) {
-    render::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32));
-    ASSERT_NE(surface, nullptr);
-    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 200, 40, 40, 255));
-    const std::filesystem::path path = shotPath("served.jpg");
-    ASSERT_EQ(IMG_SaveJPG(surface.get(), path.c_str(), 90), 0) << IMG_GetError();
-    const DecodedPicture picture = decodePicture(fileBytes(path));
-    ASSERT_TRUE(picture.image.has_value()) << picture.errorText;
-    EXPECT_EQ(picture.image->width(), 16);
-    EXPECT_EQ(picture.image->height(), 8);
-    const render::Rgba8 centre = picture.image->at(8, 4);
-    EXPECT_NEAR(centre.r, 200, 8);
-    EXPECT_NEAR(centre.g, 40, 8);
-    EXPECT_EQ(centre.a, 255);
-}
-
-TEST_F(HttpWebImageTest, EmptyOrTruncatedBytesAreNotAPicture) {
-    EXPECT_EQ(decodePicture("").image, std::nullopt);
-    EXPECT_EQ(decodePicture("").errorText, "no bytes");
-    const std::string png = pngBytes(shotPath("truncated.png"));
-    const DecodedPicture truncated = decodePicture(std::string_view(png).substr(0, png.size() / 2));
-    EXPECT_EQ(truncated.image, std::nullopt);
-    EXPECT_FALSE(truncated.errorText.empty());
 }
 
 }  // namespace

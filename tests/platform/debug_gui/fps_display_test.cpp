@@ -1,4 +1,4 @@
-#include "core/ticker/fps_display.h"
+#include "platform/debug_gui/fps_display.h"
 #include "platform/debug_gui/debug_gui.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/headless_backend.h"
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace bw {
+namespace bw::debug_gui {
 namespace {
 
 constexpr int kWidth = 400;
@@ -24,7 +24,7 @@ protected:
         renderer = std::make_unique<render::Renderer>(std::make_unique<render::HeadlessBackend>(kWidth, kHeight),
                                                       std::move(options));
         ui = std::make_unique<ui::UiSystem>(engine(), *renderer);
-        gui = std::make_unique<debug_gui::DebugGui>(*renderer);
+        gui = std::make_unique<DebugGui>(*renderer);
         ui->setBeforePresent([this] { gui->render(engine().time().unscaledDeltaTime()); });
     }
     void TearDown() override {
@@ -48,7 +48,7 @@ protected:
 
     std::unique_ptr<render::Renderer> renderer;
     std::unique_ptr<ui::UiSystem> ui;
-    std::unique_ptr<debug_gui::DebugGui> gui;
+    std::unique_ptr<DebugGui> gui;
 };
 
 TEST_F(FpsOverlayTest, TheFrameTimeTextIsDrawnInTheTopLineAndGoesWithItsObject) {
@@ -62,5 +62,18 @@ TEST_F(FpsOverlayTest, TheFrameTimeTextIsDrawnInTheTopLineAndGoesWithItsObject) 
     EXPECT_EQ(darkBluePixelsInTopLine(), 0);
 }
 
+TEST(FPSDisplayText, ShowsMillisecondsAndFramesPerSecond) {
+    EXPECT_EQ(FPSDisplay::formatText(0.02f), "20.0 ms (50 fps)");
+    EXPECT_EQ(FPSDisplay::formatText(1.0f / 60.0f), "16.7 ms (60 fps)");
+}
+
+TEST_F(FpsOverlayTest, TheFrameTimeIsSmoothedAndTheObjectSurvivesSceneChanges) {
+    auto* display = engine::GameObject::create("FPS")->addComponent<FPSDisplay>();
+    step(3);
+    // Three 1/60 s frames from 0, each moving a tenth of the way: (1 - 0.9^3) / 60.
+    EXPECT_NEAR(display->deltaTime(), 0.0045166667f, 1e-7f);
+    EXPECT_TRUE(display->gameObject().survivesSceneChanges());
+}
+
 }  // namespace
-}  // namespace bw
+}  // namespace bw::debug_gui

@@ -1,4 +1,4 @@
-#include "shell/views/decode_picture.h"
+#include "platform/render/decode_picture.h"
 
 #include "platform/render/sdl_handles.h"
 
@@ -7,16 +7,16 @@
 #include <cstdint>
 #include <limits>
 
-namespace bw {
+namespace bw::render {
 
 DecodedPicture decodePicture(std::string_view bytes) {
     if (bytes.empty()) return {std::nullopt, "no bytes"};
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {std::nullopt, "too large"};
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    render::SurfacePtr loaded(stream ? IMG_Load_RW(stream, 1) : nullptr);
-    render::SurfacePtr converted(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    SurfacePtr loaded(stream ? IMG_Load_RW(stream, 1) : nullptr);
+    SurfacePtr converted(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!converted) return {std::nullopt, IMG_GetError()};
-    render::Image image(converted->w, converted->h);
+    Image image(converted->w, converted->h);
     const auto* rows = static_cast<const std::uint8_t*>(converted->pixels);
     for (int y = 0; y < converted->h; ++y) {
         SDL_memcpy(image.data() + static_cast<std::size_t>(y) * image.width(), rows + y * converted->pitch,
@@ -25,4 +25,4 @@ DecodedPicture decodePicture(std::string_view bytes) {
     return {std::move(image), {}};
 }
 
-}  // namespace bw
+}  // namespace bw::render

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace bw {
+namespace bw::debug_gui {
 
 // The developer frame-time overlay: keeps a smoothed frame time and draws its text in the debug GUI's pass. In a
 // development build its object survives scene changes; in any other build the object is deactivated and
@@ -32,7 +32,6 @@ private:
 
     float deltaTime_ = 0.0f;
     std::uint64_t overlayPanel_ = 0;  // the debug GUI's panel id, 0 while none
-
 };
 
-}  // namespace bw
+}  // namespace bw::debug_gui

@@ -1,4 +1,4 @@
-#include "core/ticker/fps_display.h"
+#include "platform/debug_gui/fps_display.h"
 
 #include "platform/debug_gui/debug_gui.h"
 #include "platform/engine/engine.h"
@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace bw {
+namespace bw::debug_gui {
 
 void FPSDisplay::start() {
     if (!engine::Engine::current().application().isDevelopmentBuild()) {
@@ -18,11 +18,11 @@ void FPSDisplay::start() {
         return;
     }
     gameObject().dontDestroyOnLoad();
-    if (auto* gui = debug_gui::DebugGui::tryCurrent()) overlayPanel_ = gui->addPanel("FPSDisplay", [this] { drawOverlay(); });
+    if (auto* gui = DebugGui::tryCurrent()) overlayPanel_ = gui->addPanel("FPSDisplay", [this] { drawOverlay(); });
 }
 
 void FPSDisplay::onDestroy() {
-    auto* gui = debug_gui::DebugGui::tryCurrent();
+    auto* gui = DebugGui::tryCurrent();
     if (gui != nullptr && overlayPanel_ != 0) gui->removePanel(overlayPanel_);
     overlayPanel_ = 0;
 }
@@ -47,4 +47,4 @@ std::string FPSDisplay::formatText(float deltaTime) {
     return fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000.0f, 1.0f / deltaTime);
 }
 
-}  // namespace bw
+}  // namespace bw::debug_gui
