@@ -27,6 +27,7 @@ public:
     MergeItemGroupPtr getGroup(std::string_view groupId) const override;
     MergeItemPtr getItem(std::string_view groupId, std::int32_t level) const override;
     MergeItemPtr getItemBySerializationId(std::string_view serializationId) const override;
+    std::vector<MergeItemPtr> getAllItems() const override;
 
 private:
     std::map<std::string, MergeItemGroupPtr, std::less<>> groups_;

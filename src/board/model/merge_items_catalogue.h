@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "board/model/merge_item.h"
 #include "board/model/merge_item_group.h"
@@ -19,6 +20,8 @@ public:
     virtual MergeItemPtr getItem(std::string_view groupId, std::int32_t level) const = 0;
     // The exact text, not parsed; an obsolete id gives its replacement.
     virtual MergeItemPtr getItemBySerializationId(std::string_view serializationId) const = 0;
+    // Every item of every group, group by group in the catalogue's order, each once.
+    virtual std::vector<MergeItemPtr> getAllItems() const = 0;
 };
 
 // Where the board finds the catalogue. Reading a board without an installed catalogue would drop every
