@@ -139,7 +139,8 @@ MergeStoreOffer MergeDemandManager::generateNewOffer() {
     const auto belowNamed = filtered(others, [](const MergeItemDemand& d) { return d.levelsTillRequiredForTask > 0; });
     const auto rare =
         filtered(belowNamed, [](const MergeItemDemand& d) { return d.item->rarity >= OFFER_TARGET_RARITY; });
-    for (const auto* candidates : {&rare, &belowNamed, &others}) {
+    const std::vector<MergeItemDemand>* fallBacks[] = {&rare, &belowNamed, &others};
+    for (const std::vector<MergeItemDemand>* candidates : fallBacks) {
         if (auto offer = createOfferForItems(itemsOf(*candidates), videoItems)) return *offer;
     }
 

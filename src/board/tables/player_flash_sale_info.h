@@ -24,7 +24,9 @@ public:
     // A copy of the record's state; a fresh one without it.
     static PlayerFlashSaleInfo readFromRecord(const MergePlayer& mergePlayer);
 
-    friend bool operator==(const PlayerFlashSaleInfo&, const PlayerFlashSaleInfo&) = default;
+    friend bool operator==(const PlayerFlashSaleInfo& a, const PlayerFlashSaleInfo& b) {
+        return a.lastRefreshSaleTime == b.lastRefreshSaleTime && a.saleRefreshStep == b.saleRefreshStep;
+    }
 };
 
 }  // namespace bw
