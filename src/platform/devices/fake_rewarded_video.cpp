@@ -41,6 +41,10 @@ bool FakeRewardedVideo::isShowing() {
     return overlay && !overlay->gameObject().isDestroyRequested();
 }
 
+FakeRewardedVideoOverlay* FakeRewardedVideo::overlay() {
+    return isShowing() ? shownOverlay().get() : nullptr;
+}
+
 void FakeRewardedVideo::pressFinish() {
     if (FakeRewardedVideoOverlay* overlay = shownOverlay().get()) overlay->finish();
 }

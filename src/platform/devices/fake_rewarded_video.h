@@ -4,6 +4,8 @@
 
 namespace bw::devices {
 
+class FakeRewardedVideoOverlay;
+
 // The stand-in for the ad network's rewarded video: whether a video is filled and could be shown now (ready
 // unless a test or the developer menu says otherwise), and its showing on an overlay above every screen.
 class FakeRewardedVideo {
@@ -19,6 +21,8 @@ public:
     // while another one plays, it runs at once with false.
     static void show(std::function<void(bool watched)> onEnd);
     static bool isShowing();
+    // The playing video's overlay; none when no video plays.
+    static FakeRewardedVideoOverlay* overlay();
     // Presses the overlay's buttons, as the player would; Finish does nothing before the video has played.
     static void pressFinish();
     static void pressClose();
