@@ -54,7 +54,10 @@ CandyButton& addBuyButton(engine::GameObject& slot, const std::string& name, Can
     button->labelText = std::string(title);
     button->translateLabel = true;
     button->background = &background;
-    button->label = &addLabel(childAt(object, "Label", 0.0f, 0.0f), "", kButtonWidth - 40, 44, render::Color::white());
+    // The amount styles draw their amount later, the others their title now; an icon sits left of the amount.
+    const std::string text = button->isCoinsOnMainLabel() ? std::string() : Translation::_(title);
+    button->label = &addLabel(childAt(object, "Label", icon.empty() ? 0.0f : 30.0f, 0.0f), text, kButtonWidth - 80, 44,
+                              render::Color::white());
     if (!icon.empty()) {
         button->hasRightIcon = true;
         button->rightIconPlace =

@@ -30,13 +30,15 @@ protected:
         queue().pending.addAction(std::make_shared<ExperienceSaveAction>(PlayerExperience(3, 0)),
                                   PendingActionMode::SaveLater);
         JSONObject known;
-        known.set("knownItems", JSONArray::toArray(std::vector<std::string>{"tool:0", "tool:1", "tool:2", "tool:3"}));
+        known.set("knownItems", JSONArray::toArray(std::vector<std::string>{"tool:0", "tool:1", "tool:2", "tool:3",
+                                                                            "flowerbed:0", "flowerbed:1", "flowerbed:2",
+                                                                            "flowerbed:3", "flowerbed:4"}));
         queue().pending.addAction(std::make_shared<MergeRecordSaveAction>(MergeRecordSave::KnownItems, known),
                                   PendingActionMode::SaveLater);
         CrystalsManager::Instance().cheatAddCrystals(200);
         deliver();
         tasks.board = MergeTablesManager::Instance().getMainTableController().get();
-        tasks.tasks = {{{"tool:3", 2}}};
+        tasks.tasks = {{{"tool:3", 2}}, {{"flowerbed:4", 1}}};
         MergeDemandManager::Instance().init();
     }
     void TearDown() override {
