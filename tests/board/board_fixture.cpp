@@ -65,6 +65,12 @@ MergeItemPtr FixtureCatalogue::getItemBySerializationId(std::string_view seriali
     return found == items_.end() ? nullptr : found->second;
 }
 
+std::vector<MergeItemPtr> FixtureCatalogue::getAllItems() const {
+    std::vector<MergeItemPtr> all;
+    for (const auto& [id, group] : groups_) all.insert(all.end(), group->items.begin(), group->items.end());
+    return all;
+}
+
 std::int32_t ScriptedRandomSource::range(std::int32_t minInclusive, std::int32_t maxExclusive) {
     if (values_.empty() || maxExclusive <= minInclusive) return minInclusive;
     const std::int32_t value = values_.front();

@@ -29,6 +29,7 @@ public:
     MergeItemPtr getItemBySerializationId(std::string_view serializationId) const override;
     std::vector<MergeItemGroupPtr> groupsInOrder() const override;
     std::vector<MergeItemPtr> indexedItems() const override;
+    std::vector<MergeItemPtr> getAllItems() const override;
 
 private:
     void index(const std::string& id, MergeItemPtr item);

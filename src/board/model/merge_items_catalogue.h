@@ -25,6 +25,8 @@ public:
     // Every entry of the item index in registration order: obsolete ids give their replacements, so an item
     // may appear more than once.
     virtual std::vector<MergeItemPtr> indexedItems() const { return {}; }
+    // Every item of every group, group by group in the catalogue's order, each once.
+    virtual std::vector<MergeItemPtr> getAllItems() const = 0;
 };
 
 // Where the board finds the catalogue. Reading a board without an installed catalogue would drop every

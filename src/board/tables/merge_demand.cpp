@@ -103,6 +103,28 @@ MergeTaskRequirements createWithLowerLevels(const MergeTaskRequirements& require
     return lower;
 }
 
+MergeTaskRequirements createWithHigherLevels(const MergeTaskRequirements& requirements) {
+    const IMergeItemsCatalogue& catalogue = MergeItemsCatalogue::current();
+    MergeTaskRequirements higher;
+    for (const auto& [id, requirement] : requirements) {
+        const MergeItemPtr item = catalogue.getItemBySerializationId(id);
+        if (!item || item->mergeAbility != MergeAbility::Mergeable) continue;
+        const MergeItemGroupPtr group = catalogue.getGroup(item->groupId);
+        if (!group) continue;
+        std::int32_t quantity = requirement.itemsRequired;
+        for (std::int32_t k = 1; item->level + k <= group->getMaxLevel(); ++k) {
+            quantity /= 2;
+            const MergeItemPtr higherItem = catalogue.getItem(item->groupId, item->level + k);
+            if (!higherItem || higherItem->prohibitAdvertising) continue;
+            MergeTaskRequirementInfo& entry = higher[higherItem->serializeId()];
+            entry.itemsRequired += quantity;
+            entry.setHigherLevel(k);
+            entry.demandMode = entry.demandMode | requirement.demandMode;
+        }
+    }
+    return higher;
+}
+
 MergeDemand getCurrentDemand(const std::vector<std::vector<MergeItemQuantity>>& tasks,
                              const std::function<std::int32_t(const std::string&)>& countOnBoard) {
     const MergeTaskRequirements requirements = getTasksRequirements(tasks);
@@ -114,6 +136,16 @@ MergeDemand getCurrentDemand(const std::vector<std::vector<MergeItemQuantity>>& 
     for (const auto& [id, requirement] : lower) {
         demand.appendDemand(id, requirement.itemsRequired, requirement.levelLowerThanTaskRequired, -1, countOnBoard(id),
                             requirement.demandMode);
+    }
+    return demand;
+}
+
+MergeDemand getFutureDemand(const std::vector<std::vector<MergeItemQuantity>>& tasks,
+                            const std::function<std::int32_t(const std::string&)>& countOnBoard) {
+    MergeDemand demand;
+    for (const auto& [id, requirement] : createWithHigherLevels(getTasksRequirements(tasks))) {
+        demand.appendDemand(id, requirement.itemsRequired, -1, requirement.levelHigherThanTaskRequired,
+                            countOnBoard(id), requirement.demandMode);
     }
     return demand;
 }

@@ -69,8 +69,14 @@ MergeTaskRequirements getTasksRequirements(const std::vector<std::vector<MergeIt
 // The lower levels of each mergeable requirement: the amount doubles with every level down; levels that
 // prohibit advertising are left out and the doubling goes on past them.
 MergeTaskRequirements createWithLowerLevels(const MergeTaskRequirements& requirements);
+// The higher levels of each mergeable requirement below the top of its chain: the amount halves (whole
+// division) with every level up; levels that prohibit advertising are left out and the halving goes on.
+MergeTaskRequirements createWithHigherLevels(const MergeTaskRequirements& requirements);
 // The demand of the tasks; countOnBoard gives the board's count of an id.
 MergeDemand getCurrentDemand(const std::vector<std::vector<MergeItemQuantity>>& tasks,
                              const std::function<std::int32_t(const std::string&)>& countOnBoard);
+// The higher levels of what the tasks name, with their levels behind a named item.
+MergeDemand getFutureDemand(const std::vector<std::vector<MergeItemQuantity>>& tasks,
+                            const std::function<std::int32_t(const std::string&)>& countOnBoard);
 
 }  // namespace bw

@@ -1,9 +1,40 @@
 #include "board/tables/merge_demand_manager.h"
 
 #include "board/tables/i_merge_table_controller.h"
+#include "board/tables/merge_tables_manager.h"
+#include "economy/common/player_record_access.h"
 #include "server/holders/local_api.h"
+#include "server/player/merge_player.h"
 
 namespace bw {
+
+namespace {
+
+std::function<std::int32_t(const std::string&)> boardCounts(const IMergeTableController* board) {
+    return [board](const std::string& item) { return board ? board->getItemsAmount(item) : 0; };
+}
+
+}  // namespace
+
+void MergeDemandManager::init() {
+    if (MergeTablesManager::hasInstance()) {
+        if (const MergeTableControllerPtr main = MergeTablesManager::Instance().getMainTableController()) {
+            if (const auto* pricing = dynamic_cast<const MergeTablePricing*>(&main->mergeRules().pricing()))
+                defaultPricing_ = *pricing;
+        }
+    }
+    subscribeToMergeRecord(*this, &MergeDemandManager::onPlayerUpdated,
+                           LocalApi::Instance().ManagersContext());
+    calculateTimeToReduceRefreshSteps();
+}
+
+void MergeDemandManager::onPlayerUpdated(const MergePlayer& player) {
+    lastOffer_.setValue(player.storeOffer ? std::optional(JSONObject::read<MergeStoreOffer>(player.storeOffer->json()))
+                                          : std::nullopt);
+    const PlayerFlashSaleInfo info = PlayerFlashSaleInfo::readFromRecord(player);
+    currentRefreshPrice_.setValue(info.saleRefreshStep);
+    lastRefreshTime_ = info.lastRefreshSaleTime;
+}
 
 const MergeDemand& MergeDemandManager::getTasksDemand(const IDemandTaskController* demandTaskController) {
     if (!demandTaskController) return emptyDemand_;
@@ -21,12 +52,16 @@ const MergeDemand& MergeDemandManager::getTasksDemand(const IDemandTaskControlle
                 false);
         }
     }
-    if (!cached->second) {
-        cached->second =
-            getCurrentDemand(demandTaskController->activeLevelTaskItems(),
-                             [board](const std::string& item) { return board ? board->getItemsAmount(item) : 0; });
-    }
+    if (!cached->second)
+        cached->second = getCurrentDemand(demandTaskController->activeLevelTaskItems(), boardCounts(board));
     return *cached->second;
+}
+
+MergeDemand MergeDemandManager::getTasksDemandWithHigherLevels(
+    const IDemandTaskController* demandTaskController) const {
+    if (!demandTaskController) return {};
+    return getFutureDemand(demandTaskController->activeLevelTaskItems(),
+                           boardCounts(demandTaskController->tableController()));
 }
 
 }  // namespace bw

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "board/tables/flash_sale_save_action.h"
 #include "board/tables/merge_entities_extensions.h"
 #include "board/tables/merge_tables_manager.h"
 #include "board/tables/store_offer_save_action.h"
@@ -93,6 +94,8 @@ void registerMergeTableActions(PendingActionRegistry& registry) {
         [](const JSONObject& params) { return std::make_shared<MergeTableRemovePendingContent>(params); });
     registry.registerKind(StoreOfferSaveAction::ACTION_ID, StoreOfferSaveAction::API_VERSION,
                           [](const JSONObject& params) { return std::make_shared<StoreOfferSaveAction>(params); });
+    registry.registerKind(FlashSaleSaveAction::ACTION_ID, FlashSaleSaveAction::API_VERSION,
+                          [](const JSONObject& params) { return std::make_shared<FlashSaleSaveAction>(params); });
 }
 
 }  // namespace bw

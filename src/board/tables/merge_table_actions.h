@@ -88,8 +88,8 @@ private:
     std::string tableId_;
 };
 
-// Teaches a registry to rebuild the board actions and the save of the store offer from their parcels (the game server
-// replays them).
+// Teaches a registry to rebuild the board actions and the saves of the store offer and of the flash sale from
+// their parcels (the game server replays them).
 void registerMergeTableActions(PendingActionRegistry& registry);
 
 }  // namespace bw

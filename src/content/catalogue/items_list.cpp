@@ -86,6 +86,17 @@ MergeItemPtr ItemsList::getItem(std::string_view groupId, std::int32_t level) co
     return ItemListBuilder::getItem(*this, groupId, level);
 }
 
+std::vector<MergeItemPtr> ItemsList::getAllItems() const {
+    std::vector<MergeItemPtr> all;
+    for (const auto& [groupId, group] : itemGroups_) {
+        if (!group) continue;
+        for (const MergeItemPtr& item : group->items) {
+            if (item && item->groupId == groupId) all.push_back(item);
+        }
+    }
+    return all;
+}
+
 MergeItemPtr ItemsList::getItemBySerializationId(std::string_view serializationId) const {
     return ItemListBuilder::getItemBySerializationId(*this, serializationId);
 }

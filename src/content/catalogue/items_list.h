@@ -45,6 +45,7 @@ public:
     MergeItemPtr getItemBySerializationId(std::string_view serializationId) const override;
     std::vector<MergeItemGroupPtr> groupsInOrder() const override;
     std::vector<MergeItemPtr> indexedItems() const override;
+    std::vector<MergeItemPtr> getAllItems() const override;
 
 private:
     RegistrationOrderedMap<MergeItemGroupPtr> itemGroups_;

@@ -1,5 +1,9 @@
 #include "platform/devices/fake_rewarded_video.h"
 
+#include <utility>
+
+#include "platform/devices/fake_rewarded_video_overlay.h"
+
 namespace bw::devices {
 
 namespace {
@@ -7,6 +11,11 @@ namespace {
 bool& readyFlag() {
     static bool ready = true;
     return ready;
+}
+
+engine::Ref<FakeRewardedVideoOverlay>& shownOverlay() {
+    static engine::Ref<FakeRewardedVideoOverlay> overlay;
+    return overlay;
 }
 
 }  // namespace
@@ -17,6 +26,31 @@ bool FakeRewardedVideo::isReady() {
 
 void FakeRewardedVideo::setReady(bool ready) {
     readyFlag() = ready;
+}
+
+void FakeRewardedVideo::show(std::function<void(bool watched)> onEnd) {
+    if (!isReady() || isShowing()) {
+        if (onEnd) onEnd(false);
+        return;
+    }
+    shownOverlay() = &FakeRewardedVideoOverlay::create(std::move(onEnd));
+}
+
+bool FakeRewardedVideo::isShowing() {
+    const FakeRewardedVideoOverlay* overlay = shownOverlay().get();
+    return overlay && !overlay->gameObject().isDestroyRequested();
+}
+
+FakeRewardedVideoOverlay* FakeRewardedVideo::overlay() {
+    return isShowing() ? shownOverlay().get() : nullptr;
+}
+
+void FakeRewardedVideo::pressFinish() {
+    if (FakeRewardedVideoOverlay* overlay = shownOverlay().get()) overlay->finish();
+}
+
+void FakeRewardedVideo::pressClose() {
+    if (FakeRewardedVideoOverlay* overlay = shownOverlay().get()) overlay->close();
 }
 
 }  // namespace bw::devices

@@ -6,6 +6,7 @@
 
 #include "board/model/board_clock.h"
 #include "board/model/monetization_policy.h"
+#include "board/tables/flash_sale_services.h"
 #include "board/tables/merge_monetization_status.h"
 #include "core/runtime/manager.h"
 #include "core/utils/rounding.h"
@@ -23,6 +24,8 @@ public:
     engine::Routine init() override { co_return; }
 
     MonetizationPolicy policy() const { return getMonetizationPolicy("new"); }
+    // Players without a segment price the flash sale as payers.
+    FlashSalePricing getFlashSalePricing() const { return FlashSalePricing::Payer; }
 
     // Every field from the remote configuration with its default; fewer bubbles below the new-player level.
     static MonetizationPolicy getMonetizationPolicy(std::string_view segment) {

@@ -39,6 +39,7 @@
 #include "server/pending/api_pending_actions.h"
 #include "server/services/backend_server_time.h"
 #include "server/startup/server_managers.h"
+#include "services/ads/flash_sale_services_bridge.h"
 #include "services/ads/interstitial_manager.h"
 #include "services/ads/merge_monetization_bridge.h"
 #include "services/ads/monetization_manager.h"
@@ -187,6 +188,8 @@ void provideMainWorldTasks() {
 void provideMonetization() {
     static MergeMonetizationBridge monetization;
     MergeMonetizationServices::install(&monetization);
+    static FlashSaleServicesBridge flashSale;
+    FlashSaleServices::install(&flashSale);
 }
 
 void provideRecordHooks() {

@@ -218,6 +218,11 @@ public:
     MergeItemPtr getItemBySerializationId(std::string_view id) const override {
         return id == "sprinkler:0" ? sprinkler_->items.front() : ItemsList::Instance().getItemBySerializationId(id);
     }
+    std::vector<MergeItemPtr> getAllItems() const override {
+        std::vector<MergeItemPtr> all = ItemsList::Instance().getAllItems();
+        all.push_back(sprinkler_->items.front());
+        return all;
+    }
 
 private:
     MergeItemGroupPtr sprinkler_ = std::make_shared<MergeItemGroup>();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "economy/analytics/economy_analytics.h"
+#include "economy/wallet/referer_category.h"
+#include "platform/devices/fake_rewarded_video.h"
+#include "platform/engine/log.h"
+#include "services/ads/rewarded_video_manager.h"
+
+namespace bw {
+
+// The game's rewarded videos: the analytics parameters of a video and its viewer. So far the device stand-in
+// plays every video, and its next fill is ready as soon as one ends.
+class GameRewardedVideo {
+public:
+    struct Referer {
+        RefererCategory placement = RefererCategory::Unknown;
+        std::string productId;
+        std::int32_t amount = 0;
+        std::optional<InGameEventInfo> currentEvent;
+    };
+
+    static Referer createReferer(RefererCategory placement, std::string productId, std::int32_t amount,
+                                 std::optional<InGameEventInfo> currentEvent) {
+        return {placement, std::move(productId), amount, std::move(currentEvent)};
+    }
+
+    class Viewer {
+    public:
+        // Shows a video and calls back once with whether it was watched to the end, after the next video is
+        // filled; at once with false when none is available.
+        static void showVideoAndLoadNextRoute(const Referer& referer, std::function<void(bool)> callback) {
+            if (!RewardedVideoManager::isReadyToShow()) {
+                engine::Log::log("[GameRewardedVideo] No video to show for " + referer.productId);
+                if (callback) callback(false);
+                return;
+            }
+            devices::FakeRewardedVideo::show(std::move(callback));
+        }
+    };
+};
+
+}  // namespace bw
