@@ -102,10 +102,10 @@ TEST_F(RenderTest, EveryScriptPrintsWithoutMissingGlyphs) {
 
 TEST_F(RenderTest, EveryShippedTranslationHasItsGlyphs) {
     const char* dataDir = std::getenv("BW_DATA_DIR");
-    ASSERT_NE(dataDir, nullptr);
+    const std::filesystem::path translations = std::filesystem::path(dataDir ? dataDir : "data") / "translations";
     FontLibrary& fonts = renderer().fonts();
     for (const char* language : {"de", "en", "es", "fr", "it", "ja", "ko", "pt", "ru", "zh_CN", "zh_TW"}) {
-        std::ifstream file(std::filesystem::path(dataDir) / "translations" / (std::string(language) + ".json"));
+        std::ifstream file(translations / (std::string(language) + ".json"));
         ASSERT_TRUE(file) << language;
         const std::string json{std::istreambuf_iterator<char>(file), {}};
         rapidjson::Document document;
