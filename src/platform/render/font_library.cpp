@@ -4,6 +4,7 @@
 #include "platform/render/text_layout.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <bit>
@@ -19,6 +20,10 @@ constexpr int kMaxPixelSize = 1024;
 // Bits of a wrap width, with both zeros alike.
 std::uint32_t widthBits(float width) {
     return width == 0.0f ? 0u : std::bit_cast<std::uint32_t>(width);
+}
+
+bool isControl(std::uint32_t codePoint) {
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
 }
 
 }  // namespace
@@ -60,21 +65,91 @@ bool FontLibrary::available(FontFace face) {
     return font(face, 16) != nullptr;
 }
 
+std::size_t FontLibrary::missingGlyphs(std::string_view text, FontFace face) {
+    constexpr int kProbeSize = 16;
+    TTF_Font* primary = font(face, kProbeSize);
+    std::size_t missing = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::uint32_t codePoint = decodeUtf8(text, pos);
+        if (isControl(codePoint)) continue;
+        if (primary && TTF_GlyphIsProvided32(primary, codePoint)) continue;
+        TTF_Font* fallback = fallbackFont(face, kProbeSize);
+        if (!fallback || !TTF_GlyphIsProvided32(fallback, codePoint)) ++missing;
+    }
+    return missing;
+}
+
 TTF_Font* FontLibrary::font(FontFace face, int pixelSize) {
-    const auto faceIndex = static_cast<std::size_t>(face);
-    if (!session_.ready || faceFailed_[faceIndex]) return nullptr;
-    const auto key = std::make_pair(face, pixelSize);
+    return open(face == FontFace::Bold ? Slot::Bold : Slot::Regular, pixelSize);
+}
+
+TTF_Font* FontLibrary::fallbackFont(FontFace face, int pixelSize) {
+    if (!fallbackFile_) {
+        fallbackFile_ = findFontCovering(options_.fallbackFamily, options_.fallbackLanguages);
+        if (!*fallbackFile_) {
+            engine::Log::error(fmt::format(
+                "[Render] No font for {} ({}) is installed; characters {} lacks print as boxes",
+                fmt::join(options_.fallbackLanguages, ", "),
+                options_.fallbackFamily.empty() ? "any family" : options_.fallbackFamily, options_.regularFile));
+        }
+    }
+    if (!*fallbackFile_) return nullptr;
+    return open(face == FontFace::Bold ? Slot::FallbackBold : Slot::Fallback, pixelSize);
+}
+
+TTF_Font* FontLibrary::open(Slot slot, int pixelSize) {
+    const auto slotIndex = static_cast<std::size_t>(slot);
+    if (!session_.ready || slotFailed_[slotIndex]) return nullptr;
+    const auto key = std::make_pair(slot, pixelSize);
     if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second.get();
-    const std::filesystem::path path =
-        options_.directory / (face == FontFace::Bold ? options_.boldFile : options_.regularFile);
-    FontPtr opened(TTF_OpenFont(path.c_str(), pixelSize));
+    const bool fallback = slot == Slot::Fallback || slot == Slot::FallbackBold;
+    const std::filesystem::path path = fallback             ? (*fallbackFile_)->path
+                                       : slot == Slot::Bold ? options_.directory / options_.boldFile
+                                                            : options_.directory / options_.regularFile;
+    FontPtr opened(TTF_OpenFontIndex(path.c_str(), pixelSize, fallback ? (*fallbackFile_)->index : 0));
     if (!opened) {
-        faceFailed_[faceIndex] = true;
-        engine::Log::error(fmt::format("[Render] Font {} could not be opened ({}); its text is not drawn",
-                                       path.string(), TTF_GetError()));
+        slotFailed_[slotIndex] = true;
+        if (fallback)
+            slotFailed_[static_cast<std::size_t>(slot == Slot::Fallback ? Slot::FallbackBold : Slot::Fallback)] = true;
+        engine::Log::error(fmt::format("[Render] Font {} could not be opened ({}); {}", path.string(), TTF_GetError(),
+                                       fallback ? "characters only it has print as boxes" : "its text is not drawn"));
         return nullptr;
     }
+    // The fallback font has no bold face of its own.
+    if (slot == Slot::FallbackBold) TTF_SetFontStyle(opened.get(), TTF_STYLE_BOLD);
     return fonts_.emplace(key, std::move(opened)).first->second.get();
+}
+
+const std::vector<FontLibrary::Run>& FontLibrary::runs(std::string_view text, FontFace face, int pixelSize) {
+    runs_.clear();
+    TTF_Font* primary = font(face, pixelSize);
+    if (!primary) return runs_;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        const std::uint32_t codePoint = decodeUtf8(text, pos);
+        TTF_Font* chosen = primary;
+        if (!isControl(codePoint) && !TTF_GlyphIsProvided32(primary, codePoint)) {
+            TTF_Font* fallback = fallbackFont(face, pixelSize);
+            if (fallback && TTF_GlyphIsProvided32(fallback, codePoint)) chosen = fallback;
+        }
+        if (!runs_.empty() && runs_.back().font == chosen) {
+            runs_.back().text = std::string_view(runs_.back().text.data(), runs_.back().text.size() + (pos - start));
+        } else {
+            runs_.push_back({text.substr(start, pos - start), chosen});
+        }
+    }
+    return runs_;
+}
+
+float FontLibrary::width(const std::vector<Run>& runs, std::string& scratch) {
+    int total = 0;
+    for (const Run& run : runs) {
+        scratch.assign(run.text);
+        int width = 0;
+        TTF_SizeUTF8(run.font, scratch.c_str(), &width, nullptr);
+        total += width;
+    }
+    return static_cast<float>(total);
 }
 
 Vec2 FontLibrary::measure(std::string_view text, const TextStyle& style, float maxWidth) {
@@ -89,22 +164,26 @@ const TextLayout& FontLibrary::layout(std::string_view text, FontFace face, int 
     auto found = layouts_.find(key);
     if (found == layouts_.end()) {
         CachedLayout cached;
-        if (TTF_Font* ttf = font(face, pixelSize)) {
+        if (TTF_Font* primary = font(face, pixelSize)) {
             std::string scratch;
-            const auto measureWidth = [ttf, &scratch](std::string_view part) {
-                scratch.assign(part);
-                int width = 0;
-                TTF_SizeUTF8(ttf, scratch.c_str(), &width, nullptr);
-                return static_cast<float>(width);
+            int lineSkip = TTF_FontLineSkip(primary);
+            int fontHeight = TTF_FontHeight(primary);
+            const auto measureWidth = [this, face, pixelSize, &scratch](std::string_view part) {
+                return width(runs(part, face, pixelSize), scratch);
             };
             TextLayout& result = cached.layout;
             for (const std::string_view line : breakLines(text, maxWidth, measureWidth)) {
-                result.lines.push_back({std::string(line), measureWidth(line)});
+                const std::vector<Run>& lineRuns = runs(line, face, pixelSize);
+                for (const Run& run : lineRuns) {
+                    lineSkip = std::max(lineSkip, TTF_FontLineSkip(run.font));
+                    fontHeight = std::max(fontHeight, TTF_FontHeight(run.font));
+                }
+                result.lines.push_back({std::string(line), width(lineRuns, scratch)});
                 result.width = std::max(result.width, result.lines.back().width);
             }
-            result.lineSkip = static_cast<float>(TTF_FontLineSkip(ttf));
+            result.lineSkip = static_cast<float>(lineSkip);
             result.height =
-                static_cast<float>(result.lines.size() - 1) * result.lineSkip + static_cast<float>(TTF_FontHeight(ttf));
+                static_cast<float>(result.lines.size() - 1) * result.lineSkip + static_cast<float>(fontHeight);
         }
         found = layouts_.emplace(StoredKey(key), std::move(cached)).first;
     }
@@ -117,22 +196,55 @@ const LineTexture* FontLibrary::lineTexture(std::string_view line, FontFace face
     const TextKey key{line, face, pixelSize, 0.0f};
     auto found = lines_.find(key);
     if (found == lines_.end()) {
-        TTF_Font* ttf = font(face, pixelSize);
-        if (!ttf) return nullptr;
-        found = lines_.emplace(StoredKey(key), print(ttf, line)).first;
+        const std::vector<Run>& lineRuns = runs(line, face, pixelSize);
+        if (lineRuns.empty()) return nullptr;
+        found = lines_.emplace(StoredKey(key), print(lineRuns)).first;
     }
     found->second.lastUsedFrame = frame_;
     return found->second.texture ? &found->second : nullptr;
 }
 
-LineTexture FontLibrary::print(TTF_Font* ttf, std::string_view line) {
-    const std::string text(line);
-    SurfacePtr surface(TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255}));
-    LineTexture printed;
-    if (!surface) {
-        engine::Log::error(fmt::format("[Render] Could not print text \"{}\": {}", text, TTF_GetError()));
-        return printed;
+LineTexture FontLibrary::print(const std::vector<Run>& runs) {
+    const std::string_view whole(
+        runs.front().text.data(),
+        static_cast<std::size_t>(runs.back().text.data() + runs.back().text.size() - runs.front().text.data()));
+    std::vector<SurfacePtr> pieces;
+    int ascent = 0;
+    int belowBaseline = 0;
+    int totalWidth = 0;
+    for (const Run& run : runs) {
+        const std::string text(run.text);
+        SurfacePtr piece(TTF_RenderUTF8_Blended(run.font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (!piece) {
+            engine::Log::error(fmt::format("[Render] Could not print text \"{}\": {}", text, TTF_GetError()));
+            return {};
+        }
+        ascent = std::max(ascent, TTF_FontAscent(run.font));
+        belowBaseline = std::max(belowBaseline, piece->h - TTF_FontAscent(run.font));
+        totalWidth += piece->w;
+        pieces.push_back(std::move(piece));
     }
+    if (pieces.size() == 1) return upload(std::move(pieces.front()), whole);
+    // Pieces side by side on one baseline.
+    SurfacePtr joined(
+        SDL_CreateRGBSurfaceWithFormat(0, totalWidth, ascent + belowBaseline, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!joined) {
+        engine::Log::error(fmt::format("[Render] Could not print text \"{}\": {}", whole, SDL_GetError()));
+        return {};
+    }
+    SDL_FillRect(joined.get(), nullptr, 0);
+    int x = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        SDL_Rect place{x, ascent - TTF_FontAscent(runs[i].font), pieces[i]->w, pieces[i]->h};
+        SDL_SetSurfaceBlendMode(pieces[i].get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(pieces[i].get(), nullptr, joined.get(), &place);
+        x += pieces[i]->w;
+    }
+    return upload(std::move(joined), whole);
+}
+
+LineTexture FontLibrary::upload(SurfacePtr surface, std::string_view text) {
+    LineTexture printed;
     printed.width = surface->w;
     printed.height = surface->h;
     if (atlas_) printed.slot = atlas_->insert(*surface);

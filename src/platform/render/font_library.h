@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/font_lookup.h"
 #include "platform/render/geometry.h"
 #include "platform/render/sdl_handles.h"
 #include "platform/render/texture_atlas.h"
@@ -28,6 +29,10 @@ struct FontOptions {
     std::filesystem::path directory = "/usr/share/fonts/truetype/dejavu";
     std::string regularFile = "DejaVuSans.ttf";
     std::string boldFile = "DejaVuSans-Bold.ttf";
+    // Characters the faces above lack are printed with the font fontconfig finds for this family that supports
+    // all these languages; an empty family takes any font that does.
+    std::string fallbackFamily = "WenQuanYi Micro Hei";
+    std::vector<std::string> fallbackLanguages = {"ja", "ko", "zh-cn", "zh-tw"};
 };
 
 // Text broken into printed lines at one pixel size. Line i's top is at i * lineSkip; the block is
@@ -55,9 +60,12 @@ struct LineTexture {
     std::optional<AtlasSlot> slot;
 };
 
-// The DejaVu faces by pixel size, text layout and cached textures of printed lines. A face whose file is
-// missing or unreadable is logged once; its text then measures 0 x 0 and draws nothing. With an atlas, printed
-// lines go into its pages; without one each gets a texture of its own.
+// The DejaVu faces by pixel size, text layout and cached textures of printed lines. A character a face lacks
+// is printed with the fallback font when that has it, so one line may mix fonts; line metrics are the largest
+// of the fonts the text uses. A face whose file is missing or unreadable is logged once; its text then
+// measures 0 x 0 and draws nothing. A missing fallback font is logged once; characters only it has print as
+// the face's missing-glyph box. With an atlas, printed lines go into its pages; without one each gets a
+// texture of its own.
 class FontLibrary {
 public:
     FontLibrary(SDL_Renderer* renderer, FontOptions options, TextureAtlas* atlas = nullptr);
@@ -66,6 +74,8 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     bool available(FontFace face);
+    // Characters of `text` (other than control characters) that neither the face nor the fallback font has.
+    std::size_t missingGlyphs(std::string_view text, FontFace face);
     // Printed width and height of `text` in the style's view units; maxWidth > 0 wraps lines.
     Vec2 measure(std::string_view text, const TextStyle& style, float maxWidth = 0.0f);
     // Layout at a whole pixel size; maxWidth in the same pixels.
@@ -127,14 +137,30 @@ private:
         bool ready = false;
     };
 
+    // A stretch of text printed with one font.
+    struct Run {
+        std::string_view text;
+        TTF_Font* font;
+    };
+    enum class Slot { Regular, Bold, Fallback, FallbackBold };
+    static constexpr std::size_t kSlots = 4;
+
     TTF_Font* font(FontFace face, int pixelSize);
-    LineTexture print(TTF_Font* ttf, std::string_view line);
+    TTF_Font* fallbackFont(FontFace face, int pixelSize);
+    TTF_Font* open(Slot slot, int pixelSize);
+    // Splits text into runs by the first font that has each character; nothing when the face is unavailable.
+    const std::vector<Run>& runs(std::string_view text, FontFace face, int pixelSize);
+    static float width(const std::vector<Run>& runs, std::string& scratch);
+    LineTexture print(const std::vector<Run>& runs);
+    LineTexture upload(SurfacePtr surface, std::string_view text);
 
     TtfSession session_;
     SDL_Renderer* renderer_;
     FontOptions options_;
-    std::array<bool, 2> faceFailed_{};
-    std::map<std::pair<FontFace, int>, FontPtr> fonts_;
+    std::array<bool, kSlots> slotFailed_{};
+    std::optional<std::optional<FontFile>> fallbackFile_;
+    std::map<std::pair<Slot, int>, FontPtr> fonts_;
+    std::vector<Run> runs_;
     TextureAtlas* atlas_;
     TextCache<CachedLayout> layouts_;
     TextCache<LineTexture> lines_;

@@ -10,14 +10,16 @@ namespace {
 // Measures and breaks text at one printed size.
 class Printer {
 public:
-    Printer(render::FontLibrary& fonts, render::FontFace face, float size, float pixelsPerUnit)
+    // Line metrics are those of the fonts `text` is printed with.
+    Printer(render::FontLibrary& fonts, std::string_view text, render::FontFace face, float size, float pixelsPerUnit)
         : fonts_(fonts),
           face_(face),
           pixelSize_(render::FontLibrary::pixelSizeFor(size * pixelsPerUnit)),
           unit_(size / static_cast<float>(pixelSize_)) {
-        const render::TextLayout& metrics = fonts_.layout("", face_, pixelSize_, 0.0f);
+        const render::TextLayout& metrics = fonts_.layout(text, face_, pixelSize_, 0.0f);
         lineSkip_ = metrics.lineSkip * unit_;
-        fontHeight_ = metrics.height * unit_;
+        const float skippedLines = static_cast<float>(std::max<std::size_t>(metrics.lines.size(), 1) - 1);
+        fontHeight_ = (metrics.height - skippedLines * metrics.lineSkip) * unit_;
     }
 
     float width(std::string_view text) const { return fonts_.layout(text, face_, pixelSize_, 0.0f).width * unit_; }
@@ -41,10 +43,14 @@ private:
     float fontHeight_ = 0.0f;
 };
 
-// Whether a wrapped line ends inside a word: the next line starts right where it stopped.
-bool cutsAWord(const std::vector<std::string_view>& lines) {
+// Whether a wrapped line ends inside a word: the next line starts right where it stopped, at no break point.
+bool cutsAWord(std::string_view text, const std::vector<std::string_view>& lines) {
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (!lines[i].empty() && lines[i].data() + lines[i].size() == lines[i + 1].data()) return true;
+        const char* end = lines[i].data() + lines[i].size();
+        if (!lines[i].empty() && end == lines[i + 1].data() &&
+            !render::breaksBetween(text, static_cast<std::size_t>(end - text.data()))) {
+            return true;
+        }
     }
     return false;
 }
@@ -77,8 +83,9 @@ LabelLayout build(const Printer& printer, const MarkupText& text, const std::vec
     return layout;
 }
 
-bool fits(const Printer& printer, const std::vector<std::string_view>& lines, float width, float height) {
-    return printer.blockHeight(lines.size()) <= height + 0.01f && !cutsAWord(lines) &&
+bool fits(const Printer& printer, std::string_view text, const std::vector<std::string_view>& lines, float width,
+          float height) {
+    return printer.blockHeight(lines.size()) <= height + 0.01f && !cutsAWord(text, lines) &&
            std::all_of(lines.begin(), lines.end(),
                        [&](std::string_view line) { return printer.width(line) <= width + 0.01f; });
 }
@@ -95,12 +102,12 @@ LabelLayout layoutLabel(render::FontLibrary& fonts, const MarkupText& text, cons
     }
     switch (request.overflow) {
         case Overflow::ResizeFreely: {
-            const Printer printer(fonts, request.face, static_cast<float>(fullSize), pixelsPerUnit);
+            const Printer printer(fonts, text.plain, request.face, static_cast<float>(fullSize), pixelsPerUnit);
             const auto lines = printer.lines(text.plain, 0.0f);
             return build(printer, text, lines, lines.size(), static_cast<float>(fullSize));
         }
         case Overflow::ClampContent: {
-            const Printer printer(fonts, request.face, static_cast<float>(fullSize), pixelsPerUnit);
+            const Printer printer(fonts, text.plain, request.face, static_cast<float>(fullSize), pixelsPerUnit);
             const auto lines = printer.lines(text.plain, request.width);
             std::size_t shown = 0;
             while (shown < lines.size() && printer.blockHeight(shown + 1) <= request.height + 0.01f) ++shown;
@@ -111,8 +118,8 @@ LabelLayout layoutLabel(render::FontLibrary& fonts, const MarkupText& text, cons
     }
     // The largest whole size that fits, found by halving; the smallest size when none does.
     const auto fitsAt = [&](int size) {
-        const Printer printer(fonts, request.face, static_cast<float>(size), pixelsPerUnit);
-        return fits(printer, printer.lines(text.plain, request.width), request.width, request.height);
+        const Printer printer(fonts, text.plain, request.face, static_cast<float>(size), pixelsPerUnit);
+        return fits(printer, text.plain, printer.lines(text.plain, request.width), request.width, request.height);
     };
     int size = fullSize;
     if (!fitsAt(size)) {
@@ -129,7 +136,7 @@ LabelLayout layoutLabel(render::FontLibrary& fonts, const MarkupText& text, cons
             }
         }
     }
-    const Printer printer(fonts, request.face, static_cast<float>(size), pixelsPerUnit);
+    const Printer printer(fonts, text.plain, request.face, static_cast<float>(size), pixelsPerUnit);
     const auto lines = printer.lines(text.plain, request.width);
     return build(printer, text, lines, lines.size(), static_cast<float>(size));
 }
