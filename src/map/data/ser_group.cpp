@@ -1,5 +1,6 @@
 #include "map/data/ser_group.h"
 
+#include "map/data/map_data_error.h"
 #include "map/data/ser_vector.h"
 #include "map/data/ser_world.h"
 #include "platform/engine/log.h"

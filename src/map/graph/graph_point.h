@@ -3,12 +3,17 @@
 #include "map/graph/graph_vertex.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace bw {
 
 // A point on an edge of the walking graph; on a single vertex `a` and `b` are the same.
 struct GraphPoint {
+    GraphPoint() = default;
+    GraphPoint(GraphVertexPtr a, GraphVertexPtr b, engine::Vector3 point)
+        : a(std::move(a)), b(std::move(b)), point(point) {}
+
     GraphVertexPtr a;
     GraphVertexPtr b;
     engine::Vector3 point;
