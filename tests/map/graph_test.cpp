@@ -50,8 +50,8 @@ TEST(GraphReadingTest, ConnectionsKeepFileOrderAndALaterCostReplacesInPlace) {
 }
 
 TEST(GraphReadingTest, TheGraphWritesBackAsRead) {
-    const std::string text = R"({"a":[{"i":1,"p":{"x":0.5,"y":0,"z":-2},"vsp":true,"md":2,"mxd":5,"h":1,)"
-                             R"("c":[[2,1.25]]},{"i":2,"p":{"x":0,"y":0,"z":0},"c":[[1,1.25]]}],)"
+    const std::string text = R"({"a":[{"i":1,"p":{"x":0.5,"y":0.0,"z":-2.0},"vsp":true,"md":2,"mxd":5,"h":1,)"
+                             R"("c":[[2,1.25]]},{"i":2,"p":{"x":0.0,"y":0.0,"z":0.0},"c":[[1,1.25]]}],)"
                              R"("ti":[["alice_home",2],["garden_front",1]]})";
     Graph graph;
     graph.fromJSON(parsed(text));

@@ -12,24 +12,24 @@ namespace {
 using map_test::parsed;
 using map_test::worldAround;
 
-// Every key of the format, in writing order, with values that print back as written.
+// Every key of the format, in writing order, with values that print back as written (floats with a point).
 const std::string kEveryKey =
     R"({"root":{"g":[)"
-    R"({"g":[],"o":[{"sa":{"x":0.5,"y":0,"z":0.5},"sc":2.5,"ct":2,"b":{"t":9,"id":4},"sn":"house","fx":1,"fy":1,)"
-    R"("pos":{"x":1,"y":0.5,"z":-2},"size":{"x":2,"y":1,"z":2},)"
+    R"({"g":[],"o":[{"sa":{"x":0.5,"y":0.0,"z":0.5},"sc":2.5,"ct":2,"b":{"t":9,"id":4},"sn":"house","fx":1,"fy":1,)"
+    R"("pos":{"x":1.0,"y":0.5,"z":-2.0},"size":{"x":2.0,"y":1.0,"z":2.0},)"
     R"("_ca":{"daa":true,"caa":9,"cs":"bench_sound","cps":"leaves","i":12},)"
     R"("_ma":[{"at":1,"fn":"house_anim","cn":"appear"}],"i":"house_1",)"
     R"("anim":{"f":8,"sp":["fountain_1","fountain_2"],"st":["default","fixed"]}}],)"
     R"("b":1,"hod":5,"bud":3,"sgi":"garden","si":[["garden_1","icon_1"],["garden_2","icon_2"]],)"
     R"("cl":{"lockId":"map_cloud_1","minLevel":3},"vis":[["default",0],["fixed",0]],)"
-    R"("ts":[["$transition-garden_1",2],["$transition-garden_2",1.5]]},)"
-    R"({"g":[],"o":[{"sa":{"x":0,"y":0,"z":0},"sc":0,"pos":{"x":0,"y":0,"z":0},"size":{"x":1,"y":1,"z":1},"_ma":[]}],)"
+    R"("ts":[["$transition-garden_1",2.0],["$transition-garden_2",1.5]]},)"
+    R"({"g":[],"o":[{"sa":{"x":0.0,"y":0.0,"z":0.0},"sc":0.0,"pos":{"x":0.0,"y":0.0,"z":0.0},"size":{"x":1.0,"y":1.0,"z":1.0},"_ma":[]}],)"
     R"("si":[]})"
     R"(],"o":[]},)"
-    R"("graph":{"a":[{"i":1,"p":{"x":0,"y":0,"z":0},"vsp":true,"md":2,"mxd":4,"h":1,"c":[[2,1.5]]},)"
-    R"({"i":2,"p":{"x":1.5,"y":0,"z":0},"c":[[1,1.5]]}],"ti":[["alice_home",1]]},)"
+    R"("graph":{"a":[{"i":1,"p":{"x":0.0,"y":0.0,"z":0.0},"vsp":true,"md":2,"mxd":4,"h":1,"c":[[2,1.5]]},)"
+    R"({"i":2,"p":{"x":1.5,"y":0.0,"z":0.0},"c":[[1,1.5]]}],"ti":[["alice_home",1]]},)"
     R"("graphAccessibility":{"points":[[100002,[12]]]},)"
-    R"("camera":[{"t":3,"p":{"x":4,"y":0,"z":-4},"m":1}]})";
+    R"("camera":[{"t":3,"p":{"x":4.0,"y":0.0,"z":-4.0},"m":1}]})";
 
 TEST(MapDataRoundTripTest, AFileUsingEveryKeyWritesBackAsRead) {
     const std::shared_ptr<SerWorld> world = SerWorld::read(parsed(kEveryKey));

@@ -8,10 +8,20 @@ namespace {
 
 constexpr const char* kRecord = "A map object";
 
+// A number beyond the float range reads as an infinity, for the tree's reader to drop the object.
+float coordinate(const JSONObject& obj, std::string_view key) {
+    if (const std::optional<JSONType> value = obj.get(key)) {
+        if (const json::Number* number = value->node() ? value->node()->asNumber() : nullptr) {
+            return static_cast<float>(number->toDouble());
+        }
+    }
+    return obj.getFloat(key);
+}
+
 }  // namespace
 
 engine::Vector3 SerObject::vector3FromJson(const JSONObject& obj) {
-    return {obj.getFloat("x"), obj.getFloat("y"), obj.getFloat("z")};
+    return {coordinate(obj, "x"), coordinate(obj, "y"), coordinate(obj, "z")};
 }
 
 JSONObject SerObject::vector3ToJson(engine::Vector3 vector) {
