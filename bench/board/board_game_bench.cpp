@@ -146,31 +146,57 @@ MergeTable fullBoard() {
     return table;
 }
 
-void BM_MergeMoveFromInputToQueuedSave(benchmark::State& state) {
-    ItemsList::Instance();
-    testing::FrameLoop loop;
-    testing::QueueFixture queue;
-    ServerHolders holders(queue.api, queue.localApi, queue.pending, queue.serverTime);
-    ServerHolders::install(&holders);
-    BoardClock::setSource([&queue] { return queue.serverTime.backendNow(); });
-    loop.run(queue.pending.prepareForUse());
-    queue.publishFreshRecord();
-    queue.api.currentPlayer()->mergeData->experienceLocks.emplace_back(JSONObject(std::string_view(
-        R"({"groupId":"table","unlockedLocks":["cloud2","cloud4","cloud7","cloud10","cloud12","cloud16","cloud20"]})")));
-    ExperienceManager::Instance().init();
-    ExperienceLockManager::Instance().init();
-    MergeTablesManager::Instance().init();
-    const MergeTableControllerPtr main = MergeTablesManager::Instance().getMainTableController();
-    main->setNewTable(fullBoard(), PendingActionMode::SaveLater);
+// The boards' managers over the in-memory queue, with a saved main board.
+class BoardBenchScope {
+public:
+    explicit BoardBenchScope(const MergeTable& board)
+        : holders_(queue.api, queue.localApi, queue.pending, queue.serverTime) {
+        ItemsList::Instance();
+        ServerHolders::install(&holders_);
+        BoardClock::setSource([this] { return queue.serverTime.backendNow(); });
+        loop_.run(queue.pending.prepareForUse());
+        queue.publishFreshRecord();
+        queue.api.currentPlayer()->mergeData->experienceLocks.emplace_back(JSONObject(std::string_view(
+            R"({"groupId":"table","unlockedLocks":["cloud2","cloud4","cloud7","cloud10","cloud12","cloud16","cloud20"]})")));
+        ExperienceManager::Instance().init();
+        ExperienceLockManager::Instance().init();
+        MergeTablesManager::Instance().init();
+        main = MergeTablesManager::Instance().getMainTableController();
+        main->setNewTable(board, PendingActionMode::SaveLater);
+    }
+    ~BoardBenchScope() {
+        queue.localApi.ManagersContext().unsubscribeAll();
+        MergeTablesManager::relogin();
+        ExperienceLockManager::relogin();
+        ExperienceManager::relogin();
+        BoardClock::setSource(nullptr);
+        ServerHolders::install(nullptr);
+    }
 
-    SilentBoardView view;
-    MergeUserInput input;
-    {
-        const std::unique_ptr<MergeGameRunner> runner = MergeGameRunner::create(main);
+    // A started game with its first move made.
+    std::unique_ptr<MergeGameRunner> startGame(SilentBoardView& view, MergeUserInput& input) {
+        std::unique_ptr<MergeGameRunner> runner = MergeGameRunner::create(main);
         runner->setAnimation(&view);
         runner->setUserInput(&input);
         runner->startGame();
         runner->performInitialActions();
+        return runner;
+    }
+
+    testing::QueueFixture queue;
+    MergeTableControllerPtr main;
+
+private:
+    testing::FrameLoop loop_;
+    ServerHolders holders_;
+};
+
+void BM_MergeMoveFromInputToQueuedSave(benchmark::State& state) {
+    BoardBenchScope scope(fullBoard());
+    SilentBoardView view;
+    MergeUserInput input;
+    {
+        const std::unique_ptr<MergeGameRunner> runner = scope.startGame(view, input);
         MergeTable& board = runner->currentTable();
         for (auto _ : state) {
             input.onTouchStart({3.5f, 3.5f});
@@ -187,15 +213,39 @@ void BM_MergeMoveFromInputToQueuedSave(benchmark::State& state) {
         }
         runner->destroy();
     }
-    state.counters["queued"] = static_cast<double>(queue.pending.holder()->pending_actions.size());
-    queue.localApi.ManagersContext().unsubscribeAll();
-    MergeTablesManager::relogin();
-    ExperienceLockManager::relogin();
-    ExperienceManager::relogin();
-    BoardClock::setSource(nullptr);
-    ServerHolders::install(nullptr);
+    state.counters["queued"] = static_cast<double>(scope.queue.pending.holder()->pending_actions.size());
 }
 BENCHMARK(BM_MergeMoveFromInputToQueuedSave)->Unit(benchmark::kMicrosecond);
+
+// The frame's timer pass on the full board whose timed producers refill in the background, with two
+// running bubbles.
+void BM_PerFrameStepWithTimedProducersAndBubbles(benchmark::State& state) {
+    MergeTable board = fullBoard();
+    BoardBenchScope scope(board);
+    SilentBoardView view;
+    MergeUserInput input;
+    const std::unique_ptr<MergeGameRunner> runner = scope.startGame(view, input);
+    MergeTable& running = runner->currentTable();
+    const std::int64_t now = scope.queue.serverTime.backendNow();
+    std::int32_t timed = 0;
+    for (MergeCell& cell : running) {
+        if (!cell.content || !runner->mergeRules().canHaveTimeConstraint(&cell)) continue;
+        cell.content->remainingItems = 1;
+        cell.content->lastItemRespawn = now;
+        ++timed;
+    }
+    for (const Point point : {Point(3, 3), Point(4, 3)}) {
+        MergeCellContent& bubble = *running.getCell(point)->content;
+        bubble.blockingLayers = BlockingLayerType::Bubble;
+        MergeMonetizationLogic::resetBubbleTimers(bubble);
+    }
+    for (MergeCell& cell : running) runner->mergeMechanics().refreshCellContent(cell);
+    for (auto _ : state) runner->onUpdate();
+    state.counters["timed"] = timed;
+    state.counters["free"] = runner->mergeMechanics().gameState().freeCells;
+    runner->destroy();
+}
+BENCHMARK(BM_PerFrameStepWithTimedProducersAndBubbles)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bw

@@ -20,7 +20,8 @@ public:
     // productId: the serialize id of the item; the flight starts at the world position when given.
     virtual void collectConsumables(std::string_view productId, MergeConsumableType type, MergeConsumableSource source,
                                     std::int32_t quantity, std::optional<engine::Vector3> consumableSource) = 0;
-    virtual void subtractConsumables(std::string_view productId, MergeConsumableType type, MergeConsumableSource source,
+    // False when nothing was taken back (a type that cannot be, or a balance too small).
+    virtual bool subtractConsumables(std::string_view productId, MergeConsumableType type, MergeConsumableSource source,
                                      std::int32_t quantity) = 0;
 };
 

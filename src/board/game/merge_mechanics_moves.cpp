@@ -219,12 +219,14 @@ void MergeMechanics::undoSoldItem() {
     MergeCell* cell = getCell(undoPoint_);
     if (hasSomethingInCell(cell)) cell = findNearestFreeCell(undoPoint_);
     if (!cell) return;
+    // The coins of the sale come back first: once they are spent the item stays sold.
+    IMergeConsumablesActions* actions = gameRunner_.mergeConsumablesActions();
+    if (actions && !actions->subtractConsumables(undoContent_->item->serializeId(), MergeConsumableType::Coins,
+                                                 MergeConsumableSource::SellUndo, undoContent_->item->sellPrice)) {
+        return;
+    }
     cell->content = undoContent_->clone();
     gameRunner_.animationsLogic().createMergeResult(*cell, cell->coordinates());
-    if (IMergeConsumablesActions* actions = gameRunner_.mergeConsumablesActions()) {
-        actions->subtractConsumables(undoContent_->item->serializeId(), MergeConsumableType::Coins,
-                                     MergeConsumableSource::SellUndo, undoContent_->item->sellPrice);
-    }
     makeCellSelected(cell);
     onMoveMade(false);
 }

@@ -2,22 +2,43 @@
 
 #include <cstdint>
 
+#include "board/game/merge_monetization_services.h"
 #include "board/model/merge_cell.h"
 #include "board/model/merge_cell_content.h"
+#include "board/model/merge_table.h"
+#include "board/model/monetization_policy.h"
 
 namespace bw {
 
+class MergeDemand;
 class MergeGameRunner;
+class MergeRules;
 
-// The bubbles of a running board: their 60-second timers. Which bubble a merge offers, and whether a refill
-// may be skipped by video, belong to the board offers and the rewarded videos, which this build does not
-// have yet: no merge offers a bubble and no refill is offered for a video.
+// When a merge offers a bubble and what it holds, whether a video may open it or skip a producer's refill,
+// and the bubbles' 60-second timers.
 class MergeMonetizationLogic {
 public:
-    explicit MergeMonetizationLogic(MergeGameRunner& gameRunner) : gameRunner_(gameRunner) {}
+    // Reads the "bubble" section's free cells and player level; takes the policy of the game's rules.
+    explicit MergeMonetizationLogic(MergeGameRunner& gameRunner);
 
+    MergeTable& table() const;
+    MergeRules& mergeRules() const;
+    IMergeMonetizationServices& monetization() const { return MergeMonetizationServices::current(); }
+    const MonetizationPolicy& monetizationPolicy() const { return monetizationPolicy_; }
+    std::int32_t freeCellsForBubble() const { return freeCellsForBubble_; }
+    std::int32_t minLevelForBubbles() const { return minLevelForBubbles_; }
+
+    // Enough free cells counted by the last per-frame pass.
+    bool canSpawnBubble() const;
     // The bubble to place after a merge with this result, or none.
-    MergeCellContentPtr spawnBubbleItem(const MergeCellContent& newContent) const;
+    MergeCellContentPtr spawnBubbleItem(const MergeCellContent& newContent);
+    // Counts the merge; the bubble item when one is due and fits the demand.
+    std::optional<BubbleInfo> getNextBubbleItem(const MergeItem& newMergeItem);
+    // A demanded item of the result's chain at a level drawn between the lowest bubble level and the highest
+    // level held or made; none when that level is not demanded.
+    MergeItemPtr getBubblePossibleFit(const MergeItem& newMergedItem) const;
+    bool canShowBubbleForVideo(const MergeItem& item) const;
+    const MergeDemand& getItemsDemand() const;
     bool canSpeedUpWithVideo(std::int64_t timeTillRespawn) const;
 
     // The bubble's 60 s start again.
@@ -30,6 +51,9 @@ public:
 
 private:
     MergeGameRunner& gameRunner_;
+    MonetizationPolicy monetizationPolicy_;
+    std::int32_t freeCellsForBubble_;
+    std::int32_t minLevelForBubbles_;
 };
 
 }  // namespace bw

@@ -25,10 +25,12 @@ const MergeItem* itemOf(const MergeCell* cell) {
 }  // namespace
 
 MergeRules::MergeRules(std::shared_ptr<const IMergeRulesPricing> pricing,
-                       std::shared_ptr<const IMergeTaskAccess> taskControllerAccessor)
+                       std::shared_ptr<const IMergeTaskAccess> taskControllerAccessor,
+                       MonetizationPolicy monetizationPolicy)
     : itemsList_(MergeItemsCatalogue::current()),
       pricing_(std::move(pricing)),
       taskControllerAccessor_(std::move(taskControllerAccessor)),
+      monetizationPolicy_(monetizationPolicy),
       onLevelTasksChanged_(std::nullopt),
       experienceItem_(itemsList_.getItem(kExperienceGroupId, 0)),
       bubbleReplacement_(itemsList_.getItem(kBubbleReplacementGroupId, 0)) {}

@@ -14,6 +14,7 @@
 #include "board/model/merge_item_info.h"
 #include "board/model/merge_items_catalogue.h"
 #include "board/model/merge_rules_services.h"
+#include "board/model/monetization_policy.h"
 #include "core/subjects/behavior_subject_repeat.h"
 
 namespace bw {
@@ -31,9 +32,12 @@ public:
 
     // Takes the installed catalogue; taskControllerAccessor may be none.
     MergeRules(std::shared_ptr<const IMergeRulesPricing> pricing,
-               std::shared_ptr<const IMergeTaskAccess> taskControllerAccessor);
+               std::shared_ptr<const IMergeTaskAccess> taskControllerAccessor,
+               MonetizationPolicy monetizationPolicy = {});
 
     const IMergeRulesPricing& pricing() const { return *pricing_; }
+    // The bubble and video limits, as read when the rules were built.
+    const MonetizationPolicy& monetizationPolicy() const { return monetizationPolicy_; }
     // None without an accessor or while the accessor has no controller.
     const IMergeTaskAccess* getTaskController() const;
     // Linked by the board controller's init; not owned.
@@ -100,6 +104,7 @@ private:
     const IMergeItemsCatalogue& itemsList_;
     std::shared_ptr<const IMergeRulesPricing> pricing_;
     std::shared_ptr<const IMergeTaskAccess> taskControllerAccessor_;
+    MonetizationPolicy monetizationPolicy_;
     const IMergeRulesTableView* tableController_ = nullptr;
     BehaviorSubjectRepeat<LevelTaskItems> onLevelTasksChanged_;
     MergeItemPtr experienceItem_;

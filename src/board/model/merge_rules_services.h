@@ -11,6 +11,8 @@
 
 namespace bw {
 
+class IDemandTaskController;
+
 // The prices the rules show for a blocked content; the board's price sheet answers them.
 class IMergeRulesPricing {
 public:
@@ -32,6 +34,8 @@ public:
     virtual bool hasTaskController() const = 0;
     // Whether an active task of the controller requires the item.
     virtual bool isRequiredForTask(std::string_view serializeId) const = 0;
+    // The controller as the item demand reads it; none when it offers no demand.
+    virtual const IDemandTaskController* demandTaskController() const { return nullptr; }
 };
 
 // The board controller as the rules see it.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "board/game/merge_monetization_services.h"
+#include "board/tables/main_table_consumables_actions.h"
 #include "board/tables/merge_table_controller.h"
 #include "board/tables/merge_table_pricing.h"
 #include "board/tables/task_manager_main_tasks_accessor.h"
@@ -111,6 +113,7 @@ MergeTableControllerPtr MainTableBuilder::createTableController(const std::strin
     setup.rules = rules_;
     setup.cloudsLocks = createCloudLocksController(MAIN_TABLE_EXPERIENCE_LOCK_ID);
     setup.features = MergeTableFeatureSets::mainGame;
+    setup.consumablesActionsFactory = std::make_shared<MainTableConsumablesActionsCreator>();
     return std::make_shared<MergeTableController>(*managerApi_, std::move(setup));
 }
 
@@ -119,7 +122,8 @@ std::shared_ptr<MergeRules> MainTableBuilder::createRules() {
 }
 
 std::shared_ptr<MergeRules> MainTableBuilder::makeRules(std::shared_ptr<const IMergeRulesPricing> pricing) const {
-    return std::make_shared<MergeRules>(std::move(pricing), std::make_shared<TaskManagerMainTasksAccessor>());
+    return std::make_shared<MergeRules>(std::move(pricing), std::make_shared<TaskManagerMainTasksAccessor>(),
+                                        MergeMonetizationServices::current().policy());
 }
 
 }  // namespace bw

@@ -4,6 +4,7 @@
 
 #include "board/tables/merge_entities_extensions.h"
 #include "board/tables/merge_tables_manager.h"
+#include "board/tables/store_offer_save_action.h"
 #include "board/tables/stored_board_json.h"
 #include "server/actions/pending_action_registry.h"
 
@@ -90,6 +91,8 @@ void registerMergeTableActions(PendingActionRegistry& registry) {
     registry.registerKind(
         MergeTableRemovePendingContent::ACTION_ID, MergeTableRemovePendingContent::API_VERSION,
         [](const JSONObject& params) { return std::make_shared<MergeTableRemovePendingContent>(params); });
+    registry.registerKind(StoreOfferSaveAction::ACTION_ID, StoreOfferSaveAction::API_VERSION,
+                          [](const JSONObject& params) { return std::make_shared<StoreOfferSaveAction>(params); });
 }
 
 }  // namespace bw

@@ -88,7 +88,8 @@ private:
     std::string tableId_;
 };
 
-// Teaches a registry to rebuild the three board actions from their parcels (the game server replays them).
+// Teaches a registry to rebuild the board actions and the save of the store offer from their parcels (the game server
+// replays them).
 void registerMergeTableActions(PendingActionRegistry& registry);
 
 }  // namespace bw

@@ -21,6 +21,15 @@ bool TaskManagerMainTasksAccessor::isRequiredForTask(std::string_view serializeI
     return mainTasks && mainTasks->isRequiredForTask(serializeId);
 }
 
+const IDemandTaskController* TaskManagerMainTasksAccessor::demandTaskController() const {
+    const IMergeTaskAccess* mainTasks = installedMainTasks();
+    return mainTasks ? mainTasks->demandTaskController() : nullptr;
+}
+
+const IMergeTaskAccess* TaskManagerMainTasksAccessor::installed() {
+    return installedMainTasks();
+}
+
 void TaskManagerMainTasksAccessor::install(const IMergeTaskAccess* mainTasks) {
     installedMainTasks() = mainTasks;
 }

@@ -12,9 +12,11 @@ class TaskManagerMainTasksAccessor : public IMergeTaskAccess {
 public:
     bool hasTaskController() const override;
     bool isRequiredForTask(std::string_view serializeId) const override;
+    const IDemandTaskController* demandTaskController() const override;
 
     // Not owned. nullptr uninstalls.
     static void install(const IMergeTaskAccess* mainTasks);
+    static const IMergeTaskAccess* installed();
 };
 
 }  // namespace bw

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 #include "core/runtime/manager.h"
+#include "economy/analytics/economy_analytics.h"
+#include "economy/wallet/referer_category.h"
 
 namespace bw {
 
@@ -8,6 +14,9 @@ namespace bw {
 class EnergyManager : public Manager<EnergyManager> {
 public:
     void init() override {}
+    // Keeps nothing yet.
+    void addEnergy(std::int32_t /*addedEnergy*/, RefererCategory /*category*/,
+                   const std::optional<InGameEventInfo>& /*currentEvent*/, std::string_view /*productId*/) {}
 };
 
 }  // namespace bw

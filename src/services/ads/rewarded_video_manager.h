@@ -3,13 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/devices/fake_rewarded_video.h"
 #include "shell/loading/loading_task_v2.h"
 #include "shell/managers/tessel_features.h"
 
 namespace bw {
 
-// The framework's rewarded-video manager. So far no ad network stands behind it: it keeps its configuration and
-// preloads nothing.
+// The framework's rewarded-video manager. So far no ad network stands behind it: it keeps its configuration,
+// preloads nothing and asks the device stand-in whether a video is ready.
 class RewardedVideoManager {
 public:
     // List "RewardedVideoManager.loading": "init", the preload, and "WaitFillRate" when the policy waits until
@@ -28,6 +29,8 @@ public:
         return LoadingTaskV2::create("RewardedVideoManager.preloadVideo", [] {});
     }
     static const RewardedVideoConfig& config() { return state().config; }
+    // Whether a rewarded video can be shown now.
+    static bool isReadyToShow() { return devices::FakeRewardedVideo::isReady(); }
 
 private:
     struct State {

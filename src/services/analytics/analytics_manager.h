@@ -1,18 +1,53 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+#include "board/model/merge_item.h"
+#include "board/tables/merge_monetization_status.h"
 #include "core/runtime/manager.h"
+#include "economy/analytics/economy_analytics.h"
 #include "platform/engine/routine.h"
 
 namespace bw {
 
-// The game's analytics counters and events. So far it counts and sends nothing.
+// The player's accumulated analytics information, as far as it is counted so far.
+struct AccumulatedUserInfo {
+    std::int32_t mergedItems = 0;
+    std::int32_t producedItems = 0;
+    // The day's video counters of the board.
+    MergeMonetizationStatus todayMonetizationStatus;
+};
+
+// The game's analytics counters and events. So far it keeps the accumulated counters in memory from its
+// start-up on and sends no event.
 class AnalyticsManager : public AsyncManager<AnalyticsManager> {
 public:
-    engine::Routine init() override { co_return; }
+    engine::Routine init() override {
+        userInfo_.emplace();
+        co_return;
+    }
+
+    // None before the start-up.
+    std::optional<AccumulatedUserInfo>& userInfo() { return userInfo_; }
+    bool isInitialized() const { return userInfo_.has_value(); }
 
     // Replaces the accumulated counters with an empty record.
-    void reset() {}
+    void reset() {
+        if (userInfo_) userInfo_.emplace();
+    }
     void logSocialLogIn() {}
+    // Counts one more merge.
+    void logMergeItem(const MergeItem& /*item*/, const std::optional<InGameEventInfo>& /*currentEvent*/) {
+        if (userInfo_) ++userInfo_->mergedItems;
+    }
+    // Counts one more produced item.
+    void logProduceItem(const MergeItem& /*item*/) {
+        if (userInfo_) ++userInfo_->producedItems;
+    }
+
+private:
+    std::optional<AccumulatedUserInfo> userInfo_;
 };
 
 }  // namespace bw

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "board/model/discoveries_manager.h"
-#include "board/tables/merge_demand_manager.h"
 #include "board/model/merge_items_catalogue.h"
+#include "board/tables/merge_demand_manager.h"
 #include "board/tables/merge_tables_manager.h"
-#include "content/catalogue/items_list.h"
 #include "board_screen/tutorials/tutorial_manager.h"
+#include "content/catalogue/items_list.h"
 #include "content/tasks/task_manager.h"
 #include "economy/common/server_holders.h"
 #include "economy/energy/energy_manager.h"
@@ -42,6 +42,7 @@
 #include "server/services/backend_server_time.h"
 #include "server/startup/server_managers.h"
 #include "services/ads/interstitial_manager.h"
+#include "services/ads/merge_monetization_bridge.h"
 #include "services/ads/monetization_manager.h"
 #include "services/ads/rewarded_video_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -181,6 +182,11 @@ void provideLogIn() {
     relogins["MergeEventsManager"] = &MergeEventsManager::relogin;
 }
 
+void provideMonetization() {
+    static MergeMonetizationBridge monetization;
+    MergeMonetizationServices::install(&monetization);
+}
+
 void provideRecordHooks() {
     ApiV2::gameHooks().setNewPriceList = [](const JSONObject& priceList) {
         PricelistManager::Instance().setNewPriceList(JSONObject::read<FullPriceList>(priceList));
@@ -199,6 +205,7 @@ void GameManagers::install() {
     provideServices();
     provideLogIn();
     provideRecordHooks();
+    provideMonetization();
 }
 
 }  // namespace bw

@@ -27,6 +27,7 @@ protected:
         startManagers();
         MergeTable board(7, 9);
         board.inventoryCapacity = 3;
+        board.mergesSinceLastBubble = mergesSinceLastBubble;
         for (const auto& [point, content] : contents) board.getCell(point)->content = content;
         mainController().setNewTable(board, PendingActionMode::SaveLater);
         harness.start(MergeTablesManager::Instance().getMainTableController());
@@ -39,6 +40,8 @@ protected:
         return found && found->content ? found->content->item->serializeId() : "";
     }
 
+    // The saved board's merge count when the game starts.
+    std::int32_t mergesSinceLastBubble = 0;
     BoardGameHarness harness;
 };
 

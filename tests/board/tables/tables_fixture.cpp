@@ -1,12 +1,15 @@
 #include "tables/tables_fixture.h"
 
 #include "board/model/board_clock.h"
+#include "board/tables/merge_demand_manager.h"
 #include "board/tables/merge_entities_extensions.h"
 #include "board/tables/merge_tables_manager.h"
 #include "content/catalogue/items_list.h"
 #include "economy/levels/experience_lock_manager.h"
 #include "economy/levels/experience_manager.h"
 #include "economy/levels/player_experience.h"
+#include "economy/wallet/coins_manager.h"
+#include "economy/wallet/crystals_manager.h"
 
 namespace bw::test {
 
@@ -14,6 +17,9 @@ void dropBoardManagers() {
     MergeTablesManager::relogin();
     ExperienceLockManager::relogin();
     ExperienceManager::relogin();
+    CoinsManager::relogin();
+    CrystalsManager::relogin();
+    MergeDemandManager::relogin();
 }
 
 BoardServicesScope::BoardServicesScope(testing::QueueFixture& queue)
@@ -34,6 +40,8 @@ BoardServicesScope::~BoardServicesScope() {
 void BoardServicesScope::startManagers() {
     ExperienceManager::Instance().init();
     ExperienceLockManager::Instance().init();
+    CoinsManager::Instance().init();
+    CrystalsManager::Instance().init();
     MergeTablesManager::Instance().init();
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "board/game/merge_monetization_services.h"
+#include "services/ads/monetization_manager.h"
+#include "services/ads/rewarded_video_manager.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace bw {
+
+// The board's bubble and video checks over the monetization, analytics and rewarded-video managers.
+class MergeMonetizationBridge : public IMergeMonetizationServices {
+public:
+    MonetizationPolicy policy() const override { return MonetizationManager::Instance().policy(); }
+    MergeMonetizationStatus statusToday() const override { return MonetizationManager::Instance().statusToday(); }
+    MergeMonetizationStatus statusSession() const override { return MonetizationManager::Instance().statusSession(); }
+    std::optional<std::int32_t> mergedItems() const override {
+        const auto& info = AnalyticsManager::Instance().userInfo();
+        return info ? std::optional<std::int32_t>(info->mergedItems) : std::nullopt;
+    }
+    bool isRewardedVideoReadyToShow() const override { return RewardedVideoManager::isReadyToShow(); }
+    // No analytics provider sends the bubble's events yet.
+    void logBubbleAction(BubbleAnalyticsAction, const BubbleInfo&) override {}
+};
+
+}  // namespace bw

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "board/tables/task_manager_main_tasks_accessor.h"
+#include "content/tasks/world_task_controller.h"
+#include "game/board_game_fixture.h"
+#include "game/scripted_monetization.h"
+
+namespace bw {
+namespace {
+
+using test::contentOf;
+
+class FixtureTask : public ITask {
+public:
+    explicit FixtureTask(std::vector<MergeItemQuantity> items) : items_(std::move(items)) {}
+    TaskType getTaskType() const override { return TaskType::MainTask; }
+    const std::vector<MergeItemQuantity>& mergeItems() const override { return items_; }
+
+private:
+    std::vector<MergeItemQuantity> items_;
+};
+
+// A main board whose task needs one tool:3, with a player of level 5 and bubbles due on the 10th merge.
+class BoardBubblesTest : public test::BoardGameFixture {
+protected:
+    BoardBubblesTest() {
+        TaskManagerMainTasksAccessor::install(&tasks);
+        tasks.activeLevelTasks().setValue(
+            {std::make_shared<FixtureTask>(std::vector<MergeItemQuantity>{{"tool:3", 1}})});
+        monetization.currentPolicy.intervalBetweenBubbles = 10;
+        mergesSinceLastBubble = 9;
+    }
+    ~BoardBubblesTest() override { TaskManagerMainTasksAccessor::install(nullptr); }
+
+    // Two tool:2 to merge at (2, 3) and (3, 3) on a board full of a finished chain but for `freeCells` cells of
+    // the playable rows.
+    void startWithMerge(std::int32_t freeCells, std::int32_t level = 5) {
+        const Point spare[] = {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {0, 4}, {1, 4}, {2, 4}};
+        test::BoardContents contents{{{2, 3}, contentOf("tool", 2)}, {{3, 3}, contentOf("tool", 2)}};
+        for (std::int32_t x = 0; x < 7; ++x) {
+            for (std::int32_t y = 0; y < 9; ++y) {
+                const Point point{x, y};
+                const bool left =
+                    std::find(std::begin(spare), std::begin(spare) + freeCells, point) != std::begin(spare) + freeCells;
+                if (left || point == Point(2, 3) || point == Point(3, 3)) continue;
+                contents.push_back({point, contentOf("flowerbed", 6)});
+            }
+        }
+        setPlayerLevel(level);
+        startWith(contents);
+        harness.input.onFrame();  // the frame's pass counts the free cells
+        ASSERT_EQ(harness.mechanics().gameState().freeCells, freeCells);
+    }
+    std::vector<Point> bubbles() {
+        std::vector<Point> found;
+        for (const MergeCell& cell : harness.game().currentTable()) {
+            if (cell.content && MergeRules::isBubbleContent(*cell.content)) found.push_back(cell.coordinates());
+        }
+        return found;
+    }
+    std::int32_t mergeCount() { return harness.game().currentTable().mergesSinceLastBubble; }
+
+    test::ScriptedMonetization monetization;
+    WorldTaskController tasks{"main", "main"};
+};
+
+TEST_F(BoardBubblesTest, TheTenthMergeWithFourFreeCellsPlacesABubbleOfTheDemandedItem) {
+    startWithMerge(4);
+    harness.drag({2, 3}, {3, 3});
+    ASSERT_EQ(bubbles().size(), 1u);
+    const MergeCell* bubble = harness.game().currentTable().getCell(bubbles().front());
+    EXPECT_EQ(bubble->content->item->serializeId(), "tool:3");
+    EXPECT_EQ(bubble->content->blockingLayers, BlockingLayerType::VideoBubble) << "the video limits allow it";
+    EXPECT_EQ(bubble->content->lastItemRespawn, queue.serverTime.backendNow());
+    EXPECT_EQ(mergeCount(), 0) << "the counter starts again once a bubble is made";
+    ASSERT_EQ(monetization.appeared.size(), 1u);
+    EXPECT_EQ(monetization.appeared.front().item->serializeId(), "tool:3");
+    EXPECT_EQ(savedItemAt(bubbles().front()), "tool:3") << "the bubble is saved with the move";
+}
+
+TEST_F(BoardBubblesTest, NoBubbleWhenAMergeFindsNoBubbleDue) {
+    struct Case {
+        const char* name;
+        std::int32_t freeCells;
+        std::int32_t level;
+        std::int32_t mergesBefore;
+        std::int32_t mergesAfter;
+    };
+    const Case cases[] = {
+        {"three free cells leave the counter alone", 3, 5, 9, 9},
+        {"a player below level 3 counts but never sees one", 10, 2, 99, 100},
+        {"the counter below the interval only grows", 10, 5, 7, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mergesSinceLastBubble = c.mergesBefore;
+        startWithMerge(c.freeCells, c.level);
+        harness.drag({2, 3}, {3, 3});
+        EXPECT_EQ(harness.itemAt({3, 3}), "tool:3");
+        EXPECT_TRUE(bubbles().empty());
+        EXPECT_EQ(mergeCount(), c.mergesAfter);
+        harness.game().destroy();
+        test::dropBoardManagers();
+    }
+}
+
+TEST_F(BoardBubblesTest, AMergeOfAnUndemandedChainKeepsCounting) {
+    tasks.activeLevelTasks().setValue({std::make_shared<FixtureTask>(std::vector<MergeItemQuantity>{{"paint:3", 1}})});
+    startWithMerge(10);
+    harness.drag({2, 3}, {3, 3});
+    EXPECT_TRUE(bubbles().empty());
+    EXPECT_EQ(mergeCount(), 10) << "no fit: the counter keeps growing";
+}
+
+TEST_F(BoardBubblesTest, VideoLimitsDecideBetweenAVideoBubbleAndAPlainOne) {
+    struct Case {
+        const char* name;
+        std::int32_t todayOpened;
+        std::int32_t sessionOpened;
+        std::optional<std::int32_t> merges;
+        std::int32_t mergesOnLastRvBubble;
+        BlockingLayerType layer;
+    };
+    const Case cases[] = {
+        {"within every limit", 0, 0, 30, 20, BlockingLayerType::VideoBubble},
+        {"the day's videos used up", 1000, 0, 30, 0, BlockingLayerType::Bubble},
+        {"the session's videos used up", 0, 1000, 30, 0, BlockingLayerType::Bubble},
+        {"too few merges since the last video bubble", 0, 0, 29, 20, BlockingLayerType::Bubble},
+        {"no accumulated player information", 0, 0, std::nullopt, 0, BlockingLayerType::Bubble},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        monetization.today.rvUnlockedBubbles = c.todayOpened;
+        monetization.today.mergesOnLastRvBubble = c.mergesOnLastRvBubble;
+        monetization.session.rvUnlockedBubbles = c.sessionOpened;
+        monetization.merges = c.merges;
+        startWithMerge(10);
+        harness.drag({2, 3}, {3, 3});
+        ASSERT_EQ(bubbles().size(), 1u);
+        EXPECT_EQ(harness.game().currentTable().getCell(bubbles().front())->content->blockingLayers, c.layer);
+        harness.game().destroy();
+        test::dropBoardManagers();
+    }
+}
+
+TEST_F(BoardBubblesTest, BubbleTimersBurstRunningBubblesOnlyAfterTheirFullMinute) {
+    startWithMerge(10);
+    harness.drag({2, 3}, {3, 3});
+    ASSERT_EQ(bubbles().size(), 1u);
+    const Point bubble = bubbles().front();
+    MergeMonetizationLogic& logic = harness.game().monetizationLogic();
+    MergeCellContent& content = *harness.game().currentTable().getCell(bubble)->content;
+
+    MergeMonetizationLogic::pauseBubble(content);
+    queue.deviceClock.now += 120000;
+    harness.input.onFrame();
+    EXPECT_EQ(harness.itemAt(bubble), "tool:3") << "a paused bubble never expires";
+
+    MergeMonetizationLogic::resumeBubble(content);
+    EXPECT_EQ(content.lastItemRespawn, queue.serverTime.backendNow()) << "a resumed bubble gets a full 60 s";
+    queue.deviceClock.now += 59000;
+    harness.input.onFrame();
+    EXPECT_FALSE(logic.containsExpiredBubble(*harness.game().currentTable().getCell(bubble)));
+    EXPECT_EQ(harness.itemAt(bubble), "tool:3");
+
+    queue.deviceClock.now += 2000;
+    harness.input.onFrame();
+    EXPECT_NE(harness.itemAt(bubble), "tool:3") << "burst into the bubble replacement";
+    EXPECT_TRUE(bubbles().empty());
+    EXPECT_EQ(savedItemAt(bubble), harness.itemAt(bubble)) << "the burst ends a move and is saved";
+}
+
+TEST_F(BoardBubblesTest, AVideoSpeedUpNeedsAReadyVideoTheDailyLimitAndAShortEnoughWait) {
+    struct Case {
+        const char* name;
+        bool videoReady;
+        std::int32_t speedUpsToday;
+        std::int64_t remaining;
+        bool allowed;
+    };
+    const MonetizationPolicy defaults;
+    const Case cases[] = {
+        {"all met", true, 0, defaults.maxSpeedUpTime, true},
+        {"no video filled", false, 0, 1000, false},
+        {"the day's speed-ups used up", true, defaults.speedUpRewardedDailyLimit, 1000, false},
+        {"a wait longer than the policy's longest", true, 0, defaults.maxSpeedUpTime + 1, false},
+    };
+    startWithMerge(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        monetization.videoReady = c.videoReady;
+        monetization.today.rvSpeedUps = c.speedUpsToday;
+        EXPECT_EQ(harness.game().monetizationLogic().canSpeedUpWithVideo(c.remaining), c.allowed);
+    }
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "board/game/merge_monetization_services.h"
+
+namespace bw::test {
+
+// Monetization services whose answers a test sets; installed for its lifetime. Bubbles that appear are kept.
+class ScriptedMonetization : public IMergeMonetizationServices {
+public:
+    ScriptedMonetization() { MergeMonetizationServices::install(this); }
+    ~ScriptedMonetization() override { MergeMonetizationServices::install(nullptr); }
+    ScriptedMonetization(const ScriptedMonetization&) = delete;
+    ScriptedMonetization& operator=(const ScriptedMonetization&) = delete;
+
+    MonetizationPolicy policy() const override { return currentPolicy; }
+    MergeMonetizationStatus statusToday() const override { return today; }
+    MergeMonetizationStatus statusSession() const override { return session; }
+    std::optional<std::int32_t> mergedItems() const override { return merges; }
+    bool isRewardedVideoReadyToShow() const override { return videoReady; }
+    void logBubbleAction(BubbleAnalyticsAction, const BubbleInfo& bubble) override { appeared.push_back(bubble); }
+
+    MonetizationPolicy currentPolicy;
+    MergeMonetizationStatus today;
+    MergeMonetizationStatus session;
+    std::optional<std::int32_t> merges = 100;
+    bool videoReady = true;
+    std::vector<BubbleInfo> appeared;
+};
+
+}  // namespace bw::test
