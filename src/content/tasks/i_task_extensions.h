@@ -15,9 +15,8 @@ struct ITaskExtensions {
     static bool isSame(const std::vector<TaskPtr>& a, const std::vector<TaskPtr>& b) {
         if (a.size() != b.size()) return false;
         return std::all_of(b.begin(), b.end(), [&a](const TaskPtr& task) {
-            return std::any_of(a.begin(), a.end(), [id = task->taskId()](const TaskPtr& other) {
-                return other->taskId() == id;
-            });
+            return std::any_of(a.begin(), a.end(),
+                               [id = task->taskId()](const TaskPtr& other) { return other->taskId() == id; });
         });
     }
 };

@@ -48,7 +48,8 @@ private:
         if (onPath != path_.end()) {
             std::vector<std::int32_t> cycle(onPath, path_.end());
             cycle.push_back(dependency);
-            engine::Log::error(fmt::format("[SerAllTasks] The dependencies form a cycle: {}", fmt::join(cycle, " -> ")));
+            engine::Log::error(
+                fmt::format("[SerAllTasks] The dependencies form a cycle: {}", fmt::join(cycle, " -> ")));
             return 0;
         }
         return getOrder(*found);

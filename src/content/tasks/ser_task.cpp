@@ -151,8 +151,9 @@ void SerTask::fromJSON(const JSONObject& obj) {
 void SerTask::logUnpricedPaidDecors() const {
     if (!paidDecorOrder) return;
     for (const std::int32_t serverId : *paidDecorOrder) {
-        const bool priced = paidDecorPrices && std::any_of(paidDecorPrices->begin(), paidDecorPrices->end(),
-                                                           [serverId](const PricePair& p) { return p.serverId == serverId; });
+        const bool priced =
+            paidDecorPrices && std::any_of(paidDecorPrices->begin(), paidDecorPrices->end(),
+                                           [serverId](const PricePair& p) { return p.serverId == serverId; });
         if (!priced) {
             engine::Log::error(
                 fmt::format("[SerTask] Task {} offers the paid decor {} without a price", taskId(), serverId));

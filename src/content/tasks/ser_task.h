@@ -39,9 +39,7 @@ public:
 
     JSONObject toJSON() const override;
     void fromJSON(const JSONObject& obj) override;
-    bool operator==(const SerTaskPricePair& other) const {
-        return serverId == other.serverId && price == other.price;
-    }
+    bool operator==(const SerTaskPricePair& other) const { return serverId == other.serverId && price == other.price; }
 };
 
 // One map task of the story. JSON {"ti", "t", "i", "to", "mel", "gi", "si", "pdp", "pdo", "d", "a", "pi", "pe",

@@ -23,8 +23,8 @@ WorldTaskController::WorldTaskController(std::string controllerId, std::string t
       tableId_(std::move(tableId)),
       story_(story ? std::move(story) : WorldStoryData::mainTasks()) {
     activeLevelTasks_.subscribe(
-        &context_, [this](const std::vector<IBoardTaskPtr>& tasks) { requiredForTasks_.setValue(requiredItems(tasks)); },
-        false);
+        &context_,
+        [this](const std::vector<IBoardTaskPtr>& tasks) { requiredForTasks_.setValue(requiredItems(tasks)); }, false);
 }
 
 WorldTaskController::~WorldTaskController() {

@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "board/tables/task_manager_main_tasks_accessor.h"
-#include "content/tasks/world_task_controller.h"
 #include "content/tasks/fixture_board_task.h"
+#include "content/tasks/world_task_controller.h"
 #include "game/board_game_fixture.h"
 #include "game/scripted_monetization.h"
 
@@ -100,7 +100,8 @@ TEST_F(BoardBubblesTest, NoBubbleWhenAMergeFindsNoBubbleDue) {
 }
 
 TEST_F(BoardBubblesTest, AMergeOfAnUndemandedChainKeepsCounting) {
-    tasks.activeLevelTasks().setValue({std::make_shared<FixtureBoardTask>(std::vector<MergeItemQuantity>{{"paint:3", 1}})});
+    tasks.activeLevelTasks().setValue(
+        {std::make_shared<FixtureBoardTask>(std::vector<MergeItemQuantity>{{"paint:3", 1}})});
     startWithMerge(10);
     harness.drag({2, 3}, {3, 3});
     EXPECT_TRUE(bubbles().empty());

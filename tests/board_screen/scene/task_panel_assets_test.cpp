@@ -20,10 +20,8 @@ TEST_F(TaskPanelAssetsTest, PortraitsAreChosenByHeroWithTheFirstForHeroesPastThe
         const char* sprite;
     };
     const Case cases[] = {
-        {BoardTaskHero::HeroMain, "portrait_main"},
-        {BoardTaskHero::HeroMom, "portrait_mom"},
-        {BoardTaskHero::HeroHairSalon, "portrait_salon"},
-        {BoardTaskHero::HeroFairSeller, "portrait_main"},
+        {BoardTaskHero::HeroMain, "portrait_main"},       {BoardTaskHero::HeroMom, "portrait_mom"},
+        {BoardTaskHero::HeroHairSalon, "portrait_salon"}, {BoardTaskHero::HeroFairSeller, "portrait_main"},
         {BoardTaskHero::HeroTeacher, "portrait_main"},
     };
     for (const Case& c : cases) {

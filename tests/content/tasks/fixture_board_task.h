@@ -14,8 +14,7 @@ namespace bw::test {
 // even, as chain tasks give.
 class FixtureBoardTask : public IBoardTask {
 public:
-    explicit FixtureBoardTask(std::vector<MergeItemQuantity> items, std::string id = "fixture",
-                              std::int32_t coins = 0)
+    explicit FixtureBoardTask(std::vector<MergeItemQuantity> items, std::string id = "fixture", std::int32_t coins = 0)
         : id_(std::move(id)), items_(std::move(items)), coins_(coins) {}
 
     BoardTaskHero hero() const override { return BoardTaskHero::HeroMain; }

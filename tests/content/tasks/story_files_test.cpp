@@ -204,8 +204,7 @@ TEST_F(StoryFilesTest, StoryEdgeCases) {
         std::function<void(const SerAllTasks&)> check;
     };
     const std::vector<Case> cases = {
-        {"a file of debug days only has no tasks and max day 0",
-         storyJson({dayJson(5, R"({"ti":1},{"ti":2})", true)}),
+        {"a file of debug days only has no tasks and max day 0", storyJson({dayJson(5, R"({"ti":1},{"ti":2})", true)}),
          [](const SerAllTasks& s) {
              EXPECT_EQ(s.getTotalTasks(), 0);
              EXPECT_TRUE(s.days.empty());
@@ -220,8 +219,7 @@ TEST_F(StoryFilesTest, StoryEdgeCases) {
              EXPECT_EQ(s.days[0]->tasks[0]->title(), "early");
              EXPECT_EQ(s.days[1]->tasks.size(), 1u);
          }},
-        {"an empty day does not raise the max day",
-         storyJson({dayJson(1, R"({"ti":1})"), dayJson(9, "")}),
+        {"an empty day does not raise the max day", storyJson({dayJson(1, R"({"ti":1})"), dayJson(9, "")}),
          [](const SerAllTasks& s) { EXPECT_EQ(s.maxDayId, 1); }},
         {"\"b1\": 0 reads as set",
          storyJson({dayJson(1, R"({"ti":1,"a":[{"t":2,"b1":0},{"t":2,"b2":null},{"t":2}]})")}),
@@ -246,8 +244,7 @@ TEST_F(StoryFilesTest, StoryEdgeCases) {
              EXPECT_EQ(s.getTaskById(3)->drawOrder, 3);
              EXPECT_EQ(s.getTaskById(4)->drawOrder, 4);
          }},
-        {"a step kind outside the list keeps its number",
-         storyJson({dayJson(1, R"({"ti":1,"a":[{"t":42}]})")}),
+        {"a step kind outside the list keeps its number", storyJson({dayJson(1, R"({"ti":1,"a":[{"t":42}]})")}),
          [](const SerAllTasks& s) { EXPECT_EQ(static_cast<int>(s.getTaskById(1)->actions[0].type), 42); }},
         {"text that is not a JSON object is an empty world", "[1, 2]",
          [](const SerAllTasks& s) {
@@ -263,8 +260,8 @@ TEST_F(StoryFilesTest, StoryEdgeCases) {
 }
 
 TEST_F(StoryFilesTest, ACycleAndAMissingDependencyAreLoggedOnceAndTheRestIsOrdered) {
-    const SerAllTasks story = readStory(storyJson(
-        {dayJson(1, R"({"ti":1},{"ti":2,"d":[3]},{"ti":3,"d":[2]},{"ti":4,"d":[3]},{"ti":5,"d":[99,1]})")}));
+    const SerAllTasks story = readStory(
+        storyJson({dayJson(1, R"({"ti":1},{"ti":2,"d":[3]},{"ti":3,"d":[2]},{"ti":4,"d":[3]},{"ti":5,"d":[99,1]})")}));
     EXPECT_EQ(errorsContaining("The dependencies form a cycle: 2 -> 3 -> 2"), 1u);
     EXPECT_EQ(errorsContaining("cycle"), 1u);
     EXPECT_EQ(errorsContaining("Task 5 depends on the task 99, which the story lacks"), 1u);
@@ -276,8 +273,8 @@ TEST_F(StoryFilesTest, ACycleAndAMissingDependencyAreLoggedOnceAndTheRestIsOrder
 }
 
 TEST_F(StoryFilesTest, APaidVariantWithoutAPriceIsLoggedWithTheTaskAndTheId) {
-    const SerAllTasks story = readStory(
-        storyJson({dayJson(1, R"({"ti":8,"pdo":[14,15],"pdp":[{"se":14,"pr":30}]},{"ti":9,"pdo":[16]})")}));
+    const SerAllTasks story =
+        readStory(storyJson({dayJson(1, R"({"ti":8,"pdo":[14,15],"pdp":[{"se":14,"pr":30}]},{"ti":9,"pdo":[16]})")}));
     EXPECT_EQ(errorsContaining("[SerTask] Task world.8 offers the paid decor 15 without a price"), 1u);
     EXPECT_EQ(errorsContaining("[SerTask] Task world.9 offers the paid decor 16 without a price"), 1u);
     EXPECT_EQ(errorsContaining("paid decor 14"), 0u);
