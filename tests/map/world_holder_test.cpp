@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -50,13 +51,13 @@ TEST_F(WorldHolderTest, TheStepReadsBothStoriesForTheTaskModel) {
 
 TEST_F(WorldHolderTest, MissingFilesAreLoggedOnceEachAndReadAsEmptyWorlds) {
     load("tests/fixtures/no_such_folder");
-    std::size_t missing = 0;
-    for (const test::LogLine& line : logLines()) {
-        if (line.text.find("tasks") != std::string::npos || line.text.find("holidayTasks") != std::string::npos) {
-            ++missing;
-        }
+    for (const char* name : {"tasks", "holidayTasks"}) {
+        const std::string expected = std::string("Can't load Resource ") + name;
+        EXPECT_EQ(std::count_if(logLines().begin(), logLines().end(),
+                                [&expected](const test::LogLine& line) { return line.text == expected; }),
+                  1)
+            << name;
     }
-    EXPECT_EQ(missing, 2u);
     EXPECT_EQ(WorldHolder::Instance().tasks(), nullptr);
     EXPECT_EQ(WorldStoryData::mainTasks()->getTotalTasks(), 0);
     EXPECT_EQ(WorldStoryData::holidayTasks()->maxDayId, 0);
