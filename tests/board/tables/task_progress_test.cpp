@@ -16,10 +16,11 @@ class TaskProgressTest : public test::TablesFixture {
 protected:
     TaskProgressTest() {
         startManagers();
+        // On the playable rows, outside the clouds.
         MergeTable board(7, 9);
-        board.getCell({1, 1})->content = item("tool", 2);
-        board.getCell({2, 1})->content = item("paint", 1);
-        board.getCell({3, 1})->content = item("paint", 1);
+        board.getCell({2, 3})->content = item("tool", 2);
+        board.getCell({3, 3})->content = item("paint", 1);
+        board.getCell({4, 3})->content = item("paint", 1);
         mainController().setNewTable(board, PendingActionMode::SaveLater);
     }
 
