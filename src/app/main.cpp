@@ -4,6 +4,7 @@
 #include "frame_loop.h"
 #include "map/choose_level_scene.h"
 #include "map/map_config.h"
+#include "map/world_holder.h"
 #include "options.h"
 #include "platform/audio/mixer_output.h"
 #include "platform/debug_gui/fps_display.h"
@@ -63,6 +64,7 @@ void installGame(bw::engine::Engine& engine) {
     bw::GlobalIconStorage::registerTemplates(engine.templates());
     bw::MapConfig::registerTemplates(engine.templates());
     bw::LoadGameServices::current().townSceneLoadingTask = [] { return bw::ChooseLevelScene::getLoadingTask(); };
+    bw::WorldHolder::installStartUpStep();
     bw::GameManagers::install();
 }
 

@@ -3,17 +3,13 @@
 namespace bw {
 
 bool ITaskController::isRequiredForTask(std::string_view serializeId) const {
-    for (const ITaskPtr& task : activeLevelTasks().value()) {
-        for (const MergeItemQuantity& quantity : task->mergeItems()) {
-            if (quantity.mergeItemSerializationId == serializeId) return true;
-        }
-    }
-    return false;
+    const std::set<std::string>& required = requiredForTasks().value();
+    return required.find(std::string(serializeId)) != required.end();
 }
 
 std::vector<std::vector<MergeItemQuantity>> ITaskController::activeLevelTaskItems() const {
     std::vector<std::vector<MergeItemQuantity>> items;
-    for (const ITaskPtr& task : activeLevelTasks().value()) items.push_back(task->mergeItems());
+    for (const IBoardTaskPtr& task : activeLevelTasks().value()) items.push_back(task->mergeItems());
     return items;
 }
 

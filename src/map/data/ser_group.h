@@ -3,7 +3,7 @@
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
 #include "map/data/pair_list.h"
-#include "map/data/ser_cloud_lock.h"
+#include "content/tasks/ser_cloud_lock.h"
 #include "map/data/ser_object.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"

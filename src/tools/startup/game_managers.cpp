@@ -173,7 +173,7 @@ public:
     std::int32_t doneTasks() const override { return TaskManager::Instance().mainTasks().getDoneTasks(); }
     std::vector<MainWorldBoardTask> activeLevelTasks() const override {
         std::vector<MainWorldBoardTask> tasks;
-        for (const ITaskPtr& task : TaskManager::Instance().mainTasks().activeLevelTasks().value()) {
+        for (const auto& task : TaskManager::Instance().mainTasks().activeLevelTasks().value()) {
             if (task) tasks.push_back({task->getTaskType() == TaskType::MainTask, task->mergeItems()});
         }
         return tasks;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "board/tables/task_manager_main_tasks_accessor.h"
+#include "content/tasks/fixture_board_task.h"
 #include "content/tasks/world_task_controller.h"
 #include "game/board_game_fixture.h"
 #include "game/scripted_monetization.h"
@@ -12,16 +13,7 @@ namespace bw {
 namespace {
 
 using test::contentOf;
-
-class FixtureTask : public ITask {
-public:
-    explicit FixtureTask(std::vector<MergeItemQuantity> items) : items_(std::move(items)) {}
-    TaskType getTaskType() const override { return TaskType::MainTask; }
-    const std::vector<MergeItemQuantity>& mergeItems() const override { return items_; }
-
-private:
-    std::vector<MergeItemQuantity> items_;
-};
+using test::FixtureBoardTask;
 
 // A main board whose task needs one tool:3, with a player of level 5 and bubbles due on the 10th merge.
 class BoardBubblesTest : public test::BoardGameFixture {
@@ -29,7 +21,7 @@ protected:
     BoardBubblesTest() {
         TaskManagerMainTasksAccessor::install(&tasks);
         tasks.activeLevelTasks().setValue(
-            {std::make_shared<FixtureTask>(std::vector<MergeItemQuantity>{{"tool:3", 1}})});
+            {std::make_shared<FixtureBoardTask>(std::vector<MergeItemQuantity>{{"tool:3", 1}})});
         monetization.currentPolicy.intervalBetweenBubbles = 10;
         mergesSinceLastBubble = 9;
     }
@@ -108,7 +100,8 @@ TEST_F(BoardBubblesTest, NoBubbleWhenAMergeFindsNoBubbleDue) {
 }
 
 TEST_F(BoardBubblesTest, AMergeOfAnUndemandedChainKeepsCounting) {
-    tasks.activeLevelTasks().setValue({std::make_shared<FixtureTask>(std::vector<MergeItemQuantity>{{"paint:3", 1}})});
+    tasks.activeLevelTasks().setValue(
+        {std::make_shared<FixtureBoardTask>(std::vector<MergeItemQuantity>{{"paint:3", 1}})});
     startWithMerge(10);
     harness.drag({2, 3}, {3, 3});
     EXPECT_TRUE(bubbles().empty());

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs the headless game against the local game server and checks the start-up trace: the story step
+# "WorldHolder" ends before the managers' list "ManagerLoading" starts, and the first scene shows.
+# Usage: start_up_order_check.sh <bellwick> <bellwick-server> <data folder> [frames]
+set -euo pipefail
+game=$1
+server=$2
+data=$3
+frames=${4:-120}
+
+work=$(mktemp -d)
+port_file="$work/port"
+"$server" --port 0 --port-file "$port_file" --db "$work/server.db" >"$work/server.log" 2>&1 &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 200); do [ -s "$port_file" ] && break; sleep 0.05; done
+[ -s "$port_file" ] || { echo "the local game server did not start"; cat "$work/server.log"; exit 1; }
+
+"$game" --headless --frames "$frames" --data-root "$data" --data-dir "$work/player" \
+  --server-url "http://127.0.0.1:$(cat "$port_file")" >"$work/game.log" 2>&1 || {
+  echo "the game failed"
+  cat "$work/game.log"
+  exit 1
+}
+
+# "<indent> (<started>ms-<finished>ms/F<start>-F<end>) <id> [...]": the frames of the first line of a step.
+frames_of() {
+  grep -m1 -E "\) $1 \[" "$work/game.log" | sed -E 's/.*\/F([0-9]+)-F([0-9]+)\).*/\1 \2/'
+}
+read -r holder_start holder_end < <(frames_of WorldHolder) || true
+read -r managers_start managers_end < <(frames_of ManagerLoading) || true
+if [ -z "${holder_end:-}" ] || [ -z "${managers_start:-}" ]; then
+  echo "the start-up trace lacks the WorldHolder step or the managers' list"
+  cat "$work/game.log"
+  exit 1
+fi
+echo "WorldHolder F$holder_start-F$holder_end, ManagerLoading F$managers_start-F$managers_end"
+if [ "$holder_end" -gt "$managers_start" ]; then
+  echo "the story step ends after the managers' list starts"
+  exit 1
+fi
+grep -q "\[Bellwick\] First scene ChooseLevelScene" "$work/game.log" || {
+  echo "the first scene did not show"
+  cat "$work/game.log"
+  exit 1
+}

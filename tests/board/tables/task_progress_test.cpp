@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "board/model/merge_items_catalogue.h"
+#include "content/tasks/fixture_board_task.h"
+#include "content/tasks/ser_task.h"
+#include "content/tasks/task_controller_extensions.h"
+#include "content/tasks/world_task_controller.h"
+#include "economy/wallet/coins_manager.h"
+#include "tables/tables_fixture.h"
+
+namespace bw {
+namespace {
+
+// The task progress read from the main board's saved items and the player's coins.
+class TaskProgressTest : public test::TablesFixture {
+protected:
+    TaskProgressTest() {
+        startManagers();
+        // On the playable rows, outside the clouds.
+        MergeTable board(7, 9);
+        board.getCell({2, 3})->content = item("tool", 2);
+        board.getCell({3, 3})->content = item("paint", 1);
+        board.getCell({4, 3})->content = item("paint", 1);
+        mainController().setNewTable(board, PendingActionMode::SaveLater);
+    }
+
+    static MergeCellContentPtr item(std::string_view groupId, std::int32_t level) {
+        return std::make_shared<MergeCellContent>(MergeItemsCatalogue::current().getItem(groupId, level));
+    }
+
+    WorldTaskController controller{"main", "main"};
+};
+
+TEST_F(TaskProgressTest, ProgressIsTheShareOfMetRequirements) {
+    struct Case {
+        const char* name;
+        std::vector<MergeItemQuantity> items;
+        std::int32_t price;
+        std::int32_t coins;
+        float progress;
+    };
+    const std::vector<Case> cases = {
+        {"neither items nor coins", {}, 0, 0, 0.0f},
+        {"all items, coins short: n/(n+1)", {{"tool:2", 1}, {"paint:1", 2}}, 100, 99, 2.0f / 3},
+        {"one item, coins short", {{"tool:2", 1}}, 100, 0, 0.5f},
+        {"all items and coins", {{"tool:2", 1}, {"paint:1", 2}}, 100, 100, 1.0f},
+        {"too few of an item", {{"paint:1", 3}}, 0, 0, 0.0f},
+        {"one of two items", {{"paint:1", 1}, {"tool:3", 1}}, 0, 0, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoinsManager::Instance().setCoinsQuantity(c.coins);
+        const test::FixtureBoardTask task(c.items, "task", c.price);
+        EXPECT_FLOAT_EQ(TaskControllerExtensions::getFinishProgress(controller, task), c.progress);
+        EXPECT_EQ(TaskControllerExtensions::getTaskPopUpPriority(controller, task),
+                  task.getTaskPopUpPriority(c.progress));
+    }
+    SerTask story;
+    story.setRequiresCoins(100);
+    CoinsManager::Instance().setCoinsQuantity(0);
+    EXPECT_EQ(TaskControllerExtensions::getTaskPopUpPriority(controller, story), 0);
+    CoinsManager::Instance().setCoinsQuantity(100);
+    EXPECT_EQ(TaskControllerExtensions::getTaskPopUpPriority(controller, story), 1);
+}
+
+}  // namespace
+}  // namespace bw
