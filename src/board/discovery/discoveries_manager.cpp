@@ -5,9 +5,9 @@
 #include "board/discovery/discovery_actions.h"
 #include "board/model/merge_items_catalogue.h"
 #include "board/tables/merge_tables_manager.h"
+#include "platform/engine/log.h"
 #include "server/holders/local_api.h"
 #include "server/pending/api_pending_actions.h"
-#include "platform/engine/log.h"
 
 namespace bw {
 

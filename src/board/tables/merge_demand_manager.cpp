@@ -23,8 +23,7 @@ void MergeDemandManager::init() {
                 defaultPricing_ = *pricing;
         }
     }
-    subscribeToMergeRecord(*this, &MergeDemandManager::onPlayerUpdated,
-                           LocalApi::Instance().ManagersContext());
+    subscribeToMergeRecord(*this, &MergeDemandManager::onPlayerUpdated, LocalApi::Instance().ManagersContext());
     calculateTimeToReduceRefreshSteps();
 }
 

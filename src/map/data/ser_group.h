@@ -1,9 +1,9 @@
 #pragma once
 
+#include "content/tasks/ser_cloud_lock.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
 #include "map/data/pair_list.h"
-#include "content/tasks/ser_cloud_lock.h"
 #include "map/data/ser_object.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"

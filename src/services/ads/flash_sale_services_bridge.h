@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "board/tables/flash_sale_services.h"
-#include "server/holders/local_api.h"
-#include "server/services/backend_server_time.h"
 #include "economy/store/flash_sale_chests.h"
+#include "server/holders/local_api.h"
 #include "server/player/merge_player.h"
+#include "server/services/backend_server_time.h"
 #include "services/ads/game_rewarded_video.h"
 #include "services/ads/monetization_manager.h"
 

@@ -7,10 +7,10 @@
 #include "board/tables/flash_sale_save_action.h"
 #include "board/tables/store_offer_save_action.h"
 #include "board_fixture.h"
-#include "testing/game_holders_scope.h"
 #include "server/player/merge_player.h"
 #include "tables/flash_sale_fixture.h"
 #include "testing/frame_loop.h"
+#include "testing/game_holders_scope.h"
 #include "testing/server_fixture.h"
 
 namespace bw {
