@@ -167,7 +167,7 @@ void GameScene::awake() {
 
 void GameScene::takeOver() {
     SceneSwitchState& switching = state();
-    switchTask_.emplace();
+    switchTask_ = SceneSwitchTask{};
     switching.isScenePending = false;
     switching.nextSceneType.reset();
     if (GameScene* previous = activeScene()) {

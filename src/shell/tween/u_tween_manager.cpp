@@ -29,10 +29,11 @@ void callLogged(Work&& work) {
 }  // namespace
 
 void UTweenManager::runAction(UTweenable* node, TweenActionPtr action, int actionTag) {
-    start(node, action, actionTag, action);
+    startStep(node, action, actionTag, action);
 }
 
-void UTweenManager::start(UTweenable* node, const TweenActionPtr& action, int actionTag, const TweenActionPtr& chain) {
+void UTweenManager::startStep(UTweenable* node, const TweenActionPtr& action, int actionTag,
+                              const TweenActionPtr& chain) {
     if (!action) return;
     if (!node) {
         action->notifyChainAbandoned();
@@ -58,7 +59,7 @@ void UTweenManager::runImmediateAction(UTweenable* node, const TweenActionPtr& a
         action->_node = node;
         action->_callback();
     }
-    if (action->_nextAction) start(node, action->_nextAction, 0, chain);
+    if (action->_nextAction) startStep(node, action->_nextAction, 0, chain);
 }
 
 void UTweenManager::delayTime(float delay, CallbackVoid callback) {
@@ -134,13 +135,13 @@ void UTweenManager::finishTask(const Running& entry) {
     }
     if (action->_callback) callbacks.push_back(action->_callback);
     if (action->_nextAction) {
-        start(node, action->_nextAction, 0, entry.chain);
+        startStep(node, action->_nextAction, 0, entry.chain);
         return;
     }
     const TweenActionPtr head = action->_repeatNext.lock();
     if (!head) return;
     --action->_repeatTimes;
-    if (action->_repeatTimes > 0 || action->_repeateForever) start(node, head, 0, entry.chain);
+    if (action->_repeatTimes > 0 || action->_repeateForever) startStep(node, head, 0, entry.chain);
 }
 
 void UTweenManager::callCollectedCallbacks() {

@@ -50,7 +50,7 @@ private:
         TweenActionPtr chain;
     };
 
-    void start(UTweenable* node, const TweenActionPtr& action, int actionTag, const TweenActionPtr& chain);
+    void startStep(UTweenable* node, const TweenActionPtr& action, int actionTag, const TweenActionPtr& chain);
     void runImmediateAction(UTweenable* node, const TweenActionPtr& action, const TweenActionPtr& chain);
     void finishTask(const Running& entry);
     void stopWhere(UTweenable* node, const std::function<bool(const UTweenAction&)>& matches);
