@@ -1,5 +1,6 @@
 #include "platform/engine/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -38,6 +39,38 @@ std::string_view logLevelName(LogLevel level) {
     return "log";
 }
 
+std::string escapeControlCharacters(std::string_view text) {
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+    if (std::none_of(text.begin(), text.end(), isControl)) return std::string(text);
+    std::string escaped;
+    escaped.reserve(text.size() + 8);
+    for (const char c : text) {
+        if (!isControl(c)) {
+            escaped += c;
+            continue;
+        }
+        switch (c) {
+            case '\n':
+                escaped += "\\n";
+                break;
+            case '\r':
+                escaped += "\\r";
+                break;
+            case '\t':
+                escaped += "\\t";
+                break;
+            default: {
+                static constexpr char kHex[] = "0123456789ABCDEF";
+                const auto byte = static_cast<unsigned char>(c);
+                escaped += "\\x";
+                escaped += kHex[byte >> 4];
+                escaped += kHex[byte & 0xF];
+            }
+        }
+    }
+    return escaped;
+}
+
 std::optional<LogLevel> parseLogLevel(std::string_view name) {
     for (LogLevel level : {LogLevel::Log, LogLevel::Warning, LogLevel::Error, LogLevel::Exception}) {
         if (logLevelName(level) == name) return level;
@@ -45,7 +78,8 @@ std::optional<LogLevel> parseLogLevel(std::string_view name) {
     return std::nullopt;
 }
 
-void Log::write(LogLevel level, std::string_view line) {
+void Log::write(LogLevel level, std::string_view text) {
+    const std::string line = escapeControlCharacters(text);
     auto& s = state();
     std::vector<Sink> sinks;
     {

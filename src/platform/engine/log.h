@@ -15,8 +15,13 @@ enum class LogLevel { Log = 0, Warning = 1, Error = 2, Exception = 3 };
 std::string_view logLevelName(LogLevel level);
 std::optional<LogLevel> parseLogLevel(std::string_view name);
 
+// The text with every control character (below 0x20, and 0x7F) written as an escape: \n, \r, \t or \xNN, so
+// that text from outside can never start a line of its own.
+std::string escapeControlCharacters(std::string_view text);
+
 // The process-wide log. Every line also lands in the crash-report buffer, which keeps the last
-// kCrashReportLines lines together with named metadata fields. Safe to call from any thread.
+// kCrashReportLines lines together with named metadata fields. Lines are written with their control
+// characters escaped, one line each. Safe to call from any thread.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;

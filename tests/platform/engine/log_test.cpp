@@ -47,6 +47,25 @@ TEST_F(LogTest, CrashReportKeepsTheLastFiftyLinesAndMetadata) {
     EXPECT_EQ(Log::crashMetadata("SessionId"), "abc");
 }
 
+TEST_F(LogTest, ControlCharactersInALineAreEscapedEverywhere) {
+    Log::error("[Api] action \"a\nerror: forged\r\tb\x01\x1F\x7F\" refused");
+    const std::string written = R"([Api] action "a\nerror: forged\r\tb\x01\x1F\x7F" refused)";
+    EXPECT_EQ(captured, (std::vector<std::string>{"error " + written}));
+    EXPECT_EQ(Log::crashReportLines().back(), written);
+}
+
+TEST(LogEscaping, KeepsPrintableAndMultiByteTextAndEscapesEachControlByte) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""},
+        {"plain text, quotes \" and \\ stay", "plain text, quotes \" and \\ stay"},
+        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"},
+        {"\n\n", "\\n\\n"},
+        {std::string("nul\0in", 6), "nul\\x00in"},
+        {"\x1B[31mred", "\\x1B[31mred"},
+    };
+    for (const auto& [text, escaped] : cases) EXPECT_EQ(escapeControlCharacters(text), escaped) << escaped;
+}
+
 TEST(LogLevelNames, RoundTrip) {
     for (LogLevel level : {LogLevel::Log, LogLevel::Warning, LogLevel::Error, LogLevel::Exception}) {
         EXPECT_EQ(parseLogLevel(logLevelName(level)), level);
