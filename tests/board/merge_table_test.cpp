@@ -184,6 +184,43 @@ TEST_F(MergeTableTest, StoredBoardRoundTripsAndWithoutTableIsEmpty) {
     EXPECT_TRUE(bare.table.inventory.empty());
 }
 
+TEST_F(MergeTableTest, SidesBeyondTheBoundReadAsAnAbsentBoard) {
+    struct Case {
+        const char* stored;
+        std::int32_t width;
+        std::int32_t height;
+    };
+    const std::vector<Case> cases = {
+        {R"({"width":1000,"height":100000})", 0, 0}, {R"({"width":2147483647,"height":2147483647})", 0, 0},
+        {R"({"width":65,"height":1})", 0, 0},        {R"({"width":3,"height":-1})", 0, 0},
+        {R"({"width":64,"height":64})", 64, 64},     {R"({"width":7,"height":9})", 7, 9},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const MergeTable table = JSONObject::read<MergeTable>(JSONObject(c.stored));
+        EXPECT_EQ(table.width(), c.width) << c.stored;
+        EXPECT_EQ(table.height(), c.height) << c.stored;
+        EXPECT_EQ(table.cells().size(), static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height));
+        const bool bounded = c.width == 0;
+        EXPECT_EQ(log.lines().size(), bounded ? 1u : 0u) << c.stored;
+        if (bounded) EXPECT_NE(log.lines()[0].find("beyond 64 a side"), std::string::npos) << log.lines()[0];
+    }
+}
+
+TEST_F(MergeTableTest, StoredBoardIdOrRevisionOfTheWrongKindReadsAsAbsent) {
+    LogCapture log;
+    const PlayerMergeTable read = JSONObject::read<PlayerMergeTable>(
+        JSONObject(R"({"id":{"main":1},"revisionId":{"a":"0f8fad5b-d9cb-469f-a165-70867728950e"},)"
+                   R"("table":{"width":1,"height":1,"cells":[{"content":{"item":"toy:2"}}]}})"));
+    EXPECT_EQ(read.tableId, "");
+    EXPECT_TRUE(read.revisionId.isEmpty());
+    EXPECT_EQ(read.table.getCell(0, 0)->content->item, catalogue.item("toy", 2)) << "the rest still reads";
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_NE(log.lines()[0].find("\"id\" reads as absent"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[1].find("\"revisionId\" reads as absent"), std::string::npos) << log.lines()[1];
+    EXPECT_TRUE(PlayerMergeTable::readRevisionId(JSONObject(R"({"revisionId":[1]})")).isEmpty());
+}
+
 TEST_F(MergeTableTest, GetCellAnswersNoneOffTheGrid) {
     MergeTable table(7, 9);
     EXPECT_EQ(table.getCell(-1, 0), nullptr);

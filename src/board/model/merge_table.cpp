@@ -2,6 +2,9 @@
 
 #include "board/model/merge_item_extension.h"
 #include "core/json/json_array.h"
+#include "platform/engine/log.h"
+
+#include <fmt/format.h>
 
 namespace bw {
 
@@ -57,6 +60,12 @@ JSONObject MergeTable::toJSON() const {
 void MergeTable::fromJSON(const JSONObject& obj) {
     width_ = obj.getInt(kWidthKey);
     height_ = obj.getInt(kHeightKey);
+    if (width_ < 0 || height_ < 0 || width_ > kMaxSide || height_ > kMaxSide) {
+        engine::Log::error(fmt::format("[MergeTable] stored board {} x {} is beyond {} a side; it reads as absent",
+                                       width_, height_, kMaxSide));
+        width_ = 0;
+        height_ = 0;
+    }
     mergesSinceLastBubble = obj.getInt(kMergesSinceLastBubbleKey);
     inventoryCapacity = obj.getInt(kInventoryCapacityKey);
     cells_ = JSONArray::read<MergeCell>(obj.getArray(kCellsKey));

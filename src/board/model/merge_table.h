@@ -15,6 +15,9 @@ namespace bw {
 // the last bubble. Copies would share contents, so a board is moved or cloned.
 class MergeTable : public GenericTable<MergeCell>, public ITable, public IJsonSupport {
 public:
+    // The largest side a stored board may have; the catalogue's boards are far smaller.
+    static constexpr std::int32_t kMaxSide = 64;
+
     MergeTable() = default;
     MergeTable(std::int32_t width, std::int32_t height) : GenericTable(width, height) {}
     MergeTable(MergeTable&&) noexcept = default;
@@ -37,7 +40,8 @@ public:
     void propagateTime(std::int64_t timeDiff);
 
     JSONObject toJSON() const override;
-    // Contents whose item the catalogue does not know are dropped; ends with normalize.
+    // Contents whose item the catalogue does not know are dropped; a side below 0 or beyond kMaxSide is logged
+    // and the board reads as absent (0 x 0). Ends with normalize.
     void fromJSON(const JSONObject& obj) override;
 };
 

@@ -1,6 +1,8 @@
 #include "board/model/player_merge_table.h"
 
+#include "core/json/json_conversion.h"
 #include "core/json/json_extensions.h"
+#include "platform/engine/log.h"
 
 namespace bw {
 
@@ -10,7 +12,21 @@ constexpr const char* kIdKey = "id";
 constexpr const char* kRevisionIdKey = "revisionId";
 constexpr const char* kTableKey = "table";
 
+std::optional<std::string> readText(const JSONObject& obj, std::string_view key) {
+    try {
+        return obj.getString(key);
+    } catch (const JsonConversionError& failure) {
+        engine::Log::error(std::string("[PlayerMergeTable] the stored board's \"") + std::string(key) +
+                           "\" reads as absent: " + failure.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
+
+crypto::Guid PlayerMergeTable::readRevisionId(const JSONObject& storedBoard) {
+    return JsonExtensions::stringToGuid(readText(storedBoard, kRevisionIdKey));
+}
 
 JSONObject PlayerMergeTable::toJSON() const {
     JSONObject obj;
@@ -21,8 +37,8 @@ JSONObject PlayerMergeTable::toJSON() const {
 }
 
 void PlayerMergeTable::fromJSON(const JSONObject& obj) {
-    tableId = obj.getString(kIdKey).value_or("");
-    revisionId = JsonExtensions::getGuid(obj, kRevisionIdKey);
+    tableId = readText(obj, kIdKey).value_or("");
+    revisionId = readRevisionId(obj);
     table = JsonExtensions::readKey<MergeTable>(obj, kTableKey);
 }
 

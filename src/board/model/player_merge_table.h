@@ -18,8 +18,11 @@ public:
     MergeTable table;
 
     JSONObject toJSON() const override;
-    // Without "table" the board is empty, 0 x 0.
+    // Without "table" the board is empty, 0 x 0. An id or revision that is not text is logged and reads as
+    // absent.
     void fromJSON(const JSONObject& obj) override;
+    // The stored board's revision as fromJSON reads it; absent or malformed is the all-zero GUID.
+    static crypto::Guid readRevisionId(const JSONObject& storedBoard);
 };
 
 }  // namespace bw

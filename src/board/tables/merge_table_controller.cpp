@@ -9,7 +9,6 @@
 #include "board/tables/merge_level_scene_opener.h"
 #include "board/tables/merge_table_actions.h"
 #include "board/tables/stored_board_json.h"
-#include "core/json/json_extensions.h"
 #include "core/utils/point_extensions.h"
 #include "economy/levels/experience_lock_controller.h"
 #include "platform/engine/log.h"
@@ -89,7 +88,7 @@ void MergeTableController::init() {
 }
 
 void MergeTableController::onPlayerUpdated(const JSONObject& storedBoard) {
-    const crypto::Guid revision = JsonExtensions::getGuid(storedBoard, StoredBoardJson::kRevisionIdKey);
+    const crypto::Guid revision = PlayerMergeTable::readRevisionId(storedBoard);
     if (revision != lastRevision_) {
         // The board this controller saved last comes back with its revision: the typed board is kept.
         const bool ownSave = playerMergeTable_ && !revision.isEmpty() && playerMergeTable_->revisionId == revision;

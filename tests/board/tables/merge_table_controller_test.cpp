@@ -95,6 +95,27 @@ TEST_F(MergeTableControllerTest, CellsUnderLockedCloudsKeepTheInitialLayout) {
     EXPECT_EQ(queuedOf(kSave).size(), 0u) << "a stored board is not saved again at start";
 }
 
+TEST_F(MergeTableControllerTest, DamagedStoredBoardsLeaveTheBoardManagersWorking) {
+    const std::string revision = R"("revisionId":"0f8fad5b-d9cb-469f-a165-70867728950e")";
+    const std::vector<std::string> damaged = {
+        R"({"id":"main","revisionId":{"x":1},"table":{"width":7,"height":9}})",
+        R"({"id":{"x":"main"},)" + revision + R"(,"table":{"width":7,"height":9}})",
+        R"({"id":"main",)" + revision + R"(,"table":{"width":1000,"height":100000}})",
+        R"({"id":"main",)" + revision + R"(,"table":{"width":2147483647,"height":2147483647}})",
+    };
+    for (const std::string& stored : damaged) {
+        test::dropBoardManagers();
+        record().mergeData->mergeTables.clear();
+        record().mergeData->mergeTables.emplace_back(JSONObject(stored));
+        ASSERT_NO_THROW(startManagers()) << stored;
+        const MergeTablePtr board = mainController().lastTable().value();
+        ASSERT_TRUE(board) << stored;
+        EXPECT_EQ(board->width(), 7) << stored;
+        EXPECT_EQ(board->height(), 9) << stored;
+        EXPECT_EQ(board->cells().size(), 63u) << stored;
+    }
+}
+
 TEST_F(MergeTableControllerTest, SaveIsTakenFromItsEchoAndLaterRepublishesAreIgnored) {
     startManagers();
     MergeTableController& main = mainController();
