@@ -203,7 +203,9 @@ TEST_F(MergeTableTest, SidesBeyondTheBoundReadAsAnAbsentBoard) {
         EXPECT_EQ(table.cells().size(), static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height));
         const bool bounded = c.width == 0;
         EXPECT_EQ(log.lines().size(), bounded ? 1u : 0u) << c.stored;
-        if (bounded) EXPECT_NE(log.lines()[0].find("beyond 64 a side"), std::string::npos) << log.lines()[0];
+        if (bounded) {
+            EXPECT_NE(log.lines()[0].find("beyond 64 a side"), std::string::npos) << log.lines()[0];
+        }
     }
 }
 
