@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/cancellation.h"
+#include "platform/async/current_thread.h"
 #include "platform/async/thread_pool.h"
 
 #include <atomic>
@@ -39,7 +40,7 @@ public:
 
     // Unique in the process.
     std::uint64_t id() const { return id_; }
-    bool isMainThread() const { return std::this_thread::get_id() == mainThread_; }
+    bool isMainThread() const { return currentThread() == mainThread_; }
     std::int64_t frame() const { return frame_; }
     // Scaled seconds since the scheduler started.
     double time() const { return time_; }

@@ -1,3 +1,4 @@
+#include "platform/async/current_thread.h"
 #include "platform/async/scheduler.h"
 
 #include "frame_stepper.h"
@@ -19,9 +20,9 @@ struct ThreadTrace {
 
 Task<> roundTrip(ThreadTrace& trace) {
     co_await switchToThreadPool();
-    trace.worker = std::this_thread::get_id();
+    trace.worker = bw::async::currentThread();
     co_await switchToMainThread();
-    trace.afterReturn = std::this_thread::get_id();
+    trace.afterReturn = bw::async::currentThread();
 }
 
 Task<int> computeOnPool() {
@@ -31,7 +32,7 @@ Task<int> computeOnPool() {
 
 Task<std::thread::id> awaitPoolResult(int& value) {
     value = co_await computeOnPool();
-    co_return std::this_thread::get_id();
+    co_return bw::async::currentThread();
 }
 
 TEST(ThreadSwitch, RoundTripFromTheMainThreadToThePoolAndBack) {

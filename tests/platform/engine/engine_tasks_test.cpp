@@ -15,11 +15,11 @@ namespace {
 using EngineTasks = test::EngineFixture;
 
 async::Task<bool> roundTrip() {
-    const auto mainThread = std::this_thread::get_id();
+    const auto mainThread = bw::async::currentThread();
     co_await async::switchToThreadPool();
-    const bool wasOffMain = std::this_thread::get_id() != mainThread;
+    const bool wasOffMain = bw::async::currentThread() != mainThread;
     co_await async::switchToMainThread();
-    co_return wasOffMain&& std::this_thread::get_id() == mainThread;
+    co_return wasOffMain&& bw::async::currentThread() == mainThread;
 }
 
 TEST_F(EngineTasks, ThreadPoolRoundTripComesBackInTheRoutinePhase) {
