@@ -12,17 +12,6 @@
 namespace bw::render::testing {
 namespace {
 
-// Ten units per byte: three-byte characters (kana, ideographs, Hangul) are 30 wide.
-float fixedWidth(std::string_view text) {
-    return 10.0f * static_cast<float>(text.size());
-}
-
-std::vector<std::string> lines(std::string_view text, float maxWidth) {
-    std::vector<std::string> result;
-    for (const std::string_view line : breakLines(text, maxWidth, fixedWidth)) result.emplace_back(line);
-    return result;
-}
-
 TEST(BreakLines, WrapsChineseAndJapaneseBetweenCharactersAndKoreanAtSpaces) {
     struct Case {
         const char* text;

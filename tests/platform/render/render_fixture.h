@@ -3,12 +3,14 @@
 #include "platform/engine/log.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
+#include "platform/render/text_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bw::render::testing {
@@ -45,5 +47,17 @@ private:
 
 // Channels within a small distance, to allow for rounding in blending.
 ::testing::AssertionResult nearColor(Rgba8 actual, Rgba8 expected, int tolerance = 2);
+
+// Ten units per byte: three-byte characters (kana, ideographs, Hangul) are 30 wide.
+inline float fixedWidth(std::string_view text) {
+    return 10.0f * static_cast<float>(text.size());
+}
+
+// The lines breakLines makes of the text at fixedWidth.
+inline std::vector<std::string> lines(std::string_view text, float maxWidth) {
+    std::vector<std::string> result;
+    for (const std::string_view line : breakLines(text, maxWidth, fixedWidth)) result.emplace_back(line);
+    return result;
+}
 
 }  // namespace bw::render::testing
