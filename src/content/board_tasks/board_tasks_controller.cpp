@@ -32,8 +32,10 @@ std::int32_t BoardTasksController::getDoneTasks(TaskType taskType) const {
     if (taskType != TaskType::MainTask) return 0;
     std::int32_t done = 0;
     for (const std::int32_t chainId : finishedChains_) done += package_->chainLength(chainId);
+    // A known chain that is finished is counted by its length, not again by a state not yet normalised.
     for (const PlayerChainState& state : boardTasks_.chainStates) {
-        if (!finishedChains_.contains(state.chainId)) done += state.completedTasks;
+        if (!finishedChains_.contains(state.chainId) || !package_->findChain(state.chainId))
+            done += state.completedTasks;
     }
     return done;
 }
@@ -41,9 +43,9 @@ std::int32_t BoardTasksController::getDoneTasks(TaskType taskType) const {
 void BoardTasksController::finishTask(const ITaskPtr& task) {
     const auto* levelTask = dynamic_cast<const LevelTask*>(task.get());
     if (!levelTask || levelTask->tasksPackageId != package_->tasksId()) return;
-    const std::int32_t current =
-        finishedChains_.contains(levelTask->chainId) ? -1 : boardTasks_.getChainState(levelTask->chainId).completedTasks;
-    if (levelTask->chainSequenceId != current) {
+    const bool active = std::any_of(activeChains_.begin(), activeChains_.end(),
+                                    [&](const TasksChain* chain) { return chain->chainId == levelTask->chainId; });
+    if (!active || levelTask->chainSequenceId != boardTasks_.getChainState(levelTask->chainId).completedTasks) {
         engine::Log::warning(fmt::format("[BoardTasksController] {} is not the current task of chain {}; ignored",
                                          levelTask->taskId(), levelTask->chainId));
         return;
@@ -66,7 +68,7 @@ void BoardTasksController::init(ISubjectContext& context, ITaskController& taskC
     ExperienceManager::Instance().currentLevel().subscribe(
         &context, [rebuild](const std::int32_t&) { rebuild(); }, false);
     taskController.activeMapTasks().subscribe(
-        &context, [rebuild](const std::vector<IMapTaskPtr>&) { rebuild(); }, false);
+        &context, [rebuild](const std::shared_ptr<std::vector<IMapTaskPtr>>&) { rebuild(); }, false);
 }
 
 void BoardTasksController::onPlayerUpdated(const MergePlayer& mergePlayer) {

@@ -30,7 +30,8 @@ public:
     BehaviorSubjectRepeat<std::vector<IBoardTaskPtr>>& activeBoardTasks() override { return activeBoardTasks_; }
     // For MainTask: the tasks of the finished chains plus the counts of the others' states.
     std::int32_t getDoneTasks(TaskType taskType) const override;
-    // Advances the task's chain when the task is this package's and is the chain's current task.
+    // Advances the task's chain when the task is this package's and the current task of an active chain; any
+    // other task of the package (stale or repeated) is logged and ignored.
     void finishTask(const ITaskPtr& task) override;
     // The world's board holds the task's items and the player has its coins.
     bool canFinishTask(const ITask& task) const override;

@@ -27,7 +27,9 @@ public:
 
     void fromJSON(const JSONObject& obj) override;
     JSONObject toJSON() const override;
-    bool operator==(const PlayerChainState& other) const = default;
+    bool operator==(const PlayerChainState& other) const {
+        return chainId == other.chainId && completedTasks == other.completedTasks;
+    }
 };
 
 // The player's progress in one board task package; the merge part of the record lists them under
@@ -51,7 +53,10 @@ public:
 
     void fromJSON(const JSONObject& obj) override;
     JSONObject toJSON() const override;
-    bool operator==(const PlayerBoardTasks& other) const = default;
+    bool operator==(const PlayerBoardTasks& other) const {
+        return tasksId == other.tasksId && completedChains == other.completedChains &&
+               chainStates == other.chainStates && revision == other.revision;
+    }
 
     // A copy of the record's entry of the package, or none.
     static std::optional<PlayerBoardTasks> readFromRecord(const MergePlayer& mergePlayer, std::string_view tasksId);

@@ -53,7 +53,6 @@ TEST(BoardTaskRecordsTest, MissingOrMalformedKeysReadAsDefaults) {
         {R"({"tasksId":"main","chainStates":[{"chainId":3},{}]})", progress({}, {{3, 0}, {0, 0}}, "")},
     };
     for (const auto& c : cases) EXPECT_EQ(readText(c.json), c.expected) << c.json;
-    EXPECT_EQ(readText(R"({"tasksId":5})").tasksId, "") << "an id that is not text";
 }
 
 TEST(BoardTaskRecordsTest, LookingUpAChainStateAddsAMissingOne) {

@@ -429,7 +429,9 @@ TEST_F(MainPackageTest, CountsAndHistogramsMatchTheShippedContent) {
         const auto& items = task->mergeItems();
         ++byRequirementCount[items.size()];
         requirements += static_cast<int>(items.size());
-        if (items.size() == 2) EXPECT_NE(items[0], items[1]) << task->taskId() << " asks the same item twice";
+        if (items.size() == 2) {
+            EXPECT_NE(items[0], items[1]) << task->taskId() << " asks the same item twice";
+        }
         for (const MergeItemQuantity& item : items) {
             const MergeItemPtr found = item.item();
             ASSERT_TRUE(found) << item.mergeItemSerializationId;
