@@ -60,14 +60,12 @@ void BoardTasksResetPendingAction::updatePlayer(MergePlayer& mergePlayer) {
 }
 
 void registerBoardTaskActions(PendingActionRegistry& registry) {
-    registry.registerKind(std::string(BoardTasksSavePendingAction::kActionId), "1.0",
-                          [](const JSONObject& params) -> PendingActionPtr {
-                              return BoardTasksSavePendingAction::fromParams(params);
-                          });
-    registry.registerKind(std::string(BoardTasksResetPendingAction::kActionId), "1.0",
-                          [](const JSONObject& params) -> PendingActionPtr {
-                              return BoardTasksResetPendingAction::fromParams(params);
-                          });
+    registry.registerKind(
+        std::string(BoardTasksSavePendingAction::kActionId), "1.0",
+        [](const JSONObject& params) -> PendingActionPtr { return BoardTasksSavePendingAction::fromParams(params); });
+    registry.registerKind(
+        std::string(BoardTasksResetPendingAction::kActionId), "1.0",
+        [](const JSONObject& params) -> PendingActionPtr { return BoardTasksResetPendingAction::fromParams(params); });
 }
 
 }  // namespace bw

@@ -31,14 +31,14 @@ LevelTasksBuilderBase::LevelTaskBuilder& LevelTasksBuilderBase::LevelTaskBuilder
     return *this;
 }
 
-LevelTasksBuilderBase::LevelTaskBuilder& LevelTasksBuilderBase::LevelTaskBuilder::requiresItem(const std::string& groupId,
-                                                                                         std::int32_t level) {
+LevelTasksBuilderBase::LevelTaskBuilder& LevelTasksBuilderBase::LevelTaskBuilder::requiresItem(
+    const std::string& groupId, std::int32_t level) {
     task_->requiredItems.push_back(catalogueItem(groupId, level));
     return *this;
 }
 
 LevelTasksBuilderBase::LevelTaskBuilder& LevelTasksBuilderBase::LevelTaskBuilder::prize(const std::string& groupId,
-                                                                                      std::int32_t level) {
+                                                                                        std::int32_t level) {
     if (task_->prizes.size() >= MAX_PRIZES) throw std::runtime_error("Too many prizes in task");
     task_->prizes.push_back(catalogueItem(groupId, level));
     return *this;

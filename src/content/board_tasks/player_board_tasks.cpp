@@ -35,7 +35,8 @@ JSONObject PlayerChainState::toJSON() const {
     return obj;
 }
 
-PlayerBoardTasks::PlayerBoardTasks(std::string tasksId) : tasksId(std::move(tasksId)), revision(crypto::Guid::newGuid()) {}
+PlayerBoardTasks::PlayerBoardTasks(std::string tasksId)
+    : tasksId(std::move(tasksId)), revision(crypto::Guid::newGuid()) {}
 
 PlayerChainState& PlayerBoardTasks::getChainState(std::int32_t chainId) {
     const auto found = std::find_if(chainStates.begin(), chainStates.end(),

@@ -30,9 +30,11 @@ engine::Routine TaskManager::init() {
     if (const auto& record = stored.result()) shownTasksState_ = *record;
 
     ISubjectContext& context = LocalApi::Instance().ManagersContext();
-    auto boardTasks = std::make_shared<BoardTasksController>(TasksList::getPackage(), [this](std::int32_t taskId) {
-        return mainTasks_ && mainTasks_->isMapTaskDone(taskId);
-    });
+    auto boardTasks =
+        std::make_shared<BoardTasksController>(TasksList::getPackage(), [weak = weak_from_this()](std::int32_t taskId) {
+            const auto alive = weak.lock();
+            return alive && alive->mainTasks_ && alive->mainTasks_->isMapTaskDone(taskId);
+        });
     mainTasks_ = std::make_unique<WorldTasks>(WORLD_ID_MAIN, context, WorldStoryData::mainTasks(),
                                               std::vector<IExtraTaskControllerPtr>{boardTasks});
     holidayTasks_ = std::make_unique<WorldTasks>(WORLD_ID_HOLIDAY, context, WorldStoryData::holidayTasks(),
@@ -41,11 +43,16 @@ engine::Routine TaskManager::init() {
     TaskManagerMainTasksAccessor::install(&mainTasks_->controller());
 
     ExperienceManager::Instance().currentLevel().subscribe(
-        &context, [this](const std::int32_t& level) { onLevelChanged(level); }, false);
+        &context,
+        [weak = weak_from_this()](const std::int32_t& level) {
+            if (const auto alive = weak.lock()) alive->onLevelChanged(level);
+        },
+        false);
     Api::Instance().playerUpdate().subscribe(
         &context,
-        [this](const PlayerPtr& player) {
-            if (player) onPlayerUpdated(*player);
+        [weak = weak_from_this()](const PlayerPtr& player) {
+            const auto alive = weak.lock();
+            if (alive && player) alive->onPlayerUpdated(*player);
         },
         false);
 }

@@ -39,8 +39,8 @@ public:
     void onLevelChanged(std::int32_t newLevel);
     // The action button of a task: a task that cannot be done shows its message and is reported; otherwise
     // `finishTaskActions` runs, the start is reported and the sound plays.
-    void doTask(ITaskController& worldTaskController, const ITaskPtr& task, const std::function<void()>& finishTaskActions,
-                const std::string& soundStartTask);
+    void doTask(ITaskController& worldTaskController, const ITaskPtr& task,
+                const std::function<void()>& finishTaskActions, const std::string& soundStartTask);
     // Reports the finish (a map task once its script ran and it is done) and hands the task to its controller.
     void finishTask(ITaskController& worldTaskController, const ITaskPtr& task);
     void startTaskAnimation(const IMapTask& task, std::function<void(bool played)> callback);

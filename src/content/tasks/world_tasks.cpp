@@ -15,7 +15,11 @@ WorldTasks::WorldTasks(const std::string& worldId, ISubjectContext& context, Ser
     for (const IExtraTaskControllerPtr& extra : extraTaskControllers_) extra->init(context, *controller_);
     for (const IExtraTaskControllerPtr& extra : extraTaskControllers_) {
         extra->activeBoardTasks().subscribe(
-            &context, [this](const std::vector<IBoardTaskPtr>&) { publishBoardTasks(); }, false);
+            &context,
+            [this, alive = std::weak_ptr<int>(alive_)](const std::vector<IBoardTaskPtr>&) {
+                if (!alive.expired()) publishBoardTasks();
+            },
+            false);
     }
 }
 

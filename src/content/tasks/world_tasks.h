@@ -42,6 +42,8 @@ private:
 
     std::shared_ptr<WorldTaskController> controller_;
     std::vector<IExtraTaskControllerPtr> extraTaskControllers_;
+    // Subscriptions in the managers' context outlive this object until the context is released.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace bw

@@ -33,12 +33,14 @@ PlayerBoardTasks readText(const char* json) {
 
 TEST(BoardTaskRecordsTest, TheRecordWritesAllFourKeysAndReadsBackTheSame) {
     const PlayerBoardTasks record = progress({0, 1}, {{7, 2}, {15, 0}});
-    EXPECT_EQ(record.toJSON().ToString(),
-              std::string(R"({"tasksId":"main","completedChains":[0,1],"chainStates":[{"chainId":7,"completedTasks":2},)") +
-                  R"({"chainId":15,"completedTasks":0}],"revision":")" + kRevision + R"("})");
+    EXPECT_EQ(
+        record.toJSON().ToString(),
+        std::string(R"({"tasksId":"main","completedChains":[0,1],"chainStates":[{"chainId":7,"completedTasks":2},)") +
+            R"({"chainId":15,"completedTasks":0}],"revision":")" + kRevision + R"("})");
     EXPECT_EQ(JSONObject::read<PlayerBoardTasks>(record.toJSON()), record);
-    EXPECT_EQ(PlayerBoardTasks().toJSON().ToString(),
-              R"({"tasksId":"","completedChains":[],"chainStates":[],"revision":"00000000-0000-0000-0000-000000000000"})");
+    EXPECT_EQ(
+        PlayerBoardTasks().toJSON().ToString(),
+        R"({"tasksId":"","completedChains":[],"chainStates":[],"revision":"00000000-0000-0000-0000-000000000000"})");
 }
 
 TEST(BoardTaskRecordsTest, MissingOrMalformedKeysReadAsDefaults) {
@@ -99,7 +101,10 @@ TEST_F(BoardTaskRulesTest, OverridingNeverLosesProgress) {
         Ids completed;
         States states;
     } cases[] = {
-        {"completed chains join and their states go", progress({0}, {{1, 3}}), progress({0, 1}, {{7, 2}}), {0, 1},
+        {"completed chains join and their states go",
+         progress({0}, {{1, 3}}),
+         progress({0, 1}, {{7, 2}}),
+         {0, 1},
          {{7, 2}}},
         {"the larger count stays", progress({}, {{7, 5}}), progress({}, {{7, 2}}), {}, {{7, 5}}},
         {"the larger count wins", progress({}, {{7, 2}}), progress({}, {{7, 5}, {15, 1}}), {}, {{7, 5}, {15, 1}}},
@@ -167,8 +172,8 @@ TEST(BoardTaskActionsTest, TheRegistryRebuildsBothActionsFromTheirParcels) {
     PendingActionRegistry registry;
     registerBoardTaskActions(registry);
     const PlayerBoardTasks saved = progress({0}, {{1, 2}});
-    const PendingActionPtr save = registry.create(
-        PendingActionParcel::create(std::make_shared<BoardTasksSavePendingAction>(saved)));
+    const PendingActionPtr save =
+        registry.create(PendingActionParcel::create(std::make_shared<BoardTasksSavePendingAction>(saved)));
     ASSERT_TRUE(std::dynamic_pointer_cast<BoardTasksSavePendingAction>(save));
     EXPECT_EQ(std::dynamic_pointer_cast<BoardTasksSavePendingAction>(save)->boardTasks, saved);
     const PendingActionPtr reset =

@@ -178,7 +178,9 @@ class MapGatedPackage final : public LevelTasksBuilder<MapGatedPackage> {
 public:
     MapGatedPackage() : LevelTasksBuilder("main") {}
     void buildTasks() override {
-        chain(3, "gated").requiresTasks({12, 14}).tasks({task(BoardTaskHero::HeroMom).coins(50).requiresItem("tool", 2)});
+        chain(3, "gated")
+            .requiresTasks({12, 14})
+            .tasks({task(BoardTaskHero::HeroMom).coins(50).requiresItem("tool", 2)});
     }
 };
 

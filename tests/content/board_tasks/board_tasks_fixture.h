@@ -53,7 +53,9 @@ protected:
         controller->init(context, world);
         return *controller;
     }
-    std::optional<PlayerBoardTasks> recordEntry() { return PlayerBoardTasks::readFromRecord(*record().mergeData, "main"); }
+    std::optional<PlayerBoardTasks> recordEntry() {
+        return PlayerBoardTasks::readFromRecord(*record().mergeData, "main");
+    }
     std::vector<std::string> activeIds() const {
         std::vector<std::string> ids;
         for (const IBoardTaskPtr& task : controller->activeBoardTasks().value()) ids.push_back(task->taskId());

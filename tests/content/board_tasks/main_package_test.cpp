@@ -347,7 +347,8 @@ std::string itemsOf(const LevelTask& task) {
 
 std::vector<LevelTaskPtr> allTasks(const TasksPackage& package) {
     std::vector<LevelTaskPtr> tasks;
-    for (const TasksChainPtr& chain : package.chains()) tasks.insert(tasks.end(), chain->tasks.begin(), chain->tasks.end());
+    for (const TasksChainPtr& chain : package.chains())
+        tasks.insert(tasks.end(), chain->tasks.begin(), chain->tasks.end());
     return tasks;
 }
 
@@ -461,8 +462,9 @@ TEST_F(MainPackageTest, CountsAndHistogramsMatchTheShippedContent) {
                                                   {"chest-web-furniture:0", 4},
                                                   {"chest-web-toys:0", 13},
                                                   {"chest-web-vegetables:0", 13}}));
-    EXPECT_EQ(coins, (std::map<std::int32_t, int>{
-                         {50, 49}, {70, 14}, {100, 40}, {110, 85}, {120, 36}, {150, 8}, {160, 13}, {170, 19}, {180, 1}}));
+    EXPECT_EQ(coins,
+              (std::map<std::int32_t, int>{
+                  {50, 49}, {70, 14}, {100, 40}, {110, 85}, {120, 36}, {150, 8}, {160, 13}, {170, 19}, {180, 1}}));
     using Range = std::pair<std::int32_t, std::int32_t>;
     EXPECT_EQ(requiredLevels, (std::map<std::string, Range>{{"tool", {1, 7}},
                                                             {"paint", {1, 5}},

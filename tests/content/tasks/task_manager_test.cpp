@@ -139,13 +139,15 @@ TEST_F(TaskManagerTest, ARefusedTaskToastsAndReportsWhileADoableOneStartsItsActi
     ListedTasksController controller;
     const ITaskPtr task = std::make_shared<ToastingTask>();
     int actions = 0;
-    TaskManager::Instance().doTask(controller, task, [&] { ++actions; }, "task-start");
+    TaskManager::Instance().doTask(
+        controller, task, [&] { ++actions; }, "task-start");
     EXPECT_EQ(actions, 0);
     EXPECT_EQ(services.calls, (TaskIds{"toast Bring the hammer first.", "refused toasting"}));
 
     services.calls.clear();
     controller.finishable = {"toasting"};
-    TaskManager::Instance().doTask(controller, task, [&] { ++actions; }, "task-start");
+    TaskManager::Instance().doTask(
+        controller, task, [&] { ++actions; }, "task-start");
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(services.calls, (TaskIds{"start toasting", "sound task-start"}));
 }
