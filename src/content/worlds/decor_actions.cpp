@@ -20,4 +20,8 @@ PendingActionPtr DecorActions::createBuyNewDecor(const DecorId& decor) {
     return factory ? factory(decor) : nullptr;
 }
 
+bool DecorActions::isBuyNewDecorInstalled() {
+    return bool(buyNewDecorFactory());
+}
+
 }  // namespace bw

@@ -17,6 +17,7 @@ public:
     static void installBuyNewDecor(BuyNewDecorFactory factory);
     // None while no factory is installed.
     static PendingActionPtr createBuyNewDecor(const DecorId& decor);
+    static bool isBuyNewDecorInstalled();
 };
 
 }  // namespace bw
