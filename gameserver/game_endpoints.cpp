@@ -7,6 +7,7 @@
 #include "board/discovery/discovery_actions.h"
 #include "board/tables/merge_table_actions.h"
 #include "content/board_tasks/board_tasks_actions.h"
+#include "content/worlds/approve_task_action.h"
 #include "economy/economy_pending_actions.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/guid.h"
@@ -17,6 +18,7 @@
 #include "server/api/device_token.h"
 #include "server/backend/body_codec.h"
 #include "server/pending/pending_action_parcel.h"
+#include "story/decor/buy_new_decor_action.h"
 
 #include <fmt/format.h>
 
@@ -53,6 +55,8 @@ MergeProfileDiff summaryOf(const Player& player) {
 GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings)
     : database_(database), settings_(std::move(settings)) {
     registerEconomyActions(registry_);
+    registerWorldProgressActions(registry_);
+    registerStoryActions(registry_);
     registerMergeTableActions(registry_);
     registerDiscoveryActions(registry_);
     registerBoardTaskActions(registry_);

@@ -56,6 +56,7 @@
 #include "social/friends/friends_manager.h"
 #include "social/friends/requests_manager.h"
 #include "story/daily_tasks/task_items_for_daily_task.h"
+#include "story/decor/task_decor_benefit_processor.h"
 #include "tools/settings/update_game_route.h"
 #include "tools/settings/zendesk_help.h"
 #include "tools/startup/game_board_services.h"
@@ -213,6 +214,7 @@ void GameManagers::install() {
     ServerManagers::install();
     MergeItemsCatalogue::install(&ItemsList::Instance());
     GameBoardServices::install();
+    TaskDecorBenefitProcessor::install();
     provideSteps();
     provideServices();
     provideLogIn();

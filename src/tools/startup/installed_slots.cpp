@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "board/model/merge_items_catalogue.h"
+#include "content/worlds/decor_actions.h"
+#include "economy/wallet/transaction_benefit_processor.h"
 #include "server/api/api_v2.h"
 #include "server/auth/api_auth.h"
 #include "server/auth/log_in_services.h"
@@ -68,6 +70,9 @@ void checkRecordsAndInstances(SlotList& slots) {
     slots.need(ApiPendingActions::canBuildInstance(), "factory of ApiPendingActions");
     slots.need(ApiV2::canBuildInstance(), "factory of ApiV2");
     slots.need(MergeItemsCatalogue::isInstalled(), "MergeItemsCatalogue");
+    slots.need(TransactionBenefitProcessor::Instance().processor(BenefitProcessorSlot::TaskDecors) != nullptr,
+               "gift processor of the task decorations");
+    slots.need(DecorActions::isBuyNewDecorInstalled(), "DecorActions buy-new-decor");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "board/model/merge_items_catalogue.h"
 #include "content/tasks/fixture_board_task.h"
 #include "content/tasks/ser_task.h"
@@ -22,13 +24,15 @@ protected:
         board.getCell({3, 3})->content = item("paint", 1);
         board.getCell({4, 3})->content = item("paint", 1);
         mainController().setNewTable(board, PendingActionMode::SaveLater);
+        controller.emplace("main", "main");
     }
 
     static MergeCellContentPtr item(std::string_view groupId, std::int32_t level) {
         return std::make_shared<MergeCellContent>(MergeItemsCatalogue::current().getItem(groupId, level));
     }
 
-    WorldTaskController controller{"main", "main"};
+    // Made once the registry holds the main board.
+    std::optional<WorldTaskController> controller;
 };
 
 TEST_F(TaskProgressTest, ProgressIsTheShareOfMetRequirements) {
@@ -51,16 +55,16 @@ TEST_F(TaskProgressTest, ProgressIsTheShareOfMetRequirements) {
         SCOPED_TRACE(c.name);
         CoinsManager::Instance().setCoinsQuantity(c.coins);
         const test::FixtureBoardTask task(c.items, "task", c.price);
-        EXPECT_FLOAT_EQ(TaskControllerExtensions::getFinishProgress(controller, task), c.progress);
-        EXPECT_EQ(TaskControllerExtensions::getTaskPopUpPriority(controller, task),
+        EXPECT_FLOAT_EQ(TaskControllerExtensions::getFinishProgress(*controller, task), c.progress);
+        EXPECT_EQ(TaskControllerExtensions::getTaskPopUpPriority(*controller, task),
                   task.getTaskPopUpPriority(c.progress));
     }
     SerTask story;
     story.setRequiresCoins(100);
     CoinsManager::Instance().setCoinsQuantity(0);
-    EXPECT_EQ(TaskControllerExtensions::getTaskPopUpPriority(controller, story), 0);
+    EXPECT_EQ(TaskControllerExtensions::getTaskPopUpPriority(*controller, story), 0);
     CoinsManager::Instance().setCoinsQuantity(100);
-    EXPECT_EQ(TaskControllerExtensions::getTaskPopUpPriority(controller, story), 1);
+    EXPECT_EQ(TaskControllerExtensions::getTaskPopUpPriority(*controller, story), 1);
 }
 
 }  // namespace
