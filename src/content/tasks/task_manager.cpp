@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "board/tables/merge_tables_manager.h"
 #include "board/tables/task_manager_main_tasks_accessor.h"
 #include "content/board_tasks/board_tasks_controller.h"
 #include "content/board_tasks/tasks_list.h"
@@ -20,7 +21,7 @@
 namespace bw {
 
 TaskManager::~TaskManager() {
-    if (mainTasks_ && TaskManagerMainTasksAccessor::installed() == &mainTasks_->controller())
+    if (mainTasks_ && TaskManagerMainTasksAccessor::installed() == mainTasks_.get())
         TaskManagerMainTasksAccessor::install(nullptr);
 }
 
@@ -35,12 +36,15 @@ engine::Routine TaskManager::init() {
             const auto alive = weak.lock();
             return alive && alive->mainTasks_ && alive->mainTasks_->isMapTaskDone(taskId);
         });
-    mainTasks_ = std::make_unique<WorldTasks>(WORLD_ID_MAIN, context, WorldStoryData::mainTasks(),
-                                              std::vector<IExtraTaskControllerPtr>{boardTasks});
-    holidayTasks_ = std::make_unique<WorldTasks>(WORLD_ID_HOLIDAY, context, WorldStoryData::holidayTasks(),
-                                                 std::vector<IExtraTaskControllerPtr>{});
+    const MergeTableControllerPtr mainBoard = MergeTablesManager::Instance().getMainTableController();
+    mainTasks_ = std::make_shared<WorldTaskController>(WORLD_ID_MAIN, context, mainBoard, WorldStoryData::mainTasks(),
+                                                       std::vector<IExtraTaskControllerPtr>{boardTasks});
+    holidayTasks_ = std::make_shared<WorldTaskController>(WORLD_ID_HOLIDAY, context, mainBoard,
+                                                          WorldStoryData::holidayTasks(),
+                                                          std::vector<IExtraTaskControllerPtr>{});
     extraTasks_ = {holidayTasks_.get()};
-    TaskManagerMainTasksAccessor::install(&mainTasks_->controller());
+    TaskManagerMainTasksAccessor::install(mainTasks_.get());
+    if (const PlayerPtr& player = Api::Instance().currentPlayer()) onPlayerUpdated(*player);
 
     ExperienceManager::Instance().currentLevel().subscribe(
         &context,
@@ -58,11 +62,11 @@ engine::Routine TaskManager::init() {
 }
 
 WorldTaskController* TaskManager::mainTasks() {
-    return mainTasks_ ? &mainTasks_->controller() : nullptr;
+    return mainTasks_.get();
 }
 
 WorldTaskController* TaskManager::holidayTasks() {
-    return holidayTasks_ ? &holidayTasks_->controller() : nullptr;
+    return holidayTasks_.get();
 }
 
 void TaskManager::onPlayerUpdated(const Player& me) {
@@ -70,26 +74,23 @@ void TaskManager::onPlayerUpdated(const Player& me) {
     if (holidayTasks_) holidayTasks_->onPlayerUpdated(me);
 }
 
+// A level change alone does not rebuild the map tasks on offer.
 void TaskManager::onLevelChanged(std::int32_t /*newLevel*/) {
-    if (mainTasks_) mainTasks_->refreshTasksRequirements();
+    const PlayerPtr& player = Api::Instance().currentPlayer();
+    if (mainTasks_ && player) mainTasks_->onPlayerUpdated(*player);
 }
 
-WorldTasks* TaskManager::worldOf(const ITaskController& controller) {
-    if (mainTasks_ && &mainTasks_->controller() == &controller) return mainTasks_.get();
-    if (holidayTasks_ && &holidayTasks_->controller() == &controller) return holidayTasks_.get();
+WorldTaskController* TaskManager::worldOf(const ITaskController& controller) {
+    if (mainTasks_ && mainTasks_.get() == &controller) return mainTasks_.get();
+    if (holidayTasks_ && holidayTasks_.get() == &controller) return holidayTasks_.get();
     return nullptr;
-}
-
-bool TaskManager::canFinishTask(ITaskController& controller, const ITask& task) {
-    WorldTasks* world = worldOf(controller);
-    return world ? world->canFinishTask(task) : controller.canFinishTask(task);
 }
 
 void TaskManager::doTask(ITaskController& worldTaskController, const ITaskPtr& task,
                          const std::function<void()>& finishTaskActions, const std::string& soundStartTask) {
     if (!task) return;
     ITaskManagerServices& services = TaskManagerServices::current();
-    if (!canFinishTask(worldTaskController, *task)) {
+    if (!worldTaskController.canFinishTask(*task)) {
         services.showToast(task->toastIfCanNotFinishTask());
         services.logCantFinishTask(*task, worldTaskController.analyticsEventInfo());
         return;
@@ -107,7 +108,7 @@ void TaskManager::finishTask(ITaskController& worldTaskController, const ITaskPt
         const ITaskController* controller = &worldTaskController;
         startTaskAnimation(*mapTask, [weak = weak_from_this(), mapTask, controller, eventInfo](bool played) {
             const auto alive = weak.lock();
-            WorldTasks* world = alive ? alive->worldOf(*controller) : nullptr;
+            WorldTaskController* world = alive ? alive->worldOf(*controller) : nullptr;
             const bool done = played && world && world->isMapTaskDone(mapTask->tasksEditorId());
             if (done) TaskManagerServices::current().logFinishTask(*mapTask, eventInfo);
             engine::Log::log(std::string("Task done=") + (done ? "True" : "False"));
@@ -115,10 +116,7 @@ void TaskManager::finishTask(ITaskController& worldTaskController, const ITaskPt
     } else {
         services.logFinishTask(*task, eventInfo);
     }
-    if (WorldTasks* world = worldOf(worldTaskController))
-        world->finishTask(task);
-    else
-        worldTaskController.finishTask(task);
+    worldTaskController.finishTask(task);
 }
 
 void TaskManager::startTaskAnimation(const IMapTask& task, std::function<void(bool played)> callback) {
@@ -155,7 +153,8 @@ std::int32_t TaskManager::getPriceForHolidayServerId(const IMapTask& task, std::
                                                      TaskPricingMode /*pricingMode*/) const {
     if (serverId == SerTask::ServerId_Done) return 0;
     if (TaskManagerServices::current().isHolidayDecorPaid(task, serverId)) return 0;
-    return holidayTasks_ ? holidayTasks_->getPaidDecorPrice(task, serverId) : 0;
+    const auto* story = dynamic_cast<const SerTask*>(&task);
+    return holidayTasks_ && story ? holidayTasks_->getPaidDecorPrice(*story, serverId) : 0;
 }
 
 std::int32_t TaskManager::getDecorSeed(std::int64_t createdMs, std::int32_t tasksEditorId) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "content/tasks/i_task_controller.h"
 #include "content/tasks/shown_tasks_state.h"
 #include "content/tasks/task_pricing_mode.h"
-#include "content/tasks/world_tasks.h"
 #include "core/callbacks/signals.h"
 #include "core/runtime/manager.h"
 #include "platform/engine/routine.h"
@@ -74,19 +74,16 @@ public:
     // None before init.
     WorldTaskController* mainTasks();
     WorldTaskController* holidayTasks();
-    WorldTasks* mainWorld() { return mainTasks_.get(); }
-    WorldTasks* holidayWorld() { return holidayTasks_.get(); }
 
 private:
-    // The world whose controller this is, or none.
-    WorldTasks* worldOf(const ITaskController& controller);
-    bool canFinishTask(ITaskController& controller, const ITask& task);
+    // The world controller this is, or none.
+    WorldTaskController* worldOf(const ITaskController& controller);
 
     SignalInt signalOnNewDay_;
     ShownTasksState shownTasksState_;
-    std::unique_ptr<WorldTasks> mainTasks_;
-    std::unique_ptr<WorldTasks> holidayTasks_;
-    std::vector<WorldTasks*> extraTasks_;
+    std::shared_ptr<WorldTaskController> mainTasks_;
+    std::shared_ptr<WorldTaskController> holidayTasks_;
+    std::vector<WorldTaskController*> extraTasks_;
 };
 
 }  // namespace bw

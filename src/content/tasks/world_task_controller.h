@@ -12,13 +12,11 @@
 #include "board/tables/i_merge_table_controller.h"
 #include "content/tasks/i_task_controller.h"
 #include "content/tasks/ser_all_tasks.h"
+#include "content/tasks/task_pricing_mode.h"
 #include "content/tasks/world_decor_controller.h"
 #include "core/subjects/manual_subject_context.h"
 
 namespace bw {
-
-// The pricing of a decor choice.
-enum class TaskPricingMode : std::int32_t { NoDecor = 0, FirstChoice = 1, EditExisting = 2, FreeEditExisting = 3 };
 
 // The task controller of one world of the town map: from the world's story, the player's record of the world,
 // the main board, the map's cloud locks and its extra task controllers it keeps which map tasks are on offer and

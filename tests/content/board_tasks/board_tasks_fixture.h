@@ -16,13 +16,13 @@
 #include "economy/levels/player_experience.h"
 #include "economy/wallet/coins_manager.h"
 #include "testing/frame_loop.h"
-#include "testing/game_holders_scope.h"
 #include "testing/server_fixture.h"
+#include "tables/tables_fixture.h"
 
 namespace bw::test {
 
-// The game's holders and queue over memory with a fresh record, the experience manager at a chosen level and
-// the main world's controller without a board.
+// The game's holders and queue over memory with a fresh record and the board services, the experience manager
+// at a chosen level and a main world's controller without a board.
 class BoardTasksFixture : public ::testing::Test {
 protected:
     BoardTasksFixture() {
@@ -68,7 +68,7 @@ protected:
 
     testing::FrameLoop loop;
     testing::QueueFixture queue;
-    testing::GameHoldersScope holders{queue};
+    BoardServicesScope boards{queue};
     WorldTaskController world{"main", "main"};
     ManualSubjectContext context;
     std::shared_ptr<BoardTasksController> controller;

@@ -7,7 +7,7 @@
 #include "economy/levels/experience_manager.h"
 #include "economy/wallet/coins_manager.h"
 #include "game_server_harness.h"
-#include "testing/game_holders_scope.h"
+#include "tables/tables_fixture.h"
 #include "testing/log_recorder.h"
 
 namespace bw {
@@ -32,7 +32,7 @@ protected:
     }
     // The managers the task manager follows, then the task manager, as the managers' list starts them.
     TaskManager& startManagers() {
-        ExperienceManager::Instance().init();
+        boards.startManagers();
         loop.run(TaskManager::Instance().init());
         return TaskManager::Instance();
     }
@@ -53,7 +53,7 @@ protected:
     testing::FrameLoop loop;
     testing::ServerHarness server{std::nullopt, 0, testing::developmentServer};
     testing::ClientHarness client{loop, server.baseUrl()};
-    testing::GameHoldersScope holders{client.queue};
+    test::BoardServicesScope boards{client.queue};
 };
 
 TEST_F(GameServerBoardTasksTest, AFinishedChainReachesTheServerAndSurvivesARestart) {

@@ -88,7 +88,7 @@ protected:
     }
     TaskManager& startManager(std::int32_t level) {
         atLevel(level);
-        ExperienceManager::Instance().init();
+        boards.startManagers();
         loop.run(TaskManager::Instance().init());
         return TaskManager::Instance();
     }
