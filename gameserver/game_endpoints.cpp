@@ -7,6 +7,7 @@
 #include "board/discovery/discovery_actions.h"
 #include "board/tables/merge_table_actions.h"
 #include "economy/economy_pending_actions.h"
+#include "economy/wallet/purchase_actions.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/guid.h"
 #include "platform/crypto/secure_random.h"
@@ -52,6 +53,8 @@ MergeProfileDiff summaryOf(const Player& player) {
 GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings)
     : database_(database), settings_(std::move(settings)) {
     registerEconomyActions(registry_);
+    registerPurchaseActions(registry_,
+                            std::make_shared<const FullPriceList>(FullPriceList::fromJSON(settings_.priceList)));
     registerMergeTableActions(registry_);
     registerDiscoveryActions(registry_);
 }
