@@ -6,6 +6,7 @@
 
 #include "board/discovery/discovery_actions.h"
 #include "board/tables/merge_table_actions.h"
+#include "board/tables/purchase_board_items.h"
 #include "economy/economy_pending_actions.h"
 #include "economy/wallet/purchase_actions.h"
 #include "platform/crypto/base64.h"
@@ -53,6 +54,7 @@ MergeProfileDiff summaryOf(const Player& player) {
 GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings)
     : database_(database), settings_(std::move(settings)) {
     registerEconomyActions(registry_);
+    installPurchaseBoardItems();
     registerPurchaseActions(registry_,
                             std::make_shared<const FullPriceList>(FullPriceList::fromJSON(settings_.priceList)));
     registerMergeTableActions(registry_);

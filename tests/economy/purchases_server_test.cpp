@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "board/tables/purchase_board_items.h"
+#include "board/tables/stored_board_json.h"
 #include "economy/wallet/balances_actions.h"
 #include "economy/wallet/balances_manager.h"
 #include "economy/wallet/booster_manager.h"
@@ -8,6 +12,7 @@
 #include "economy/wallet/payment_transaction.h"
 #include "economy/wallet/pricelist_manager.h"
 #include "economy/wallet/product_id.h"
+#include "economy/wallet/purchase_board_contents.h"
 #include "economy/wallet/purchase_flow.h"
 #include "economy/wallet/store_purchase_action.h"
 #include "game_server_harness.h"
@@ -21,7 +26,9 @@ namespace {
 // A logged-in client of a local game server that sells from the packaged price list.
 class PurchasesServerTest : public ::testing::Test {
 protected:
-    PurchasesServerTest() {
+    // The packaged price list, unless the options change it.
+    explicit PurchasesServerTest(const testing::ServerOptionsChange& options = testing::developmentServer)
+        : server(std::nullopt, 0, options) {
         dropManagers();
         EXPECT_EQ(client.logIn(), ApiAuthenticateResult::Success);
         CrystalsManager::Instance().init();
@@ -69,7 +76,7 @@ protected:
 
     testing::LogRecorder log;
     testing::FrameLoop loop;
-    testing::ServerHarness server{std::nullopt, 0, testing::developmentServer};
+    testing::ServerHarness server;
     testing::ClientHarness client{loop, server.baseUrl()};
     testing::GameHoldersScope holders{client.queue};
 };
@@ -141,6 +148,71 @@ TEST_F(PurchasesServerTest, AStorePurchaseOfAnUnknownProductGrantsNothing) {
     EXPECT_EQ(stored().coreData->crystals, 100);
     EXPECT_TRUE(stored().coreData->transactions.empty());
     EXPECT_TRUE(log.contains("no product crystals_1000"));
+}
+
+// A server that also sells a pack of two flowers for the main board; the client's board makes their contents.
+class BoardItemsPurchaseTest : public PurchasesServerTest {
+protected:
+    static void sellFlowers(gameserver::GameServerOptions& options) {
+        testing::developmentServer(options);
+        static testing::TemporaryFolder folder;
+        std::ofstream(folder.path() / "price_list.json") << R"({"innerProducts": [{"productId": "flower_pack",
+            "crystalsPrice": 10, "benefit": {"mergeItems": [{"m": "Flower_2", "a": 2, "tableId": "main"}]}}]})";
+        options.dataRoot = folder.path();
+    }
+    BoardItemsPurchaseTest() : PurchasesServerTest(sellFlowers) {
+        installPurchaseBoardItems();
+        PurchaseBoardContents::current().makeContents = [this](const BonusGift&) {
+            JSONObject byBoard;
+            JSONArray contents;
+            for (const JSONObject& content : madeContents) contents.Add(content);
+            byBoard.set("main", contents);
+            return byBoard;
+        };
+        client.queue.pending.addAction(testing::boardSave("main", 9), PendingActionMode::SaveLater);
+        deliver();
+    }
+    ~BoardItemsPurchaseTest() override { PurchaseBoardContents::current() = PurchaseBoardContents(); }
+
+    std::vector<std::string> storedPendingItems() {
+        std::vector<std::string> items;
+        const auto boards = stored().toJSON().getObject("mergeData")->getArray("mergeTables");
+        for (int board = 0; boards && board < boards->Count(); ++board) {
+            const JSONArray pending = StoredBoardJson::pendingContent(*boards->getObject(board));
+            for (int i = 0; i < pending.Count(); ++i)
+                items.push_back(pending.getObject(i)->getString("item").value_or(""));
+        }
+        return items;
+    }
+    static JSONObject content(const std::string& item) {
+        JSONObject obj;
+        obj.set("item", item);
+        return obj;
+    }
+    void buyFlowers() {
+        auto product = std::make_shared<const InnerProduct>(InnerProduct::fromJSON(JSONObject::createFromString(
+            R"({"productId": "flower_pack", "crystalsPrice": 10,
+                "benefit": {"mergeItems": [{"m": "Flower_2", "a": 2, "tableId": "main"}]}})")));
+        auto action = std::make_shared<BuyInnerProductAction>(product);
+        action->boardContents = PurchaseBoardContents::current().make(product->benefit());
+        client.queue.pending.addAction(action, PendingActionMode::SaveImmediately);
+        deliver();
+    }
+
+    std::vector<JSONObject> madeContents{content("Flower_2"), content("Flower_2")};
+};
+
+TEST_F(BoardItemsPurchaseTest, TheClientsContentsGoToTheFrontOfTheStoredBoardOnce) {
+    buyFlowers();
+    EXPECT_EQ(storedPendingItems(), (std::vector<std::string>{"Flower_2", "Flower_2"}));
+    EXPECT_EQ(stored().coreData->crystals, 90);
+
+    madeContents = {content("Flower_2"), content("Gem_9")};
+    buyFlowers();
+    EXPECT_EQ(stored().coreData->crystals, 80) << "the price is still taken";
+    EXPECT_EQ(storedPendingItems(), (std::vector<std::string>{"Flower_2", "Flower_2"}))
+        << "contents that do not name the product's items are not taken";
+    EXPECT_TRUE(log.contains("the board items for main do not match the product"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "economy/wallet/transaction_benefit_processor.h"
+#include "economy/wallet/purchase_board_contents.h"
 #include "platform/engine/log.h"
 #include "server/player/player.h"
 
@@ -19,6 +19,7 @@ JSONObject BuyInnerProductAction::getActionParams() const {
     }
     JSONObject params = product->toJSON();
     params.set("product", product->toJSON());
+    if (!boardContents.Keys().empty()) params.set("boardContents", boardContents);
     params.set("giftVersion", 1);
     return params;
 }
@@ -39,7 +40,7 @@ void BuyInnerProductAction::updatePlayer(Player& player) {
         return;
     }
     // The benefit first: a benefit that fails leaves the record as it was, prices included.
-    TransactionBenefitProcessor::Instance().applyBenefit(id, player, product->benefit(), actionTime);
+    PurchaseBoardContents::current().apply(player, product->benefit(), boardContents, id, actionTime);
     player.coreData->coins -= product->coinsPrice;
     player.coreData->crystals -= product->crystalsPrice;
 }

@@ -10,8 +10,9 @@
 
 namespace bw {
 
-// Buys an inner product: charges its coins and crystals prices and applies its benefit. A record that cannot
-// pay both prices is left unchanged. Parameters: the product's JSON, the same under "product", "giftVersion": 1.
+// Buys an inner product: charges its coins and crystals prices and applies its benefit, board items from the
+// carried contents. A record that cannot pay both prices is left unchanged. Parameters: the product's JSON, the
+// same under "product", "boardContents" when there are any, "giftVersion": 1.
 class BuyInnerProductAction final : public PendingAction {
 public:
     static constexpr std::string_view kActionId = "economics.transactions.buy-inner-product";
@@ -20,6 +21,8 @@ public:
     explicit BuyInnerProductAction(std::shared_ptr<const InnerProduct> product);
 
     std::shared_ptr<const InnerProduct> product;
+    // The contents the buying client's boards made for the benefit's board items, by board.
+    JSONObject boardContents;
     // The id a parcel asked for when the replaying side had no such product.
     std::optional<std::string> unknownProductId;
 

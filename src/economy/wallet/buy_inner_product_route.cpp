@@ -3,6 +3,7 @@
 #include "economy/common/player_record_access.h"
 #include "economy/wallet/buy_inner_product_action.h"
 #include "economy/wallet/ensure_enough_routes.h"
+#include "economy/wallet/purchase_board_contents.h"
 #include "economy/wallet/purchase_screens.h"
 #include "economy/wallet/transaction_benefit_processor.h"
 #include "shell/scenes/game_scene.h"
@@ -75,8 +76,10 @@ void BuyInnerProductRoute::checkCrystals() {
 void BuyInnerProductRoute::complete() {
     // The check may have waited on the store: the coins must still cover the price when the purchase is queued.
     const Player* player = Api::Instance().currentPlayer().get();
+    auto action = std::make_shared<BuyInnerProductAction>(product_);
+    action->boardContents = PurchaseBoardContents::current().make(product_->benefit());
     if (!player || !BuyInnerProductAction::canPay(*player, *product_) ||
-        !queuePendingAction(std::make_shared<BuyInnerProductAction>(product_), PendingActionMode::SaveImmediately)) {
+        !queuePendingAction(action, PendingActionMode::SaveImmediately)) {
         showResult(false);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "economy/common/player_record_access.h"
 #include "economy/wallet/pricelist_manager.h"
+#include "economy/wallet/purchase_board_contents.h"
 #include "economy/wallet/store_purchase_action.h"
 #include "economy/wallet/transaction_benefit_processor.h"
 #include "platform/devices/fake_store.h"
@@ -38,6 +39,8 @@ void PurchaseFlow::purchase(const std::optional<InAppProduct>& product, const Pa
             purchasing = false;
             if (ok) {
                 auto action = std::make_shared<StorePurchaseAction>(purchase, purchase->productId(), params.extraId);
+                if (const BonusGift* benefit = action->benefit())
+                    action->boardContents = PurchaseBoardContents::current().make(*benefit);
                 ok = queuePendingAction(action, PendingActionMode::SaveImmediately);
                 if (ok) {
                     TransactionBenefitProcessor::Instance().logBenefitToAnalytics(*action->benefit(), params.referer,

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "economy/wallet/payment_transaction.h"
-#include "economy/wallet/transaction_benefit_processor.h"
+#include "economy/wallet/purchase_board_contents.h"
 #include "platform/engine/log.h"
 #include "server/player/player.h"
 
@@ -17,6 +17,7 @@ JSONObject StorePurchaseAction::getActionParams() const {
     JSONObject params;
     params.set("productId", productId);
     params.set("extraId", extraId);
+    if (!boardContents.Keys().empty()) params.set("boardContents", boardContents);
     params.set("giftVersion", 1);
     return params;
 }
@@ -35,7 +36,7 @@ void StorePurchaseAction::updatePlayer(Player& player) {
                                          productId, extraId));
         return;
     }
-    TransactionBenefitProcessor::Instance().applyBenefit(id, player, *gift, actionTime);
+    PurchaseBoardContents::current().apply(player, *gift, boardContents, id, actionTime);
     PaymentTransaction payment{productId, extraId, purchase->dollarPrice, actionTime, true};
     player.coreData->transactions.push_back(payment.toRecord());
 }

@@ -12,7 +12,8 @@ namespace bw {
 
 // The benefit of a real-money purchase the store confirmed: applies the product's benefit (or that of the
 // alternative chosen by the extra id) and appends the payment to "transactions" (variation = extra id, the
-// dollar price, the action's time, sandbox). Parameters {"productId", "extraId", "giftVersion": 1}. A product
+// dollar price, the action's time, sandbox). Parameters {"productId", "extraId", "boardContents" when there
+// are any, "giftVersion": 1}; board items come from the carried contents. A product
 // or extra the replaying side does not sell changes nothing.
 class StorePurchaseAction final : public PendingAction {
 public:
@@ -23,6 +24,8 @@ public:
     std::shared_ptr<const Purchase> purchase;
     std::string productId;
     std::string extraId;
+    // The contents the buying client's boards made for the benefit's board items, by board.
+    JSONObject boardContents;
 
     std::string actionId() const override { return std::string(kActionId); }
     std::string apiVersion() const override { return "1.0"; }

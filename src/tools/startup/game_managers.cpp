@@ -5,6 +5,7 @@
 #include "board/model/merge_items_catalogue.h"
 #include "board/tables/merge_demand_manager.h"
 #include "board/tables/merge_tables_manager.h"
+#include "board/tables/purchase_board_items.h"
 #include "board_screen/tutorials/tutorial_manager.h"
 #include "content/catalogue/items_list.h"
 #include "content/tasks/task_manager.h"
@@ -210,6 +211,7 @@ void provideRecordHooks() {
 }
 
 void provideEconomy() {
+    installPurchaseBoardItems();
     TransactionBenefitProcessor::Instance().balancesProcessor().boosterConfirmation = [](const BonusGift& gift) {
         return BoosterManager::getBoostersPurchaseConfirmation(gift.balances);
     };
