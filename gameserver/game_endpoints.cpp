@@ -6,9 +6,11 @@
 
 #include "board/discovery/discovery_actions.h"
 #include "board/tables/merge_table_actions.h"
+#include "board/tables/purchase_board_items.h"
 #include "content/board_tasks/board_tasks_actions.h"
 #include "content/worlds/approve_task_action.h"
 #include "economy/economy_pending_actions.h"
+#include "economy/wallet/purchase_actions.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/guid.h"
 #include "platform/crypto/secure_random.h"
@@ -57,6 +59,9 @@ GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings
     registerEconomyActions(registry_);
     registerWorldProgressActions(registry_);
     registerStoryActions(registry_);
+    installPurchaseBoardItems();
+    registerPurchaseActions(registry_,
+                            std::make_shared<const FullPriceList>(FullPriceList::fromJSON(settings_.priceList)));
     registerMergeTableActions(registry_);
     registerDiscoveryActions(registry_);
     registerBoardTaskActions(registry_);

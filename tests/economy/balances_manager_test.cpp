@@ -1,6 +1,7 @@
 #include "economy/wallet/balances_manager.h"
 #include "economy/wallet/balances_actions.h"
 #include "fixtures/economy_fixture.h"
+#include "testing/log_recorder.h"
 
 namespace bw {
 namespace {
@@ -46,8 +47,13 @@ TEST_F(BalancesManagerTest, AddingAndSubtractingQueueTheirActionsAndFollowTheRec
               (std::vector<std::string>{R"({"amount":8,"currency":"booster"})"}));
 }
 
-TEST_F(BalancesManagerTest, ACurrencyIdIsRequired) {
-    EXPECT_THROW(manager().getBalance(""), std::invalid_argument);
+TEST_F(BalancesManagerTest, AnEmptyCurrencyIdAnswersZeroAndLogs) {
+    testing::LogRecorder log;
+    holdInRecord("piggyStep", 3);
+    EXPECT_EQ(manager().getBalance("").value(), 0);
+    EXPECT_TRUE(log.contains("getBalance asked for a currency without an id"));
+    holdInRecord("", 4);
+    EXPECT_EQ(manager().getBalance("").value(), 0) << "no record amount reaches the empty id";
 }
 
 TEST_F(BalancesManagerTest, ReplayKeepsAmountsTheServerSentForOtherCurrencies) {

@@ -39,7 +39,8 @@ TEST_F(ProtocolTest, FreshDeviceLogsInThenUpdates) {
     EXPECT_EQ(player->mergeData->energyInfo->json().getInt("energy"), 4) << "the queued action went with the log-in";
     EXPECT_FALSE(client.queue.pending.holder()->hasPendingActions());
     EXPECT_TRUE(client.api.mainBackend()->accessToken());
-    EXPECT_TRUE(priceList.getArray("products"));
+    EXPECT_TRUE(priceList.getArray("payments"));
+    EXPECT_TRUE(priceList.getArray("innerProducts"));
     EXPECT_TRUE(client.queue.serverTime.isTimeValid());
     EXPECT_TRUE(log.contains("[BackendClient] " + server.baseUrl() + "/api/authenticate/ Request ("));
 

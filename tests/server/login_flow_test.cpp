@@ -110,7 +110,7 @@ TEST_F(LogInFlowTest, LogInMarksBackendLoadingRunsTheManagersInOrderAndMarksTheG
     EXPECT_TRUE(ManagerLoading::wasManagersLoaded());
     EXPECT_TRUE(LoadGame::IsGameReady());
 
-    EXPECT_TRUE(PricelistManager::Instance().priceList().toJSON().getArray("products"))
+    EXPECT_TRUE(PricelistManager::Instance().priceList().getPaymentPurchaseById("crystals_10"))
         << "the log-in answer's price list reached the price-list manager";
     EXPECT_EQ(CoinsManager::Instance().coinsQuantity(), Api::Instance().currentPlayer()->coreData->coins)
         << "the coins manager follows the published record";

@@ -12,6 +12,7 @@ public:
                                const std::optional<InGameEventInfo>&) override {}
     void logCrystalUsage(std::int32_t, RefererCategory, std::string_view,
                          const std::optional<InGameEventInfo>&) override {}
+    void logBoosterUsage(std::string_view, std::string_view, const std::optional<InGameEventInfo>&) override {}
     void logLevelUp(std::int32_t) override {}
     void logExperienceOverflow(std::int64_t, std::int32_t) override {}
     std::optional<ExperienceOverflowMark> userInfo() const override { return std::nullopt; }

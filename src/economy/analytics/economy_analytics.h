@@ -39,6 +39,9 @@ public:
                                        const std::optional<InGameEventInfo>& currentEvent) = 0;
     virtual void logCrystalUsage(std::int32_t amount, RefererCategory referer, std::string_view productId,
                                  const std::optional<InGameEventInfo>& currentEvent) = 0;
+    // A booster spent on a board item (the item's id).
+    virtual void logBoosterUsage(std::string_view item, std::string_view booster,
+                                 const std::optional<InGameEventInfo>& currentEvent) = 0;
     virtual void logLevelUp(std::int32_t newLevel) = 0;
     // Stores the mark in the accumulated player information.
     virtual void logExperienceOverflow(std::int64_t time, std::int32_t level) = 0;

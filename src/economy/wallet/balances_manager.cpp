@@ -1,9 +1,8 @@
 #include "economy/wallet/balances_manager.h"
 
-#include <stdexcept>
-
 #include "economy/common/player_record_access.h"
 #include "economy/wallet/balances_actions.h"
+#include "platform/engine/log.h"
 
 namespace bw {
 
@@ -21,7 +20,10 @@ void BalancesManager::setNewBalances(const PlayerBalances& balances) {
 }
 
 BehaviorSubject<std::int32_t>& BalancesManager::getBalance(std::string_view currency) {
-    if (currency.empty()) throw std::invalid_argument("BalancesManager::getBalance needs a currency id");
+    if (currency.empty()) {
+        engine::Log::error("[Balances] getBalance asked for a currency without an id; it answers 0");
+        return emptyIdBalance_;
+    }
     auto found = balanceSubjects_.find(currency);
     if (found == balanceSubjects_.end()) {
         found =

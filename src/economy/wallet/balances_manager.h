@@ -23,7 +23,7 @@ public:
     void init() override;
 
     // The observable amount of a currency, made on first request and kept; it holds the latest record's amount
-    // (0 before any record). An empty id is a caller error (std::invalid_argument).
+    // (0 before any record). An empty id logs an error and answers a subject that stays 0.
     BehaviorSubject<std::int32_t>& getBalance(std::string_view currency);
     // None before the first record.
     const std::optional<PlayerBalances>& currentBalances() const { return currentBalances_; }
@@ -38,6 +38,7 @@ private:
 
     std::map<std::string, std::unique_ptr<BehaviorSubject<std::int32_t>>, std::less<>> balanceSubjects_;
     std::optional<PlayerBalances> currentBalances_;
+    BehaviorSubject<std::int32_t> emptyIdBalance_{0};
 };
 
 }  // namespace bw

@@ -1,32 +1,30 @@
 #pragma once
 
-#include "core/json/json_object.h"
-#include "core/json/json_support.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+
 #include "core/runtime/manager.h"
+#include "economy/wallet/full_price_list.h"
 
 namespace bw {
 
-// The price list of a log-in answer ("priceList"), kept as its JSON until the store reads its products.
-class FullPriceList : public JSONSupport {
-public:
-    void fromJSON(const JSONObject& obj) override { json_ = obj; }
-    JSONObject toJSON() const override { return json_; }
-
-private:
-    JSONObject json_;
-};
-
-// Holds the price list of the last log-in.
+// Holds the price list of the last log-in; it starts empty.
 class PricelistManager : public Manager<PricelistManager> {
 public:
     // The price-list manager's start-up step: nothing to do.
     void init() override {}
 
-    void setNewPriceList(FullPriceList newList) { priceList_ = std::move(newList); }
-    const FullPriceList& priceList() const { return priceList_; }
+    // A missing list keeps the old one.
+    void setNewPriceList(std::shared_ptr<const FullPriceList> newList);
+    const FullPriceList& priceList() const { return *priceList_; }
+
+    // 0 for an id not in the list.
+    std::int32_t getDollarPrice(const std::string& purchaseId) const;
+    std::int32_t getCrystalsPrice(const std::string& innerProductId) const;
 
 private:
-    FullPriceList priceList_;
+    std::shared_ptr<const FullPriceList> priceList_ = std::make_shared<const FullPriceList>();
 };
 
 }  // namespace bw

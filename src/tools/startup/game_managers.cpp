@@ -5,6 +5,7 @@
 #include "board/model/merge_items_catalogue.h"
 #include "board/tables/merge_demand_manager.h"
 #include "board/tables/merge_tables_manager.h"
+#include "board/tables/purchase_board_items.h"
 #include "board_screen/tutorials/tutorial_manager.h"
 #include "content/catalogue/items_list.h"
 #include "content/tasks/task_manager.h"
@@ -18,12 +19,14 @@
 #include "economy/rewards/daily_bonus_manager.h"
 #include "economy/sales/sale_manager.h"
 #include "economy/store/daily_deals_manager.h"
+#include "economy/wallet/balances_benefit_processor.h"
 #include "economy/wallet/balances_manager.h"
 #include "economy/wallet/booster_manager.h"
 #include "economy/wallet/coins_manager.h"
 #include "economy/wallet/crystals_manager.h"
 #include "economy/wallet/pricelist_manager.h"
 #include "economy/wallet/progressive_prices_manager.h"
+#include "economy/wallet/transaction_benefit_processor.h"
 #include "events/framework/merge_events_manager.h"
 #include "events/grow_up/grow_up_event_manager.h"
 #include "events/holiday/holiday_event_manager.h"
@@ -33,6 +36,7 @@
 #include "events/tournament/weekend_tournament_manager.h"
 #include "events/travel/travel_world_event_manager.h"
 #include "events/treasure_chest/treasure_chest_event_manager.h"
+#include "platform/engine/log.h"
 #include "server/api/api_v2.h"
 #include "server/auth/log_in_services.h"
 #include "server/holders/api.h"
@@ -201,11 +205,23 @@ void provideMonetization() {
 
 void provideRecordHooks() {
     ApiV2::gameHooks().setNewPriceList = [](const JSONObject& priceList) {
-        PricelistManager::Instance().setNewPriceList(JSONObject::read<FullPriceList>(priceList));
+        if (priceList.Keys().empty()) {
+            engine::Log::warning("[PriceList] the log-in answer holds no price list; the previous one stays");
+            return;
+        }
+        PricelistManager::Instance().setNewPriceList(
+            std::make_shared<const FullPriceList>(FullPriceList::fromJSON(priceList)));
     };
     ResetProgressHooks& reset = LocalApi::resetProgressHooks();
     reset.stopActiveTutorial = [] { TutorialManager::Instance().stopActiveTutorial(); };
     reset.resetAnalytics = [] { AnalyticsManager::Instance().reset(); };
+}
+
+void provideEconomy() {
+    installPurchaseBoardItems();
+    TransactionBenefitProcessor::Instance().balancesProcessor().boosterConfirmation = [](const BonusGift& gift) {
+        return BoosterManager::getBoostersPurchaseConfirmation(gift.balances);
+    };
 }
 
 }  // namespace
@@ -221,6 +237,7 @@ void GameManagers::install() {
     provideRecordHooks();
     provideMonetization();
     provideMainWorldTasks();
+    provideEconomy();
 }
 
 }  // namespace bw

@@ -1,0 +1,130 @@
+#include "platform/devices/fake_store.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/async/fire_and_forget.h"
+#include "platform/async/scheduler.h"
+#include "platform/engine/log.h"
+#include "platform/engine/text_resources.h"
+#include "platform/json/parser.h"
+
+namespace bw::devices {
+
+namespace {
+
+struct StoreState {
+    std::optional<std::vector<StoreProduct>> products;
+    FakeStore::Policy policy = FakeStore::Policy::Succeed;
+    std::int32_t frames = 1;
+    bool purchasing = false;
+    std::vector<std::string> purchases;
+};
+
+StoreState& state() {
+    static StoreState store;
+    return store;
+}
+
+const json::Node* memberOf(const json::Node* node, std::string_view key) {
+    const json::Object* object = node ? node->asObject() : nullptr;
+    const json::NodePtr* value = object ? object->find(key) : nullptr;
+    return value ? value->get() : nullptr;
+}
+
+std::string textOf(const json::Node* object, std::string_view key) {
+    const json::Node* value = memberOf(object, key);
+    const std::string* text = value ? value->asString() : nullptr;
+    return text ? *text : std::string();
+}
+
+std::vector<StoreProduct> readProducts() {
+    std::vector<StoreProduct> products;
+    const auto text = engine::loadTextResource("store_products");
+    const json::ParseResult parsed = text ? json::parse(*text) : json::ParseResult{};
+    const json::Node* list = parsed.ok() && parsed.root ? memberOf(parsed.root.get(), "products") : nullptr;
+    if (!list || !list->asArray()) {
+        engine::Log::error("[FakeStore] store_products is missing or not a product list; the store sells nothing");
+        return products;
+    }
+    for (const json::NodePtr& item : *list->asArray()) {
+        if (!item || item->kind() != json::NodeKind::Object || textOf(item.get(), "id").empty()) {
+            engine::Log::error("[FakeStore] a product without an id is skipped");
+            continue;
+        }
+        StoreProduct product;
+        product.id = textOf(item.get(), "id");
+        product.storeId = textOf(item.get(), "storeId");
+        const json::Node* price = memberOf(item.get(), "price");
+        product.price = price && price->asNumber() ? price->asNumber()->toDouble() : 0;
+        product.currency = textOf(item.get(), "currency");
+        products.push_back(std::move(product));
+    }
+    return products;
+}
+
+const std::vector<StoreProduct>& products() {
+    StoreState& store = state();
+    if (!store.products) store.products = readProducts();
+    return *store.products;
+}
+
+async::Task<> answer(std::int32_t frames, bool success, std::function<void(bool)> onEnd) {
+    for (std::int32_t frame = 0; frame < std::max(frames, 1); ++frame) co_await async::nextFrame();
+    onEnd(success);
+}
+
+}  // namespace
+
+std::optional<StoreProduct> FakeStore::product(std::string_view id) {
+    for (const StoreProduct& product : products()) {
+        if (product.id == id) return product;
+    }
+    return std::nullopt;
+}
+
+void FakeStore::setProducts(std::optional<std::vector<StoreProduct>> products) {
+    state().products = std::move(products);
+}
+
+void FakeStore::setPolicy(Policy policy, std::int32_t frames) {
+    state().policy = policy;
+    state().frames = frames;
+}
+
+FakeStore::Policy FakeStore::policy() {
+    return state().policy;
+}
+
+void FakeStore::purchase(std::string_view id, std::function<void(bool success)> onEnd) {
+    StoreState& store = state();
+    if (store.purchasing || !product(id)) {
+        engine::Log::warning(fmt::format("[FakeStore] purchase of {} refused: {}", id,
+                                         store.purchasing ? "another purchase runs" : "no such product"));
+        async::fireAndForget(answer(1, false, std::move(onEnd)));
+        return;
+    }
+    store.purchasing = true;
+    const bool success = store.policy == Policy::Succeed;
+    async::fireAndForget(answer(store.frames, success, [id = std::string(id), success, onEnd = std::move(onEnd)](bool) {
+        state().purchasing = false;
+        if (success) state().purchases.push_back(id);
+        onEnd(success);
+    }));
+}
+
+bool FakeStore::isPurchasing() {
+    return state().purchasing;
+}
+
+const std::vector<std::string>& FakeStore::purchases() {
+    return state().purchases;
+}
+
+void FakeStore::reset() {
+    state() = StoreState();
+}
+
+}  // namespace bw::devices

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bw::devices {
+
+// A product as the store reports it.
+struct StoreProduct {
+    // The game's product id.
+    std::string id;
+    std::string storeId;
+    double price = 0;
+    // ISO 4217.
+    std::string currency;
+    bool isNonConsumable = false;
+    std::int32_t category = 0;
+};
+
+// The stand-in for the phone store: its products come from the packaged resource "store_products"
+// ({"products": [{"id", "storeId", "price", "currency"}...]}, read on first use); it runs one purchase at a
+// time and answers it after a number of frames by its policy. Cancel answers like a failure.
+class FakeStore {
+public:
+    enum class Policy { Succeed, Fail, Cancel };
+
+    // None for an id the store does not sell.
+    static std::optional<StoreProduct> product(std::string_view id);
+    // Replaces the products (tests); none reads the resource again on next use.
+    static void setProducts(std::optional<std::vector<StoreProduct>> products);
+
+    static void setPolicy(Policy policy, std::int32_t frames = 1);
+    static Policy policy();
+
+    // Starts a purchase; `onEnd` gets the outcome once, `frames` frames later. A product the store lacks, or a
+    // purchase while another runs, answers false on the next frame. Nothing is answered when the engine stops.
+    static void purchase(std::string_view id, std::function<void(bool success)> onEnd);
+    static bool isPurchasing();
+    // Ids bought successfully, in order.
+    static const std::vector<std::string>& purchases();
+
+    // Products from the resource, policy Succeed after 1 frame, no purchase history.
+    static void reset();
+};
+
+}  // namespace bw::devices
