@@ -108,7 +108,7 @@ struct Character {
     Rgb skin;
     Rgb hair;
     Rgb shirt;
-    bool grey;
+    enum class Hair { Young, Bun, Tufts } hair_style;
 };
 
 void portrait(Svg& svg, const Character& who, const std::string& look) {
@@ -116,10 +116,14 @@ void portrait(Svg& svg, const Character& who, const std::string& look) {
     svg.path(moveTo(14, 100) + quadTo(50, 58, 86, 100) + std::string(kClose), who.shirt.hex(),
              who.shirt.shade(-0.4f).hex(), 1.5f);
     svg.circle(50, 46, 24, who.skin.hex(), who.skin.shade(-0.35f).hex(), 1.5f);
-    if (who.grey) {
-        svg.ellipse(50, 26, 22, 10, who.hair.hex(), who.hair.shade(-0.3f).hex(), 1.0f);
-        svg.circle(28, 40, 7, who.hair.hex());
-        svg.circle(72, 40, 7, who.hair.hex());
+    if (who.hair_style == Character::Hair::Bun) {
+        svg.circle(50, 18, 9, who.hair.hex(), who.hair.shade(-0.3f).hex(), 1.0f);
+        svg.path(moveTo(26, 46) + quadTo(26, 20, 50, 22) + quadTo(74, 20, 74, 46) + quadTo(64, 30, 50, 30) +
+                     quadTo(36, 30, 26, 46),
+                 who.hair.hex(), who.hair.shade(-0.3f).hex(), 1.0f);
+    } else if (who.hair_style == Character::Hair::Tufts) {
+        svg.circle(28, 42, 7, who.hair.hex(), who.hair.shade(-0.3f).hex(), 1.0f);
+        svg.circle(72, 42, 7, who.hair.hex(), who.hair.shade(-0.3f).hex(), 1.0f);
     } else {
         svg.path(moveTo(26, 44) + quadTo(28, 16, 50, 18) + quadTo(74, 16, 74, 44) + quadTo(62, 28, 26, 44),
                  who.hair.hex(), who.hair.shade(-0.3f).hex(), 1.0f);
@@ -135,12 +139,16 @@ void portrait(Svg& svg, const Character& who, const std::string& look) {
     }
     svg.circle(36, 54, 4, "#f0a0a0", "none", 0, 0.6f);
     svg.circle(64, 54, 4, "#f0a0a0", "none", 0, 0.6f);
+    if (who.hair_style == Character::Hair::Tufts) {
+        svg.path(moveTo(40, 56) + quadTo(50, 50, 60, 56) + quadTo(50, 54, 40, 56), who.hair.shade(-0.1f).hex(),
+                 who.hair.shade(-0.4f).hex(), 1.0f);
+    }
     if (surprised) {
-        svg.ellipse(50, 60, 4, 5, "#7a2a2a");
+        svg.ellipse(50, 61, 4, 5, "#7a2a2a");
     } else {
         svg.path(moveTo(42, 57) + quadTo(50, happy ? 66 : 62, 58, 57), "none", "#7a2a2a", 2.5f);
     }
-    if (who.grey) {
+    if (who.hair_style == Character::Hair::Tufts) {
         svg.circle(42, 45, 7, "none", "#5a5a60", 1.5f);
         svg.circle(58, 45, 7, "none", "#5a5a60", 1.5f);
         svg.line(49, 45, 51, 45, "#5a5a60", 1.5f);
@@ -165,9 +173,9 @@ void addTaskIcons(AtlasSheet& sheet, int cellSize) {
 void addPortraits(AtlasSheet& sheet, int cellSize) {
     const float cell = static_cast<float>(cellSize);
     const std::vector<Character> cast{
-        {"hero", {246, 206, 170}, {150, 90, 50}, {80, 150, 210}, false},
-        {"granny", {240, 200, 170}, {220, 220, 226}, {200, 90, 120}, true},
-        {"grandpa", {230, 190, 160}, {200, 200, 206}, {90, 130, 80}, true},
+        {"hero", {246, 206, 170}, {150, 90, 50}, {80, 150, 210}, Character::Hair::Young},
+        {"granny", {240, 200, 170}, {220, 220, 226}, {200, 90, 120}, Character::Hair::Bun},
+        {"grandpa", {230, 190, 160}, {200, 200, 206}, {90, 130, 80}, Character::Hair::Tufts},
     };
     for (const Character& who : cast) {
         for (const std::string look : {"default", "happy", "surprised"}) {

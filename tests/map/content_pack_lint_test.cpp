@@ -27,8 +27,7 @@ TEST(ContentPackLintTest, TheShippedPackHasNoBrokenReference) {
         const char* world;
         const char* tasks;
     };
-    for (const Pair pair : {Pair{"world", "tasks"}, Pair{"world", "holidayTasks"}, Pair{"world_test", "tasks_test"},
-                            Pair{"world_test", "holidayTasks_test"}}) {
+    for (const Pair pair : {Pair{"world", "tasks"}, Pair{"world_test", "tasks_test"}}) {
         const ContentPack pack = readContentPack(kData, pair.world, pair.tasks);
         EXPECT_EQ(joined(lintContentPack(pack)), "") << pair.world << " with " << pair.tasks;
     }

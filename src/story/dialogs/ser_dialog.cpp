@@ -90,4 +90,11 @@ void SerDialogHero::fromJSON(const JSONObject& obj) {
     backgroundTypes = JSONArray::readDictionaryFromStringsInts(obj.getArray("bt"));
 }
 
+bool SerDialogHero::operator==(const SerDialogHero& other) const {
+    const auto fields = [](const SerDialogHero& h) {
+        return std::tie(h.id, h.heroName, h.defaultImage, h.emojiImages, h.backgroundImages, h.backgroundTypes);
+    };
+    return fields(*this) == fields(other);
+}
+
 }  // namespace bw

@@ -47,7 +47,7 @@ public:
 
     JSONObject toJSON() const override;
     void fromJSON(const JSONObject& obj) override;
-    bool operator==(const SerDialog& other) const = default;
+    bool operator==(const SerDialog& other) const { return id == other.id && phrases == other.phrases; }
 };
 
 // A dialogue character as exported with the dialogues. JSON {"i", "n", "di", "e", "b", "bt"}; the tables travel
@@ -63,7 +63,7 @@ public:
 
     JSONObject toJSON() const override;
     void fromJSON(const JSONObject& obj) override;
-    bool operator==(const SerDialogHero& other) const = default;
+    bool operator==(const SerDialogHero& other) const;
 };
 
 }  // namespace bw
