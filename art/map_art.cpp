@@ -394,6 +394,16 @@ void addMapPictures(MapAtlas& atlas) {
     add(atlas, "house_yellow", houseBox, [](Svg& svg, const IsoBox& box) {
         house(svg, box, {246, 226, 150}, {120, 90, 64}, false);
     });
+    // The town scene's first houses.
+    add(atlas, "house_bakery", houseBox, [](Svg& svg, const IsoBox& box) {
+        house(svg, box, {244, 220, 196}, {176, 96, 60}, false);
+    });
+    add(atlas, "house_mill", houseBox, [](Svg& svg, const IsoBox& box) {
+        house(svg, box, {226, 226, 214}, {96, 112, 128}, false);
+    });
+    add(atlas, "house_inn", houseBox, [](Svg& svg, const IsoBox& box) {
+        house(svg, box, {230, 200, 160}, {60, 120, 90}, false);
+    });
     const IsoBox shedBox(1.4f, 1.3f, 1.4f);
     add(atlas, "shed_old", shedBox, [](Svg& svg, const IsoBox& box) {
         house(svg, box, {190, 160, 120}, {140, 110, 80}, true);
