@@ -8,7 +8,9 @@
 #include "board_art.h"
 #include "content/catalogue/items_list.h"
 #include "item_art.h"
+#include "map_art.h"
 #include "overlay_art.h"
+#include "story_art.h"
 
 namespace {
 
@@ -43,6 +45,15 @@ int main(int argc, char** argv) {
         bw::art::addFlipbookFrames(effects, kCellSize);
         effects.write(out);
         bw::art::writeBoardArt(out / "board");
+        bw::art::MapAtlas map("map", 2048);
+        bw::art::addMapPictures(map);
+        map.write(out);
+        bw::art::AtlasSheet taskIcons("task_icons", kCellSize, 8);
+        bw::art::addTaskIcons(taskIcons, kCellSize);
+        taskIcons.write(out);
+        bw::art::AtlasSheet portraits("portraits", 2 * kCellSize, 3);
+        bw::art::addPortraits(portraits, 2 * kCellSize);
+        portraits.write(out);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "art: %s\n", error.what());
         return 1;

@@ -1,0 +1,188 @@
+#include "story_art.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bw::art {
+namespace {
+
+// Each drawing paints a 100-unit box, scaled to the cell.
+void scaled(Svg& svg, float cell, const std::function<void(Svg&)>& draw) {
+    svg.beginGroup(0, 0, cell / 100.0f);
+    draw(svg);
+    svg.endGroup();
+}
+
+struct Icon {
+    const char* name;
+    Rgb colour;
+    std::function<void(Svg&)> motif;
+};
+
+void roofMotif(Svg& svg, const char* wall, const char* roof) {
+    svg.rect(30, 48, 40, 28, 2, wall, "#4a3a2a", 2);
+    svg.path(moveTo(24, 50) + lineTo(50, 26) + lineTo(76, 50) + std::string(kClose), roof, "#4a3a2a", 2);
+    svg.rect(45, 60, 10, 16, 1, "#6a4a30");
+}
+
+std::vector<Icon> icons() {
+    return {
+        {"garden",
+         {120, 190, 90},
+         [](Svg& s) {
+             s.ellipse(50, 66, 26, 10, "#7a5436");
+             for (int i = 0; i < 3; ++i)
+                 s.circle(32 + 18.0f * static_cast<float>(i), 52, 8, i == 1 ? "#f2c94c" : "#e5505a");
+         }},
+        {"bench",
+         {200, 150, 90},
+         [](Svg& s) {
+             s.rect(24, 44, 52, 8, 2, "#c4803f", "#5a3a1a", 2);
+             s.rect(24, 56, 52, 8, 2, "#c4803f", "#5a3a1a", 2);
+             s.rect(28, 64, 6, 14, 1, "#46464c");
+             s.rect(66, 64, 6, 14, 1, "#46464c");
+         }},
+        {"fence",
+         {230, 220, 200},
+         [](Svg& s) {
+             for (int i = 0; i < 4; ++i)
+                 s.rect(24 + 15.0f * static_cast<float>(i), 34, 8, 42, 2, "#f5f5f0", "#7a7060", 2);
+             s.rect(20, 46, 60, 6, 1, "#f5f5f0", "#7a7060", 1.5f);
+         }},
+        {"well",
+         {110, 160, 210},
+         [](Svg& s) {
+             s.rect(30, 54, 40, 22, 3, "#aaa096", "#4a4440", 2);
+             s.path(moveTo(26, 40) + lineTo(50, 26) + lineTo(74, 40) + std::string(kClose), "#b04a3a", "#4a2a20", 2);
+             s.line(34, 40, 34, 54, "#82583a", 4);
+             s.line(66, 40, 66, 54, "#82583a", 4);
+         }},
+        {"shed", {200, 120, 90}, [](Svg& s) { roofMotif(s, "#c8785a", "#5a785a"); }},
+        {"lamps",
+         {250, 210, 110},
+         [](Svg& s) {
+             s.line(50, 40, 50, 80, "#3c4048", 5);
+             s.circle(50, 34, 12, "#ffde78", "#8a6a20", 2);
+         }},
+        {"pond",
+         {90, 170, 220},
+         [](Svg& s) {
+             s.ellipse(50, 58, 30, 16, "#5fb4e6", "#2a6fa0", 2);
+             s.ellipse(42, 56, 8, 4, "#4f9f3c");
+         }},
+        {"kiosk", {240, 130, 170}, [](Svg& s) { roofMotif(s, "#faf0dc", "#e66e96"); }},
+        {"meadow",
+         {170, 200, 110},
+         [](Svg& s) {
+             for (int i = 0; i < 5; ++i) {
+                 const float x = 26 + 12.0f * static_cast<float>(i);
+                 s.line(x, 76, x, 52, "#3f7f2c", 3);
+                 s.circle(x, 50, 6, i % 2 ? "#6e78e6" : "#fafafa", "#4a4a6a", 1);
+             }
+         }},
+        {"gazebo", {90, 160, 150}, [](Svg& s) { roofMotif(s, "#fffaf0", "#50968c"); }},
+        {"corner_house", {240, 220, 140}, [](Svg& s) { roofMotif(s, "#f6e296", "#785a40"); }},
+        {"trees",
+         {80, 150, 80},
+         [](Svg& s) {
+             s.rect(46, 56, 8, 22, 2, "#7a5434");
+             s.circle(50, 44, 20, "#54a046", "#2a5a24", 2);
+         }},
+        {"day",
+         {250, 200, 80},
+         [](Svg& s) {
+             s.circle(50, 50, 16, "#ffe27a", "#b08020", 2);
+             for (int i = 0; i < 8; ++i) {
+                 const float a = static_cast<float>(i) * 0.785398f;
+                 s.line(50 + 22 * std::cos(a), 50 + 22 * std::sin(a), 50 + 30 * std::cos(a), 50 + 30 * std::sin(a),
+                        "#e0a020", 4);
+             }
+         }},
+    };
+}
+
+struct Character {
+    const char* id;
+    Rgb skin;
+    Rgb hair;
+    Rgb shirt;
+    enum class Hair { Young, Bun, Tufts } hair_style;
+};
+
+void portrait(Svg& svg, const Character& who, const std::string& look) {
+    svg.rect(0, 0, 100, 100, 14, svg.linearGradient({250, 240, 222}, {232, 214, 190}));
+    svg.path(moveTo(14, 100) + quadTo(50, 58, 86, 100) + std::string(kClose), who.shirt.hex(),
+             who.shirt.shade(-0.4f).hex(), 1.5f);
+    svg.circle(50, 46, 24, who.skin.hex(), who.skin.shade(-0.35f).hex(), 1.5f);
+    if (who.hair_style == Character::Hair::Bun) {
+        svg.circle(50, 18, 9, who.hair.hex(), who.hair.shade(-0.3f).hex(), 1.0f);
+        svg.path(moveTo(26, 46) + quadTo(26, 20, 50, 22) + quadTo(74, 20, 74, 46) + quadTo(64, 30, 50, 30) +
+                     quadTo(36, 30, 26, 46),
+                 who.hair.hex(), who.hair.shade(-0.3f).hex(), 1.0f);
+    } else if (who.hair_style == Character::Hair::Tufts) {
+        svg.circle(28, 42, 7, who.hair.hex(), who.hair.shade(-0.3f).hex(), 1.0f);
+        svg.circle(72, 42, 7, who.hair.hex(), who.hair.shade(-0.3f).hex(), 1.0f);
+    } else {
+        svg.path(moveTo(26, 44) + quadTo(28, 16, 50, 18) + quadTo(74, 16, 74, 44) + quadTo(62, 28, 26, 44),
+                 who.hair.hex(), who.hair.shade(-0.3f).hex(), 1.0f);
+    }
+    const bool happy = look == "happy";
+    const bool surprised = look == "surprised";
+    if (happy) {
+        svg.path(moveTo(38, 46) + quadTo(42, 41, 46, 46), "none", "#2a2a2a", 2.5f);
+        svg.path(moveTo(54, 46) + quadTo(58, 41, 62, 46), "none", "#2a2a2a", 2.5f);
+    } else {
+        svg.circle(42, 45, surprised ? 3.5f : 2.8f, "#2a2a2a");
+        svg.circle(58, 45, surprised ? 3.5f : 2.8f, "#2a2a2a");
+    }
+    svg.circle(36, 54, 4, "#f0a0a0", "none", 0, 0.6f);
+    svg.circle(64, 54, 4, "#f0a0a0", "none", 0, 0.6f);
+    if (who.hair_style == Character::Hair::Tufts) {
+        svg.path(moveTo(40, 56) + quadTo(50, 50, 60, 56) + quadTo(50, 54, 40, 56), who.hair.shade(-0.1f).hex(),
+                 who.hair.shade(-0.4f).hex(), 1.0f);
+    }
+    if (surprised) {
+        svg.ellipse(50, 61, 4, 5, "#7a2a2a");
+    } else {
+        svg.path(moveTo(42, 57) + quadTo(50, happy ? 66 : 62, 58, 57), "none", "#7a2a2a", 2.5f);
+    }
+    if (who.hair_style == Character::Hair::Tufts) {
+        svg.circle(42, 45, 7, "none", "#5a5a60", 1.5f);
+        svg.circle(58, 45, 7, "none", "#5a5a60", 1.5f);
+        svg.line(49, 45, 51, 45, "#5a5a60", 1.5f);
+    }
+}
+
+}  // namespace
+
+void addTaskIcons(AtlasSheet& sheet, int cellSize) {
+    const float cell = static_cast<float>(cellSize);
+    for (const Icon& icon : icons()) {
+        sheet.add(std::string("task_icons/") + icon.name, [icon, cell](Svg& svg) {
+            scaled(svg, cell, [&icon](Svg& s) {
+                s.circle(50, 52, 44, s.radialGradient(icon.colour.shade(0.45f), icon.colour),
+                         icon.colour.shade(-0.5f).hex(), 3);
+                icon.motif(s);
+            });
+        });
+    }
+}
+
+void addPortraits(AtlasSheet& sheet, int cellSize) {
+    const float cell = static_cast<float>(cellSize);
+    const std::vector<Character> cast{
+        {"hero", {246, 206, 170}, {150, 90, 50}, {80, 150, 210}, Character::Hair::Young},
+        {"granny", {240, 200, 170}, {220, 220, 226}, {200, 90, 120}, Character::Hair::Bun},
+        {"grandpa", {230, 190, 160}, {200, 200, 206}, {90, 130, 80}, Character::Hair::Tufts},
+    };
+    for (const Character& who : cast) {
+        for (const std::string look : {"default", "happy", "surprised"}) {
+            sheet.add(std::string("portraits/") + who.id + "_" + look,
+                      [who, look, cell](Svg& svg) { scaled(svg, cell, [&](Svg& s) { portrait(s, who, look); }); });
+        }
+    }
+}
+
+}  // namespace bw::art
