@@ -4,7 +4,7 @@
 
 namespace bw {
 
-WorldTaskController& PlayersWorldStateInfo::getMainTasksController() {
+WorldTaskController* PlayersWorldStateInfo::getMainTasksController() {
     return TaskManager::Instance().mainTasks();
 }
 

@@ -25,8 +25,8 @@ struct WorldRenderingParams {
 class IWorldStateInfo {
 public:
     virtual ~IWorldStateInfo() = default;
-    // The world whose completed tasks decide the map state.
-    virtual WorldTaskController& getMainTasksController() = 0;
+    // The world whose completed tasks decide the map state; none before the task manager has started.
+    virtual WorldTaskController* getMainTasksController() = 0;
     // Further worlds whose completed tasks override the main world's groups.
     virtual std::vector<WorldTaskController*> getExtraCompletedTasks() = 0;
     virtual const WorldRenderingParams& config() const = 0;
@@ -41,7 +41,7 @@ class PlayersWorldStateInfo : public IWorldStateInfo {
 public:
     explicit PlayersWorldStateInfo(WorldRenderingParams params) : params_(std::move(params)) {}
 
-    WorldTaskController& getMainTasksController() override;
+    WorldTaskController* getMainTasksController() override;
     // The task manager keeps no extra world so far.
     std::vector<WorldTaskController*> getExtraCompletedTasks() override { return {}; }
     const WorldRenderingParams& config() const override { return params_; }
@@ -59,7 +59,7 @@ class FriendWorldStateInfo : public IWorldStateInfo {
 public:
     FriendWorldStateInfo(std::shared_ptr<const PlayerShort> player, std::shared_ptr<WorldTaskController> controller);
 
-    WorldTaskController& getMainTasksController() override { return *controller_; }
+    WorldTaskController* getMainTasksController() override { return controller_.get(); }
     std::vector<WorldTaskController*> getExtraCompletedTasks() override { return {}; }
     const WorldRenderingParams& config() const override { return params_; }
     void setConfig(WorldRenderingParams params) { params_ = std::move(params); }

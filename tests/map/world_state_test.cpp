@@ -83,7 +83,7 @@ TEST(WorldStateInfoTest, AFriendsTownIsReadOnlyAndWithoutTheFamily) {
         EXPECT_FALSE(row.friendly) << row.question;
     }
     EXPECT_TRUE(friendInfo.isHeroAllowed("Cat"));
-    EXPECT_EQ(&friendInfo.getMainTasksController(), controller.get());
+    EXPECT_EQ(friendInfo.getMainTasksController(), controller.get());
     EXPECT_TRUE(friendInfo.getExtraCompletedTasks().empty());
     EXPECT_EQ(friendInfo.getPlayerInfo(), player);
     EXPECT_FALSE(friendInfo.config().mapInitialPosition);
