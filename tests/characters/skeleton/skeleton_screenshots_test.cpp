@@ -47,18 +47,23 @@ bool isBody(render::Rgba8 c) {
     return c.r < 90 && c.g > 90 && c.b > 80;
 }
 
-Seen look(const render::Image& image, render::Rgba8 background, int left, int top, int right, int bottom) {
+bool near(render::Rgba8 c, render::Rgba8 other) {
+    return std::abs(c.r - other.r) + std::abs(c.g - other.g) + std::abs(c.b - other.b) < 12;
+}
+
+// Pixels inside the box that are not `background`, and pixels outside it that are none of `around`.
+Seen look(const render::Image& image, render::Rgba8 background, int left, int top, int right, int bottom,
+          std::vector<render::Rgba8> around = {}) {
     Seen seen;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const render::Rgba8 c = image.at(x, y);
-            const int d = std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b);
-            if (d < 12) continue;
             const bool inside = x >= left && x < right && y >= top && y < bottom;
             if (!inside) {
-                ++seen.drawnOutside;
+                if (std::ranges::none_of(around, [c](render::Rgba8 a) { return near(c, a); })) ++seen.drawnOutside;
                 continue;
             }
+            if (near(c, background)) continue;
             ++seen.drawn;
             seen.minX = std::min(seen.minX, static_cast<float>(x));
             seen.maxX = std::max(seen.maxX, static_cast<float>(x));
@@ -114,8 +119,10 @@ protected:
         EXPECT_TRUE(image.savePng(shot(name)));
         const render::Vec2 a = toScreen({-kFrameW / 2.0f, kFrameH / 2.0f});
         const render::Vec2 b = toScreen({kFrameW / 2.0f, -kFrameH / 2.0f});
-        return look(image, render::Rgba8::from(kInside), static_cast<int>(a.x), static_cast<int>(a.y),
-                    static_cast<int>(b.x) + 1, static_cast<int>(b.y) + 1);
+        // One pixel in from the inner rectangle's edges, which blend with the frame.
+        return look(image, render::Rgba8::from(kInside), static_cast<int>(a.x) + 1, static_cast<int>(a.y) + 1,
+                    static_cast<int>(b.x) - 1, static_cast<int>(b.y) - 1,
+                    {kBackground, render::Rgba8::from(kFrameColor), render::Rgba8::from(kInside)});
     }
 
     static constexpr int kFrameW = 300;
@@ -126,6 +133,8 @@ protected:
 };
 
 TEST_F(UISkeletonScreenshotTest, TheWidgetShowsAppearAndIdleInsideItsFrame) {
+    // Frames move only as the test says.
+    engine().time().setTimeScale(0.0f);
     std::vector<Seen> appear;
     widget->lazyPlay({"sample", "appear"}, nullptr);
     int at = 0;

@@ -118,8 +118,13 @@ TEST_F(UISkeletonTest, EndlessPlaysAndDestroyedWidgets) {
     step();
     EXPECT_EQ(calls, 1);
     int invalid = 0;
-    endless.lazyPlay({"sample", "missing"}, counter(invalid));
-    EXPECT_EQ(invalid, 1);
+    endless.lazyPlay({"sample", ""}, counter(invalid));
+    EXPECT_EQ(invalid, 1) << "an invalid clip answers at once";
+    EXPECT_TRUE(endless.isPlaying());
+    int missing = 0;
+    endless.lazyPlay({"sample", "missing"}, counter(missing));
+    step();
+    EXPECT_EQ(missing, 1) << "a clip without frames ends on the next step";
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ protected:
     }
     ~MeshSkeletonRendererTest() override { SkeletonFiles::instance().clear(); }
 
+    static SkeletonEventListener completions(int& count) {
+        return std::make_shared<std::function<void(const std::string&, const rt::EventObject&)>>(
+            [&count](const std::string&, const rt::EventObject&) { ++count; });
+    }
     std::function<void()> counter() {
         return [this] { ++calls; };
     }
@@ -47,24 +51,25 @@ TEST_F(MeshSkeletonRendererTest, APlayWithoutPauseStartsAtOnceAndCallsBackAfterT
 }
 
 TEST_F(MeshSkeletonRendererTest, ThreeRunsEachAfterAPauseAndOneCallbackAfterTheThird) {
-    int starts = 0;
-    renderer->addDBEventListener("start", std::make_shared<std::function<void(const std::string&, const rt::EventObject&)>>(
-                                              [&starts](const std::string&, const rt::EventObject&) { ++starts; }));
+    int runs = 0;
+    renderer->addDBEventListener("complete", completions(runs));
     SkeletonClip clip = kAppear;
     clip.minPause = 0.2f;
     clip.maxPause = 0.3f;
     renderer->lazyPlayClipMultipleTimes(clip, 3, counter());
     EXPECT_FALSE(renderer->isPlaying) << "the first run waits its pause too";
     stepSeconds(0.15);
-    EXPECT_EQ(starts, 0);
+    EXPECT_FALSE(renderer->isPlaying);
     stepSeconds(0.2);
-    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(renderer->isPlaying);
     stepSeconds(2.5);
-    EXPECT_EQ(starts, 3);
+    EXPECT_EQ(runs, 2);
     EXPECT_EQ(calls, 0);
     stepSeconds(1.5);
+    EXPECT_EQ(runs, 3);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(starts, 3);
+    stepSeconds(2.0);
+    EXPECT_EQ(runs, 3);
 }
 
 TEST_F(MeshSkeletonRendererTest, EveryEndedPlayCallsBackExactlyOnce) {
@@ -117,14 +122,15 @@ TEST_F(MeshSkeletonRendererTest, EveryEndedPlayCallsBackExactlyOnce) {
 }
 
 TEST_F(MeshSkeletonRendererTest, AnEndlessClipRepeatsWithAPauseBeforeEachRun) {
-    int starts = 0;
-    renderer->addDBEventListener("start", std::make_shared<std::function<void(const std::string&, const rt::EventObject&)>>(
-                                              [&starts](const std::string&, const rt::EventObject&) { ++starts; }));
+    int runs = 0;
+    renderer->addDBEventListener("complete", completions(runs));
     SkeletonClip clip = kAppear;
     clip.minPause = clip.maxPause = 0.5f;
     renderer->lazyPlayInfiniteClip(clip);
-    stepSeconds(4.6);
-    EXPECT_EQ(starts, 3) << "0.5 pause + 1 s run, three times";
+    stepSeconds(1.4);
+    EXPECT_EQ(runs, 0) << "0.5 s pause, then the 1 s run";
+    stepSeconds(3.2);
+    EXPECT_EQ(runs, 3);
 }
 
 TEST_F(MeshSkeletonRendererTest, SettingClipsRebuildsOnlyForAnotherFile) {

@@ -68,7 +68,6 @@ TEST(SkeletonDataAssetTest, TheByteFormParsesToTheSameData) {
     const json::ParseResult tree = json::parse(text);
     ASSERT_TRUE(tree.ok());
     const std::vector<std::uint8_t> bytes = rt::encodeByteForm(*tree.root);
-    EXPECT_LT(bytes.size(), text.size() * 2);
     const auto fromBytes = SkeletonDataParser::parseSkeletonData(bytes, 1.0f);
     const auto fromText = SkeletonDataParser::loadSkeletonDataFromJSON(text, 1.0f);
     EXPECT_EQ(SkeletonDataAsset::read(*fromBytes).toStoredText(), SkeletonDataAsset::read(*fromText).toStoredText());

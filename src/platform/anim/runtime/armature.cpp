@@ -225,6 +225,8 @@ float curveProgress(const SkeletonData& data, int curveOffset, float x) {
 KeyAt locate(const SkeletonData& data, const TimelineData& timeline, const AnimationData& animation, float frame) {
     const std::uint16_t* header = &data.timelineArray[static_cast<std::size_t>(timeline.offset)];
     const int keyCount = header[0];
+    // Times summed frame by frame fall a hair short of whole frames: a key counts from a thousandth before it.
+    frame += 1e-3f;
     const int whole = std::clamp(static_cast<int>(std::floor(frame)), 0, static_cast<int>(animation.frameCount));
     KeyAt at;
     at.key = static_cast<int>(data.frameIndices[static_cast<std::size_t>(timeline.frameIndicesOffset + whole)]);
