@@ -67,8 +67,8 @@ void BM_WidgetsOnACachedClip(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) {
         auto* widget = engine::GameObject::create("widget", root)->addComponent<UISkeleton>();
         widget->setSize(120, 144);
-        widget->transform().setLocalPosition({static_cast<float>(i % 10) * 100.0f - 450.0f,
-                                              static_cast<float>(i / 10) * 90.0f - 900.0f, 0.0f});
+        widget->transform().setLocalPosition(
+            {static_cast<float>(i % 10) * 100.0f - 450.0f, static_cast<float>(i / 10) * 90.0f - 900.0f, 0.0f});
         widget->lazyPlayInfiniteClip(kIdle);
     }
     for (int i = 0; i < 3; ++i) scene.engine.runFrame(kFrame);

@@ -292,7 +292,8 @@ void UISkeleton::fill() {
         widgetWidth_ = width();
         widgetHeight_ = height();
         canvasDirty_ = false;
-        const float s = std::min(static_cast<float>(width()) / canvasSize_.x, static_cast<float>(height()) / canvasSize_.y);
+        const float s =
+            std::min(static_cast<float>(width()) / canvasSize_.x, static_cast<float>(height()) / canvasSize_.y);
         canvasUsable_ = std::isfinite(s) && s > 0.0f;
         if (!canvasUsable_) {
             if (!loggedBadCanvas_)

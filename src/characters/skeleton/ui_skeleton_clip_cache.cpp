@@ -59,7 +59,8 @@ std::shared_ptr<UISkeletonClipCache> UISkeletonCacheStorage::getClipCache(const 
 }
 
 void UISkeletonCacheStorage::setClipCache(const anim::SkeletonClip& clip, std::shared_ptr<UISkeletonClipCache> cache) {
-    if (const std::optional<std::string> id = anim::SkeletonClip::getAnimationId(clip)) clipsCache[*id] = std::move(cache);
+    if (const std::optional<std::string> id = anim::SkeletonClip::getAnimationId(clip))
+        clipsCache[*id] = std::move(cache);
 }
 
 }  // namespace bw

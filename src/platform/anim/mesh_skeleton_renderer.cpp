@@ -97,7 +97,7 @@ void MeshSkeletonRenderer::lazyPlay(const SkeletonClip& clip, std::function<void
 }
 
 void MeshSkeletonRenderer::lazyPlayClipMultipleTimes(const SkeletonClip& clip, int times,
-                                                      std::function<void()> callback) {
+                                                     std::function<void()> callback) {
     setNewClip(clip);
     playCurrentClip(std::max(times, 1), std::move(callback));
 }

@@ -53,24 +53,25 @@ DisplayDataAsset readDisplay(const rt::DisplayData& d, const rt::ArmatureData& a
     r.floatValues.assign(d.transform.begin(), d.transform.end());
     r.intValues = {static_cast<int>(d.type)};
     switch (d.type) {
-    case DisplayType::Image:
-        r.floatValues.push_back(d.pivotX);
-        r.floatValues.push_back(d.pivotY);
-        break;
-    case DisplayType::Mesh:
-        r.intValues.push_back(d.meshOffset);
-        r.intValues.push_back(d.weight ? d.weight->count : 0);
-        r.intValues.push_back(d.weight ? d.weight->offset : -1);
-        if (d.weight)
-            for (const rt::BoneData* bone : d.weight->bones) r.weightDataBonesIds.push_back(armature.boneIndex(bone));
-        break;
-    case DisplayType::BoundingBox:
-        r.intValues.push_back(d.boundingBoxType);
-        r.floatValues.push_back(d.boundingBoxWidth);
-        r.floatValues.push_back(d.boundingBoxHeight);
-        break;
-    case DisplayType::Armature:
-        break;
+        case DisplayType::Image:
+            r.floatValues.push_back(d.pivotX);
+            r.floatValues.push_back(d.pivotY);
+            break;
+        case DisplayType::Mesh:
+            r.intValues.push_back(d.meshOffset);
+            r.intValues.push_back(d.weight ? d.weight->count : 0);
+            r.intValues.push_back(d.weight ? d.weight->offset : -1);
+            if (d.weight)
+                for (const rt::BoneData* bone : d.weight->bones)
+                    r.weightDataBonesIds.push_back(armature.boneIndex(bone));
+            break;
+        case DisplayType::BoundingBox:
+            r.intValues.push_back(d.boundingBoxType);
+            r.floatValues.push_back(d.boundingBoxWidth);
+            r.floatValues.push_back(d.boundingBoxHeight);
+            break;
+        case DisplayType::Armature:
+            break;
     }
     return r;
 }
@@ -88,32 +89,32 @@ std::shared_ptr<rt::DisplayData> displayFrom(const DisplayDataAsset& r, const rt
     d->path = at(r.stringValues, DisplayDataAsset::STRING_DisplayData_path);
     for (std::size_t i = 0; i < 6; ++i) d->transform[i] = at(r.floatValues, i);
     switch (d->type) {
-    case DisplayType::Image:
-        d->pivotX = at(r.floatValues, DisplayDataAsset::FLOAT_ImageDisplayData_pivot_x);
-        d->pivotY = at(r.floatValues, DisplayDataAsset::FLOAT_ImageDisplayData_pivot_y);
-        break;
-    case DisplayType::Mesh:
-        d->meshOffset = at(r.intValues, DisplayDataAsset::INT_MeshDisplayData_offset);
-        if (const int count = at(r.intValues, DisplayDataAsset::INT_MeshDisplayData_weight_count); count > 0) {
-            d->weight = std::make_unique<rt::WeightData>();
-            d->weight->count = count;
-            d->weight->offset = at(r.intValues, DisplayDataAsset::INT_MeshDisplayData_weight_offset);
-            for (const int bone : r.weightDataBonesIds) {
-                if (bone < 0 || bone >= static_cast<int>(armature.sortedBones.size()))
-                    throw std::runtime_error("a mesh weights a missing bone");
-                d->weight->bones.push_back(armature.sortedBones[static_cast<std::size_t>(bone)].get());
+        case DisplayType::Image:
+            d->pivotX = at(r.floatValues, DisplayDataAsset::FLOAT_ImageDisplayData_pivot_x);
+            d->pivotY = at(r.floatValues, DisplayDataAsset::FLOAT_ImageDisplayData_pivot_y);
+            break;
+        case DisplayType::Mesh:
+            d->meshOffset = at(r.intValues, DisplayDataAsset::INT_MeshDisplayData_offset);
+            if (const int count = at(r.intValues, DisplayDataAsset::INT_MeshDisplayData_weight_count); count > 0) {
+                d->weight = std::make_unique<rt::WeightData>();
+                d->weight->count = count;
+                d->weight->offset = at(r.intValues, DisplayDataAsset::INT_MeshDisplayData_weight_offset);
+                for (const int bone : r.weightDataBonesIds) {
+                    if (bone < 0 || bone >= static_cast<int>(armature.sortedBones.size()))
+                        throw std::runtime_error("a mesh weights a missing bone");
+                    d->weight->bones.push_back(armature.sortedBones[static_cast<std::size_t>(bone)].get());
+                }
             }
-        }
-        break;
-    case DisplayType::BoundingBox:
-        d->boundingBoxType = at(r.intValues, DisplayDataAsset::INT_BoundingBoxDisplayData_boundingBox_type);
-        d->boundingBoxWidth = at(r.floatValues, DisplayDataAsset::FLOAT_BoundingBoxDisplayData_boundingBox_width);
-        d->boundingBoxHeight = at(r.floatValues, DisplayDataAsset::FLOAT_BoundingBoxDisplayData_boundingBox_height);
-        break;
-    case DisplayType::Armature:
-        break;
-    default:
-        throw std::runtime_error("a display record has an unknown type");
+            break;
+        case DisplayType::BoundingBox:
+            d->boundingBoxType = at(r.intValues, DisplayDataAsset::INT_BoundingBoxDisplayData_boundingBox_type);
+            d->boundingBoxWidth = at(r.floatValues, DisplayDataAsset::FLOAT_BoundingBoxDisplayData_boundingBox_width);
+            d->boundingBoxHeight = at(r.floatValues, DisplayDataAsset::FLOAT_BoundingBoxDisplayData_boundingBox_height);
+            break;
+        case DisplayType::Armature:
+            break;
+        default:
+            throw std::runtime_error("a display record has an unknown type");
     }
     return d;
 }
@@ -134,9 +135,8 @@ ArmatureDataAsset ArmatureDataAsset::read(const rt::ArmatureData& a) {
     for (const auto& slot : a.sortedSlots) {
         SlotDataAsset s;
         s.name = slot->name;
-        s.intValues = {slot->blendMode,           slot->displayIndex,        slot->zOrder,
-                       slot->color.offsets[0],    slot->color.offsets[1],    slot->color.offsets[2],
-                       slot->color.offsets[3]};
+        s.intValues = {slot->blendMode,        slot->displayIndex,     slot->zOrder,          slot->color.offsets[0],
+                       slot->color.offsets[1], slot->color.offsets[2], slot->color.offsets[3]};
         s.colorMultiplier = slot->color.multipliers;
         s.parentIndex = indexOf(a.sortedBones, static_cast<const rt::BoneData*>(slot->parent));
         r.sortedSlots.push_back(std::move(s));
@@ -187,7 +187,8 @@ std::unique_ptr<rt::ArmatureData> ArmatureDataAsset::getData(rt::SkeletonData& o
     }
     const auto boneAt = [&](int index) -> rt::BoneData* {
         if (index < 0) return nullptr;
-        if (index >= static_cast<int>(a->sortedBones.size())) throw std::runtime_error("a parent index is past the bones");
+        if (index >= static_cast<int>(a->sortedBones.size()))
+            throw std::runtime_error("a parent index is past the bones");
         return a->sortedBones[static_cast<std::size_t>(index)].get();
     };
     for (std::size_t i = 0; i < sortedBones.size(); ++i) a->sortedBones[i]->parent = boneAt(sortedBones[i].parentIndex);
@@ -214,8 +215,10 @@ std::unique_ptr<rt::ArmatureData> ArmatureDataAsset::getData(rt::SkeletonData& o
         anim->duration = r.floatValues[0];
         anim->scale = r.floatValues[1];
         anim->fadeInTime = r.floatValues[2];
-        if (r.hasActionTimeline) anim->actionTimeline = std::make_unique<rt::TimelineData>(fromRecord(r.actionTimeline));
-        if (r.hasZOrderTimeline) anim->zOrderTimeline = std::make_unique<rt::TimelineData>(fromRecord(r.zOrderTimeline));
+        if (r.hasActionTimeline)
+            anim->actionTimeline = std::make_unique<rt::TimelineData>(fromRecord(r.actionTimeline));
+        if (r.hasZOrderTimeline)
+            anim->zOrderTimeline = std::make_unique<rt::TimelineData>(fromRecord(r.zOrderTimeline));
         fromEntries(r.boneTimelines, anim->boneTimelines);
         fromEntries(r.slotTimelines, anim->slotTimelines);
         fromEntries(r.constraintTimelines, anim->constraintTimelines);
@@ -305,7 +308,7 @@ std::unique_ptr<rt::SkeletonData> SkeletonDataParser::loadSkeletonDataFromJSON(s
 }
 
 std::unique_ptr<rt::SkeletonData> SkeletonDataParser::parseSkeletonData(std::span<const std::uint8_t> bytes,
-                                                                         float scale) {
+                                                                        float scale) {
     if (bytes.size() >= 4 && bytes[0] == 'B' && bytes[1] == 'W' && bytes[2] == 'S' && bytes[3] == 'K')
         return rt::parseSkeletonBytes(bytes, scale);
     return rt::parseSkeletonText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), scale);

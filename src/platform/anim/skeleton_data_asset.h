@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/anim/runtime/skeleton_data.h"
@@ -26,8 +26,8 @@ struct BoneDataAsset {
 };
 
 struct SlotDataAsset {
-    static constexpr int BLEND_MODE = 0, DISPLAY_INDEX = 1, Z_ORDER = 2, COLOR_ALPHA_OFFSET = 3,
-                         COLOR_RED_OFFSET = 4, COLOR_GREEN_OFFSET = 5, COLOR_BLUE_OFFSET = 6;
+    static constexpr int BLEND_MODE = 0, DISPLAY_INDEX = 1, Z_ORDER = 2, COLOR_ALPHA_OFFSET = 3, COLOR_RED_OFFSET = 4,
+                         COLOR_GREEN_OFFSET = 5, COLOR_BLUE_OFFSET = 6;
     std::string name;
     std::array<int, 7> intValues{};
     std::array<float, 4> colorMultiplier{1.0f, 1.0f, 1.0f, 1.0f};  // red, green, blue, alpha
@@ -35,9 +35,8 @@ struct SlotDataAsset {
 };
 
 struct DisplayDataAsset {
-    static constexpr int INT_DisplayData_type = 0, INT_MeshDisplayData_offset = 1,
-                         INT_MeshDisplayData_weight_count = 2, INT_MeshDisplayData_weight_offset = 3,
-                         INT_BoundingBoxDisplayData_boundingBox_type = 1;
+    static constexpr int INT_DisplayData_type = 0, INT_MeshDisplayData_offset = 1, INT_MeshDisplayData_weight_count = 2,
+                         INT_MeshDisplayData_weight_offset = 3, INT_BoundingBoxDisplayData_boundingBox_type = 1;
     static constexpr int STRING_DisplayData_name = 0, STRING_DisplayData_path = 1;
     static constexpr int FLOAT_DisplayData_transform_x = 0, FLOAT_ImageDisplayData_pivot_x = 6,
                          FLOAT_ImageDisplayData_pivot_y = 7, FLOAT_BoundingBoxDisplayData_boundingBox_width = 6,
@@ -58,8 +57,8 @@ struct SkinDataAsset {
 };
 
 struct AnimationDataAsset {
-    static constexpr int UINT_frameIntOffset = 0, UINT_frameFloatOffset = 1, UINT_frameOffset = 2,
-                         UINT_frameCount = 3, UINT_playTimes = 4;
+    static constexpr int UINT_frameIntOffset = 0, UINT_frameFloatOffset = 1, UINT_frameOffset = 2, UINT_frameCount = 3,
+                         UINT_playTimes = 4;
     // x: frame-indices offset, y: packed-array offset, z: timeline type.
     using Timeline = std::array<int, 3>;
     struct TimelineDataEntry {

@@ -63,7 +63,8 @@ template <typename T, typename Read>
 std::vector<T> readObjects(const Node& node, const char* key, Read read) {
     std::vector<T> out;
     for (const NodePtr& item : f::list(node, key)) {
-        if (!item || !item->asObject()) throw std::runtime_error(std::string("a stored record is not an object: ") + key);
+        if (!item || !item->asObject())
+            throw std::runtime_error(std::string("a stored record is not an object: ") + key);
         out.push_back(read(*item));
     }
     return out;
@@ -83,7 +84,8 @@ std::vector<AnimationDataAsset::TimelineDataEntry> readTimelineEntries(const Nod
         entry.key = f::text(e, "key");
         for (const NodePtr& t : f::list(e, "list")) {
             if (!t || !t->asArray() || t->asArray()->size() != 3) throw std::runtime_error("a stored timeline is bad");
-            entry.list.push_back({static_cast<int>(f::realAt(*t->asArray(), 0)), static_cast<int>(f::realAt(*t->asArray(), 1)),
+            entry.list.push_back({static_cast<int>(f::realAt(*t->asArray(), 0)),
+                                  static_cast<int>(f::realAt(*t->asArray(), 1)),
                                   static_cast<int>(f::realAt(*t->asArray(), 2))});
         }
         return entry;
@@ -106,54 +108,56 @@ std::string SkeletonDataAsset::toStoredText() const {
     o.set("timelineArray", numbers(timelineArray));
     o.set("frameIndices", numbers(frameIndices));
     o.set("armatures", objects(armatures, [](json::Object& a, const ArmatureDataAsset& r) {
-        a.set("frameRate", num(r.frameRate));
-        a.set("scale", num(r.scale));
-        a.set("name", Node::makeString(r.name));
-        a.set("canvas", numbers(r.canvas));
-        a.set("defaultAnimation", Node::makeString(r.defaultAnimation));
-        a.set("defaultSkin", Node::makeString(r.defaultSkin));
-        a.set("sortedBones", objects(r.sortedBones, [](json::Object& b, const BoneDataAsset& x) {
-            b.set("name", Node::makeString(x.name));
-            b.set("inherit", numbers(x.inherit));
-            b.set("length", num(x.length));
-            b.set("transform", numbers(x.transform));
-            b.set("parentIndex", num(x.parentIndex));
-        }));
-        a.set("sortedSlots", objects(r.sortedSlots, [](json::Object& s, const SlotDataAsset& x) {
-            s.set("name", Node::makeString(x.name));
-            s.set("intValues", numbers(x.intValues));
-            s.set("colorMultiplier", numbers(x.colorMultiplier));
-            s.set("parentIndex", num(x.parentIndex));
-        }));
-        a.set("animations", objects(r.animations, [](json::Object& n, const AnimationDataAsset& x) {
-            n.set("name", Node::makeString(x.name));
-            n.set("boneTimelines", timelineEntries(x.boneTimelines));
-            n.set("slotTimelines", timelineEntries(x.slotTimelines));
-            n.set("constraintTimelines", timelineEntries(x.constraintTimelines));
-            if (x.hasActionTimeline) n.set("actionTimeline", numbers(x.actionTimeline));
-            if (x.hasZOrderTimeline) n.set("zOrderTimeline", numbers(x.zOrderTimeline));
-            n.set("uintValue", numbers(x.uintValue));
-            n.set("floatValues", numbers(x.floatValues));
-        }));
-        a.set("skins", objects(r.skins, [](json::Object& s, const SkinDataAsset& x) {
-            s.set("name", Node::makeString(x.name));
-            s.set("displays", objects(x.displays, [](json::Object& e, const SkinDataAsset::DisplayDataEntry& d) {
-                e.set("key", Node::makeString(d.key));
-                e.set("list", objects(d.list, [](json::Object& v, const DisplayDataAsset& y) {
-                    v.set("weightDataBonesIds", numbers(y.weightDataBonesIds));
-                    v.set("intValues", numbers(y.intValues));
-                    v.set("floatValues", numbers(y.floatValues));
-                    v.set("stringValues", texts(y.stringValues));
-                }));
-            }));
-        }));
-    }));
+              a.set("frameRate", num(r.frameRate));
+              a.set("scale", num(r.scale));
+              a.set("name", Node::makeString(r.name));
+              a.set("canvas", numbers(r.canvas));
+              a.set("defaultAnimation", Node::makeString(r.defaultAnimation));
+              a.set("defaultSkin", Node::makeString(r.defaultSkin));
+              a.set("sortedBones", objects(r.sortedBones, [](json::Object& b, const BoneDataAsset& x) {
+                        b.set("name", Node::makeString(x.name));
+                        b.set("inherit", numbers(x.inherit));
+                        b.set("length", num(x.length));
+                        b.set("transform", numbers(x.transform));
+                        b.set("parentIndex", num(x.parentIndex));
+                    }));
+              a.set("sortedSlots", objects(r.sortedSlots, [](json::Object& s, const SlotDataAsset& x) {
+                        s.set("name", Node::makeString(x.name));
+                        s.set("intValues", numbers(x.intValues));
+                        s.set("colorMultiplier", numbers(x.colorMultiplier));
+                        s.set("parentIndex", num(x.parentIndex));
+                    }));
+              a.set("animations", objects(r.animations, [](json::Object& n, const AnimationDataAsset& x) {
+                        n.set("name", Node::makeString(x.name));
+                        n.set("boneTimelines", timelineEntries(x.boneTimelines));
+                        n.set("slotTimelines", timelineEntries(x.slotTimelines));
+                        n.set("constraintTimelines", timelineEntries(x.constraintTimelines));
+                        if (x.hasActionTimeline) n.set("actionTimeline", numbers(x.actionTimeline));
+                        if (x.hasZOrderTimeline) n.set("zOrderTimeline", numbers(x.zOrderTimeline));
+                        n.set("uintValue", numbers(x.uintValue));
+                        n.set("floatValues", numbers(x.floatValues));
+                    }));
+              a.set("skins", objects(r.skins, [](json::Object& s, const SkinDataAsset& x) {
+                        s.set("name", Node::makeString(x.name));
+                        s.set("displays",
+                              objects(x.displays, [](json::Object& e, const SkinDataAsset::DisplayDataEntry& d) {
+                                  e.set("key", Node::makeString(d.key));
+                                  e.set("list", objects(d.list, [](json::Object& v, const DisplayDataAsset& y) {
+                                            v.set("weightDataBonesIds", numbers(y.weightDataBonesIds));
+                                            v.set("intValues", numbers(y.intValues));
+                                            v.set("floatValues", numbers(y.floatValues));
+                                            v.set("stringValues", texts(y.stringValues));
+                                        }));
+                              }));
+                    }));
+          }));
     return json::print(root);
 }
 
 SkeletonDataAsset SkeletonDataAsset::fromStoredText(std::string_view text) {
     const json::ParseResult parsed = json::parse(text);
-    if (!parsed.ok() || !parsed.root || !parsed.root->asObject()) throw std::runtime_error("stored skeleton data is not a JSON object");
+    if (!parsed.ok() || !parsed.root || !parsed.root->asObject())
+        throw std::runtime_error("stored skeleton data is not a JSON object");
     const Node& root = *parsed.root;
     SkeletonDataAsset asset;
     asset.name = f::text(root, "name");

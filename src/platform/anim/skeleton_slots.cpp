@@ -109,7 +109,8 @@ void LayerSlot::onUpdateMesh() {
                 const float dx = 2 * pair + 1 < d.size() ? d[2 * pair] : 0.0f;
                 const float dy = 2 * pair + 1 < d.size() ? d[2 * pair + 1] : 0.0f;
                 float bx = 0.0f, by = 0.0f;
-                bone->globalMatrix().apply(s * data.floatArray[floats] + dx, s * data.floatArray[floats + 1] + dy, bx, by);
+                bone->globalMatrix().apply(s * data.floatArray[floats] + dx, s * data.floatArray[floats + 1] + dy, bx,
+                                           by);
                 x += data.floatArray[floats + 2] * bx;
                 y += data.floatArray[floats + 2] * by;
             }
@@ -119,8 +120,8 @@ void LayerSlot::onUpdateMesh() {
         const std::size_t offset = static_cast<std::size_t>(mesh.meshOffset);
         const std::size_t f = static_cast<std::size_t>(rt::unpackOffset(data.intArray[offset + 2]));
         for (std::size_t i = 0; i < _vertices.size() && 2 * i + 1 < d.size(); ++i)
-            _vertices[i] = {s * data.floatArray[f + 2 * i] + d[2 * i], s * data.floatArray[f + 2 * i + 1] + d[2 * i + 1],
-                            0.0f};
+            _vertices[i] = {s * data.floatArray[f + 2 * i] + d[2 * i],
+                            s * data.floatArray[f + 2 * i + 1] + d[2 * i + 1], 0.0f};
     }
     _vertices2 = _vertices;
     buildFinalArrays();
@@ -174,9 +175,12 @@ void LayerSlot::onUpdateTransform() {
     } else {
         localEulerRotation = {flipY ? 180.0f : 0.0f, flipX ? 180.0f : 0.0f, z};
     }
-    if (flipX && flipY) localEulerRotation.z += 180.0f;
-    else if (flipX) localEulerRotation.z = 180.0f - localEulerRotation.z;
-    else if (flipY) localEulerRotation.z = -localEulerRotation.z;
+    if (flipX && flipY)
+        localEulerRotation.z += 180.0f;
+    else if (flipX)
+        localEulerRotation.z = 180.0f - localEulerRotation.z;
+    else if (flipY)
+        localEulerRotation.z = -localEulerRotation.z;
     if (isMeshDisplay()) {
         // Skew is folded into the vertices: a y axis turned by `skew` from the rotation; flips mirror it.
         const float shear = flipX != flipY ? g.skew : -g.skew;

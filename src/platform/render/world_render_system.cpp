@@ -117,7 +117,8 @@ void WorldRenderSystem::submit(const WorldCamera& camera, PixelSize targetSize) 
             vertices.push_back({{p.x, p.y}, mesh->uv[i], mesh->colors[i]});
         }
         MeshDraw item;
-        item.sprite = meshRenderer->mainTexture.empty() ? nullptr : renderer_.sprites().sprite(meshRenderer->mainTexture);
+        item.sprite =
+            meshRenderer->mainTexture.empty() ? nullptr : renderer_.sprites().sprite(meshRenderer->mainTexture);
         item.vertices = vertices;
         item.indices = mesh->triangles;
         item.color = Color::white();

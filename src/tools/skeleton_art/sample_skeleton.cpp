@@ -144,9 +144,11 @@ bool writeEffects(const std::filesystem::path& folder, std::string& error) {
     for (const auto& [clip, frames] : clips) {
         std::string keys;
         for (std::size_t i = 0; i < frames.size(); ++i)
-            keys += (keys.empty() ? "" : ", ") + key(static_cast<int>(i), fmt::format(R"("value": {})", frames[i]), "stepped");
-        animations += fmt::format(R"({}{{"name": "{}", "duration": {}, "slot": [{{"name": "frame", "display": [{}]}}]}})",
-                                  animations.empty() ? "" : ", ", clip, frames.size(), keys);
+            keys += (keys.empty() ? "" : ", ") +
+                    key(static_cast<int>(i), fmt::format(R"("value": {})", frames[i]), "stepped");
+        animations +=
+            fmt::format(R"({}{{"name": "{}", "duration": {}, "slot": [{{"name": "frame", "display": [{}]}}]}})",
+                        animations.empty() ? "" : ", ", clip, frames.size(), keys);
     }
     const float half = static_cast<float>(side) / 2.0f;
     const std::string text = fmt::format(
@@ -213,7 +215,8 @@ Image sampleAtlasImage() {
 
 std::string sampleAtlasManifest() {
     std::string text = "# sample skeleton: written by bw_make_skeletons, do not edit\n";
-    for (const Region& r : kRegions) text += fmt::format("sample/{} {} {} {} {}\n", r.name, r.x, r.y, r.width, r.height);
+    for (const Region& r : kRegions)
+        text += fmt::format("sample/{} {} {} {} {}\n", r.name, r.x, r.y, r.width, r.height);
     return text;
 }
 

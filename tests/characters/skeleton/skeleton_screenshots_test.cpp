@@ -77,7 +77,8 @@ Seen look(const render::Image& image, render::Rgba8 background, int left, int to
 }
 
 void expectUprightAndGrowing(const std::vector<Seen>& appear) {
-    for (std::size_t i = 1; i < appear.size(); ++i) EXPECT_GE(appear[i].drawn, appear[i - 1].drawn) << "frame step " << i;
+    for (std::size_t i = 1; i < appear.size(); ++i)
+        EXPECT_GE(appear[i].drawn, appear[i - 1].drawn) << "frame step " << i;
     EXPECT_GT(appear.back().drawn, 3 * appear.front().drawn);
     const Seen& last = appear.back();
     ASSERT_GT(last.arrow, 20);
@@ -93,7 +94,8 @@ class UISkeletonScreenshotTest : public ui::testing::UiTest {
 protected:
     UISkeletonScreenshotTest() {
         std::filesystem::create_directories(spriteRoot() / "skeletons");
-        std::filesystem::copy_file(kData / "skeletons" / "sample_atlas.png", spriteRoot() / "skeletons" / "sample_atlas.png");
+        std::filesystem::copy_file(kData / "skeletons" / "sample_atlas.png",
+                                   spriteRoot() / "skeletons" / "sample_atlas.png");
         engine::GameObject& frameObject = child("frame", {0.0f, 0.0f});
         auto* frame = frameObject.addComponent<ui::MeshWidget>();
         frame->setSize(kFrameW + 16, kFrameH + 16);
@@ -176,7 +178,8 @@ protected:
     MeshSkeletonScreenshotTest() {
         render::RendererOptions options;
         options.spriteRoot = kData;
-        renderer_ = std::make_unique<render::Renderer>(std::make_unique<render::HeadlessBackend>(kSide, kSide), options);
+        renderer_ =
+            std::make_unique<render::Renderer>(std::make_unique<render::HeadlessBackend>(kSide, kSide), options);
         system_.emplace(engine(), *renderer_, render::WorldFrameEnd::FlushAndPresent);
         engine::GameObject* cameraObject = engine::GameObject::create("camera");
         cameraObject->transform().setLocalPosition({3.0f, 3.0f, -10.0f});
@@ -202,9 +205,7 @@ protected:
         EXPECT_TRUE(image.savePng(shot(name)));
         return look(image, kBackground, 0, 0, kSide, kSide);
     }
-    render::Vec2 toScreen(render::Vec2 world) const {
-        return camera->projection({kSide, kSide}).worldToScreen(world);
-    }
+    render::Vec2 toScreen(render::Vec2 world) const { return camera->projection({kSide, kSide}).worldToScreen(world); }
 
     static constexpr int kSide = 240;
     static constexpr render::Rgba8 kBackground{40, 60, 50, 255};

@@ -1,5 +1,5 @@
-#include "anim_test_files.h"
 #include "characters/skeleton/ui_skeleton.h"
+#include "anim_test_files.h"
 #include "platform/anim/runtime/pool.h"
 #include "platform/engine/game_object.h"
 #include "support/engine_fixture.h"

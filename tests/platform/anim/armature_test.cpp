@@ -1,5 +1,5 @@
-#include "anim_test_files.h"
 #include "platform/anim/runtime/armature.h"
+#include "anim_test_files.h"
 #include "platform/anim/runtime/pool.h"
 #include "platform/anim/skeleton_event_dispatcher.h"
 #include "platform/anim/skeleton_slots.h"
@@ -14,7 +14,8 @@ namespace {
 
 // Bone "arm" moves x 0 -> 10 linearly over frames 0..10, then is stepped at 20 from frame 10; rotates by a
 // curve; slot "b" switches display at frame 5; z-order swaps the two slots at frame 6.
-const char* kTimelines = R"({"name": "t", "armature": [{"name": "t", "canvas": {"x": 0, "y": 0, "width": 10, "height": 10},
+const char* kTimelines =
+    R"({"name": "t", "armature": [{"name": "t", "canvas": {"x": 0, "y": 0, "width": 10, "height": 10},
   "bone": [{"name": "root"}, {"name": "arm", "parent": "root"}],
   "slot": [{"name": "a", "parent": "root"}, {"name": "b", "parent": "arm"}],
   "skin": [{"slot": [{"name": "a", "display": [{"name": "dot"}]},
@@ -48,7 +49,7 @@ TEST_F(ArmatureTest, TimelinesInterpolateLinearSteppedAndCurveKeys) {
     const rt::Bone& arm = *armature->bone("arm");
     EXPECT_FLOAT_EQ(arm.globalMatrix().tx, 0.0f) << "the time-0 pose applies at once";
     advanceFrames(5.0f);
-    EXPECT_NEAR(arm.globalMatrix().tx, 5.0f * std::cos(0.0f) , 1.0f);
+    EXPECT_NEAR(arm.globalMatrix().tx, 5.0f * std::cos(0.0f), 1.0f);
     EXPECT_NEAR(arm.animationPose.x, 5.0f, 1e-4f);
     // The curve (0, 1), (0, 1) rises fast: a quarter of the way it is far past a quarter.
     EXPECT_GT(arm.animationPose.rotation, 0.25f * 1.5708f * 1.5f);

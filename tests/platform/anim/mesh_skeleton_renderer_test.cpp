@@ -1,5 +1,5 @@
-#include "anim_test_files.h"
 #include "platform/anim/mesh_skeleton_renderer.h"
+#include "anim_test_files.h"
 #include "platform/anim/runtime/pool.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -86,9 +86,15 @@ TEST_F(MeshSkeletonRendererTest, EveryEndedPlayCallsBackExactlyOnce) {
              r.lazyPlay(kIdle, nullptr);
          },
          1},
-        {"an invalid clip", [](MeshSkeletonRenderer& r, std::function<void()> done) { r.lazyPlay({"sample", ""}, done); },
+        {"an invalid clip",
+         [](MeshSkeletonRenderer& r, std::function<void()> done) {
+             r.lazyPlay({"sample", ""}, done);
+         },
          1},
-        {"a failed build", [](MeshSkeletonRenderer& r, std::function<void()> done) { r.lazyPlay({"broken", "blink"}, done); },
+        {"a failed build",
+         [](MeshSkeletonRenderer& r, std::function<void()> done) {
+             r.lazyPlay({"broken", "blink"}, done);
+         },
          1},
         {"destroyed while pending",
          [](MeshSkeletonRenderer& r, std::function<void()> done) {

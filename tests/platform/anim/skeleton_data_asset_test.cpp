@@ -1,5 +1,5 @@
-#include "platform/anim/runtime/export_format.h"
 #include "platform/anim/skeleton_data_asset.h"
+#include "platform/anim/runtime/export_format.h"
 #include "platform/json/parser.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +85,8 @@ TEST(SkeletonDataAssetTest, BrokenInputFailsWithAMessage) {
         {"not json", "{"},
         {"bone before parent", R"({"armature": [{"name": "a", "bone": [{"name": "b", "parent": "x"}]}]})"},
         {"slot without bone", R"({"armature": [{"name": "a", "slot": [{"name": "s", "parent": "x"}]}]})"},
-        {"bad mesh index", R"({"armature": [{"name": "a", "bone": [{"name": "r"}], "slot": [{"name": "s", "parent": "r"}],
+        {"bad mesh index",
+         R"({"armature": [{"name": "a", "bone": [{"name": "r"}], "slot": [{"name": "s", "parent": "r"}],
            "skin": [{"slot": [{"name": "s", "display": [{"type": "mesh", "vertices": [0, 0], "uvs": [0, 0],
            "triangles": [0, 0, 3]}]}]}]}]})"},
         {"keys out of order", R"({"armature": [{"name": "a", "bone": [{"name": "r"}], "animation": [{"name": "x",

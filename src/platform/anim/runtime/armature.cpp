@@ -8,13 +8,17 @@
 namespace bw::anim::rt {
 
 Matrix2D Matrix2D::operator*(const Matrix2D& m) const {
-    return {a * m.a + c * m.b,  b * m.a + d * m.b,  a * m.c + c * m.d,
-            b * m.c + d * m.d,  a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+    return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+            b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
 }
 
 Matrix2D TransformValues::toMatrix() const {
-    return {std::cos(rotation) * scaleX,         std::sin(rotation) * scaleX, -std::sin(rotation + skew) * scaleY,
-            std::cos(rotation + skew) * scaleY, x,                            y};
+    return {std::cos(rotation) * scaleX,
+            std::sin(rotation) * scaleX,
+            -std::sin(rotation + skew) * scaleY,
+            std::cos(rotation + skew) * scaleY,
+            x,
+            y};
 }
 
 TransformValues TransformValues::fromMatrix(const Matrix2D& m) {
@@ -166,9 +170,11 @@ void Slot::update(bool bonesChanged, bool fullUpdate) {
         onUpdateFrame();
         if (isMeshDisplay()) {
             const DisplayData* mesh = display();
-            const std::size_t values = mesh->weight ? 2u * static_cast<std::size_t>(mesh->weight->count)
-                                                    : 2u * static_cast<std::size_t>(armature_->armatureData()
-                                                                                        ->parent->intArray[static_cast<std::size_t>(mesh->meshOffset)]);
+            const std::size_t values =
+                mesh->weight
+                    ? 2u * static_cast<std::size_t>(mesh->weight->count)
+                    : 2u * static_cast<std::size_t>(
+                               armature_->armatureData()->parent->intArray[static_cast<std::size_t>(mesh->meshOffset)]);
             deform_.assign(values, 0.0f);
             meshDirty_ = true;
         }
@@ -226,8 +232,8 @@ KeyAt locate(const SkeletonData& data, const TimelineData& timeline, const Anima
     const std::uint16_t* header = &data.timelineArray[static_cast<std::size_t>(timeline.offset)];
     const int keyCount = header[0];
     // Times summed frame by frame fall a hair short of whole frames: a key counts from a thousandth before it.
-    frame += 1e-3f;
-    const int whole = std::clamp(static_cast<int>(std::floor(frame)), 0, static_cast<int>(animation.frameCount));
+    const int whole =
+        std::clamp(static_cast<int>(std::floor(frame + 1e-3f)), 0, static_cast<int>(animation.frameCount));
     KeyAt at;
     at.key = static_cast<int>(data.frameIndices[static_cast<std::size_t>(timeline.frameIndicesOffset + whole)]);
     const std::int16_t* key = &data.frameArray[header[3 + at.key]];
@@ -318,19 +324,19 @@ void Animation::applyPose() {
         for (const TimelineData& timeline : timelines->second) {
             floatValues(skeleton, timeline, data, frame, values);
             switch (timeline.type) {
-            case TimelineType::BoneTranslate:
-                bone->animationPose.x = values[0];
-                bone->animationPose.y = values[1];
-                break;
-            case TimelineType::BoneRotate:
-                bone->animationPose.rotation = values[0];
-                break;
-            case TimelineType::BoneScale:
-                bone->animationPose.scaleX = values[0];
-                bone->animationPose.scaleY = values[1];
-                break;
-            default:
-                break;
+                case TimelineType::BoneTranslate:
+                    bone->animationPose.x = values[0];
+                    bone->animationPose.y = values[1];
+                    break;
+                case TimelineType::BoneRotate:
+                    bone->animationPose.rotation = values[0];
+                    break;
+                case TimelineType::BoneScale:
+                    bone->animationPose.scaleX = values[0];
+                    bone->animationPose.scaleY = values[1];
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -340,21 +346,21 @@ void Animation::applyPose() {
         if (timelines == data.slotTimelines.end()) continue;
         for (const TimelineData& timeline : timelines->second) {
             switch (timeline.type) {
-            case TimelineType::SlotDisplay:
-                slot->setDisplayIndex(intValues(skeleton, timeline, data, frame)[0]);
-                break;
-            case TimelineType::SlotColor:
-                floatValues(skeleton, timeline, data, frame, values);
-                slot->setColorMultipliers({values[0], values[1], values[2], values[3]});
-                break;
-            case TimelineType::SlotDeform:
-                deform.resize(skeleton.timelineArray[static_cast<std::size_t>(timeline.offset) + 2]);
-                floatValues(skeleton, timeline, data, frame, deform.data());
-                if (slot->isMeshDisplay() && deform.size() == slot->deformVertices().size())
-                    slot->setDeform(deform.data(), deform.size());
-                break;
-            default:
-                break;
+                case TimelineType::SlotDisplay:
+                    slot->setDisplayIndex(intValues(skeleton, timeline, data, frame)[0]);
+                    break;
+                case TimelineType::SlotColor:
+                    floatValues(skeleton, timeline, data, frame, values);
+                    slot->setColorMultipliers({values[0], values[1], values[2], values[3]});
+                    break;
+                case TimelineType::SlotDeform:
+                    deform.resize(skeleton.timelineArray[static_cast<std::size_t>(timeline.offset) + 2]);
+                    floatValues(skeleton, timeline, data, frame, deform.data());
+                    if (slot->isMeshDisplay() && deform.size() == slot->deformVertices().size())
+                        slot->setDeform(deform.data(), deform.size());
+                    break;
+                default:
+                    break;
             }
         }
     }

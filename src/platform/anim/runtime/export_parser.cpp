@@ -251,7 +251,8 @@ private:
                 timeline(TimelineType::SlotDeform, frames, static_cast<int>(count), false, [&](const Node& key) {
                     const json::Array& values = f::list(key, "vertices");
                     if (values.size() != count) throw std::runtime_error("deform keys differ in length");
-                    for (std::size_t i = 0; i < count; ++i) data_.frameFloatArray.push_back(f::realAt(values, i) * scale_);
+                    for (std::size_t i = 0; i < count; ++i)
+                        data_.frameFloatArray.push_back(f::realAt(values, i) * scale_);
                 }));
         }
         const json::Array& zOrder = f::list(node, "zOrder");
