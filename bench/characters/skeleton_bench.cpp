@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -69,12 +70,39 @@ void BM_WidgetsOnACachedClip(benchmark::State& state) {
         widget->setSize(120, 144);
         widget->transform().setLocalPosition(
             {static_cast<float>(i % 10) * 100.0f - 450.0f, static_cast<float>(i / 10) * 90.0f - 900.0f, 0.0f});
-        widget->lazyPlayInfiniteClip(kIdle);
+        if (state.range(0))
+            widget->lazyPlayInfiniteClip(kIdle);
+        else
+            widget->setClip(kIdle);
     }
     for (int i = 0; i < 3; ++i) scene.engine.runFrame(kFrame);
     for (auto _ : state) scene.engine.runFrame(kFrame);
 }
-BENCHMARK(BM_WidgetsOnACachedClip)->Unit(benchmark::kMicrosecond);
+// 1: playing; 0: showing their first frame (what the UI costs without stepping).
+BENCHMARK(BM_WidgetsOnACachedClip)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The widgets' own share of a frame: stepping, filling and submitting their quads, without the UI system's walk
+// and the renderer's flush.
+void BM_WidgetsOwnWork(benchmark::State& state) {
+    Scene scene;
+    std::vector<UISkeleton*> widgets;
+    for (int i = 0; i < 200; ++i) {
+        auto* widget = engine::GameObject::create("widget")->addComponent<UISkeleton>();
+        widget->setSize(120, 144);
+        widget->lazyPlayInfiniteClip(kIdle);
+        widgets.push_back(widget);
+    }
+    const engine::AffineTransform world;
+    const ui::WidgetDrawContext context{*scene.renderer, world, 1.0f, {}, std::nullopt, 1.0f};
+    for (auto _ : state) {
+        scene.engine.runFrame(kFrame);
+        for (UISkeleton* widget : widgets) widget->draw(context);
+        state.PauseTiming();
+        scene.renderer->flush();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WidgetsOwnWork)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildOneSecondClipCache(benchmark::State& state) {
     Scene scene;

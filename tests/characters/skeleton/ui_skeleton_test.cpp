@@ -34,7 +34,8 @@ TEST_F(UISkeletonTest, ClipsAreCachedAtTwentyFourFramesASecond) {
         SkeletonClip clip;
         int frames;
     };
-    for (const Case& c : {Case{kAppear, 24}, Case{kIdle, 48}, Case{{"short", "blink"}, 0}}) {
+    for (const Case& c : {Case{kAppear, 24}, Case{kIdle, 48}, Case{{"short", "blink"}, 0}, Case{{"fx", "shine"}, 12},
+                          Case{{"fx", "dust"}, 10}}) {
         SCOPED_TRACE(c.clip.clipName);
         UISkeleton& w = widget();
         w.setClip(c.clip);
