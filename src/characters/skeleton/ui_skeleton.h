@@ -50,6 +50,11 @@ public:
     // The frame last given to the toolkit, in the widget's local space.
     const UISkeletonFrameCache& renderedFrame() const { return renderedFrame_; }
 
+    // The shader is kept by name only: the toolkit draws every widget with one unlit transparent coloured
+    // shader, so a new name changes nothing drawn.
+    const std::string& shader() const { return mShader_; }
+    void setShader(std::string name) { mShader_ = std::move(name); }
+
     Flip currentFlip() const { return flip_; }
     void setCurrentFlip(Flip flip);
 
@@ -119,6 +124,7 @@ private:
     bool redrawNeeded_ = true;
     // The widget's colour with its final alpha, as in the rendered frame.
     render::Color shownTint_ = render::Color::white();
+    std::string mShader_ = "Unlit/Transparent Colored";
     std::vector<render::MeshVertex> vertices_;
     std::vector<int> indices_;
 };

@@ -1,5 +1,6 @@
 #include "characters/skeleton/ui_skeleton.h"
 #include "anim_test_files.h"
+#include "characters/skeleton/ui_skeleton_autoplay.h"
 #include "platform/anim/runtime/pool.h"
 #include "platform/engine/game_object.h"
 #include "support/engine_fixture.h"
@@ -126,6 +127,24 @@ TEST_F(UISkeletonTest, EndlessPlaysAndDestroyedWidgets) {
     endless.lazyPlay({"sample", "missing"}, counter(missing));
     step();
     EXPECT_EQ(missing, 1) << "a clip without frames ends on the next step";
+}
+
+TEST_F(UISkeletonTest, AutoplayStartsAValidClipWhenItsObjectStarts) {
+    for (const auto mode : {UISkeletonAutoplay::Mode::PlayOnce, UISkeletonAutoplay::Mode::PlayInfinite}) {
+        engine::GameObject* object = engine::GameObject::create("auto");
+        auto* w = object->addComponent<UISkeleton>();
+        w->setClip(kAppear);
+        object->addComponent<UISkeletonAutoplay>()->playMode = mode;
+        step();
+        EXPECT_TRUE(w->isPlaying());
+        stepSeconds(1.2);
+        EXPECT_EQ(w->isPlaying(), mode == UISkeletonAutoplay::Mode::PlayInfinite);
+    }
+    engine::GameObject* idle = engine::GameObject::create("no clip");
+    auto* w = idle->addComponent<UISkeleton>();
+    idle->addComponent<UISkeletonAutoplay>();
+    step();
+    EXPECT_FALSE(w->isPlaying());
 }
 
 }  // namespace

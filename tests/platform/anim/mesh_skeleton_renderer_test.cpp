@@ -173,6 +173,15 @@ TEST_F(MeshSkeletonRendererTest, ADrawnMeshStaysInTheObjectsOwnSpace) {
     EXPECT_EQ(mesh().triangles.size(), mesh().vertices.size() / 2 * 3);
 }
 
+TEST_F(MeshSkeletonRendererTest, TheRenderersColourTintsTwice) {
+    renderer->color = render::Color{0.5f, 1.0f, 1.0f, 1.0f};
+    renderer->lazyPlay(kIdle, nullptr);
+    step(2);
+    ASSERT_FALSE(mesh().colors.empty());
+    // Once in the slot's colours (a byte, truncated), once more on the mesh.
+    for (const render::Color& c : mesh().colors) EXPECT_NEAR(c.r, 127.0f / 255.0f * 0.5f, 1e-4f);
+}
+
 TEST_F(MeshSkeletonRendererTest, AZeroScaleLogsAndShowsNothing) {
     object->transform().setLocalScale({0.0f, 0.0f, 1.0f});
     renderer->width = renderer->height = 0.01f;
