@@ -4,81 +4,352 @@
 #include <cmath>
 #include <utility>
 
-#include "core/resources/sprite_names.h"
+#include <fmt/format.h>
+
+#include "platform/anim/runtime/skeleton_data.h"
+#include "platform/anim/skeleton_file.h"
+#include "platform/anim/skeleton_slots.h"
+#include "platform/anim/ui_skeleton_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/world_placement.h"
 
 namespace bw {
 
 namespace {
 
-int frameCount(const std::optional<anim::SkeletonClip>& clip) {
-    return clip ? sprite_names::flipbookFrames(clip->clipName) : 0;
+bool skeletonWarmedUp = false;
+
+int nearestFrames(float seconds) {
+    return static_cast<int>(std::lround(seconds / UISkeleton::FRAME_TIME));
 }
 
 }  // namespace
 
-void UISkeleton::init() {
-    playing_ = false;
-    onEnd_ = nullptr;
-    elapsed_ = 0.0f;
-    showFrame(0);
+float UISkeleton::randomPause() const {
+    if (!activeClip_) return 0.0f;
+    return engine::Engine::current().random().range(activeClip_->minPause, activeClip_->maxPause);
 }
 
-void UISkeleton::setClip(std::optional<anim::SkeletonClip> clip) {
-    clip_ = std::move(clip);
-    init();
+void UISkeleton::awake() {
+    setCurrentFlip(flip_);
+    updateActiveClip();
+    remainingPause_ = randomPause();
+    redrawNeeded_ = true;
+}
+
+void UISkeleton::init() {
+    stopActiveClip();
+    firstFrameLoaded_ = false;
+    remainingPause_ = randomPause();
+    redrawNeeded_ = true;
+}
+
+void UISkeleton::setNewClip(std::optional<anim::SkeletonClip> clip) {
+    if (clip == activeClip_) return;
+    activeClip_ = std::move(clip);
+    updateActiveClip();
+}
+
+void UISkeleton::updateActiveClip() {
+    std::shared_ptr<anim::SkeletonFile> file = activeClip_ ? activeClip_->parentFile() : nullptr;
+    if (!activeClip_ || !file || activeClip_->clipName.empty()) {
+        if (!renderedTexture_.empty()) redrawNeeded_ = true;
+        renderedTexture_.clear();
+        clipCache_.reset();
+        stopActiveClip();
+        return;
+    }
+    mOriginalFrame_ = std::make_shared<UISkeletonFrameCache>();
+    clipCache_ = createClipCache();
+    refreshTexture();
+    redrawNeeded_ = true;
+}
+
+void UISkeleton::refreshTexture() {
+    std::shared_ptr<anim::SkeletonFile> file = activeClip_ ? activeClip_->parentFile() : nullptr;
+    if (!file) return;
+    if (file->texture() != renderedTexture_) {
+        renderedTexture_ = file->texture();
+        redrawNeeded_ = true;
+    }
+    const anim::rt::ArmatureData* data = file->armatureData();
+    const anim::rt::Canvas* canvas = data ? data->canvas.get() : nullptr;
+    canvasXY_ = canvas ? render::Vec2{canvas->x, canvas->y} : render::Vec2{};
+    canvasSize_ = canvas ? render::Vec2{canvas->width, canvas->height} : render::Vec2{};
+    canvasDirty_ = true;
+}
+
+void UISkeleton::refreshSkeletonAssets() {
+    destroyArmature();
+    std::shared_ptr<anim::SkeletonFile> file = activeClip_ ? activeClip_->parentFile() : nullptr;
+    if (file) {
+        anim::UISlotCreator creator;
+        renderedArmature_ = anim::UISkeletonManager::buildArmature(*file, *this, creator);
+    }
+    refreshTexture();
+}
+
+std::shared_ptr<UISkeletonClipCache> UISkeleton::createClipCache() {
+    if (std::shared_ptr<UISkeletonClipCache> cached = UISkeletonCacheStorage::Instance().getClipCache(*activeClip_))
+        return cached;
+    std::shared_ptr<anim::SkeletonFile> file = activeClip_->parentFile();
+    destroyArmature();
+    anim::UISlotCreator creator;
+    renderedArmature_ = anim::UISkeletonManager::buildArmature(*file, *this, creator);
+    if (!renderedArmature_) engine::Log::warning("Failed to create Armature");
+    refreshTexture();
+    if (!renderedArmature_) return nullptr;
+    const float duration = activeClip_->getDuration();
+    renderedArmature_->animation().play(activeClip_->clipName, -1);
+    auto cache = std::make_shared<UISkeletonClipCache>();
+    const int frames = std::max(0, nearestFrames(duration));
+    for (int i = 0; i < frames; ++i) {
+        cache->setFrame(i, renderFrame());
+        renderedArmature_->runtime()->clock().advanceTime(FRAME_TIME);
+    }
+    renderedArmature_->animation().stop();
+    UISkeletonCacheStorage::Instance().setClipCache(*activeClip_, cache);
+    mOriginalFrame_ = std::make_shared<UISkeletonFrameCache>();
+    return cache;
+}
+
+std::shared_ptr<UISkeletonFrameCache> UISkeleton::renderFrame() {
+    auto frame = std::make_shared<UISkeletonFrameCache>();
+    mOriginalFrame_ = frame;
+    if (renderedTexture_.empty() || !renderedArmature_) return frame;
+    const std::vector<anim::rt::Slot*>& slots = renderedArmature_->slots();
+    if (slots.size() != slotsOrder_.size()) {
+        zOrderDirty_ = true;
+        slotsOrder_.resize(slots.size());
+        for (std::size_t i = 0; i < slots.size(); ++i) slotsOrder_[i] = static_cast<int>(i);
+    }
+    if (zOrderDirty_) {
+        std::ranges::stable_sort(slotsOrder_, {}, [&](int i) { return slots[static_cast<std::size_t>(i)]->zOrder(); });
+        zOrderDirty_ = false;
+    }
+    for (const int index : slotsOrder_) {
+        auto* slot = dynamic_cast<anim::UISlot*>(slots[static_cast<std::size_t>(index)]);
+        if (!slot || !slot->hasDrawing()) continue;
+        const engine::AffineTransform& m = slot->getLocalTransformMatrix();
+        for (std::size_t i = 0; i < slot->finalVertices.size(); ++i) {
+            frame->verts.push_back(m.apply(slot->finalVertices[i]));
+            frame->uvs.push_back(slot->finalUvs[i]);
+            const render::Rgba8 c = slot->finalColors[i];
+            frame->cols.push_back(render::Color::fromBytes(c.r, c.g, c.b, c.a));
+        }
+        while (frame->verts.size() % 4 != 0) {
+            frame->verts.push_back(frame->verts.back());
+            frame->uvs.push_back(frame->uvs.back());
+            frame->cols.push_back(frame->cols.back());
+        }
+    }
+    return frame;
 }
 
 void UISkeleton::lazyPlay(const anim::SkeletonClip& clip, CallbackVoid callback) {
-    play(clip, 1, std::move(callback));
+    playClipSimple(clip, 1, std::move(callback));
 }
 
 void UISkeleton::lazyPlayClipMultipleTimes(const anim::SkeletonClip& clip, int times, CallbackVoid callback) {
-    play(clip, std::max(times, 1), std::move(callback));
+    playClipSimple(clip, std::max(times, 1), std::move(callback));
 }
 
 void UISkeleton::lazyPlayInfiniteClip(const anim::SkeletonClip& clip) {
-    play(clip, 0, nullptr);
+    playClipSimple(clip, TIMES_INFINITE, nullptr);
 }
 
-void UISkeleton::play(const anim::SkeletonClip& clip, int times, CallbackVoid callback) {
-    clip_ = clip;
-    elapsed_ = 0.0f;
-    timesLeft_ = times;
-    onEnd_ = std::move(callback);
-    playing_ = true;
-    showFrame(0);
-    if (frameCount(clip_) == 0) {
-        playing_ = false;
-        if (CallbackVoid done = std::exchange(onEnd_, nullptr)) done();
+void UISkeleton::playClipSimple(const anim::SkeletonClip& clip, int times, CallbackVoid callback) {
+    if (!anim::SkeletonClip::isValid(clip)) {
+        if (callback) callback();
+        return;
     }
+    if (isPlayOnGoing_) {
+        setNewClip(clip);
+        remainingTimes_ = times;
+        // The replaced play still answers its caller, once the new one is in place.
+        CallbackVoid replaced = std::exchange(finishCallback_, std::move(callback));
+        if (replaced) replaced();
+        return;
+    }
+    stopActiveClip();
+    finishCallback_ = std::move(callback);
+    setNewClip(clip);
+    remainingTimes_ = times;
+    firstFrameLoaded_ = false;
+    cacheCurrentFrame_ = 0;
+    timeSinceLastFrame_ = 0.0f;
+    isPlayOnGoing_ = true;
+    redrawNeeded_ = true;
+    onEveryUpdate(0.0f, 0.0f);
+}
+
+void UISkeleton::stopActiveClip() {
+    isPlayOnGoing_ = false;
+    isPauseActive_ = false;
+    cacheCurrentFrame_ = -1;
+    timeSinceLastFrame_ = 0.0f;
+    if (CallbackVoid done = std::exchange(finishCallback_, nullptr)) {
+        try {
+            done();
+        } catch (const std::exception& error) {
+            engine::Log::error(fmt::format("[UISkeleton] finish callback failed: {}", error.what()));
+        }
+    }
+}
+
+void UISkeleton::stopAnimationPlay() {
+    isDestroyed_ = true;
+    stopActiveClip();
+}
+
+void UISkeleton::startClip() {
+    cacheCurrentFrame_ = 0;
+    redrawNeeded_ = true;
+}
+
+bool UISkeleton::isSkeletonPlaying() const {
+    return cacheCurrentFrame_ >= 0 && cacheCurrentFrame_ < totalFrames();
+}
+
+bool UISkeleton::shouldFinishClipPlayBeforehand(const std::optional<anim::SkeletonClip>& clip,
+                                                const CallbackVoid& callback) {
+    if (anim::SkeletonClip::isValid(clip)) return false;
+    if (callback) callback();
+    return true;
+}
+
+void UISkeleton::warmUpWithClip(const std::optional<anim::SkeletonClip>& clip) {
+    if (skeletonWarmedUp) return;
+    skeletonWarmedUp = true;
+    if (!anim::SkeletonClip::isValid(clip)) {
+        engine::Log::error("[UISkeleton] the warm-up clip is not valid");
+        return;
+    }
+    anim::EmptyArmatureProxy proxy;
+    anim::UISlotCreator creator;
+    anim::rt::Armature* armature = anim::UISkeletonManager::buildArmature(*clip->parentFile(), proxy, creator);
+    if (!armature) return;
+    armature->animation().play(clip->clipName, -1);
+    armature->animation().stop();
+    anim::UISkeletonManager::destroyArmature(armature);
 }
 
 void UISkeleton::update() {
-    if (!playing_) return;
-    const int frames = frameCount(clip_);
-    elapsed_ += engine::Engine::current().time().deltaTime() * timeScale_;
-    const float clipLength = static_cast<float>(frames) / static_cast<float>(sprite_names::kFlipbookFps);
-    while (elapsed_ >= clipLength) {
-        if (timesLeft_ == 1) {
-            playing_ = false;
-            showFrame(frames - 1);
-            if (CallbackVoid done = std::exchange(onEnd_, nullptr)) done();
-            return;
-        }
-        if (timesLeft_ > 1) --timesLeft_;
-        elapsed_ -= clipLength;
-    }
-    showFrame(std::min(frames - 1, static_cast<int>(elapsed_ * static_cast<float>(sprite_names::kFlipbookFps))));
+    engine::Time& time = engine::Engine::current().time();
+    onEveryUpdate(time.deltaTime() * timeScale_, time.unscaledDeltaTime());
 }
 
-void UISkeleton::showFrame(int frame) {
-    frame_ = frame;
-    if (frameCount(clip_) == 0) {
-        setSprite(std::string_view{});
-        return;
+void UISkeleton::onEveryUpdate(float time, float unscaledTime) {
+    if (isDestroyed_) return;
+    if (isPlayOnGoing_ && cacheCurrentFrame_ >= 0) {
+        timeSinceLastFrame_ += time;
+        const int k = nearestFrames(timeSinceLastFrame_);
+        if (k >= 1) {
+            cacheCurrentFrame_ += k;
+            timeSinceLastFrame_ -= static_cast<float>(k) * FRAME_TIME;
+            redrawNeeded_ = true;
+        }
     }
-    setSprite(sprite_names::flipbookFrame(clip_->clipName, frame));
+    continueClip(unscaledTime);
+}
+
+void UISkeleton::continueClip(float unscaledTime) {
+    if (!isPlayOnGoing_ || (cacheCurrentFrame_ >= 0 && cacheCurrentFrame_ < totalFrames())) return;
+    if (!isPauseActive_) {
+        remainingPause_ = randomPause();
+        isPauseActive_ = true;
+        if (remainingTimes_ != TIMES_INFINITE) remainingTimes_ -= 1;
+    }
+    if (remainingTimes_ > 0 || remainingTimes_ == TIMES_INFINITE) {
+        remainingPause_ -= unscaledTime;
+        if (remainingPause_ <= 0.0f) {
+            isPauseActive_ = false;
+            cacheCurrentFrame_ = 0;
+            timeSinceLastFrame_ = 0.0f;
+            redrawNeeded_ = true;
+        }
+    } else {
+        stopActiveClip();
+    }
+}
+
+void UISkeleton::setCurrentFlip(Flip flip) {
+    flip_ = flip;
+    const float sx = flip == Flip::Horizontally || flip == Flip::Both ? -1.0f : 1.0f;
+    const float sy = flip == Flip::Vertically || flip == Flip::Both ? -1.0f : 1.0f;
+    extraTransform_ = engine::AffineTransform::fromTranslationRotationScale({}, {}, {sx, sy, 1.0f});
+    canvasDirty_ = true;
+    redrawNeeded_ = true;
+}
+
+void UISkeleton::fill() {
+    renderedFrame_.clear();
+    if (renderedTexture_.empty()) return;
+    if (width() != widgetWidth_ || height() != widgetHeight_ || canvasDirty_) {
+        widgetWidth_ = width();
+        widgetHeight_ = height();
+        canvasDirty_ = false;
+        const float s =
+            std::min(static_cast<float>(width()) / canvasSize_.x, static_cast<float>(height()) / canvasSize_.y);
+        canvasUsable_ = std::isfinite(s) && s > 0.0f;
+        if (!canvasUsable_) {
+            if (!loggedBadCanvas_)
+                engine::Log::warning(fmt::format("[UISkeleton] {}: the armature's canvas is empty, nothing is drawn",
+                                                 activeClip_ ? activeClip_->skeletonFile : std::string()));
+            loggedBadCanvas_ = true;
+        } else {
+            // The canvas centre lands on the rectangle's centre, mirrored about it by the flip.
+            const render::RectF rect = localRect();
+            const auto centre = engine::AffineTransform::fromTranslationRotationScale(
+                {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f, 0.0f}, {}, {s, s, s});
+            const auto canvas = engine::AffineTransform::fromTranslationRotationScale(
+                {-(canvasXY_.x + canvasSize_.x / 2.0f), -(canvasXY_.y + canvasSize_.y / 2.0f), 0.0f}, {},
+                engine::Vector3::one());
+            finalTransform_ = centre * extraTransform_ * canvas;
+        }
+    }
+    if (!canvasUsable_) return;
+    std::shared_ptr<UISkeletonFrameCache> shown = clipCache_ ? clipCache_->getFrame(cacheCurrentFrame_) : nullptr;
+    if (shown) {
+        mOriginalFrame_ = shown;
+    } else if (!firstFrameLoaded_ && clipCache_) {
+        firstFrameLoaded_ = true;
+        if (std::shared_ptr<UISkeletonFrameCache> first = clipCache_->getFrame(0)) mOriginalFrame_ = first;
+    }
+    renderedFrame_.copyFromModified(*mOriginalFrame_, finalTransform_, shownTint_);
+}
+
+void UISkeleton::draw(const ui::WidgetDrawContext& context) {
+    const render::Color tint = color().withAlpha(context.alpha);
+    if (redrawNeeded_ || width() != widgetWidth_ || height() != widgetHeight_ || !(tint == shownTint_)) {
+        redrawNeeded_ = false;
+        shownTint_ = tint;
+        fill();
+    }
+    if (renderedFrame_.verts.empty()) return;
+    vertices_.clear();
+    indices_.clear();
+    for (std::size_t i = 0; i < renderedFrame_.verts.size(); ++i) {
+        const engine::Vector3& v = renderedFrame_.verts[i];
+        vertices_.push_back({ui::toWorld(context.world, {v.x, v.y}), renderedFrame_.uvs[i], renderedFrame_.cols[i]});
+    }
+    for (int q = 0; q + 3 < static_cast<int>(vertices_.size()); q += 4)
+        for (const int corner : {0, 1, 2, 2, 3, 0}) indices_.push_back(q + corner);
+    context.drawMesh(context.renderer.sprites().sprite(renderedTexture_), vertices_, indices_);
+}
+
+void UISkeleton::destroyArmature() {
+    if (anim::rt::Armature* armature = std::exchange(renderedArmature_, nullptr))
+        anim::UISkeletonManager::destroyArmature(armature);
+}
+
+void UISkeleton::onDestroy() {
+    isDestroyed_ = true;
+    stopActiveClip();
+    destroyArmature();
 }
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 #include "platform/render/world_render_system.h"
 
 #include "platform/engine/transform.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/world_camera.h"
@@ -100,6 +101,30 @@ void WorldRenderSystem::submit(const WorldCamera& camera, PixelSize targetSize) 
         item.key = {camera.drawOrder, -position.z, 0.0f};
         item.clip = visible;
         renderer_.drawSprite(item);
+    }
+    std::vector<MeshVertex> vertices;
+    for (const MeshRenderer* meshRenderer : MeshRenderer::all()) {
+        if (!meshRenderer->isActiveAndEnabled() || !camera.drawsLayer(meshRenderer->layer)) continue;
+        const auto* filter = meshRenderer->gameObject().getComponent<MeshFilter>();
+        const Mesh* mesh = filter ? filter->mesh.get() : nullptr;
+        if (!mesh || mesh->triangles.empty() || mesh->uv.size() != mesh->vertices.size() ||
+            mesh->colors.size() != mesh->vertices.size())
+            continue;
+        const engine::AffineTransform world = meshRenderer->transform().localToWorld();
+        vertices.clear();
+        for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
+            const engine::Vector3 p = world.apply(mesh->vertices[i]);
+            vertices.push_back({{p.x, p.y}, mesh->uv[i], mesh->colors[i]});
+        }
+        MeshDraw item;
+        item.sprite =
+            meshRenderer->mainTexture.empty() ? nullptr : renderer_.sprites().sprite(meshRenderer->mainTexture);
+        item.vertices = vertices;
+        item.indices = mesh->triangles;
+        item.color = Color::white();
+        item.key = {camera.drawOrder, -world.translation.z, 0.0f};
+        item.clip = visible;
+        renderer_.drawMesh(item);
     }
 }
 
