@@ -59,6 +59,7 @@
 #include "tools/settings/zendesk_help.h"
 #include "tools/startup/game_board_services.h"
 #include "tools/startup/no_internet_pop_up_prompt.h"
+#include "tools/startup/sale_services_bridge.h"
 
 namespace bw {
 
@@ -213,6 +214,7 @@ void GameManagers::install() {
     provideRecordHooks();
     provideMonetization();
     provideMainWorldTasks();
+    SaleServicesBridge::install();
 }
 
 }  // namespace bw
