@@ -166,6 +166,7 @@ void provideLogIn() {
     relogins["ExperienceLockManager"] = &ExperienceLockManager::relogin;
     relogins["ExperienceManager"] = &ExperienceManager::relogin;
     relogins["MergeEventsManager"] = &MergeEventsManager::relogin;
+    relogins["DailyDealsManager"] = &DailyDealsManager::relogin;
 }
 
 // The main world's tasks as the discovery manager reads them, from the task manager of the moment.
