@@ -40,7 +40,8 @@ JSONObject withOfferBenefits(const JSONObject& priceList, const JSONObject& offe
     for (const JSONObject& offered : objectsOf(offerBenefits.getArray(kPayments))) {
         const std::string id = idOf(offered);
         if (id.empty()) continue;
-        auto product = std::find_if(payments.begin(), payments.end(), [&](const JSONObject& p) { return idOf(p) == id; });
+        auto product =
+            std::find_if(payments.begin(), payments.end(), [&](const JSONObject& p) { return idOf(p) == id; });
         if (product == payments.end()) {
             payments.push_back(offered);
             continue;

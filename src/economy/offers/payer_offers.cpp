@@ -90,11 +90,11 @@ void OffersForDailyDeals::initPayerGroups() {
     payerGroups.emplace_back(offers({"2_3", "1_1", "3_3", "2_1", "1_2", "2_2", "3_1", "1_3"}), false, 0, 5);
     payerGroups.emplace_back(offers({"2_1", "4_2", "3_1", "2_3", "3_2", "4_1", "3_3", "2_2"}), false, 5, 10);
     payerGroups.emplace_back(offers({"4_2", "3_1", "4_3", "3_2", "5_2", "4_1", "3_3", "5_1"}), false, 10, 20);
-    payerGroups.emplace_back(offers({"4_2", "5_1", "4_3", "6_1", "5_2", "4_1", "5_3_unlimited_energy",
+    payerGroups.emplace_back(
+        offers({"4_2", "5_1", "4_3", "6_1", "5_2", "4_1", "5_3_unlimited_energy", "6_2_unlimited_energy"}), false, 20,
+        50);
+    payerGroups.emplace_back(offers({"7_1", "5_3_unlimited_energy", "6_3", "5_2", "6_1", "7_2_unlimited_energy", "5_1",
                                      "6_2_unlimited_energy"}),
-                             false, 20, 50);
-    payerGroups.emplace_back(offers({"7_1", "5_3_unlimited_energy", "6_3", "5_2", "6_1", "7_2_unlimited_energy",
-                                     "5_1", "6_2_unlimited_energy"}),
                              false, 50, 70);
     // "6_1" twice, as the table has it.
     payerGroups.emplace_back(

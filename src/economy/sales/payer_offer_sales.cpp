@@ -40,7 +40,8 @@ void ContextualSaleData::initOffersDictionary() {
 
 void ContextualSaleData::initPayerGroups() {
     const auto offers = [this](const std::string& group) {
-        return generateOffersByIds({"special_milestone_offer_" + group + "_1", "special_milestone_offer_" + group + "_2"});
+        return generateOffersByIds(
+            {"special_milestone_offer_" + group + "_1", "special_milestone_offer_" + group + "_2"});
     };
     payerGroups.emplace_back(offers("1"), false, 0, 5);
     payerGroups.emplace_back(offers("2"), false, 6, 10);
@@ -67,8 +68,7 @@ std::optional<DailyOffer> PayerOfferSale::getOfferBySaleParameters(const JSONObj
 
 std::optional<DailyOffer> PayerOfferSale::getCorrectOffer() {
     const auto own = SaleManager::Instance().getSaleHistoryInfo(offerSaleId());
-    const JSONObject parameters =
-        own ? own->customParameters.value_or(JSONObject()) : currentSaleParameters();
+    const JSONObject parameters = own ? own->customParameters.value_or(JSONObject()) : currentSaleParameters();
     return getOfferBySaleParameters(parameters);
 }
 

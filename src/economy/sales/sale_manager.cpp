@@ -382,7 +382,8 @@ BackendTime SaleManager::timeOfTheLastSaleEnd(const std::optional<std::string>& 
 bool SaleManager::isSaleActive(const std::string& id) {
     if (!isFeatureEnabled()) return false;
     const std::vector<SalePtr> active = getActiveSales();
-    return std::any_of(active.begin(), active.end(), [&](const SalePtr& sale) { return sale->info->getSaleId() == id; });
+    return std::any_of(active.begin(), active.end(),
+                       [&](const SalePtr& sale) { return sale->info->getSaleId() == id; });
 }
 
 SaleLimit SaleManager::smallSalesLimit() {

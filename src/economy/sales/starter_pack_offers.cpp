@@ -45,7 +45,8 @@ void NewStarterPackSaleInfo::onSaleFinish() {
 
 bool SuperStarterPackSaleInfo::isStartConditionFullFilled() {
     const SaleManager& sales = SaleManager::Instance();
-    const std::optional<SaleHistoryInfo> starter = sales.getSaleHistoryInfo(std::string(NewStarterPackSaleInfo::kSaleId));
+    const std::optional<SaleHistoryInfo> starter =
+        sales.getSaleHistoryInfo(std::string(NewStarterPackSaleInfo::kSaleId));
     if (!starter || now() <= starter->timeSaleFinished + INTERVAL_AFTER_SIMPLE_STARTER_PACK) return false;
     if (starter->hasSaleBought || !NewStarterPackSaleInfo::getHasSaleFinished()) return false;
     const std::optional<SaleHistoryInfo> own = sales.getSaleHistoryInfo(getSaleId());

@@ -21,8 +21,8 @@ DailyDealsInShop::BoosterReader& boosterReader() {
 }
 
 std::int32_t asWholeNumber(std::int64_t value) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -49,9 +49,11 @@ DailyDealsInShop& DailyDealsInShop::create(engine::GameObject& parent, std::stri
     addSprite(root, "", kWidth, kHeight, render::Color::fromBytes(255, 244, 222), 1);
     auto* section = root.addComponent<DailyDealsInShop>();
 
-    ui::Label& title = addLabel(childAt(root, "Title", -150.0f, 235.0f), "", 560, 52, render::Color::fromBytes(110, 70, 40));
+    ui::Label& title =
+        addLabel(childAt(root, "Title", -150.0f, 235.0f), "", 560, 52, render::Color::fromBytes(110, 70, 40));
     section->offerTitle = title.gameObject().addComponent<CandyLabel>();
-    ui::Label& timer = addLabel(childAt(root, "Timer", 300.0f, 235.0f), "", 300, 40, render::Color::fromBytes(200, 80, 60));
+    ui::Label& timer =
+        addLabel(childAt(root, "Timer", 300.0f, 235.0f), "", 300, 40, render::Color::fromBytes(200, 80, 60));
     auto* countdown = timer.gameObject().addComponent<BackwardTimer>();
     countdown->timerLabel = timer.gameObject().addComponent<CandyLabel>();
     section->offerTimer = countdown;
@@ -140,7 +142,7 @@ void DailyDealsInShop::showRewards() {
     if (boosterReader()) {
         for (const DailyDealBooster& booster : boosterReader()(gift)) {
             if (filled >= items.size()) break;
-            if (DailyDealsItem* row = nextRow()) row->initBooster(booster.icon, booster.quantity);
+            if (DailyDealsItem* row = nextRow()) row->initBooster(booster.name, booster.quantity);
         }
     }
     if (gift.energy > 0 && filled < items.size()) {

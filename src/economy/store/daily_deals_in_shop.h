@@ -22,9 +22,10 @@ namespace bw {
 enum class DailyOffersCount : std::int32_t { One = 1, Two = 2, Three = 3 };
 std::string_view stateName(DailyOffersCount count);
 
-// A booster of a gift as the daily deal shows it: its icon in the booster icon storage and its quantity.
+// A booster of a gift as the daily deal shows it: its enumeration name (its key in the booster icon storage)
+// and its quantity.
 struct DailyDealBooster {
-    std::string icon;
+    std::string name;
     std::int64_t quantity = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "core/translation/translation.h"
 #include "economy/store/daily_deals_parts.h"
 #include "platform/engine/game_object.h"
+#include "shell/resources/global_icon_storage.h"
 
 namespace bw {
 
@@ -31,6 +32,13 @@ render::Color rowColor(DailyDealsRewardType type) {
             return render::Color::fromBytes(250, 210, 190);
     }
     return render::Color::white();
+}
+
+// The sprite of the name in the storage once the icon registry has started; the name itself before.
+std::string iconFrom(IconStorage GlobalIconStorage::*storage, const std::string& name) {
+    GlobalIconStorage* icons = GlobalIconStorage::Instance();
+    if (!icons || name.empty()) return name;
+    return (icons->*storage).getIcon(name).value_or(name);
 }
 
 }  // namespace
@@ -68,9 +76,9 @@ DailyDealsItem& DailyDealsItem::create(engine::GameObject& parent, std::string_v
     states->rebuildCache();
     item->rewardAmountLayout = states;
     item->rewardIcon = &daily_deals_parts::addSprite(daily_deals_parts::childAt(row, "Icon", 0.0f, 25.0f), "", 150, 150,
-                                                 render::Color::white(), 3);
-    ui::Label& amount = daily_deals_parts::addLabel(daily_deals_parts::childAt(row, "Amount", 0.0f, -85.0f), "", kWidth - 30,
-                                                44, render::Color::fromBytes(110, 70, 40));
+                                                     render::Color::white(), 3);
+    ui::Label& amount = daily_deals_parts::addLabel(daily_deals_parts::childAt(row, "Amount", 0.0f, -85.0f), "",
+                                                    kWidth - 30, 44, render::Color::fromBytes(110, 70, 40));
     auto* label = amount.gameObject().addComponent<CandyLabel>();
     item->rewardAmountLabel = label;
     return *item;
@@ -80,8 +88,9 @@ void DailyDealsItem::init(DailyDealsRewardType type, std::int64_t amount) {
     initItem(type, amount, getSprite(type));
 }
 
-void DailyDealsItem::initBooster(std::string_view boosterIcon, std::int64_t amount) {
-    initItem(DailyDealsRewardType::Booster, amount, boosterIcon);
+void DailyDealsItem::initBooster(std::string_view boosterName, std::int64_t amount) {
+    initItem(DailyDealsRewardType::Booster, amount,
+             iconFrom(&GlobalIconStorage::boosterIcons, std::string(boosterName)));
 }
 
 void DailyDealsItem::initMergeItem(std::string_view itemSprite, std::int64_t amount) {
@@ -112,13 +121,13 @@ std::string DailyDealsItem::getCorrectLabelFormat(DailyDealsRewardType type, std
 std::string DailyDealsItem::getSprite(DailyDealsRewardType type) {
     switch (type) {
         case DailyDealsRewardType::Coins:
-            return "coins-pack2";
+            return iconFrom(&GlobalIconStorage::coinsStorage, "coins-pack2");
         case DailyDealsRewardType::Crystals:
-            return "crystal";
+            return iconFrom(&GlobalIconStorage::dailyOfferStorage, "crystal");
         case DailyDealsRewardType::Energy:
-            return "energy";
+            return iconFrom(&GlobalIconStorage::dailyOfferStorage, "energy");
         case DailyDealsRewardType::UnlimitedEnergy:
-            return "unlimitedEnergy";
+            return iconFrom(&GlobalIconStorage::dailyOfferStorage, "unlimitedEnergy");
         case DailyDealsRewardType::Booster:
         case DailyDealsRewardType::Items:
             break;

@@ -32,13 +32,14 @@ public:
     static DailyDealsItem& create(engine::GameObject& parent, std::string_view name, float x, float y);
 
     void init(DailyDealsRewardType type, std::int64_t amount);
-    // A booster, by its icon name in the booster icon storage.
-    void initBooster(std::string_view boosterIcon, std::int64_t amount);
+    // A booster, by its name in the booster icon storage.
+    void initBooster(std::string_view boosterName, std::int64_t amount);
     // A merge item, by its board sprite.
     void initMergeItem(std::string_view itemSprite, std::int64_t amount);
     void initItem(DailyDealsRewardType type, std::int64_t amount, std::string_view icon);
 
     static std::string getCorrectLabelFormat(DailyDealsRewardType type, std::int64_t amount);
+    // The icon of a reward type from the game's icon storages (its name while they are not loaded).
     static std::string getSprite(DailyDealsRewardType type);
 
     engine::Ref<CandyLabel> rewardAmountLabel;

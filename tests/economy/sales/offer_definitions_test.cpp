@@ -69,8 +69,8 @@ TEST_F(OfferDefinitionsTest, EveryDefinitionHoldsItsValues) {
          24 * h, 0, true, true},
         {std::make_shared<InteriorDecoratorSaleInfo>(), "InteriorDecoratorSale", "p_5", "interior_decorator_sale",
          "InteriorDecoratorSaleIcon", 24 * h, 0, true, true},
-        {std::make_shared<ContextualSaleInfo>(), "ContextualSale", "p_2", "special_milestone_offer_1_1", "ContextualSaleIcon", 24 * h, 12 * h, false,
-         false},
+        {std::make_shared<ContextualSaleInfo>(), "ContextualSale", "p_2", "special_milestone_offer_1_1",
+         "ContextualSaleIcon", 24 * h, 12 * h, false, false},
         {std::make_shared<TravelEventParisSaleInfo>(), "TravelEventParisSale", "p_2", "daily_offer_1_3",
          "TravelEventParisSaleIcon", 72 * h, 0, false, false},
     };

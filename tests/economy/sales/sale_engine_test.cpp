@@ -71,7 +71,8 @@ TEST_F(SaleEngineTest, TheStarterFamilyStaysActivePastItsEndWhileAnExpiringOffer
     ASSERT_EQ(activeIds(), Ids{"NewStarterPack"});
     engine().startNewSale(std::make_shared<FlashEnergySaleInfo>(), now() + kHour);
     std::vector<SalePtr> finished;
-    engine().saleFinished().subscribe(&context, [&](const SalePtr& sale) { finished.push_back(sale); }, false);
+    engine().saleFinished().subscribe(
+        &context, [&](const SalePtr& sale) { finished.push_back(sale); }, false);
 
     advance(48 * kHour + 1);
     EXPECT_EQ(activeIds(), Ids{"NewStarterPack"}) << "past its end the starter pack stays; the energy offer goes";
@@ -130,7 +131,8 @@ TEST_F(SaleEngineTest, AConfirmedPurchaseThenTheRoutesFinishEndTheOfferOnce) {
     startEngine();
     ASSERT_EQ(activeIds(), Ids{"NewStarterPack"});
     std::vector<SalePtr> finished;
-    engine().saleFinished().subscribe(&context, [&](const SalePtr& sale) { finished.push_back(sale); }, false);
+    engine().saleFinished().subscribe(
+        &context, [&](const SalePtr& sale) { finished.push_back(sale); }, false);
     const SalePtr sale = engine().getActiveSaleById("NewStarterPack");
     ASSERT_TRUE(sale);
 
@@ -201,10 +203,10 @@ TEST_F(SaleEngineTest, TheLimitsComeBeforeTheOffersOwnCondition) {
         std::int64_t paidAgo;
         bool starts;
     };
-    for (const Case& c : {Case{"never paid", 0, -1, true}, Case{"a $10 check", 10, 100 * kHour, true},
-                          Case{"an $11 check", 11, 100 * kHour, false},
-                          Case{"paid 72 h less 1 ms ago", 5, 72 * kHour - 1, false},
-                          Case{"paid 72 h ago", 5, 72 * kHour, true}}) {
+    for (const Case& c :
+         {Case{"never paid", 0, -1, true}, Case{"a $10 check", 10, 100 * kHour, true},
+          Case{"an $11 check", 11, 100 * kHour, false}, Case{"paid 72 h less 1 ms ago", 5, 72 * kHour - 1, false},
+          Case{"paid 72 h ago", 5, 72 * kHour, true}}) {
         SCOPED_TRACE(c.name);
         store.stats.highestCheck = c.highestCheck;
         store.stats.lastPaymentTime = c.paidAgo < 0 ? 0 : (now() - c.paidAgo).asBackendTime();
