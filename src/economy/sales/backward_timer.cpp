@@ -1,15 +1,13 @@
 #include "economy/sales/backward_timer.h"
 
-#include <algorithm>
-
-#include "core/ticker/each_second.h"
 #include "core/time/time_format_ms.h"
 
 namespace bw {
 
 void BackwardTimer::onEnable() {
     if (!tick_) {
-        tick_ = EachSecond::Instance().signalEachSecond.addListener([ref = engine::Ref<BackwardTimer>(this)] {
+        ticker_ = &EachSecond::Instance();
+        tick_ = ticker_->signalEachSecond.addListener([ref = engine::Ref<BackwardTimer>(this)] {
             if (ref) ref->updateTimer();
         });
     }
@@ -17,7 +15,8 @@ void BackwardTimer::onEnable() {
 }
 
 void BackwardTimer::onDisable() {
-    if (tick_) EachSecond::Instance().signalEachSecond.removeListener(*tick_);
+    if (EachSecond* ticker = ticker_.get(); ticker && tick_) ticker->signalEachSecond.removeListener(*tick_);
+    ticker_.reset();
     tick_.reset();
 }
 

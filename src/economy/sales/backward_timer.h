@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/callbacks/signals.h"
+#include "core/ticker/each_second.h"
 #include "core/time/backend_time.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -32,6 +33,8 @@ protected:
 private:
     BackendTime endTime_;
     bool isTimeUpCalled_ = false;
+    // The ticker listened to, so that a ticker gone with the engine is never rebuilt to unsubscribe.
+    engine::Ref<EachSecond> ticker_;
     std::optional<SignalVoid::ListenerId> tick_;
 };
 

@@ -1,5 +1,6 @@
 #include "economy/store/daily_deals_in_shop.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/translation/translation.h"
