@@ -1,6 +1,7 @@
 #include "gameserver/game_server.h"
 
 #include "gameserver/http_front.h"
+#include "gameserver/offer_benefits.h"
 
 #include "platform/engine/log.h"
 #include "platform/engine/settings.h"
@@ -29,7 +30,8 @@ EndpointSettings endpointSettings(const GameServerOptions& options) {
     settings.deviceSalt = options.deviceSalt;
     settings.socialTokenSalt = options.socialTokenSalt;
     settings.cheatsAllowed = options.developmentMode;
-    settings.priceList = readDataFile(options.dataRoot / "price_list.json");
+    settings.priceList = withOfferBenefits(readDataFile(options.dataRoot / "price_list.json"),
+                                           readDataFile(options.dataRoot / "offer_benefits.json"));
     settings.remoteConfig = readDataFile(options.dataRoot / "remote_config.json");
     settings.clock = options.clock ? options.clock : systemMilliseconds;
     return settings;

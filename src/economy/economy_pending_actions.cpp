@@ -2,6 +2,8 @@
 
 #include "economy/energy/energy_actions.h"
 #include "economy/levels/experience_lock_save_action.h"
+#include "economy/offers/player_daily_deals.h"
+#include "economy/sales/sale_history.h"
 #include "economy/wallet/balances_actions.h"
 #include "economy/wallet/currency_actions.h"
 #include "economy/wallet/progressive_price_actions.h"
@@ -32,6 +34,8 @@ void registerEconomyActions(PendingActionRegistry& registry) {
     registerFromParams<UpdateProgressivePriceAction>(registry, UpdateProgressivePriceAction::kActionId);
     registerFromParams<EnergyStatusSaveAction>(registry, EnergyStatusSaveAction::kActionId);
     registerFromParams<EnergyUseBoughtEnergyAction>(registry, EnergyUseBoughtEnergyAction::kActionId);
+    registerFromParams<UpdateSaleHistoryAction>(registry, UpdateSaleHistoryAction::kActionId);
+    registerFromParams<UpdateDailyDealsAction>(registry, UpdateDailyDealsAction::kActionId);
 }
 
 }  // namespace bw

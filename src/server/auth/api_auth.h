@@ -19,7 +19,7 @@ class ApiAuth : public Singleton<ApiAuth>, public ISocialCredentials {
 public:
     // What a re-login drops, in this order (each by LogInServices::relogins). "TesselLoading" is the framework
     // loading's re-login hook, which keeps nothing.
-    static constexpr std::array<std::string_view, 30> kReloginOrder = {
+    static constexpr std::array<std::string_view, 31> kReloginOrder = {
         "Api",
         "ApiV2",
         "BoosterManager",
@@ -50,6 +50,7 @@ public:
         "ExperienceLockManager",
         "ExperienceManager",
         "MergeEventsManager",
+        "DailyDealsManager",
     };
 
     // True from the start of a log-in list to its last step.

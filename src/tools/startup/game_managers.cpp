@@ -65,6 +65,7 @@
 #include "tools/settings/zendesk_help.h"
 #include "tools/startup/game_board_services.h"
 #include "tools/startup/no_internet_pop_up_prompt.h"
+#include "tools/startup/sale_services_bridge.h"
 
 namespace bw {
 
@@ -171,6 +172,7 @@ void provideLogIn() {
     relogins["ExperienceLockManager"] = &ExperienceLockManager::relogin;
     relogins["ExperienceManager"] = &ExperienceManager::relogin;
     relogins["MergeEventsManager"] = &MergeEventsManager::relogin;
+    relogins["DailyDealsManager"] = &DailyDealsManager::relogin;
 }
 
 // The main world's tasks as the discovery manager reads them, from the task manager of the moment.
@@ -238,6 +240,7 @@ void GameManagers::install() {
     provideMonetization();
     provideMainWorldTasks();
     provideEconomy();
+    SaleServicesBridge::install();
 }
 
 }  // namespace bw

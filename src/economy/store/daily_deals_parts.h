@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/game_object.h"
+#include "platform/render/color.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+
+namespace bw::daily_deals_parts {
+
+// The pieces the daily-deal section is built of.
+engine::GameObject& childAt(engine::GameObject& parent, const std::string& name, float x, float y);
+ui::Sprite& addSprite(engine::GameObject& object, std::string_view sprite, int width, int height, render::Color color,
+                      int depth);
+ui::Label& addLabel(engine::GameObject& object, std::string_view text, int width, int fontSize, render::Color color);
+
+}  // namespace bw::daily_deals_parts
