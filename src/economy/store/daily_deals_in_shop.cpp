@@ -7,6 +7,7 @@
 #include "economy/store/daily_deals_manager.h"
 #include "economy/store/daily_deals_parts.h"
 #include "platform/engine/game_object.h"
+#include "economy/wallet/boosters_balance_reader.h"
 #include "platform/ui/button.h"
 
 namespace bw {
@@ -15,11 +16,6 @@ namespace {
 
 constexpr float kRowY = 10.0f;
 constexpr float kRowStep = 300.0f;
-
-DailyDealsInShop::BoosterReader& boosterReader() {
-    static DailyDealsInShop::BoosterReader reader;
-    return reader;
-}
 
 std::int32_t asWholeNumber(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
@@ -38,10 +34,6 @@ std::string_view stateName(DailyOffersCount count) {
             return "Three";
     }
     return "";
-}
-
-void DailyDealsInShop::installBoosterReader(BoosterReader reader) {
-    boosterReader() = std::move(reader);
 }
 
 DailyDealsInShop& DailyDealsInShop::create(engine::GameObject& parent, std::string_view name) {
@@ -140,11 +132,9 @@ void DailyDealsInShop::showRewards() {
     if (gift.crystals >= 1) {
         if (DailyDealsItem* row = nextRow()) row->init(DailyDealsRewardType::Crystals, gift.crystals);
     }
-    if (boosterReader()) {
-        for (const DailyDealBooster& booster : boosterReader()(gift)) {
-            if (filled >= items.size()) break;
-            if (DailyDealsItem* row = nextRow()) row->initBooster(booster.name, booster.quantity);
-        }
+    for (const auto& [booster, quantity] : BoostersBalanceReader::getBoostersQuantities(gift)) {
+        if (filled >= items.size()) break;
+        if (DailyDealsItem* row = nextRow()) row->initBooster(std::string(boosterName(booster)), quantity);
     }
     if (gift.energy > 0 && filled < items.size()) {
         if (DailyDealsItem* row = nextRow()) row->init(DailyDealsRewardType::Energy, gift.energy);

@@ -22,27 +22,16 @@ namespace bw {
 enum class DailyOffersCount : std::int32_t { One = 1, Two = 2, Three = 3 };
 std::string_view stateName(DailyOffersCount count);
 
-// A booster of a gift as the daily deal shows it: its enumeration name (its key in the booster icon storage)
-// and its quantity.
-struct DailyDealBooster {
-    std::string name;
-    std::int64_t quantity = 0;
-};
-
 // The store's "Daily Deals" section: the day's deal with up to three reward rows, a countdown to the next device
 // midnight and the buy button; hidden while there is no deal or it is bought.
 class DailyDealsInShop : public engine::Component {
 public:
-    using BoosterReader = std::function<std::vector<DailyDealBooster>(const BonusGift&)>;
-
     static constexpr int kWidth = 960;
     static constexpr int kHeight = 560;
     static constexpr std::size_t kRows = 3;
 
     // The section template: a new section object under the parent.
     static DailyDealsInShop& create(engine::GameObject& parent, std::string_view name);
-    // The boosters of a gift, in the order their quantities come; the start-up installs the game's reader.
-    static void installBoosterReader(BoosterReader reader);
 
     // Starts a new deal day when due and shows the deal, or hides the section.
     void init();

@@ -3,13 +3,17 @@
 #include <fmt/format.h>
 
 #include "content/tasks/task_manager.h"
-#include "core/json/json_array.h"
+#include "content/tasks/world_task_controller.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/level_manager.h"
 #include "economy/offers/offer_store.h"
 #include "economy/sales/sale_services.h"
 #include "economy/store/daily_deals_in_shop.h"
+#include "economy/sales/sale_purchase.h"
+#include "economy/wallet/payments_manager.h"
 #include "economy/wallet/pricelist_manager.h"
+#include "economy/wallet/product_id.h"
+#include "economy/wallet/purchase_flow.h"
 #include "platform/engine/log.h"
 #include "server/holders/api.h"
 
@@ -17,44 +21,51 @@ namespace bw {
 
 namespace {
 
-BonusGift giftOf(const JSONObject& product) {
-    return JSONObject::read<BonusGift>(product.getObject("benefit").value_or(JSONObject()));
+// None before the task manager has made the main world.
+std::optional<std::int32_t> mainWorldDoneTasks() {
+    const WorldTaskController* world = TaskManager::hasInstance() ? TaskManager::Instance().mainTasks() : nullptr;
+    if (!world) return std::nullopt;
+    return world->getDoneTasks();
 }
 
-// The real-money products of the log-in's price list ("payments"); the first product of an id wins. The store
-// connection is not part of this build's offers yet: a purchase fails and no payment is recorded.
+// The real-money products of the log-in's price list, priced and bought through the store connection; the
+// payer statistics come from the record's transactions.
 class PriceListOfferStore final : public IOfferStore {
 public:
     std::optional<OfferProduct> paymentPurchaseById(const std::string& productId) const override {
-        const JSONObject list = PricelistManager::Instance().priceList().toJSON();
-        const std::optional<JSONArray> payments = list.getArray("payments");
-        if (!payments) return std::nullopt;
-        for (int i = 0; i < payments->Count(); ++i) {
-            const std::optional<JSONObject> product = payments->getObject(i);
-            if (!product || product->getString("productId").value_or("") != productId) continue;
-            OfferProduct offer;
-            offer.productId = productId;
-            offer.dollarPrice = product->getInt("dollarPrice");
-            offer.benefit = giftOf(*product);
-            const std::optional<JSONArray> extras = product->getArray("extraBenefits");
-            for (int e = 0; extras && e < extras->Count(); ++e) {
-                const std::optional<JSONObject> extra = extras->getObject(e);
-                if (extra) offer.extraBenefits[extra->getString("productId").value_or("")] = giftOf(*extra);
-            }
-            return offer;
-        }
-        return std::nullopt;
+        const std::shared_ptr<const Purchase> purchase =
+            PricelistManager::Instance().priceList().getPaymentPurchaseById(productId);
+        if (!purchase) return std::nullopt;
+        OfferProduct offer;
+        offer.productId = purchase->productId();
+        offer.dollarPrice = purchase->dollarPrice;
+        offer.benefit = purchase->benefit();
+        for (const auto& [extraId, extra] : purchase->extraBenefits()) offer.extraBenefits[extraId] = extra.benefit();
+        return offer;
     }
     std::optional<std::string> storePrice(const std::string& productId) const override {
-        const auto product = paymentPurchaseById(productId);
-        if (!product) return std::nullopt;
-        return fmt::format("${}", product->dollarPrice);
+        const std::optional<InAppPrice> price = ProductId::priceById(productId);
+        if (!price) return std::nullopt;
+        return price->text();
     }
     void buy(const OfferPayment& payment, std::function<void(bool)> done) override {
-        engine::Log::warning(fmt::format("[OfferStore] no store connection; {} fails", payment.productId));
-        if (done) done(false);
+        PaymentParams params(payment.referer, payment.refererId);
+        params.extraId = payment.extraId;
+        PurchaseFlow::purchase(ProductId::getInAppProduct(payment.productId), params, std::nullopt,
+                               [payment, done = std::move(done)](bool success) {
+                                   if (success) {
+                                       onRealMoneyPurchaseConfirmed(payment.productId,
+                                                                    payment.extraId.empty()
+                                                                        ? std::nullopt
+                                                                        : std::optional<std::string>(payment.extraId));
+                                   }
+                                   if (done) done(success);
+                               });
     }
-    PaymentStats paymentStats() const override { return {}; }
+    PaymentStats paymentStats() const override {
+        return {PaymentsManager::getTotalCheck(), PaymentsManager::getHighestCheck(0),
+                PaymentsManager::getLastPaymentDate()};
+    }
 };
 
 class GameSaleServices final : public ISaleServices {
@@ -62,11 +73,13 @@ public:
     std::int32_t playerLevel() const override { return LevelManager::Instance().currentLevel(); }
     std::int32_t currentEnergy() const override { return EnergyManager::Instance().energyAmount().value(); }
     std::optional<std::int32_t> doneMainTasks() const override {
-        return TaskManager::Instance().mainTasks().getDoneTasks();
+        return mainWorldDoneTasks();
     }
     // Map tasks are done in order.
     std::optional<bool> isMainTaskDone(std::int32_t taskNumber) const override {
-        return TaskManager::Instance().mainTasks().getDoneTasks() >= taskNumber;
+        const std::optional<std::int32_t> done = mainWorldDoneTasks();
+        if (!done) return std::nullopt;
+        return *done >= taskNumber;
     }
     bool isDecorBought(const DecorId& /*decor*/) const override { return false; }
     std::optional<AnimalDecorSpend> animalDecorSpend() const override { return std::nullopt; }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::int64_t kDay = 86'400'000;
 
-// The daily-deal section on a headless 540 x 960 screen, with boosters read from the gift's "booster." balances.
+// The daily-deal section on a headless 540 x 960 screen.
 class DailyDealsSectionTest : public test::SalesFixture {
 protected:
     DailyDealsSectionTest() {
@@ -28,22 +28,14 @@ protected:
         ui = std::make_unique<ui::UiSystem>(loop.engine, *renderer);
         root = engine::GameObject::create("UI Root");
         ui::addUiRoot(*root);
-        DailyDealsInShop::installBoosterReader([](const BonusGift& gift) {
-            std::vector<DailyDealBooster> boosters;
-            for (const auto& pair : gift.balances.balances) {
-                if (pair.currency.starts_with("booster.")) boosters.push_back({pair.currency.substr(8), pair.amount});
-            }
-            return boosters;
-        });
         // Day 0 of group 1 sells "daily_offer_2_3": 40 crystals, two boosters and 3 merge items.
         BonusGift& gift = store.products["p_5"].extraBenefits["daily_offer_2_3"];
         gift.crystals = 40;
-        gift.balances.balances = {{"booster.Breakdown", 2}, {"booster.Supercharger", 1}};
+        gift.balances.balances = {{"breakdown", 2}, {"supercharger", 1}};
         gift.mergeItems = {MergeItemBenefit("tool:1", 3, "main")};
         DailyDealsManager::Instance().init();
     }
     ~DailyDealsSectionTest() override {
-        DailyDealsInShop::installBoosterReader(nullptr);
         ui.reset();
     }
 
