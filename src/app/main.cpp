@@ -1,4 +1,6 @@
 #include "board/discovery/missing_item_pop_up.h"
+#include "board_screen/scene/merge_level_scene.h"
+#include "board_screen/tutorials/tutorial_manager.h"
 #include "display.h"
 #include "first_scene_watch.h"
 #include "frame_loop.h"
@@ -61,9 +63,13 @@ void installGame(bw::engine::Engine& engine) {
     bw::LoadingScene::registerScenes(engine.scenes());
     bw::ChooseLevelScene::registerScene(engine.scenes());
     bw::MissingItemPopUp::registerScene(engine.scenes());
+    bw::MergeLevelScene::registerScene(engine.scenes(), engine.templates());
     bw::GlobalIconStorage::registerTemplates(engine.templates());
     bw::MapConfig::registerTemplates(engine.templates());
     bw::LoadGameServices::current().townSceneLoadingTask = [] { return bw::ChooseLevelScene::getLoadingTask(); };
+    bw::LoadGameServices::current().redirectOnStart = [] {
+        return bw::TutorialManager::hasInstance() ? bw::TutorialManager::Instance().redirectOnStart() : nullptr;
+    };
     bw::WorldHolder::installStartUpStep();
     bw::GameManagers::install();
 }
