@@ -7,6 +7,14 @@
 
 namespace bw {
 
+namespace {
+
+// Touch positions are pixels divided by the cell size: a move of exactly the threshold may come out a hair
+// shorter.
+constexpr float kDistanceTolerance = 1e-5f;
+
+}  // namespace
+
 void MergeUserInput::setInputHandler(MergeInputHandler* inputHandler) {
     inputHandler_ = inputHandler;
     if (!inputHandler) touchNode_.reset();
@@ -52,7 +60,7 @@ void MergeUserInput::onTouchMove(Vector2 position, SpecialDropPoint specialDropP
     if (!trackingTouch_ || !touchNode_ || !BackendServerTime::game().isTimeValid()) return;
     guarded([&] {
         if (touchNode_->currentState() == DragState::Click && touchNode_->canMove() &&
-            std::hypot(position.x - touchStart_.x, position.y - touchStart_.y) >= DRAG_THRESHOLD) {
+            std::hypot(position.x - touchStart_.x, position.y - touchStart_.y) >= DRAG_THRESHOLD - kDistanceTolerance) {
             touchNode_->setDragState(DragState::Drag);
         }
         if (touchNode_->currentState() == DragState::Drag) touchNode_->setNewDragPosition(position, specialDropPoint);

@@ -50,7 +50,8 @@ SpecialDropPoint BoardTouchInput::getSpecialDropPoint(engine::Vector3 worldPosit
     if (!zone || !zone->gameObject().activeInHierarchy()) return SpecialDropPoint::None;
     const engine::Vector3 local = zone->transform().inverseTransformPoint(worldPosition);
     const render::RectF rect = zone->localRect();
-    const bool inside = local.x >= rect.x && local.x <= rect.right() && local.y >= rect.y && local.y <= rect.y + rect.height;
+    const bool inside =
+        local.x >= rect.x && local.x <= rect.right() && local.y >= rect.y && local.y <= rect.y + rect.height;
     return inside ? SpecialDropPoint::Inventory : SpecialDropPoint::None;
 }
 

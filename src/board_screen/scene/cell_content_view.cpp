@@ -29,9 +29,12 @@ EasingCurve curveOf(FlyCurve curve) {
 
 MergeItemAnimationType arrivalAnimation(ProductionArrival arrival) {
     switch (arrival) {
-        case ProductionArrival::JustProduced: return MergeItemAnimationType::JustProduced;
-        case ProductionArrival::BlockedUnlock: return MergeItemAnimationType::BlockedUnlock;
-        case ProductionArrival::None: break;
+        case ProductionArrival::JustProduced:
+            return MergeItemAnimationType::JustProduced;
+        case ProductionArrival::BlockedUnlock:
+            return MergeItemAnimationType::BlockedUnlock;
+        case ProductionArrival::None:
+            break;
     }
     return MergeItemAnimationType::None;
 }
@@ -173,8 +176,8 @@ float CellContentView::showFlyAnimationSegment(Vector2 targetPosition, const Eas
     stopPositionAndScale();
     api_.tween().runAction(node, UTweenAction::ScaleTo(SCALE_ON_DRAG_DURATION, 1.0f));
     api_.tween().runAction(node, UTweenAction::Ease(curve, UTweenAction::MoveTo(duration, end))
-                                     ->then(UTweenAction::CallFunc(
-                                         whileAlive([rounded](CellContentView& self) { self.returnToNormal(rounded); }))));
+                                     ->then(UTweenAction::CallFunc(whileAlive(
+                                         [rounded](CellContentView& self) { self.returnToNormal(rounded); }))));
     return duration;
 }
 
@@ -194,8 +197,9 @@ async::Task<> CellContentView::destroyAnimated(Vector2 position, bool overUi) {
                            UTweenAction::MoveTo(DESTROY_DURATION, api_.tableRenderingInfo().pointToPoint(position)));
     const engine::Ref<engine::GameObject> root(&widget_->gameObject());
     return UTweenAsyncExtensions::runActionAsync(
-        api_.tween(), node,
-        UTweenAction::ScaleTo(DESTROY_DURATION, 0.0f)->then(UTweenAction::CallFunc([root] { engine::destroy(root.get()); })));
+        api_.tween(), node, UTweenAction::ScaleTo(DESTROY_DURATION, 0.0f)->then(UTweenAction::CallFunc([root] {
+            engine::destroy(root.get());
+        })));
 }
 
 void CellContentView::destroy() {
@@ -209,7 +213,8 @@ void CellContentView::showAppearAnimation(Point point) {
     stopScale();
     UTweenable* node = widget_->tweenNode.get();
     node->setScale({0.0f, 0.0f});
-    api_.tween().runAction(node, UTweenAction::Ease(Easing::EaseOutBack(), UTweenAction::ScaleTo(APPEAR_DURATION, 1.0f)));
+    api_.tween().runAction(node,
+                           UTweenAction::Ease(Easing::EaseOutBack(), UTweenAction::ScaleTo(APPEAR_DURATION, 1.0f)));
 }
 
 async::Task<> CellContentView::showProductionAnimation(Vector2 targetPoint, Vector2 appearPoint,
@@ -230,8 +235,9 @@ async::Task<> CellContentView::showProductionAnimation(Vector2 targetPoint, Vect
     const float duration = flyDuration(distance(jump, end), flyAnimationSpeed);
     const Point rounded(targetPoint);
     const MergeItemAnimationType arrival = arrivalAnimation(animationOnEnd);
-    api_.tween().runAction(node, UTweenAction::ScaleTo(JUMP_DURATION, SCALE_ON_DRAG)
-                                     ->then(UTweenAction::ScaleTo(SCALE_ON_DRAG_DURATION, 1.0f)));
+    api_.tween().runAction(
+        node,
+        UTweenAction::ScaleTo(JUMP_DURATION, SCALE_ON_DRAG)->then(UTweenAction::ScaleTo(SCALE_ON_DRAG_DURATION, 1.0f)));
     TweenActionPtr flight =
         UTweenAction::MoveTo(JUMP_DURATION, jump)
             ->then(UTweenAction::CallFunc(whileAlive([arrival, duration](CellContentView& self) {
@@ -239,8 +245,8 @@ async::Task<> CellContentView::showProductionAnimation(Vector2 targetPoint, Vect
                 self.playItemAnimation(arrival, std::max(0.0f, duration - MIN_FLY_DURATION));
             })))
             ->then(UTweenAction::Ease(curveOf(flyAnimationCurve), UTweenAction::MoveTo(duration, end)))
-            ->then(UTweenAction::CallFunc(
-                whileAlive([rounded](CellContentView& self) { self.returnToNormal(rounded); })));
+            ->then(
+                UTweenAction::CallFunc(whileAlive([rounded](CellContentView& self) { self.returnToNormal(rounded); })));
     return UTweenAsyncExtensions::runActionAsync(api_.tween(), node, std::move(flight));
 }
 
@@ -248,8 +254,8 @@ void CellContentView::showGeneratorAnimation() {
     if (!widget_) return;
     stopScale();
     api_.tween().runAction(widget_->tweenNode.get(),
-                           UTweenAction::ScaleTo(0.15f, 1.4f)->then(
-                               UTweenAction::Ease(Easing::EaseElasticOut(), UTweenAction::ScaleTo(1.0f, 1.0f))));
+                           UTweenAction::ScaleTo(0.15f, 1.4f)
+                               ->then(UTweenAction::Ease(Easing::EaseElasticOut(), UTweenAction::ScaleTo(1.0f, 1.0f))));
 }
 
 void CellContentView::playOutOfStorageAnimation() {
@@ -269,8 +275,8 @@ void CellContentView::showHintAnimation() {
     stopScale();
     api_.tween().runAction(
         widget_->tweenNode.get(),
-        UTweenAction::Repeat(UTweenAction::ScaleTo(0.3f, 1.35f)->then(UTweenAction::Ease(
-                                 Easing::EaseInOut(), UTweenAction::ScaleTo(0.5f, 1.0f))),
+        UTweenAction::Repeat(UTweenAction::ScaleTo(0.3f, 1.35f)
+                                 ->then(UTweenAction::Ease(Easing::EaseInOut(), UTweenAction::ScaleTo(0.5f, 1.0f))),
                              2));
 }
 

@@ -70,11 +70,12 @@ void MergeBasicAnimation::init(MergeGameRunner& gameRunner) {
 
 void MergeBasicAnimation::initTableRenderer(const MergeTable& board) {
     tableSize_ = Size(board.width(), board.height());
-    const std::int32_t cellSize =
-        TableRenderingInfo::fitCellSize(renderingZoneSize_.width, renderingZoneSize_.height, board.width(), board.height());
+    const std::int32_t cellSize = TableRenderingInfo::fitCellSize(renderingZoneSize_.width, renderingZoneSize_.height,
+                                                                  board.width(), board.height());
     tableRenderingInfo_.emplace(cellSize, board.width(), board.height(), itemsZone.get());
     const Size content = tableRenderingInfo_->contentSize();
-    if (TableRenderer* renderer = tableRenderer.get()) renderer->createNormalTable(&board, tableRenderingInfo_->cellSize(), true);
+    if (TableRenderer* renderer = tableRenderer.get())
+        renderer->createNormalTable(&board, tableRenderingInfo_->cellSize(), true);
     const auto place = [&](engine::GameObject* object) {
         if (!object) return;
         if (auto* widget = object->getComponent<ui::Widget>()) widget->setSize(content.width, content.height);
@@ -101,7 +102,8 @@ bool MergeBasicAnimation::isGameRunning() const {
 
 void MergeBasicAnimation::playIdleAnimations(IdleAnimationType type, float delayBetween) {
     if (!isGameRunning()) return;
-    const float passLength = contentRenderer_ ? contentRenderer_->playIdleAnimations(gameRunner_->currentTable(), type) : 0.0f;
+    const float passLength =
+        contentRenderer_ ? contentRenderer_->playIdleAnimations(gameRunner_->currentTable(), type) : 0.0f;
     gameRunner_->animationsLogic().playIdleAnimations(type);
     const engine::Ref<MergeBasicAnimation> self(this);
     tween().delayTime(passLength + delayBetween, [self, type, delayBetween] {
@@ -139,10 +141,18 @@ Vector2 MergeBasicAnimation::pointToPoint(Point point) const {
 void MergeBasicAnimation::playSound(BoardSound sound) {
     const BasicAnimationAssets& assets = basicAnimationAssets;
     switch (sound) {
-        case BoardSound::Merge: playSound(assets.soundMerge); return;
-        case BoardSound::BlockedMerge: playSound(assets.soundBlockedMerge); return;
-        case BoardSound::SwapBlockedMerge: playSound(assets.soundSwapBlockedMerge); return;
-        case BoardSound::CreateMergeObject: playSound(assets.soundCreateMergeObject); return;
+        case BoardSound::Merge:
+            playSound(assets.soundMerge);
+            return;
+        case BoardSound::BlockedMerge:
+            playSound(assets.soundBlockedMerge);
+            return;
+        case BoardSound::SwapBlockedMerge:
+            playSound(assets.soundSwapBlockedMerge);
+            return;
+        case BoardSound::CreateMergeObject:
+            playSound(assets.soundCreateMergeObject);
+            return;
     }
 }
 

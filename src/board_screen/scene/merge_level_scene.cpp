@@ -70,7 +70,8 @@ void MergeLevelScene::onSetSceneDepth(std::int32_t depth) {
 ILoadingTaskV2Ptr MergeLevelScene::getBeforeStartLoadingTask() {
     onSetSceneDepth(myDepth());
     const engine::Ref<MergeLevelScene> self(this);
-    return LoadingTaskV2::create(kBeforeStartTaskId, [self]() -> engine::Routine { return delayAndContinueInit(self); });
+    return LoadingTaskV2::create(kBeforeStartTaskId,
+                                 [self]() -> engine::Routine { return delayAndContinueInit(self); });
 }
 
 engine::Routine MergeLevelScene::delayAndContinueInit(engine::Ref<MergeLevelScene> scene) {

@@ -53,10 +53,9 @@ void TutorialArrowWidget::setPosition(Vector2 viewPosition) {
     transform().setLocalPosition({viewPosition.x, viewPosition.y, transform().localPosition().z});
     if (type_ != TutorialArrowType::Hand || !tween || !mainNode) return;
     tween->stopAllActionsByField(mainNode.get(), UTweenAction::Field::Scale);
-    tween->runAction(mainNode.get(),
-                     UTweenAction::RepeatForever(UTweenAction::ScaleTo(kPressSeconds, 0.85f)
-                                                     ->then(UTweenAction::ScaleTo(kPressSeconds, 1.0f))
-                                                     ->then(UTweenAction::DelayTime(0.5f))));
+    tween->runAction(mainNode.get(), UTweenAction::RepeatForever(UTweenAction::ScaleTo(kPressSeconds, 0.85f)
+                                                                     ->then(UTweenAction::ScaleTo(kPressSeconds, 1.0f))
+                                                                     ->then(UTweenAction::DelayTime(0.5f))));
 }
 
 void TutorialArrowWidget::showPressAndMove(Vector2 from, Vector2 to) {

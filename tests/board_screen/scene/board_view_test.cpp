@@ -63,9 +63,10 @@ TEST_F(BoardViewTest, FlightsTakeTheirDistanceAtEightHundredPixelsASecondAndAtLe
     struct Case {
         float distance, speed, seconds;
     };
-    for (const Case c : {Case{100, 1, 0.4f}, Case{800, 1, 1.0f}, Case{100, 2, 0.2f}, Case{800, 2, 0.5f},
-                         Case{1600, 1, 2.0f}}) {
-        EXPECT_FLOAT_EQ(CellContentView::flyDuration(c.distance, c.speed), c.seconds) << c.distance << " at " << c.speed;
+    for (const Case c :
+         {Case{100, 1, 0.4f}, Case{800, 1, 1.0f}, Case{100, 2, 0.2f}, Case{800, 2, 0.5f}, Case{1600, 1, 2.0f}}) {
+        EXPECT_FLOAT_EQ(CellContentView::flyDuration(c.distance, c.speed), c.seconds)
+            << c.distance << " at " << c.speed;
     }
 }
 
