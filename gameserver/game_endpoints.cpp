@@ -6,6 +6,7 @@
 
 #include "board/discovery/discovery_actions.h"
 #include "board/tables/merge_table_actions.h"
+#include "content/board_tasks/board_tasks_actions.h"
 #include "economy/economy_pending_actions.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/guid.h"
@@ -54,6 +55,7 @@ GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings
     registerEconomyActions(registry_);
     registerMergeTableActions(registry_);
     registerDiscoveryActions(registry_);
+    registerBoardTaskActions(registry_);
 }
 
 HttpReply GameEndpoints::handle(std::string_view path, std::string_view requestId, std::string_view authorization,

@@ -175,11 +175,16 @@ private:
     std::filesystem::path file_;
 };
 
-// The boards' managers over the queue (in memory, or in the given store), with a saved main board.
+enum class QueueStore { Memory, File };
+
+// The boards' managers over the queue (in memory, or in the stores over a database file), with a saved
+// main board.
 class BoardBenchScope {
 public:
-    explicit BoardBenchScope(const MergeTable& board, IServerStorage* storage = nullptr)
-        : queue(storage), holders_(queue) {
+    explicit BoardBenchScope(const MergeTable& board, QueueStore store = QueueStore::Memory)
+        : files_(store == QueueStore::File ? std::make_unique<FileStores>() : nullptr),
+          queue(files_ ? &files_->storage : nullptr),
+          holders_(queue) {
         engine::Log::setThreshold(engine::LogLevel::Warning);
         ItemsList::Instance();
         BoardClock::setSource([this] { return queue.serverTime.backendNow(); });
@@ -211,19 +216,22 @@ public:
         return runner;
     }
 
+private:
+    // The stores need the engine, which the frame loop makes.
+    testing::FrameLoop loop_;
+    std::unique_ptr<FileStores> files_;
+
+public:
     testing::QueueFixture queue;
     MergeTableControllerPtr main;
 
 private:
-    testing::FrameLoop loop_;
     testing::GameHoldersScope holders_;
 };
 
 // state.range(0): 0 keeps the queue in memory, 1 in the enciphered store over a database file.
 void BM_MergeMoveFromInputToQueuedSave(benchmark::State& state) {
-    std::optional<FileStores> files;
-    if (state.range(0) == 1) files.emplace();
-    BoardBenchScope scope(fullBoard(), files ? &files->storage : nullptr);
+    BoardBenchScope scope(fullBoard(), state.range(0) == 1 ? QueueStore::File : QueueStore::Memory);
     SilentBoardView view;
     MergeUserInput input;
     {

@@ -8,6 +8,7 @@
 #include "board_screen/tutorials/tutorial_manager.h"
 #include "content/catalogue/items_list.h"
 #include "content/tasks/task_manager.h"
+#include "content/tasks/world_task_controller.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/achievements_manager.h"
 #include "economy/levels/api_level.h"
@@ -170,10 +171,15 @@ void provideLogIn() {
 // The main world's tasks as the discovery manager reads them, from the task manager of the moment.
 class TaskManagerMainWorld : public IMainWorldTasks {
 public:
-    std::int32_t doneTasks() const override { return TaskManager::Instance().mainTasks().getDoneTasks(); }
+    std::int32_t doneTasks() const override {
+        const WorldTaskController* main = TaskManager::Instance().mainTasks();
+        return main ? main->getDoneTasks() : 0;
+    }
     std::vector<MainWorldBoardTask> activeLevelTasks() const override {
         std::vector<MainWorldBoardTask> tasks;
-        for (const auto& task : TaskManager::Instance().mainTasks().activeLevelTasks().value()) {
+        const WorldTaskController* main = TaskManager::Instance().mainTasks();
+        if (!main) return tasks;
+        for (const auto& task : main->activeLevelTasks().value()) {
             if (task) tasks.push_back({task->getTaskType() == TaskType::MainTask, task->mergeItems()});
         }
         return tasks;
