@@ -4,6 +4,7 @@
 #include "board_screen/rendering/board_templates.h"
 #include "board_screen/scene/cell_content_widget.h"
 #include "content/tasks/task_manager.h"
+#include "content/tasks/world_task_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -41,8 +42,10 @@ std::optional<MergeLevelScene::Params> MergeLevelScene::mainBoardParams() {
     if (!MergeTablesManager::hasInstance() || !TaskManager::hasInstance()) return std::nullopt;
     MergeTableControllerPtr table = MergeTablesManager::Instance().getMainTableController();
     if (!table) return std::nullopt;
-    // The task manager owns its world controllers and outlives every scene that shows them.
-    std::shared_ptr<ITaskController> tasks(std::shared_ptr<void>(), &TaskManager::Instance().mainTasks());
+    WorldTaskController* mainTasks = TaskManager::Instance().mainTasks();
+    if (!mainTasks) return std::nullopt;
+    // Not owned: the task manager keeps its world controllers while the managers live.
+    std::shared_ptr<ITaskController> tasks(std::shared_ptr<void>(), static_cast<ITaskController*>(mainTasks));
     return Params{std::move(table), std::move(tasks), nullptr};
 }
 
