@@ -11,10 +11,12 @@ namespace bw::app {
 Display::Display(engine::Engine& engine, const Options& options, const std::filesystem::path& spriteRoot)
     : engine_(engine), options_(options) {
     std::unique_ptr<render::RenderBackend> backend;
+    const int width = options.size ? options.size->first : kWidth;
+    const int height = options.size ? options.size->second : kHeight;
     if (options.headless) {
-        backend = std::make_unique<render::HeadlessBackend>(kWidth, kHeight);
+        backend = std::make_unique<render::HeadlessBackend>(width, height);
     } else {
-        backend = std::make_unique<render::WindowBackend>(render::WindowOptions{"Bellwick", kWidth, kHeight});
+        backend = std::make_unique<render::WindowBackend>(render::WindowOptions{"Bellwick", width, height});
         // Registered before the UI system's hook, so a frame's events reach the widgets in that frame.
         inputHook_ = engine_.addPhaseHook(engine::FramePhase::Input, [this] { pollWindowEvents(); });
     }
@@ -52,6 +54,10 @@ void Display::pollWindowEvents() {
 void Display::beforePresent() {
     if (debugGui_) debugGui_->render(engine_.time().unscaledDeltaTime());
     if (options_.screenshot) writeScreenshotOnLastFrame();
+}
+
+bool Display::saveScreenshot(const std::filesystem::path& path) const {
+    return renderer_->saveScreenshot(path);
 }
 
 void Display::writeScreenshotOnLastFrame() {

@@ -27,6 +27,8 @@ public:
     Display& operator=(const Display&) = delete;
 
     ui::UiSystem& ui() { return *ui_; }
+    // The frame last drawn.
+    bool saveScreenshot(const std::filesystem::path& path) const;
     // False when a screenshot was asked for and could not be written.
     bool screenshotOk() const { return screenshotOk_; }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "board_screen/scene/merge_level_scene.h"
 #include "map/choose_level_scene.h"
 #include "platform/engine/log.h"
 
@@ -19,14 +20,18 @@ FirstSceneWatch::~FirstSceneWatch() {
 }
 
 void FirstSceneWatch::check() {
-    if (seen_ || engine_.scenes().sceneByName(ChooseLevelScene::kSceneName) == nullptr) return;
+    if (seen_) return;
+    const char* shown = nullptr;
+    for (const char* name : {ChooseLevelScene::kSceneName, MergeLevelScene::kSceneName})
+        if (engine_.scenes().sceneByName(name)) shown = name;
+    if (!shown) return;
     seen_ = true;
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart_);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    engine::Log::log(fmt::format("[Bellwick] First scene {} after {} ms, peak memory {} KiB",
-                                 ChooseLevelScene::kSceneName, elapsed.count(), usage.ru_maxrss));
+    engine::Log::log(fmt::format("[Bellwick] First scene {} after {} ms, peak memory {} KiB", shown, elapsed.count(),
+                                 usage.ru_maxrss));
     if (quit_) engine_.quit();
 }
 

@@ -6,8 +6,8 @@
 
 namespace bw::app {
 
-// Logs once, when the town scene first shows, the time since `processStart` and the peak resident memory; with
-// `quit`, the game then stops.
+// Logs once, when the first game scene (the town or the board) shows, the time since `processStart` and the peak
+// resident memory; with `quit`, the game then stops.
 class FirstSceneWatch {
 public:
     FirstSceneWatch(engine::Engine& engine, std::chrono::steady_clock::time_point processStart, bool quit);

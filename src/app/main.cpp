@@ -1,7 +1,10 @@
 #include "board/discovery/missing_item_pop_up.h"
+#include "board_screen/scene/merge_level_scene.h"
+#include "board_screen/tutorials/tutorial_manager.h"
 #include "display.h"
 #include "first_scene_watch.h"
 #include "frame_loop.h"
+#include "input_script.h"
 #include "map/choose_level_scene.h"
 #include "map/map_config.h"
 #include "map/world_holder.h"
@@ -20,12 +23,14 @@
 #include "shell/loading_scene/loading_scene.h"
 #include "shell/resources/global_icon_storage.h"
 #include "tools/startup/game_managers.h"
+#include "ui_tree_dump.h"
 
 #include <fmt/format.h>
 
 #include <chrono>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -61,9 +66,13 @@ void installGame(bw::engine::Engine& engine) {
     bw::LoadingScene::registerScenes(engine.scenes());
     bw::ChooseLevelScene::registerScene(engine.scenes());
     bw::MissingItemPopUp::registerScene(engine.scenes());
+    bw::MergeLevelScene::registerScene(engine.scenes(), engine.templates());
     bw::GlobalIconStorage::registerTemplates(engine.templates());
     bw::MapConfig::registerTemplates(engine.templates());
     bw::LoadGameServices::current().townSceneLoadingTask = [] { return bw::ChooseLevelScene::getLoadingTask(); };
+    bw::LoadGameServices::current().redirectOnStart = [] {
+        return bw::TutorialManager::hasInstance() ? bw::TutorialManager::Instance().redirectOnStart() : nullptr;
+    };
     bw::WorldHolder::installStartUpStep();
     bw::GameManagers::install();
 }
@@ -111,9 +120,25 @@ int main(int argc, char** argv) {
         if (!missing.empty()) return 1;
         bw::engine::GameObject::create("FPSDisplay")->addComponent<bw::debug_gui::FPSDisplay>();
     }
+    std::optional<bw::app::InputScript> script;
+    if ((options.inputScript || options.uiTree) && !application.isDevelopmentBuild()) {
+        Log::error("[Bellwick] --input-script and --ui-tree need a development build");
+        return 1;
+    }
+    if (options.inputScript) {
+        try {
+            script.emplace(bw::app::InputScript::load(*options.inputScript));
+        } catch (const bw::app::InputScriptError& error) {
+            Log::error(std::string("[Bellwick] ") + error.what());
+            return 1;
+        }
+        script->attach(engine, display->ui(),
+                       [&display](const std::filesystem::path& file) { return display->saveScreenshot(file); });
+    }
     bw::app::FirstSceneWatch firstSceneWatch(engine, processStart, options.untilFirstScene);
     bw::engine::GameObject::create("Launcher")->addComponent<bw::Launcher>();
     const int exitCode = runFrames(engine, options);
+    if (options.uiTree && !bw::app::writeUiTree(*options.uiTree)) return 1;
     finishServerCalls(engine);
     // The endpoints' HTTP client stops here, while the clocks it reads still exist.
     bw::ApiV2::relogin();

@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 
 namespace bw::app {
@@ -28,6 +30,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     auto* screenshotOption = cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     auto* serverUrlOption = cli.add_option("--server-url", serverUrl, "Address of the game server");
     cli.add_flag("--until-first-scene", options.untilFirstScene, "Quit once the first scene is shown");
+    std::string size;
+    std::string inputScript;
+    std::string uiTree;
+    auto* sizeOption = cli.add_option("--size", size, "Window or headless surface size, WxH pixels");
+    auto* inputScriptOption = cli.add_option("--input-script", inputScript, "Replay the touches of this script");
+    auto* uiTreeOption = cli.add_option("--ui-tree", uiTree, "Write the widget tree to this file at exit");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -38,6 +46,19 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     if (*dataRootOption) options.dataRoot = dataRoot;
     if (*screenshotOption) options.screenshot = screenshot;
     if (*serverUrlOption) options.serverUrl = serverUrl;
+    if (*sizeOption) {
+        int width = 0, height = 0;
+        char separator = 0;
+        std::istringstream text(size);
+        if (!(text >> width >> separator >> height) || separator != 'x' || width < 1 || height < 1 || width > 8192 ||
+            height > 8192) {
+            std::cerr << "--size: expected WxH, e.g. 540x960, not " << size << "\n";
+            return 2;
+        }
+        options.size = std::make_pair(width, height);
+    }
+    if (*inputScriptOption) options.inputScript = inputScript;
+    if (*uiTreeOption) options.uiTree = uiTree;
     return std::nullopt;
 }
 

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "board/discovery/missing_item_route.h"
+#include "board_screen/scene/merge_level_scene.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/ui_root.h"
 #include "server/social/social_login_route.h"
 #include "shell/entry/every_scene_loading.h"
@@ -16,6 +18,7 @@
 #include "shell/routes/mini_route_runner.h"
 #include "shell/routes/server_time_check.h"
 #include "shell/scenes/per_engine_state.h"
+#include "shell/widgets/gg_button.h"
 
 namespace bw {
 
@@ -34,6 +37,13 @@ void buildTown(engine::GameObject& root) {
                                render::Color::white(), 1);
         house.setSprite(houses[i]);
     }
+    engine::GameObject& play = placeObject("PlayButton", root, 0, -700);
+    addBlock(play, 360, 150, render::Color::fromBytes(250, 196, 70), 2);
+    addLabel(placeObject("Label", play, 0, 0), "Play", 64, ink, 3).setFont(render::FontFace::Bold);
+    play.addComponent<ui::Button>();
+    play.addComponent<GGButton>()->signalOnClick().addListener([] {
+        if (const auto params = MergeLevelScene::mainBoardParams()) MergeLevelScene::openScene(*params);
+    });
     root.addComponent<ChooseLevelScene>();
 }
 

@@ -39,7 +39,7 @@ if [ "$holder_end" -gt "$managers_start" ]; then
   echo "the story step ends after the managers' list starts"
   exit 1
 fi
-grep -q "\[Bellwick\] First scene ChooseLevelScene" "$work/game.log" || {
+grep -qE "\[Bellwick\] First scene (ChooseLevelScene|MergeLevelScene)" "$work/game.log" || {
   echo "the first scene did not show"
   cat "$work/game.log"
   exit 1

@@ -7,6 +7,14 @@
 
 namespace bw {
 
+namespace {
+
+// Touch positions are pixels divided by the cell size: a move of exactly the threshold may come out a hair
+// shorter.
+constexpr float kDistanceTolerance = 1e-5f;
+
+}  // namespace
+
 void MergeUserInput::setInputHandler(MergeInputHandler* inputHandler) {
     inputHandler_ = inputHandler;
     if (!inputHandler) touchNode_.reset();
@@ -23,11 +31,24 @@ void MergeUserInput::guarded(Step&& step) {
     }
 }
 
+void MergeUserInput::stopTrackingTouch() {
+    trackingTouch_ = false;
+    if (!touchNode_) return;
+    guarded([&] {
+        const std::unique_ptr<DraggableNode> node = std::move(touchNode_);
+        if (node->currentState() != DragState::Drag) return;
+        const Point start = node->startingPoint();
+        node->triggerDragDrop({static_cast<float>(start.x) + 0.5f, static_cast<float>(start.y) + 0.5f},
+                              SpecialDropPoint::None);
+    });
+}
+
 void MergeUserInput::onFrame() {
-    if (inputHandler_) inputHandler_->onUpdate();
+    guarded([&] { inputHandler_->onUpdate(); });
 }
 
 void MergeUserInput::onTouchStart(Vector2 position) {
+    if (!trackingTouch_ || touchNode_) return;
     guarded([&] {
         touchNode_ = inputHandler_->startInteraction(position);
         touchStart_ = position;
@@ -36,10 +57,10 @@ void MergeUserInput::onTouchStart(Vector2 position) {
 }
 
 void MergeUserInput::onTouchMove(Vector2 position, SpecialDropPoint specialDropPoint) {
-    if (!touchNode_ || !BackendServerTime::game().isTimeValid()) return;
+    if (!trackingTouch_ || !touchNode_ || !BackendServerTime::game().isTimeValid()) return;
     guarded([&] {
         if (touchNode_->currentState() == DragState::Click && touchNode_->canMove() &&
-            std::hypot(position.x - touchStart_.x, position.y - touchStart_.y) >= DRAG_THRESHOLD) {
+            std::hypot(position.x - touchStart_.x, position.y - touchStart_.y) >= DRAG_THRESHOLD - kDistanceTolerance) {
             touchNode_->setDragState(DragState::Drag);
         }
         if (touchNode_->currentState() == DragState::Drag) touchNode_->setNewDragPosition(position, specialDropPoint);
@@ -47,7 +68,7 @@ void MergeUserInput::onTouchMove(Vector2 position, SpecialDropPoint specialDropP
 }
 
 void MergeUserInput::onTouchEnd(Vector2 position, SpecialDropPoint specialDropPoint) {
-    if (!touchNode_) return;
+    if (!trackingTouch_ || !touchNode_) return;
     guarded([&] {
         const std::unique_ptr<DraggableNode> node = std::move(touchNode_);
         if (node->currentState() == DragState::Drag)

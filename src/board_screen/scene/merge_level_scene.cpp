@@ -1,0 +1,167 @@
+#include "board_screen/scene/merge_level_scene.h"
+
+#include "board/tables/merge_tables_manager.h"
+#include "board_screen/rendering/board_templates.h"
+#include "board_screen/scene/cell_content_widget.h"
+#include "content/tasks/task_manager.h"
+#include "content/tasks/world_task_controller.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "shell/entry/every_scene_loading.h"
+#include "shell/loading/loading_task_list_v2.h"
+#include "shell/loading/loading_task_v2.h"
+#include "shell/loading_scene/load_game_services.h"
+#include "shell/loading_scene/loading_scene.h"
+#include "shell/loading_scene/loading_scene_style.h"
+
+namespace bw {
+
+void MergeLevelScene::openScene(const Params& args) {
+    LoadingScene::executeLoadingTaskInteractive(kOpenSceneTag, LoadingSceneStyle::Loading,
+                                                getLoadingTask(args, nullptr), nullptr);
+}
+
+ILoadingTaskV2Ptr MergeLevelScene::getLoadingTask(const Params& args,
+                                                  std::function<void(MergeLevelScene&)> sceneCallback) {
+    auto list = std::make_shared<LoadingTaskListV2>(std::string("MergeLevelScene.Loading"));
+    list->addTask(GameScene::getOpenSceneLoadingTask<MergeLevelScene>(
+                      kSceneName,
+                      [args, sceneCallback = std::move(sceneCallback)](MergeLevelScene& scene) {
+                          scene.init(args);
+                          if (sceneCallback) sceneCallback(scene);
+                      },
+                      nullptr),
+                  1);
+    list->addTask(EverySceneLoading::getOnFirstLoadingFinishedTask(), 1);
+    return list;
+}
+
+std::optional<MergeLevelScene::Params> MergeLevelScene::mainBoardParams() {
+    if (!MergeTablesManager::hasInstance() || !TaskManager::hasInstance()) return std::nullopt;
+    MergeTableControllerPtr table = MergeTablesManager::Instance().getMainTableController();
+    if (!table) return std::nullopt;
+    WorldTaskController* mainTasks = TaskManager::Instance().mainTasks();
+    if (!mainTasks) return std::nullopt;
+    // Not owned: the task manager keeps its world controllers while the managers live.
+    std::shared_ptr<ITaskController> tasks(std::shared_ptr<void>(), static_cast<ITaskController*>(mainTasks));
+    return Params{std::move(table), std::move(tasks), nullptr};
+}
+
+void MergeLevelScene::registerScene(engine::SceneManager& scenes, engine::ObjectTemplates& templates) {
+    BasicAnimationAssets assets;
+    CellContentWidget::registerTemplate(templates, assets.contentWidgetTemplate);
+    registerBoardTemplates(templates, assets);
+    scenes.registerScene(kSceneName, [](engine::GameObject& root) { buildLayout(root); });
+    MergeLevelSceneOpener::install(&MergeLevelScene::openScene);
+}
+
+void MergeLevelScene::init(Params args) {
+    params_ = std::move(args);
+}
+
+void MergeLevelScene::onSetSceneDepth(std::int32_t depth) {
+    depth_ = depth;
+    if (mergeAnimation) {
+        if (mergeAnimation->itemsPanel) mergeAnimation->itemsPanel->setDepth(depth + 1);
+        if (mergeAnimation->scorePanel) mergeAnimation->scorePanel->setDepth(depth + 4);
+    }
+    if (uiPanel) uiPanel->setDepth(depth + 3);
+}
+
+ILoadingTaskV2Ptr MergeLevelScene::getBeforeStartLoadingTask() {
+    onSetSceneDepth(myDepth());
+    const engine::Ref<MergeLevelScene> self(this);
+    return LoadingTaskV2::create(kBeforeStartTaskId,
+                                 [self]() -> engine::Routine { return delayAndContinueInit(self); });
+}
+
+engine::Routine MergeLevelScene::delayAndContinueInit(engine::Ref<MergeLevelScene> scene) {
+    if (!scene) co_return;
+    scene->bindButtons();
+    co_await engine::WaitFrame{};
+    co_await engine::WaitFrame{};
+    if (!scene) co_return;
+    scene->startBoard();
+    co_await engine::WaitFrame{};
+    co_await engine::WaitFrame{};
+}
+
+void MergeLevelScene::bindButtons() {
+    if (backToMainSceneButton) backToMainSceneButton->signalOnClick().addListener([this] { openMainScene(); });
+    const bool hasInventory = params_.mergeTableController && params_.mergeTableController->features().inventory;
+    if (inventoryButton && !hasInventory) inventoryButton->gameObject().setActive(false);
+}
+
+void MergeLevelScene::initTable() {
+    manager_ = MergeGameRunner::create(params_.mergeTableController);
+    MergeBasicAnimation& view = *mergeAnimation;
+    view.setParentScene(this);
+    manager_->setAnimation(&view);
+    const int width = basicAnimationWrap ? basicAnimationWrap->width() : 700;
+    const int height = basicAnimationWrap ? basicAnimationWrap->height() : 900;
+    if (view.tableWrap) view.tableWrap->setSize(width, height);
+    view.setRenderingZoneSize(Size(width, height));
+    userInput->renderingApi = &view;
+    manager_->setUserInput(&userInput->userInput());
+    if (view.pendingContent) {
+        const engine::Ref<BoardTouchInput> input = userInput;
+        view.pendingContent->onPendingContentClick = [input] {
+            if (input) input->onPendingContentClick();
+        };
+    }
+}
+
+void MergeLevelScene::startBoard() {
+    if (!params_.mergeTableController || !mergeAnimation || !userInput) {
+        engine::Log::error("[MergeLevelScene] The scene has no board to play");
+        return;
+    }
+    initTable();
+    manager_->startGame();
+    if (mergeAnimation->mergeInfoPanel) mergeAnimation->mergeInfoPanel->init(manager_->inputHandler());
+    userInput->startTrackingTouch();
+}
+
+void MergeLevelScene::onStartBeforeVisible() {
+    engine::SceneManager& scenes = engine::Engine::current().scenes();
+    for (const LoadingSceneStyle style : {LoadingSceneStyle::Loading, LoadingSceneStyle::LoadingLevel}) {
+        if (engine::Scene* loading = scenes.sceneByName(loadingSceneName(style))) scenes.unloadScene(*loading);
+    }
+}
+
+void MergeLevelScene::onStartFullyVisible() {
+    GameScene::onStartFullyVisible();
+    if (!manager_ || !manager_->isRunning()) return;
+    manager_->performInitialActions();
+    manager_->startTutorials();
+    manager_->signalDisplayInGameRoutes().subscribe(context(), [this] { showInGameRoutes(nullptr); });
+}
+
+void MergeLevelScene::showInGameRoutes(CallbackVoid callback) {
+    // No in-game route is installed yet: the chain ends at once.
+    if (callback) callback();
+}
+
+void MergeLevelScene::openMainScene() {
+    const LoadGameServices& services = LoadGameServices::current();
+    if (!services.townSceneLoadingTask) {
+        engine::Log::error("[MergeLevelScene] No town scene to open");
+        return;
+    }
+    LoadingScene::executeLoadingTaskInteractive("ChooseLevelScene::openScene", LoadingSceneStyle::Loading,
+                                                services.townSceneLoadingTask(), nullptr);
+}
+
+void MergeLevelScene::onDisable() {
+    if (manager_) manager_->destroy();
+    if (userInput) userInput->destroy();
+    if (mergeAnimation) mergeAnimation->clearGameRunner();
+}
+
+void MergeLevelScene::onApplicationPause(bool paused) {
+    if (!paused && manager_ && manager_->isRunning()) manager_->onGameResume();
+}
+
+}  // namespace bw

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "board/game/merge_game_runner.h"
+#include "board/tables/merge_level_scene_opener.h"
+#include "board_screen/scene/board_touch_input.h"
+#include "board_screen/scene/button_with_tutorial.h"
+#include "board_screen/scene/merge_basic_animation.h"
+#include "core/callbacks/callback_types.h"
+#include "platform/engine/object_templates.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/ui/panel.h"
+#include "shell/loading/i_loading_task_v2.h"
+#include "shell/scenes/game_scene.h"
+#include "shell/widgets/gg_button.h"
+
+namespace bw {
+
+// The board scene "MergeLevelScene": plays one board with its view, touch input and buttons, and owns the
+// board game runner while it lives.
+class MergeLevelScene : public GameScene {
+public:
+    static constexpr const char* kSceneName = "MergeLevelScene";
+    static constexpr const char* kOpenSceneTag = "MergeLevelScene::openScene";
+    static constexpr const char* kBeforeStartTaskId = "MergeLevelScene.onBeforeStart";
+
+    using Params = MergeLevelSceneParams;
+
+    // Parts set by the layout.
+    engine::Ref<MergeBasicAnimation> mergeAnimation;
+    engine::Ref<BoardTouchInput> userInput;
+    engine::Ref<ui::Widget> basicAnimationWrap;
+    engine::Ref<ui::Panel> uiPanel;
+    engine::Ref<GGButton> backToMainSceneButton;
+    engine::Ref<ButtonWithTutorial> inventoryButton;
+    engine::Ref<ButtonWithTutorial> infoButton;
+
+    // Runs the scene's loading task in the loading scene.
+    static void openScene(const Params& args);
+    // The shell's opening of the scene; `sceneCallback` gets the scene after its init.
+    static ILoadingTaskV2Ptr getLoadingTask(const Params& args, std::function<void(MergeLevelScene&)> sceneCallback);
+    // The main board with the main world's tasks; none before the managers exist.
+    static std::optional<Params> mainBoardParams();
+    // Registers the scene, its templates and the board controllers' way of opening it.
+    static void registerScene(engine::SceneManager& scenes, engine::ObjectTemplates& templates);
+    // Builds the scene's object tree under `root` and answers its scene component.
+    static MergeLevelScene& buildLayout(engine::GameObject& root);
+
+    void init(Params args);
+    const Params& params() const { return params_; }
+    MergeGameRunner* gameRunner() const { return manager_.get(); }
+    std::int32_t sceneDepth() const { return depth_; }
+
+    void openMainScene();
+    void showInGameRoutes(CallbackVoid callback);
+
+    ILoadingTaskV2Ptr getBeforeStartLoadingTask() override;
+    // The panels stack above the scene's depth: items, the UI, the flying items.
+    void onSetSceneDepth(std::int32_t depth) override;
+    void onStartBeforeVisible() override;
+    void onStartFullyVisible() override;
+    // Builds the runner and binds view and input to it.
+    void initTable();
+
+protected:
+    void onDisable() override;
+    void onApplicationPause(bool paused) override;
+
+private:
+    static engine::Routine delayAndContinueInit(engine::Ref<MergeLevelScene> scene);
+    void bindButtons();
+    void startBoard();
+
+    Params params_;
+    std::unique_ptr<MergeGameRunner> manager_;
+    std::int32_t depth_ = 0;
+};
+
+}  // namespace bw

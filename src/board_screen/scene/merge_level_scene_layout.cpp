@@ -1,0 +1,116 @@
+#include "board_screen/scene/merge_level_scene.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/ui/box_collider.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_root.h"
+#include "shell/loading_scene/plain_widgets.h"
+
+namespace bw {
+
+namespace {
+
+// The layout in the UI root's 1080 x 1920 design space.
+constexpr int kWrapWidth = 1000;
+constexpr int kWrapHeight = 1160;
+constexpr float kWrapY = 130.0f;
+constexpr float kInfoY = -560.0f;
+constexpr float kButtonRowY = -770.0f;
+constexpr int kButtonSize = 180;
+
+const render::Color kInk = render::Color::fromBytes(52, 40, 30);
+const render::Color kPaper = render::Color::fromBytes(250, 240, 220);
+
+GGButton& addButton(engine::GameObject& parent, const char* name, float x, float y, render::Color color,
+                    std::string_view text) {
+    engine::GameObject& object = placeObject(name, parent, x, y);
+    addBlock(object, kButtonSize, kButtonSize, color, 1);
+    object.addComponent<ui::Button>();
+    auto* button = object.addComponent<GGButton>();
+    ui::Label& label = addLabel(placeObject("Label", object, 0.0f, 0.0f), text, 34, kInk, 2);
+    label.setSize(kButtonSize - 12, 48);
+    return *button;
+}
+
+ButtonWithTutorial& withTutorial(GGButton& button) {
+    engine::GameObject& object = button.gameObject();
+    auto* tutorial = object.addComponent<ButtonWithTutorial>();
+    tutorial->button = &button;
+    tutorial->tutorialArrow = &TutorialArrowWidget::create(object, "TutorialArrow");
+    return *tutorial;
+}
+
+FadeInOutLabel& addFadingLabel(engine::GameObject& parent, const char* name, float y, int fontSize, int width) {
+    engine::GameObject& object = placeObject(name, parent, 0.0f, y);
+    ui::Label& label = addLabel(object, "", fontSize, kInk, 2);
+    label.setSize(width, fontSize + fontSize / 2);
+    auto* fading = object.addComponent<FadeInOutLabel>();
+    fading->label = &label;
+    return *fading;
+}
+
+MergeInfoPanelView& addInfoPanel(engine::GameObject& parent) {
+    engine::GameObject& object = placeObject("MergeInfoPanel", parent, 0.0f, kInfoY);
+    addBlock(object, kWrapWidth, 150, kPaper, 0);
+    auto* panel = object.addComponent<MergeInfoPanelView>();
+    panel->title = &addFadingLabel(object, "Title", 32.0f, 44, kWrapWidth - 40);
+    panel->description = &addFadingLabel(object, "Description", -30.0f, 30, kWrapWidth - 40);
+    panel->title->label->setFont(render::FontFace::Bold);
+    return *panel;
+}
+
+PendingContentView& addPendingContent(engine::GameObject& parent) {
+    engine::GameObject& object = placeObject("PendingContent", parent, 0.0f, kButtonRowY);
+    addBlock(object, kButtonSize, kButtonSize, render::Color::fromBytes(236, 214, 170), 0);
+    object.addComponent<ui::Button>();
+    auto* pending = object.addComponent<PendingContentView>();
+    pending->contentButton = object.addComponent<GGButton>();
+    pending->tween = object.addComponent<UTweenManager>();
+    pending->node = object.addComponent<UTweenable>();
+    pending->pendingContentPlace = &placeObject("Place", object, 0.0f, 0.0f);
+    pending->tutorialArrow = &TutorialArrowWidget::create(object, "TutorialArrow");
+    return *pending;
+}
+
+}  // namespace
+
+MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
+    ui::addUiRoot(root);
+    addBlock(placeObject("Background", root, 0, 0), 1080, 2400, render::Color::fromBytes(206, 178, 140), 0);
+
+    engine::GameObject& wrap = placeObject("BasicAnimationWrap", root, 0.0f, kWrapY);
+    auto* wrapWidget = wrap.addComponent<ui::Widget>();
+    wrapWidget->setSize(kWrapWidth, kWrapHeight);
+    MergeBasicAnimation& view = MergeBasicAnimation::create(wrap);
+
+    // The pocket sits below the items' panel, so that the pending item shows over it.
+    PendingContentView& pending = addPendingContent(root);
+
+    engine::GameObject& ui = placeObject("UIPanel", root, 0.0f, 0.0f);
+    auto* uiPanel = ui.addComponent<ui::Panel>();
+    view.mergeInfoPanel = &addInfoPanel(ui);
+    GGButton& inventory = addButton(ui, "InventoryButton", -380.0f, kButtonRowY, kPaper, "Inventory");
+    auto* shine = inventory.gameObject().addComponent<InventoryButtonShine>();
+    shine->tween = inventory.gameObject().addComponent<UTweenManager>();
+    shine->node = inventory.gameObject().addComponent<UTweenable>();
+    GGButton& back = addButton(ui, "BackToMainSceneButton", 380.0f, kButtonRowY, kPaper, "Town");
+
+    auto* scene = root.addComponent<MergeLevelScene>();
+    scene->mergeAnimation = &view;
+    scene->basicAnimationWrap = wrapWidget;
+    scene->uiPanel = uiPanel;
+    scene->backToMainSceneButton = &back;
+    scene->inventoryButton = &withTutorial(inventory);
+    view.pendingContent = &pending;
+    view.buttonInventoryAnimations = shine;
+
+    engine::GameObject& touchArea = *view.itemsZone;
+    touchArea.addComponent<ui::BoxCollider>();
+    auto* input = touchArea.addComponent<BoardTouchInput>();
+    input->inventoryDropZone = inventory.gameObject().getComponent<ui::Widget>();
+    input->scene = scene;
+    scene->userInput = input;
+    return *scene;
+}
+
+}  // namespace bw

@@ -1,0 +1,37 @@
+#include "board_screen/scene/pending_content_view.h"
+
+#include "board_screen/scene/cell_content_view.h"
+#include "platform/engine/game_object.h"
+
+namespace bw {
+
+void PendingContentView::start() {
+    if (contentButton) contentButton->signalOnClick().addListener([this] { onClick(); });
+    if (node) node->setScale(shown_ ? Vector2{1.0f, 1.0f} : Vector2{0.0f, 0.0f});
+}
+
+void PendingContentView::setContentRenderer(CellContentRenderer* renderer) {
+    renderer_ = renderer;
+    if (auto* view = dynamic_cast<CellContentView*>(renderer); view && pendingContentPlace) {
+        view->setPosition(pendingContentPlace->transform().position());
+    }
+    show(renderer != nullptr);
+}
+
+void PendingContentView::playIdleAnimation(IdleAnimationType type) {
+    if (renderer_) renderer_->playIdleAnimation(type);
+}
+
+void PendingContentView::onClick() {
+    if (onPendingContentClick) onPendingContentClick();
+}
+
+void PendingContentView::show(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    if (!tween || !node) return;
+    tween->stopAllActionsByField(node.get(), UTweenAction::Field::Scale);
+    tween->runAction(node.get(), UTweenAction::ScaleTo(SHOW_DURATION, shown ? 1.0f : 0.0f));
+}
+
+}  // namespace bw
