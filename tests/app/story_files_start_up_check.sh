@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the headless game against the local game server twice: with the shipped data, whose start-up trace
 # shows the story step "WorldHolder" with its four reads; and with the data lacking the town map, which is
-# logged while the game still reaches the town.
+# logged while the game still reaches its first scene (the town, or the board for a new player).
 # Usage: story_files_start_up_check.sh <bellwick> <bellwick-server> <data folder> [frames]
 set -euo pipefail
 game=$1
@@ -25,7 +25,7 @@ run() {
     cat "$3"
     exit 1
   }
-  grep -q "\[Bellwick\] First scene ChooseLevelScene" "$3" || {
+  grep -Eq "\[Bellwick\] First scene (ChooseLevelScene|MergeLevelScene)" "$3" || {
     echo "the first scene did not show with $1"
     cat "$3"
     exit 1
