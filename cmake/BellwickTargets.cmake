@@ -17,7 +17,10 @@ function(bw_apply_common_flags target)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
   if(BW_FUZZ)
-    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    # clang 14 cannot emit UBSan's function-type check together with coverage in coroutines. Pointer
+    # overflow is recoverable so that tests/fuzz/ubsan.supp can name the packaged RapidJSON's known one.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize=function
+                                             -fsanitize-recover=pointer-overflow)
   endif()
 endfunction()
 
