@@ -40,9 +40,12 @@ function(bw_test name)
   add_executable(test_${name} ${ARG_SOURCES})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} bw_test_support GTest::gmock GTest::gtest_main)
   bw_apply_common_flags(test_${name})
+  # The environment goes through a launcher: gtest_discover_tests keeps only the first entry of an ENVIRONMENT
+  # list.
+  set_target_properties(test_${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;BW_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
   gtest_discover_tests(test_${name}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;BW_DATA_DIR=${PROJECT_SOURCE_DIR}/data"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
