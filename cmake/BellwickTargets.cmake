@@ -16,6 +16,12 @@ function(bw_apply_common_flags target)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
+  if(BW_FUZZ)
+    # clang 14 cannot emit UBSan's function-type check together with coverage in coroutines. Pointer
+    # overflow is recoverable so that tests/fuzz/ubsan.supp can name the packaged RapidJSON's known one.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize=function
+                                             -fsanitize-recover=pointer-overflow)
+  endif()
 endfunction()
 
 # bw_library(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
@@ -34,9 +40,12 @@ function(bw_test name)
   add_executable(test_${name} ${ARG_SOURCES})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} bw_test_support GTest::gmock GTest::gtest_main)
   bw_apply_common_flags(test_${name})
+  # The environment goes through a launcher: gtest_discover_tests keeps only the first entry of an ENVIRONMENT
+  # list.
+  set_target_properties(test_${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;BW_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
   gtest_discover_tests(test_${name}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;BW_DATA_DIR=${PROJECT_SOURCE_DIR}/data"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -65,7 +65,7 @@ TEST_F(MergeProducedItemsTest, WeightIntervalsFollowThePairOrder) {
     for (const auto& c : cases) {
         const ItemProbabilityPair* pair = ProbabilityManager::getRandomElement(pairs, 100, c.target);
         ASSERT_NE(pair, nullptr);
-        EXPECT_EQ(pair->item->level, c.level) << "target " << c.target;
+        EXPECT_EQ(pair->item.lock()->level, c.level) << "target " << c.target;
     }
     EXPECT_EQ(ProbabilityManager::getRandomElement({}, 0, 0), nullptr);
 }

@@ -50,7 +50,8 @@ std::vector<std::string> parseIds(const std::string& notation) {
 WeightTable preparedWeights(const MergeProducedItems& produced) {
     WeightTable weights;
     for (const ItemProbabilityPair& pair : produced.probabilityPairs) {
-        weights[pair.item ? pair.item->serializeId() : "(missing)"] += pair.probability;
+        const MergeItemPtr item = pair.item.lock();
+        weights[item ? item->serializeId() : "(missing)"] += pair.probability;
     }
     return weights;
 }
@@ -58,7 +59,8 @@ WeightTable preparedWeights(const MergeProducedItems& produced) {
 std::vector<std::string> fixedListIds(const MergeProducedItems& produced) {
     std::vector<std::string> ids;
     for (const ItemProbabilityPair& pair : produced.probabilityPairs) {
-        ids.push_back(pair.item ? pair.item->serializeId() : "(missing)");
+        const MergeItemPtr item = pair.item.lock();
+        ids.push_back(item ? item->serializeId() : "(missing)");
     }
     return ids;
 }

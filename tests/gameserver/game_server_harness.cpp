@@ -1,7 +1,11 @@
 #include "game_server_harness.h"
 
+#include "core/secure/secured_key_value.h"
+#include "core/storage/key_value.h"
 #include "platform/crypto/guid.h"
+#include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
+#include "server/auth/api_user_id.h"
 #include "server/backend/backend_response.h"
 #include "server/backend/body_codec.h"
 
@@ -28,6 +32,13 @@ TemporaryFolder::~TemporaryFolder() {
 void loadPackagedSettings() {
     const char* dataDir = std::getenv("BW_DATA_DIR");
     engine::Settings::load({std::filesystem::path(dataDir ? dataDir : BW_PACKAGED_DATA_DIR) / "settings.conf"});
+}
+
+void openGameStores(const std::filesystem::path& preferences) {
+    loadPackagedSettings();
+    engine::Preferences::setCurrent(engine::Preferences::openFile(preferences));
+    KeyValue::setPrefix("bellwick");
+    SecuredKeyValue::init(ApiUserId::getUserDeviceId());
 }
 
 void developmentServer(gameserver::GameServerOptions& options) {

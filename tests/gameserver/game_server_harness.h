@@ -35,6 +35,10 @@ using ServerOptionsChange = std::function<void(gameserver::GameServerOptions&)>;
 // A server that applies cheat actions.
 void developmentServer(gameserver::GameServerOptions& options);
 
+// The game's stores over a preferences database file: the product prefix and the enciphered store under the
+// device id, as the start-up sets them up.
+void openGameStores(const std::filesystem::path& preferences);
+
 // A local game server on 127.0.0.1, on a free port unless one is given, over a database in its own folder.
 class ServerHarness {
 public:

@@ -28,15 +28,6 @@ std::string recordText(const Player& player) {
 
 constexpr std::string_view kKilledDevice = "mb-23456789-1700000000000";
 
-// The game's stores over a preferences database file: the product prefix and the enciphered store under the
-// device id, as the start-up sets them up.
-void openGameStores(const std::filesystem::path& preferences) {
-    testing::loadPackagedSettings();
-    engine::Preferences::setCurrent(engine::Preferences::openFile(preferences));
-    KeyValue::setPrefix("bellwick");
-    SecuredKeyValue::init(ApiUserId::getUserDeviceId());
-}
-
 // The game's record holders, queue and endpoints for one test: built by the start-up's factories, and
 // started afresh with the game's stores closed when the test ends, however it ends.
 class GameInstancesScope {
@@ -90,7 +81,7 @@ TEST(QueueSurvivalTest, ActionsQueuedBeforeSigkillAreDeliveredAndAppliedOnce) {
     testing::FrameLoop loop;
     testing::ServerHarness server;
     const GameInstancesScope instances;
-    openGameStores(preferences);
+    testing::openGameStores(preferences);
     EXPECT_EQ(ApiUserId::getUserDeviceId(), kKilledDevice);
     ApiPendingActions& pending = ApiPendingActions::Instance();
     loop.run(pending.init());

@@ -15,7 +15,7 @@ using Parcels = PendingActions_PlayerHolder::Parcels;
 
 constexpr const char* kKey = "pending.v2.device-1";
 
-// Counts what a save writes, and can fail member writes or hide one member from reading.
+// Counts what a save writes, and can fail member writes (or only set-aside ones) or hide one member from reading.
 class WatchedStorage : public MemoryServerStorage {
 public:
     void writeRecord(const std::string& name, const JSONObject& record) override {
@@ -23,8 +23,8 @@ public:
         MemoryServerStorage::writeRecord(name, record);
     }
     void writeMember(const std::string& name, std::uint64_t number, const JSONObject& record) override {
-        if (failingWrites > 0) {
-            --failingWrites;
+        if (failingWrites > 0 || (failSetAside && name.ends_with(PendingQueueStore::kSetAsideSuffix))) {
+            if (failingWrites > 0) --failingWrites;
             throw std::runtime_error("disk full");
         }
         ++memberWrites;
@@ -45,6 +45,7 @@ public:
     int memberWrites = 0;
     int memberErases = 0;
     int failingWrites = 0;
+    bool failSetAside = false;
     std::optional<std::uint64_t> unreadable;
 };
 
@@ -108,12 +109,13 @@ TEST(PendingQueueStoreTest, WholeQueueRecordIsMovedIntoMembersOnFirstLoad) {
     ASSERT_TRUE(queue);
     EXPECT_EQ(ids(*queue, "nonConfirmed"), ids(old.notconfirmed_actions));
     EXPECT_EQ(ids(*queue, "actions"), ids(old.pending_actions));
-    EXPECT_TRUE(log.contains("is not a parcel"));
+    EXPECT_TRUE(log.contains("entry 0: not an object is set aside under pending.v2.device-1.unreadable"));
 
     const auto layout = storage.flushedCopy().readRecord(kKey);
     ASSERT_TRUE(layout);
     EXPECT_EQ(layout->getString("layout"), "members");
     EXPECT_EQ(storage.flushedCopy().readMembers(kKey).size(), 5u) << "the stray member is gone";
+    EXPECT_EQ(storage.flushedCopy().readMembers(store.setAsideKey()).size(), 1u);
     expectSameQueue(reloaded(storage), old);
 
     PendingActions_PlayerHolder holder;
@@ -249,6 +251,25 @@ TEST(PendingQueueStoreTest, UnreadableMemberIsLeftOutAndKept) {
     EXPECT_EQ(storage.memberErases, 0);
     storage.unreadable.reset();
     EXPECT_EQ(storage.readMembers(kKey).size(), 4u) << "the unreadable member stays, the new one has its own number";
+}
+
+TEST(PendingQueueStoreTest, WholeQueueRecordStaysWhenAnUnreadableParcelCannotBeSetAside) {
+    testing::LogRecorder log;
+    WatchedStorage storage;
+    const std::string old =
+        R"({"actions":[)" + boardParcel(0).toJSON().ToString() + R"(,{"time":{}}],"nonConfirmed":[]})";
+    storage.writeRecord(kKey, JSONObject(old));
+    storage.flush();
+    storage.failSetAside = true;
+    EXPECT_THROW(PendingQueueStore(storage, kKey).load(), std::runtime_error);
+    EXPECT_TRUE(log.contains("Setting aside the unreadable stored \"actions\" entry 1"));
+    storage.flush();
+    EXPECT_EQ(storage.flushedRecord(kKey), old);
+    storage.failSetAside = false;
+    const auto queue = PendingQueueStore(storage, kKey).load();
+    ASSERT_TRUE(queue);
+    EXPECT_EQ(queue->getArray("actions")->Count(), 1) << "the next start moves it";
+    EXPECT_EQ(storage.readMembers(std::string(kKey) + ".unreadable").size(), 1u);
 }
 
 TEST(PendingQueueStoreTest, MembersWithoutLayoutRecordAreTakenAsQueued) {

@@ -191,6 +191,91 @@ TEST_F(PendingQueueTest, TakingThatCannotBeStoredKeepsTheQueue) {
     EXPECT_EQ(storedQueue(storage, own.pending).ToString(), stored);
 }
 
+// What a restart finds set aside: the stored texts.
+std::vector<std::string> setAsideTexts(const MemoryServerStorage& storage, const ApiPendingActions& pending) {
+    MemoryServerStorage disk = storage.flushedCopy();
+    std::vector<std::string> texts;
+    for (const auto& [number, entry] : disk.readMembers(pending.setAsideKey())) {
+        texts.push_back(entry ? entry->getString("stored").value_or("") : "");
+    }
+    return texts;
+}
+
+TEST_F(PendingQueueTest, StoredParcelsThatDoNotReadAreSetAside) {
+    struct Case {
+        std::string parcel;
+        bool reads;
+    };
+    const std::string fields = R"("actionType":"merge.energy.save","apiVersion":"1")";
+    const std::vector<Case> cases = {
+        {"{" + fields + R"(,"time":{}})", false},
+        {"{" + fields + R"(,"time":123456789012345678901234567890})", false},
+        {"{" + fields + R"(,"time":"12"})", false},
+        {"{" + fields + R"(,"time":1,"id":{}})", false},
+        {"{" + fields + R"(,"time":1,"data":[1]})", false},
+        {R"({"actionType":{},"time":1})", false},
+        {"7", false},
+        {"[]", false},
+        {"null", false},
+        {"{" + fields + R"(,"time":1})", true},
+        {"{" + fields + R"(,"time":1,"id":"not a guid","data":null})", true},
+    };
+    const std::string good = PendingActionParcel::create(energySave(1)).toJSON().ToString();
+    for (const Case& c : cases) {
+        // The whole-queue record of older builds, and one member per parcel (which holds only objects).
+        for (const bool asMembers : {false, true}) {
+            if (asMembers && c.parcel.front() != '{') continue;
+            SCOPED_TRACE(c.parcel + (asMembers ? " as a member" : " in the whole-queue record"));
+            MemoryServerStorage storage;
+            testing::QueueFixture restarted(&storage);
+            const std::string key = restarted.pending.storageKey();
+            if (asMembers) {
+                storage.writeRecord(key, JSONObject(R"({"layout":"members","nonConfirmedBelow":0})"));
+                storage.writeMember(key, 1, JSONObject(good));
+                storage.writeMember(key, 2, JSONObject(c.parcel));
+            } else {
+                storage.writeRecord(key, JSONObject(R"({"actions":[)" + good + "," + c.parcel + "]}"));
+            }
+            storage.flush();
+            loop.run(restarted.pending.prepareForUse());
+            const int expected = c.reads ? 2 : 1;
+            EXPECT_EQ(restarted.pending.holder()->getPendingCount(), expected);
+            EXPECT_EQ(setAsideTexts(storage, restarted.pending).size(), c.reads ? 0u : 1u);
+            EXPECT_EQ(storedQueue(storage, restarted.pending).getArray("actions")->Count(), expected);
+            EXPECT_EQ(storage.flushedCopy().readMembers(key).size(), static_cast<std::size_t>(expected));
+            EXPECT_EQ(log.count("set aside under"), c.reads ? 0 : 1);
+            log.clear();
+        }
+    }
+}
+
+class SetAsideFailingStorage : public MemoryServerStorage {
+public:
+    void writeMember(const std::string& name, std::uint64_t number, const JSONObject& record) override {
+        if (name.ends_with(".unreadable")) throw std::runtime_error("disk full");
+        MemoryServerStorage::writeMember(name, number, record);
+    }
+};
+
+TEST_F(PendingQueueTest, UnreadableParcelsStayInTheStoredQueueWhenTheyCannotBeSetAside) {
+    SetAsideFailingStorage storage;
+    testing::QueueFixture restarted(&storage);
+    const std::string key = restarted.pending.storageKey();
+    storage.writeRecord(key, JSONObject(R"({"layout":"members","nonConfirmedBelow":0})"));
+    storage.writeMember(key, 1, JSONObject(R"({"time":{}})"));
+    storage.flush();
+    loop.run(restarted.pending.prepareForUse());
+    EXPECT_EQ(restarted.pending.holder()->getPendingCount(), 0);
+    const auto members = storage.flushedCopy().readMembers(key);
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members.begin()->second->ToString(), R"({"time":{}})");
+    EXPECT_TRUE(log.contains("failed: disk full"));
+
+    restarted.publishFreshRecord();
+    restarted.pending.addAction(energySave(3), PendingActionMode::SaveLater);
+    EXPECT_EQ(storage.flushedCopy().readMembers(key).size(), 2u) << "the next save keeps it too";
+}
+
 class UnsendableAction : public MergePendingAction {
 public:
     std::string actionId() const override { return "merge.test.unsendable"; }

@@ -134,17 +134,18 @@ NewMergeItem MergeProducedItems::drawWeighted(const MergeItem* preferredGenerate
         ProbabilityManager::getRandomElement(probabilityPairs, totalProbability, target);
     if (preferredGeneratedItem) {
         const auto preferred = std::find_if(probabilityPairs.begin(), probabilityPairs.end(), [&](const auto& pair) {
-            return isSameItem(pair.item.get(), preferredGeneratedItem);
+            return isSameItem(pair.item.lock().get(), preferredGeneratedItem);
         });
         if (preferred != probabilityPairs.end()) picked = &*preferred;
     }
     if (!picked) return {};
+    MergeItemPtr item = picked->item.lock();
     if (debugProbabilities) {
         const double share = totalProbability > 0 ? 100.0 * target / totalProbability : 0.0;
         engine::Log::log(fmt::format("New item {}/{}({:.2f}%) {}", target, totalProbability, share,
-                                     picked->item ? picked->item->serializeId() : std::string()));
+                                     item ? item->serializeId() : std::string()));
     }
-    return {picked->item, picked->postProcessor};
+    return {std::move(item), picked->postProcessor};
 }
 
 NewMergeItem MergeProducedItems::getNext(std::int32_t creatingIndex, const MergeItem* preferredGeneratedItem) const {
@@ -154,12 +155,12 @@ NewMergeItem MergeProducedItems::getNext(std::int32_t creatingIndex, const Merge
         return nested ? (*nested)->getNext(0, preferredGeneratedItem) : NewMergeItem{};
     }
     const ItemProbabilityPair* entry = clampedEntry(probabilityPairs, creatingIndex);
-    return entry ? NewMergeItem{entry->item, entry->postProcessor} : NewMergeItem{};
+    return entry ? NewMergeItem{entry->item.lock(), entry->postProcessor} : NewMergeItem{};
 }
 
 std::vector<MergeItemPtr> MergeProducedItems::getProducedItems() const {
     std::vector<MergeItemPtr> items;
-    for (const ItemProbabilityPair& pair : probabilityPairs) items.push_back(pair.item);
+    for (const ItemProbabilityPair& pair : probabilityPairs) items.push_back(pair.item.lock());
     if (fixedRandomItems) {
         for (const auto& nested : *fixedRandomItems) {
             for (MergeItemPtr& item : nested->getProducedItems()) items.push_back(std::move(item));
@@ -171,8 +172,9 @@ std::vector<MergeItemPtr> MergeProducedItems::getProducedItems() const {
 std::map<std::string, float> MergeProducedItems::pairProbabilities() const {
     std::map<std::string, float> chances;
     for (const ItemProbabilityPair& pair : probabilityPairs) {
-        if (!pair.item || totalProbability <= 0) continue;
-        chances[pair.item->serializeId()] = static_cast<float>(pair.probability) / static_cast<float>(totalProbability);
+        const MergeItemPtr item = pair.item.lock();
+        if (!item || totalProbability <= 0) continue;
+        chances[item->serializeId()] = static_cast<float>(pair.probability) / static_cast<float>(totalProbability);
     }
     return chances;
 }

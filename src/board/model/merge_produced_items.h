@@ -40,7 +40,9 @@ struct ProducedFixedItem {
 };
 
 struct ItemProbabilityPair {
-    MergeItemPtr item;
+    // The catalogue owns its items; a draw refers to one without keeping it, since producers can make each
+    // other.
+    std::weak_ptr<MergeItem> item;
     std::int32_t probability = 0;
     MergeContentPostProcessorPtr postProcessor;
 };

@@ -1,10 +1,13 @@
 #include "board/tables/merge_inventory_controller.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "board/tables/board_analytics.h"
 #include "board/tables/inventory_tutorial.h"
 #include "board/tables/merge_table_pricing.h"
+#include "platform/engine/log.h"
 
 namespace bw {
 
@@ -45,7 +48,13 @@ std::int32_t MergeInventoryController::getItemsAmount(const MergeItem* item) con
 }
 
 void MergeInventoryController::ensureInitialTable(MergeTable& table) {
-    table.inventoryCapacity = std::max(table.inventoryCapacity, MergeTablePricing::inventoryMinSlots);
+    if (table.inventoryCapacity > MergeTablePricing::inventoryMaxSlots) {
+        engine::Log::error(fmt::format("[Inventory] stored capacity {} is beyond the {} slots; {} are taken",
+                                       table.inventoryCapacity, MergeTablePricing::inventoryMaxSlots,
+                                       MergeTablePricing::inventoryMaxSlots));
+    }
+    table.inventoryCapacity =
+        std::clamp(table.inventoryCapacity, MergeTablePricing::inventoryMinSlots, MergeTablePricing::inventoryMaxSlots);
 }
 
 void MergeInventoryController::onTableUpdated(const MergeTable& table) {
@@ -74,7 +83,8 @@ void MergeInventoryController::removeItem(MergeTable& table, const MergeCellCont
 }
 
 void MergeInventoryController::increaseCapacity(MergeTable& table, std::int32_t extraCapacity, std::int32_t price) {
-    table.inventoryCapacity = std::min(table.inventoryCapacity + extraCapacity, maxCapacity());
+    const std::int64_t raised = std::int64_t{table.inventoryCapacity} + std::max(extraCapacity, 0);
+    table.inventoryCapacity = static_cast<std::int32_t>(std::min<std::int64_t>(raised, maxCapacity()));
     BoardAnalytics::current().logInventorySlotPurchase(table.inventoryCapacity, price, tableController_.eventInfo());
     tableController_.setNewTable(table, PendingActionMode::SaveImmediately);
 }

@@ -39,7 +39,7 @@ MergeItemPtr FlashSaleChests::getRandomItem() const {
     const std::int32_t total = getMaxProbability();
     const std::int32_t target = URandom::sharedSource().range(0, total);
     const ItemProbabilityPair* picked = ProbabilityManager::getRandomElement(probabilityPairs_, total, target);
-    return picked ? picked->item : nullptr;
+    return picked ? picked->item.lock() : nullptr;
 }
 
 }  // namespace bw

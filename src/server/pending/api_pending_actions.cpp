@@ -33,6 +33,10 @@ std::string ApiPendingActions::storageKey() const {
     return PendingActions_PlayerHolder::getStorageKey(deviceId_ ? *deviceId_ : ApiUserId::getUserDeviceId());
 }
 
+std::string ApiPendingActions::setAsideKey() const {
+    return storageKey() + std::string(PendingQueueStore::kSetAsideSuffix);
+}
+
 async::Task<> ApiPendingActions::init() {
     EachSecond& ticker = EachSecond::Instance();
     auto flushWhileAlive = [this, alive = std::weak_ptr<bool>(alive_)] {

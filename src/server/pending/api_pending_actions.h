@@ -55,7 +55,8 @@ public:
     // resume, then the stored queue is loaded.
     async::Task<> init();
 
-    // Loads the stored queue when none is loaded; a missing one is created and stored.
+    // Loads the stored queue when none is loaded; a missing one is created and stored. Stored parcels that do
+    // not read are set aside, never sent.
     async::Task<> prepareForUse();
     bool isLoaded() const { return last_player_ != nullptr; }
 
@@ -85,6 +86,8 @@ public:
     bool isSendPlanned() const { return send_is_planned_; }
     const PendingActions_PlayerHolder* holder() const { return last_player_.get(); }
     std::string storageKey() const;
+    // Where stored parcels that do not read are kept (PendingQueueStore).
+    std::string setAsideKey() const;
 
 private:
     // Made over the storage and the key when first needed.

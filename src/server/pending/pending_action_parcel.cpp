@@ -1,5 +1,6 @@
 #include "server/pending/pending_action_parcel.h"
 
+#include "core/json/json_conversion.h"
 #include "core/json/json_extensions.h"
 #include "platform/crypto/guid.h"
 
@@ -24,6 +25,7 @@ void PendingActionParcel::fromJSON(const JSONObject& obj) {
     apiVersion = obj.getString("apiVersion").value_or("");
     id = JsonExtensions::getGuid(obj, "id");
     data = obj.getObject("data");
+    if (!data && obj.hasKey("data")) throw JsonConversionError("the parcel's data is not an object");
     action.reset();
 }
 

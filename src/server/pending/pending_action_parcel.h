@@ -29,6 +29,7 @@ public:
     // Type, version, time and parameters from the action; then the parcel's new id goes into the action.
     static PendingActionParcel create(const PendingActionPtr& action);
 
+    // A field of the wrong kind (or a time beyond 64 bits) throws JsonConversionError.
     void fromJSON(const JSONObject& obj) override;
     JSONObject toJSON() const override;
 };

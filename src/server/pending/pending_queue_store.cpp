@@ -2,6 +2,7 @@
 
 #include "core/json/json_extensions.h"
 #include "platform/engine/log.h"
+#include "platform/json/printer.h"
 #include "server/pending/pending_actions_player_holder.h"
 #include "server/services/server_storage.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace bw {
 namespace {
@@ -35,6 +37,16 @@ std::uint64_t nonConfirmedBelow(const JSONObject& layout) {
     }
 }
 
+// Why the stored object does not read as a parcel, or none when it does.
+std::optional<std::string> whyUnreadable(const JSONObject& parcel) {
+    try {
+        JSONObject::read<PendingActionParcel>(parcel);
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+    return std::nullopt;
+}
+
 crypto::Guid parcelId(const JSONObject& parcel) {
     try {
         return JsonExtensions::getGuid(parcel, "id");
@@ -51,9 +63,11 @@ PendingQueueStore::PendingQueueStore(IServerStorage& storage, std::string key)
 std::optional<JSONObject> PendingQueueStore::load() {
     const std::optional<JSONObject> record = storage_.readRecord(key_);
     const auto members = storage_.readMembers(key_);
+    const auto setAsideMembers = storage_.readMembers(setAsideKey());
     stored_.clear();
     nonConfirmedBelow_.reset();
     nextNumber_ = members.empty() ? 1 : members.rbegin()->first + 1;
+    nextSetAsideNumber_ = setAsideMembers.empty() ? 1 : setAsideMembers.rbegin()->first + 1;
     if (record && !isMembersLayout(*record)) {
         for (const auto& [number, member] : members) storage_.eraseMember(key_, number);
         JSONObject queue = moveIntoMembers(*record);
@@ -70,15 +84,24 @@ std::optional<JSONObject> PendingQueueStore::load() {
     if (record) nonConfirmedBelow_ = below;
     JSONArray actions;
     JSONArray nonConfirmed;
+    bool setAnyAside = false;
     for (const auto& [number, member] : members) {
         if (!member) {
             engine::Log::error(fmt::format(
                 "[PendingActions] The stored parcel #{} cannot be read; it is kept in storage and left out", number));
             continue;
         }
+        if (const auto failure = whyUnreadable(*member)) {
+            if (setAside(member->ToString(), fmt::format("stored parcel #{}: {}", number, *failure))) {
+                storage_.eraseMember(key_, number);
+                setAnyAside = true;
+            }
+            continue;
+        }
         (number < below ? nonConfirmed : actions).Add(*member);
         stored_.push_back({parcelId(*member), number});
     }
+    if (setAnyAside) storage_.flush();
     JSONObject queue;
     queue.set(kActionsKey, actions);
     queue.set(kNonConfirmedKey, nonConfirmed);
@@ -90,12 +113,18 @@ JSONObject PendingQueueStore::moveIntoMembers(const JSONObject& wholeQueue) {
     JSONObject queue;
     for (const std::string_view list : {kNonConfirmedKey, kActionsKey}) {
         JSONArray moved;
+        const std::optional<JSONType> listValue = wholeQueue.get(list);
         const std::optional<JSONArray> parcels = wholeQueue.getArray(list);
+        if (listValue && !parcels && !setAside(json::print(listValue->node()), fmt::format("stored \"{}\" list", list)))
+            throw std::runtime_error("an unreadable stored list could not be set aside");
         for (int index = 0; parcels && index < parcels->Count(); ++index) {
-            const std::optional<JSONObject> parcel = parcels->getObject(index);
-            if (!parcel) {
-                engine::Log::error(
-                    fmt::format("[PendingActions] Stored \"{}\" entry {} is not a parcel; it is dropped", list, index));
+            const json::NodePtr& element = (*parcels->root()->asArray())[static_cast<std::size_t>(index)];
+            const std::optional<JSONObject> parcel = JSONType::toObject(element);
+            const std::optional<std::string> failure = parcel ? whyUnreadable(*parcel) : "not an object";
+            if (failure) {
+                // The whole record stays as it was unless every entry is kept.
+                if (!setAside(json::print(element), fmt::format("stored \"{}\" entry {}: {}", list, index, *failure)))
+                    throw std::runtime_error("an unreadable stored parcel could not be set aside");
                 continue;
             }
             storage_.writeMember(key_, nextNumber_, *parcel);
@@ -108,6 +137,23 @@ JSONObject PendingQueueStore::moveIntoMembers(const JSONObject& wholeQueue) {
     writeLayout(inFlightBelow);
     engine::Log::log(fmt::format("[PendingActions] Moved {} stored parcels into one entry each", stored_.size()));
     return queue;
+}
+
+bool PendingQueueStore::setAside(const std::string& storedText, std::string_view reason) {
+    JSONObject entry;
+    entry.set("stored", storedText);
+    entry.set("reason", reason);
+    try {
+        storage_.writeMember(setAsideKey(), nextSetAsideNumber_, entry);
+    } catch (const std::exception& failure) {
+        engine::Log::error(
+            fmt::format("[PendingActions] Setting aside the unreadable {} failed: {}", reason, failure.what()));
+        return false;
+    }
+    ++nextSetAsideNumber_;
+    engine::Log::error(
+        fmt::format("[PendingActions] The unreadable {} is set aside under {} and not sent", reason, setAsideKey()));
+    return true;
 }
 
 void PendingQueueStore::writeLayout(std::uint64_t nonConfirmedBelow) {

@@ -21,23 +21,29 @@ class PendingActions_PlayerHolder;
 //
 // The older layout, the whole queue as one record {"actions", "nonConfirmed"} under the key, is moved into
 // members when it is loaded.
+//
+// A stored parcel that does not read as one (not an object, a field of the wrong kind) is set aside: logged,
+// written as {"stored": its text, "reason": why} into the record set under setAsideKey(), and never sent.
 class PendingQueueStore {
 public:
     static constexpr std::string_view kLayoutKey = "layout";
     static constexpr std::string_view kMembersLayout = "members";
     static constexpr std::string_view kNonConfirmedBelowKey = "nonConfirmedBelow";
+    static constexpr std::string_view kSetAsideSuffix = ".unreadable";
 
     PendingQueueStore(IServerStorage& storage, std::string key);
 
-    // The stored queue as {"actions": [...], "nonConfirmed": [...]}, or none when nothing is stored. Members that
-    // cannot be read are left out (logged) and stay stored. A queue in the older layout is moved into members
-    // and flushed before it is answered.
+    // The stored queue as {"actions": [...], "nonConfirmed": [...]}, or none when nothing is stored; every parcel
+    // in it reads. Members that cannot be deciphered are left out (logged) and stay stored; members that do not
+    // read as parcels are set aside and erased (kept in the queue when setting them aside fails). A queue in the
+    // older layout is moved into members. Whatever was moved is flushed before the queue is answered.
     std::optional<JSONObject> load();
     // Writes the holder's changes since the last load or save; the caller flushes. Throws when the storage
     // does; what was written before the failure is remembered, so the next save completes it.
     void save(const PendingActions_PlayerHolder& holder);
 
     const std::string& key() const { return key_; }
+    std::string setAsideKey() const { return key_ + std::string(kSetAsideSuffix); }
 
 private:
     struct Stored {
@@ -48,6 +54,8 @@ private:
     // Writes the parcels of the older layout as members and answers them as the stored queue.
     JSONObject moveIntoMembers(const JSONObject& wholeQueue);
     void writeLayout(std::uint64_t nonConfirmedBelow);
+    // Writes the stored text into the set-aside record set; false (logged) when it could not be written.
+    bool setAside(const std::string& storedText, std::string_view reason);
 
     IServerStorage& storage_;
     std::string key_;
@@ -56,6 +64,7 @@ private:
     std::uint64_t nextNumber_ = 1;
     // None until the layout record is written.
     std::optional<std::uint64_t> nonConfirmedBelow_;
+    std::uint64_t nextSetAsideNumber_ = 1;
 };
 
 }  // namespace bw

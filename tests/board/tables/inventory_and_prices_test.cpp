@@ -70,12 +70,33 @@ protected:
     ScriptedInventoryTutorial tutorial;
 };
 
-TEST_F(InventoryTest, StoredCapacityIsRaisedToTheMinimum) {
-    for (const auto& [stored, taken] : std::vector<std::pair<int, int>>{{0, 3}, {2, 3}, {3, 3}, {7, 7}}) {
+TEST_F(InventoryTest, StoredCapacityIsBroughtWithinTheSlots) {
+    const std::vector<std::pair<int, int>> cases{
+        {-2147483647 - 1, 3}, {0, 3}, {2, 3}, {3, 3}, {7, 7}, {50, 50}, {51, 50}, {2147483647, 50}};
+    for (const auto& [stored, taken] : cases) {
         test::dropBoardManagers();
         record().mergeData->mergeTables.clear();
+        const std::size_t linesBefore = log.lines().size();
         startWithStoredBoard(stored);
         EXPECT_EQ(inventory().currentCapacity().value(), taken) << "stored " << stored;
+        EXPECT_EQ(inventory().canUpgrade(), taken < 50) << "stored " << stored;
+        const bool logged =
+            std::any_of(log.lines().begin() + static_cast<std::ptrdiff_t>(linesBefore), log.lines().end(),
+                        [](const std::string& line) {
+                            return line.find("is beyond the 50 slots; 50 are taken") != std::string::npos;
+                        });
+        EXPECT_EQ(logged, stored > 50) << "stored " << stored;
+    }
+}
+
+TEST_F(InventoryTest, BuyingSlotsNeverPassesTheMaximum) {
+    for (const std::int32_t extra : {2147483647, -5}) {
+        test::dropBoardManagers();
+        record().mergeData->mergeTables.clear();
+        startWithStoredBoard(48);
+        MergeTable board = workingBoard();
+        inventory().increaseCapacity(board, extra, 1);
+        EXPECT_EQ(inventory().currentCapacity().value(), extra > 0 ? 50 : 48) << "extra " << extra;
     }
 }
 
