@@ -39,9 +39,8 @@ engine::Routine TaskManager::init() {
     const MergeTableControllerPtr mainBoard = MergeTablesManager::Instance().getMainTableController();
     mainTasks_ = std::make_shared<WorldTaskController>(WORLD_ID_MAIN, context, mainBoard, WorldStoryData::mainTasks(),
                                                        std::vector<IExtraTaskControllerPtr>{boardTasks});
-    holidayTasks_ = std::make_shared<WorldTaskController>(WORLD_ID_HOLIDAY, context, mainBoard,
-                                                          WorldStoryData::holidayTasks(),
-                                                          std::vector<IExtraTaskControllerPtr>{});
+    holidayTasks_ = std::make_shared<WorldTaskController>(
+        WORLD_ID_HOLIDAY, context, mainBoard, WorldStoryData::holidayTasks(), std::vector<IExtraTaskControllerPtr>{});
     extraTasks_ = {holidayTasks_.get()};
     TaskManagerMainTasksAccessor::install(mainTasks_.get());
     if (const PlayerPtr& player = Api::Instance().currentPlayer()) onPlayerUpdated(*player);

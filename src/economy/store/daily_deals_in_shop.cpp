@@ -6,8 +6,8 @@
 #include "core/translation/translation.h"
 #include "economy/store/daily_deals_manager.h"
 #include "economy/store/daily_deals_parts.h"
-#include "platform/engine/game_object.h"
 #include "economy/wallet/boosters_balance_reader.h"
+#include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 
 namespace bw {

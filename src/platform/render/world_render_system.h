@@ -15,8 +15,8 @@ enum class WorldFrameEnd {
 
 // Draws the sprite and mesh renderers (ordered together by world z) through the enabled world cameras in the
 // engine's draw phase. Cameras with a target texture draw into it at once (its post-render listeners run right
-// after); the others submit their sprites to the frame, so this system is made before other draw-phase systems (the UI) to draw below them
-// and to find the renderer's queue empty. One at a time.
+// after); the others submit their sprites to the frame, so this system is made before other draw-phase systems (the UI)
+// to draw below them and to find the renderer's queue empty. One at a time.
 class WorldRenderSystem {
 public:
     WorldRenderSystem(engine::Engine& engine, Renderer& renderer,

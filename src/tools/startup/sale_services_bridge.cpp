@@ -7,9 +7,9 @@
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/level_manager.h"
 #include "economy/offers/offer_store.h"
+#include "economy/sales/sale_purchase.h"
 #include "economy/sales/sale_services.h"
 #include "economy/store/daily_deals_in_shop.h"
-#include "economy/sales/sale_purchase.h"
 #include "economy/wallet/payments_manager.h"
 #include "economy/wallet/pricelist_manager.h"
 #include "economy/wallet/product_id.h"
@@ -72,9 +72,7 @@ class GameSaleServices final : public ISaleServices {
 public:
     std::int32_t playerLevel() const override { return LevelManager::Instance().currentLevel(); }
     std::int32_t currentEnergy() const override { return EnergyManager::Instance().energyAmount().value(); }
-    std::optional<std::int32_t> doneMainTasks() const override {
-        return mainWorldDoneTasks();
-    }
+    std::optional<std::int32_t> doneMainTasks() const override { return mainWorldDoneTasks(); }
     // Map tasks are done in order.
     std::optional<bool> isMainTaskDone(std::int32_t taskNumber) const override {
         const std::optional<std::int32_t> done = mainWorldDoneTasks();

@@ -15,9 +15,9 @@
 #include "economy/levels/experience_manager.h"
 #include "economy/levels/player_experience.h"
 #include "economy/wallet/coins_manager.h"
+#include "tables/tables_fixture.h"
 #include "testing/frame_loop.h"
 #include "testing/server_fixture.h"
-#include "tables/tables_fixture.h"
 
 namespace bw::test {
 

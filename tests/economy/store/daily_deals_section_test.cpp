@@ -35,9 +35,7 @@ protected:
         gift.mergeItems = {MergeItemBenefit("tool:1", 3, "main")};
         DailyDealsManager::Instance().init();
     }
-    ~DailyDealsSectionTest() override {
-        ui.reset();
-    }
+    ~DailyDealsSectionTest() override { ui.reset(); }
 
     DailyDealsInShop& section() {
         DailyDealsInShop& shown = DailyDealsInShop::create(*root, "DailyDeals");
