@@ -123,8 +123,8 @@ public:
         options.spriteRoot = spriteRoot_;
         renderer_ = std::make_unique<render::Renderer>(
             std::make_unique<render::HeadlessBackend>(tinyTarget ? 1 : 1080, tinyTarget ? 1 : 1920), options);
-        system_ = std::make_unique<render::WorldRenderSystem>(*engine_, *renderer_,
-                                                              render::WorldFrameEnd::FlushAndPresent);
+        system_ =
+            std::make_unique<render::WorldRenderSystem>(*engine_, *renderer_, render::WorldFrameEnd::FlushAndPresent);
         auto* camera = engine::GameObject::create("camera")->addComponent<render::WorldCamera>();
         camera->transform().setLocalPosition({0.0f, 0.0f, -100.0f});
         camera->setOrthographicSize(30.0f);
