@@ -191,7 +191,8 @@ class IsoBackingPictureTest : public IsoBackingTest {
 protected:
     static constexpr int kScreen = 200;
 
-    IsoBackingPictureTest() : root_(std::filesystem::temp_directory_path() / fmt::format("bw_bake_{}", std::rand())) {
+    IsoBackingPictureTest()
+        : root_(std::filesystem::temp_directory_path() / fmt::format("bw_bake_{:08x}", std::random_device{}())) {
         std::filesystem::create_directories(root_);
         EXPECT_TRUE(render::Image(16, 16, {220, 40, 40, 255}).savePng(root_ / "red.png"));
         EXPECT_TRUE(render::Image(16, 16, {40, 200, 40, 255}).savePng(root_ / "green.png"));
