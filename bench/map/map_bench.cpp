@@ -1,8 +1,25 @@
+#include "map/baking/iso_backing.h"
 #include "map/graph/graph.h"
 #include "map/iso/heuristic_sorting.h"
 #include "map/iso/isometric.h"
 
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/transform.h"
+#include "platform/render/headless_backend.h"
+#include "platform/render/image.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/world_camera.h"
+#include "platform/render/world_render_system.h"
+
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include <random>
 #include <vector>
@@ -82,6 +99,105 @@ void BM_BuildTraceGrid1000(benchmark::State& state) {
     state.counters["track"] = static_cast<double>(trackLength);
 }
 BENCHMARK(BM_BuildTraceGrid1000)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
+
+// A map scene: eight 128 x 64 ground tiles in one atlas, a camera over a 60 x 60 field, a renderer drawing onto
+// a 1 x 1 target (the CPU's share) or a portrait screen.
+class BenchMap {
+public:
+    explicit BenchMap(bool tinyTarget) : spriteRoot_(std::filesystem::temp_directory_path() / "bw_map_bench") {
+        engine::Log::setStderrEnabled(false);
+        std::filesystem::create_directories(spriteRoot_);
+        render::Image atlas(1024, 64);
+        std::string manifest;
+        for (int i = 0; i < 8; ++i) {
+            const render::Rgba8 color{static_cast<std::uint8_t>(60 + 20 * i), 150, 90, 255};
+            for (int y = 0; y < 64; ++y) {
+                for (int x = 0; x < 128; ++x) atlas.set(128 * i + x, y, color);
+            }
+            manifest += fmt::format("ground_{} {} 0 128 64\n", i, 128 * i);
+        }
+        atlas.savePng(spriteRoot_ / "ground.png");
+        std::ofstream(spriteRoot_ / "ground.atlas") << manifest;
+        engine_ = std::make_unique<engine::Engine>();
+        render::RendererOptions options;
+        options.spriteRoot = spriteRoot_;
+        renderer_ = std::make_unique<render::Renderer>(
+            std::make_unique<render::HeadlessBackend>(tinyTarget ? 1 : 1080, tinyTarget ? 1 : 1920), options);
+        system_ =
+            std::make_unique<render::WorldRenderSystem>(*engine_, *renderer_, render::WorldFrameEnd::FlushAndPresent);
+        auto* camera = engine::GameObject::create("camera")->addComponent<render::WorldCamera>();
+        camera->transform().setLocalPosition({0.0f, 0.0f, -100.0f});
+        camera->setOrthographicSize(30.0f);
+        backing_ = engine::GameObject::create("baked")->addComponent<IsoBacking>();
+    }
+    ~BenchMap() {
+        system_.reset();
+        engine_.reset();
+        renderer_.reset();
+        std::filesystem::remove_all(spriteRoot_);
+        engine::Log::setStderrEnabled(true);
+    }
+
+    // `count` tiles over the field at random depths.
+    void bake(std::size_t count, std::mt19937& random) {
+        std::uniform_real_distribution<float> field(-30.0f, 30.0f);
+        std::uniform_int_distribution<int> tile(0, 7);
+        for (std::size_t i = 0; i < count; ++i) {
+            const float x = field(random), y = field(random);
+            const BakeSprite sprite =
+                BakeSprite::quad(renderer_->sprites().sprite(fmt::format("ground_{}", tile(random))), {2.0f, 1.0f});
+            backing_->bakeSprite(sprite, x, y, y, false, false);
+        }
+    }
+    void addLive(std::size_t count, std::mt19937& random) {
+        std::uniform_real_distribution<float> field(-30.0f, 30.0f);
+        for (std::size_t i = 0; i < count; ++i) {
+            auto* sprite = engine::GameObject::create("house")->addComponent<render::SpriteRenderer>();
+            const float y = field(random);
+            sprite->transform().setLocalPosition({field(random), y, y - 0.01f});
+            sprite->spriteName = "ground_3";
+            sprite->size = {2.0f, 2.0f};
+        }
+    }
+
+    IsoBacking& backing() { return *backing_; }
+    render::WorldRenderSystem& system() { return *system_; }
+    const render::FrameStats stats() const { return renderer_->lastFrameStats(); }
+
+private:
+    std::filesystem::path spriteRoot_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<render::Renderer> renderer_;
+    std::unique_ptr<render::WorldRenderSystem> system_;
+    IsoBacking* backing_ = nullptr;
+};
+
+// Baking 3,000 ground sprites and finishing the mesh, as a map drawing does once.
+void BM_BakeAndFinish3000(benchmark::State& state) {
+    BenchMap map(true);
+    for (auto _ : state) {
+        std::mt19937 random(11);
+        map.backing().Destroy();
+        map.bake(3000, random);
+        map.backing().finishBaking();
+        benchmark::DoNotOptimize(map.backing().meshVertices().data());
+    }
+}
+BENCHMARK(BM_BakeAndFinish3000)->Unit(benchmark::kMillisecond);
+
+// One frame's world drawing of 3,000 baked and 300 live sprites: the submission with the renderer's sort,
+// batching and flush. Arg 1: a 1 x 1 target (CPU only); 0: a 1080 x 1920 screen.
+void BM_DrawBaked3000Live300(benchmark::State& state) {
+    BenchMap map(state.range(0) == 1);
+    std::mt19937 random(5);
+    map.bake(3000, random);
+    map.backing().finishBaking();
+    map.addLive(300, random);
+    for (auto _ : state) map.system().drawCameras();
+    state.counters["commands"] = static_cast<double>(map.stats().commands);
+    state.counters["drawCalls"] = static_cast<double>(map.stats().drawCalls);
+}
+BENCHMARK(BM_DrawBaked3000Live300)->Arg(1)->Arg(0)->ArgName("tiny")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bw

@@ -16,6 +16,7 @@
 namespace bw {
 
 class SerGroup;
+struct BackingNode;
 
 // One map sprite: an iso box with its picture. The small records are shared read-only by every copy.
 class SerObject : public JSONSupport {
@@ -70,6 +71,8 @@ public:
     std::shared_ptr<const std::map<std::string, SerSpriteState>> statesDictionary;
     bool is_black = false;
     bool isHiding = false;
+    // The sprite's piece of the baked mesh; an object with one is not drawn live.
+    std::shared_ptr<BackingNode> bakedNode;
 
 private:
     bool has_screen_point = false;

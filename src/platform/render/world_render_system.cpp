@@ -10,11 +10,23 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace bw::render {
 namespace {
 
 WorldRenderSystem* currentSystem = nullptr;
+
+struct Submitter {
+    WorldRenderSystem::SubmitterId id;
+    WorldRenderSystem::WorldSubmitter run;
+};
+std::vector<Submitter>& submitters() {
+    static std::vector<Submitter> list;
+    return list;
+}
+WorldRenderSystem::SubmitterId nextSubmitterId = 1;
 
 std::vector<WorldCamera*> activeCamerasInOrder() {
     std::vector<WorldCamera*> cameras;
@@ -49,6 +61,16 @@ WorldRenderSystem::~WorldRenderSystem() {
 
 WorldRenderSystem* WorldRenderSystem::tryCurrent() {
     return currentSystem;
+}
+
+WorldRenderSystem::SubmitterId WorldRenderSystem::addSubmitter(WorldSubmitter submitter) {
+    const SubmitterId id = nextSubmitterId++;
+    submitters().push_back({id, std::move(submitter)});
+    return id;
+}
+
+void WorldRenderSystem::removeSubmitter(SubmitterId id) {
+    std::erase_if(submitters(), [id](const Submitter& entry) { return entry.id == id; });
 }
 
 void WorldRenderSystem::drawCameras() {
@@ -126,6 +148,8 @@ void WorldRenderSystem::submit(const WorldCamera& camera, PixelSize targetSize) 
         item.clip = visible;
         renderer_.drawMesh(item);
     }
+    const std::vector<Submitter> due = submitters();
+    for (const Submitter& entry : due) entry.run(renderer_, camera, visible);
 }
 
 }  // namespace bw::render

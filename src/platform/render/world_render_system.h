@@ -3,6 +3,9 @@
 #include "platform/engine/engine.h"
 #include "platform/render/renderer.h"
 
+#include <cstdint>
+#include <functional>
+
 namespace bw::render {
 
 class WorldCamera;
@@ -26,6 +29,13 @@ public:
     WorldRenderSystem& operator=(const WorldRenderSystem&) = delete;
 
     static WorldRenderSystem* tryCurrent();
+
+    // World content besides the sprite renderers (baked meshes): run for each camera after its sprites are
+    // submitted, with the camera's view set and the world rectangle it shows. In the order added.
+    using SubmitterId = std::uint64_t;
+    using WorldSubmitter = std::function<void(Renderer&, const WorldCamera&, RectF visible)>;
+    static SubmitterId addSubmitter(WorldSubmitter submitter);
+    static void removeSubmitter(SubmitterId id);
 
     Renderer& renderer() const { return renderer_; }
 

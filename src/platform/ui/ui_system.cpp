@@ -46,7 +46,11 @@ render::RectF UiSystem::safeArea() const {
 void UiSystem::handleEvent(const SDL_Event& event) {
     if (InputField::handleKeyboardEvent(event)) return;
     if (const std::optional<Touch> touch = translator_.translate(event, screenSize())) injectTouch(*touch);
-    if (const auto mouse = translator_.mousePosition()) pointerPosition_ = mouse;
+    if (const auto mouse = translator_.mousePosition()) {
+        pointerPosition_ = mouse;
+        pointer_.recordMousePosition(*mouse);
+    }
+    pointer_.recordEvent(event);
 }
 
 bool UiSystem::isPointerOverUi() const {
@@ -54,6 +58,7 @@ bool UiSystem::isPointerOverUi() const {
 }
 
 void UiSystem::deliverTouches() {
+    pointer_.advanceFrame();
     std::vector<Touch> due;
     due.swap(pending_);
     for (const Touch& touch : due) {

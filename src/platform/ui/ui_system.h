@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/pointer_state.h"
 #include "platform/ui/sdl_touch_translator.h"
 #include "platform/ui/touch.h"
 #include "platform/ui/touch_dispatcher.h"
@@ -40,7 +41,10 @@ public:
     // Screen pixels, y down.
     render::RectF safeArea() const;
 
-    void injectTouch(const Touch& touch) { pending_.push_back(touch); }
+    void injectTouch(const Touch& touch) {
+        pending_.push_back(touch);
+        pointer_.recordTouch(touch);
+    }
     // SDL mouse and finger events become touches; keyboard events go to the selected input field; others are
     // ignored.
     void handleEvent(const SDL_Event& event);
@@ -50,6 +54,8 @@ public:
     bool isPointerOverUi() const;
     std::optional<render::Vec2> lastPointerPosition() const { return pointerPosition_; }
     const TouchDispatcher& touches() const { return dispatcher_; }
+    // The pointer polled per frame (the map's camera reads it); advanced in the input phase.
+    PointerState& pointer() { return pointer_; }
 
     // Runs between the flush and the present of each frame, while the target holds the frame.
     void setBeforePresent(std::function<void()> callback) { beforePresent_ = std::move(callback); }
@@ -65,6 +71,7 @@ private:
     render::Renderer& renderer_;
     SdlTouchTranslator translator_;
     TouchDispatcher dispatcher_;
+    PointerState pointer_;
     std::vector<Touch> pending_;
     std::optional<render::Vec2> pointerPosition_;
     std::function<void()> beforePresent_;
