@@ -5,7 +5,7 @@
 
 #include "core/translation/translation.h"
 #include "economy/store/daily_deals_manager.h"
-#include "economy/store/daily_deals_parts.h"
+#include "economy/store/store_parts.h"
 #include "economy/wallet/boosters_balance_reader.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
@@ -37,7 +37,7 @@ std::string_view stateName(DailyOffersCount count) {
 }
 
 DailyDealsInShop& DailyDealsInShop::create(engine::GameObject& parent, std::string_view name) {
-    using namespace daily_deals_parts;
+    using namespace store_parts;
     engine::GameObject& root = childAt(parent, std::string(name), 0.0f, 0.0f);
     addSprite(root, "", kWidth, kHeight, render::Color::fromBytes(255, 244, 222), 1);
     auto* section = root.addComponent<DailyDealsInShop>();

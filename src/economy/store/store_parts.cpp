@@ -1,6 +1,6 @@
-#include "economy/store/daily_deals_parts.h"
+#include "economy/store/store_parts.h"
 
-namespace bw::daily_deals_parts {
+namespace bw::store_parts {
 
 namespace {
 
@@ -35,4 +35,4 @@ ui::Label& addLabel(engine::GameObject& object, std::string_view text, int width
     return *label;
 }
 
-}  // namespace bw::daily_deals_parts
+}  // namespace bw::store_parts
