@@ -104,11 +104,10 @@ void cloud(Svg& svg) {
     svg.ellipse(40, 32, 14, 6, "#ffffff", "none", 0, 0.9f);
 }
 
+// The body stays plain: the lock's level is written on it.
 void cloudLock(Svg& svg) {
     svg.path(moveTo(34, 46) + lineTo(34, 34) + arcTo(16, false, true, 66, 34) + lineTo(66, 46), "none", "#6a707a", 8);
     svg.rect(24, 44, 52, 42, 8, svg.linearGradient({255, 214, 90}, {220, 150, 20}), "#7a5200", 3);
-    svg.circle(50, 60, 6, "#7a5200");
-    svg.rect(47, 60, 6, 14, 2, "#7a5200");
 }
 
 void selectedCell(Svg& svg) {
