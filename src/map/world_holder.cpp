@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/tasks/world_task_controller.h"
 #include "core/resources/json_resource.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/engine/log.h"
@@ -156,6 +157,10 @@ void WorldHolder::readTasksFromFile(const std::string& fileName, const std::stri
     if (type != DecorType::Ordinary && type != DecorType::Holiday) return;
     std::optional<SerAllTasks> read = readNow<SerAllTasks>("story", isDebug_ ? debugFile : fileName);
     if (read) storeTasks(type, std::move(*read));
+}
+
+WorldState WorldHolder::getWorldState(const WorldTaskController& controller) {
+    return computeWorldState(controller.story(), controller.world().completedTasks());
 }
 
 std::map<std::string, std::string> WorldHolder::getHeroSpawningPoints(const WorldTaskController& /*controller*/,

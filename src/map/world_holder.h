@@ -60,9 +60,11 @@ public:
     void readTasksFromFile(const std::string& fileName, const std::string& debugFile, DecorType type);
 
     // The map state of one world from its story and the player's completed tasks there.
-    static WorldState getWorldState(const SerAllTasks& allTasks, const std::vector<CompletedTaskChoice>& completed) {
+    static WorldState getWorldState(const SerAllTasks& allTasks, const std::vector<CompletedTask>& completed) {
         return computeWorldState(allTasks, completed);
     }
+    // The map state of the controller's world: its story and the player's record of it.
+    static WorldState getWorldState(const WorldTaskController& controller);
     // No character is placed by a spawning point.
     std::map<std::string, std::string> getHeroSpawningPoints(const WorldTaskController& controller,
                                                              const IWorldStateInfo& info) const;

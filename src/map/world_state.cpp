@@ -2,10 +2,10 @@
 
 namespace bw {
 
-WorldState computeWorldState(const SerAllTasks& allTasks, const std::vector<CompletedTaskChoice>& completedTasks) {
+WorldState computeWorldState(const SerAllTasks& allTasks, const std::vector<CompletedTask>& completedTasks) {
     WorldState state;
     std::map<std::string, std::int32_t> drawOrders;
-    for (const CompletedTaskChoice& completed : completedTasks) {
+    for (const CompletedTask& completed : completedTasks) {
         const SerTaskPtr task = allTasks.getTaskById(completed.taskId);
         if (!task || !task->groupId()) continue;
         const std::optional<std::string> chosen = task->getStateByServerId(completed.serverId);

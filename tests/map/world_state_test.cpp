@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tasks/world_task_controller.h"
 #include "core/json/json_object.h"
 #include "map/world_holder.h"
 #include "map/world_state_info.h"
@@ -27,9 +28,16 @@ std::shared_ptr<const SerAllTasks> story() {
 
 struct StateCase {
     const char* name;
-    std::vector<CompletedTaskChoice> completed;
+    // Task id and chosen server id of each completed task, in record order.
+    std::vector<std::pair<std::int32_t, std::int32_t>> completed;
     WorldState expected;
 };
+
+std::vector<CompletedTask> records(const StateCase& row) {
+    std::vector<CompletedTask> tasks;
+    for (const auto& [taskId, serverId] : row.completed) tasks.emplace_back(taskId, serverId);
+    return tasks;
+}
 
 TEST(WorldStateTest, EachGroupShowsItsCompletedTaskWithTheHighestDrawOrder) {
     ASSERT_EQ(story()->getTaskById(3)->drawOrder, 3);
@@ -47,7 +55,17 @@ TEST(WorldStateTest, EachGroupShowsItsCompletedTaskWithTheHighestDrawOrder) {
         {"groups apart", {{1, 10}, {5, 11}}, {{"g", "a"}, {"h", "x"}}},
     };
     for (const StateCase& row : cases)
-        EXPECT_EQ(WorldHolder::getWorldState(*story(), row.completed), row.expected) << row.name;
+        EXPECT_EQ(WorldHolder::getWorldState(*story(), records(row)), row.expected) << row.name;
+}
+
+TEST(WorldStateTest, AControllersStateComesFromItsStoryAndThePlayersRecordOfItsWorld) {
+    WorldTaskController controller("main", "main", story());
+    PlayerAllWorlds worlds;
+    worlds.getOrCreateWorld("main").setCompletedTask(
+        {CompletedTask(3, 10), CompletedTask(2, 10), CompletedTask(5, 11)});
+    worlds.getOrCreateWorld("holiday").setCompletedTask({CompletedTask(4, 10)});
+    controller.onPlayerUpdated(worlds);
+    EXPECT_EQ(WorldHolder::getWorldState(controller), (WorldState{{"g", "c"}, {"h", "x"}}));
 }
 
 TEST(WorldStateTest, ExtraWorldsOverrideTheMainWorldInOrder) {
