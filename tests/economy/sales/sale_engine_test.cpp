@@ -118,9 +118,10 @@ TEST_F(SaleEngineTest, ARerunKeepsTheEntrysFinishTimeAndBoughtFlagAndReplacesIts
 
     advance(kHour);
     engine().startNewSale(contextual, now() + kHour);
-    const SaleHistoryInfo* entry = history().getSaleInfoById("ContextualSale");
+    const SaleHistory rerun = history();
+    const SaleHistoryInfo* entry = rerun.getSaleInfoById("ContextualSale");
     ASSERT_TRUE(entry);
-    EXPECT_EQ(history().saleHistoryInfo.size(), 1u);
+    EXPECT_EQ(rerun.saleHistoryInfo.size(), 1u);
     EXPECT_EQ(entry->timeSaleFinished, finishedAt);
     EXPECT_TRUE(entry->hasSaleBought);
     EXPECT_EQ(entry->customParameters->getInt("variant"), 1) << "the parameters of the new run";
