@@ -109,10 +109,20 @@ TEST_F(BoardTaskDeliveryTest, AReadyBoardTaskIsDeliveredForCoinsAndReachesTheSer
     EXPECT_EQ(row("task.main.0.0"), nullptr);
     ASSERT_NE(row("task.main.0.1"), nullptr);
 
+    complete("task.main.0.1");
+    EXPECT_EQ(CoinsManager::Instance().coinsQuantity(), coinsBefore + 150);
+    EXPECT_EQ(savedCount("paint:2"), 0);
+    PendingContentView& pocket = *scene->mergeAnimation->pendingContent;
+    ASSERT_TRUE(loop.stepUntil([&] { return pocket.isShown(); })) << "the prize waits in the pocket";
+    pocket.onClick();
+    loop.step(60);
+    EXPECT_EQ(savedCount("xp-item:1"), 1) << "a tap places the prize";
+    ASSERT_NE(row("task.main.0.2"), nullptr);
+
     deliver();
     const auto stored = server.storedPlayer(playerId());
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->coreData->coins, coinsBefore + 50);
+    EXPECT_EQ(stored->coreData->coins, coinsBefore + 150);
     const auto kept = PlayerBoardTasks::readFromRecord(*stored->mergeData, "main");
     const auto local = PlayerBoardTasks::readFromRecord(*client.queue.localApi.currentPlayer(), "main");
     ASSERT_TRUE(kept && local);
@@ -130,6 +140,24 @@ TEST_F(BoardTaskDeliveryTest, ARefusedTapTakesNothingAndKeepsScrolling) {
     EXPECT_FALSE(scene->tasksView->panelLocker().isBlocked());
     EXPECT_EQ(savedCount("tool:2"), 1);
     scene->userInput->startTrackingTouch();
+}
+
+TEST_F(BoardTaskDeliveryTest, CoinsAreCreditedInTheFinishsFrameAndSurviveTheSceneClosingMidFlight) {
+    openBoard();
+    const std::int32_t coinsBefore = CoinsManager::Instance().coinsQuantity();
+    HeroSingleTaskWidget* widget = row("task.main.0.0");
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(widget->finishTask());
+    EXPECT_EQ(CoinsManager::Instance().coinsQuantity(), coinsBefore + 50) << "before any flight";
+    EXPECT_FALSE(scene->tasksView->isTableActive()) << "input is off while the items fly";
+    EXPECT_FALSE(widget->finishTask()) << "a second tap during the finish";
+
+    engine::destroy(&scene->gameObject());
+    loop.step(120);
+    EXPECT_EQ(CoinsManager::Instance().coinsQuantity(), coinsBefore + 50);
+    EXPECT_EQ(savedCount("tool:2"), 0);
+    deliver();
+    EXPECT_EQ(server.storedPlayer(playerId())->coreData->coins, coinsBefore + 50);
 }
 
 }  // namespace
