@@ -24,7 +24,7 @@ namespace {
 // cancelled because the scene goes.
 class FinishHold {
 public:
-    FinishHold(engine::Ref<TasksView> view, engine::Ref<HeroSingleTaskWidget> row) : view_(view), row_(row) {}
+    explicit FinishHold(engine::Ref<TasksView> view) : view_(view) {}
     FinishHold(const FinishHold&) = delete;
     FinishHold& operator=(const FinishHold&) = delete;
     ~FinishHold() {
@@ -36,7 +36,6 @@ public:
 
 private:
     engine::Ref<TasksView> view_;
-    engine::Ref<HeroSingleTaskWidget> row_;
 };
 
 }  // namespace
@@ -140,7 +139,7 @@ async::Task<> HeroSingleTaskWidget::finishAnimation(std::vector<MergeItemLocatio
     const engine::Ref<HeroSingleTaskWidget> self(this);
     const engine::Ref<TasksView> view = parent_;
     isAnimationRunning_ = true;
-    const FinishHold hold(view, self);
+    const FinishHold hold(view);
     view->blockTable();
     if (completeTaskButton) completeTaskButton->gameObject().setActive(false);
 
