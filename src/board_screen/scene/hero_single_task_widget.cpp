@@ -115,7 +115,7 @@ bool HeroSingleTaskWidget::finishTask() {
     TasksView& parent = *parent_;
     ITaskController& controller = parent.taskController();
     // A refused tap leaves the panel as it was.
-    if (!controller.canFinishTask(*task_) || !parent.isTableActive()) return false;
+    if (!controller.canFinishTask(*task_) || !parent.isTableActive() || !TaskManager::hasInstance()) return false;
     IMergeTableController& board = parent.gameRunner().mergeTableController();
     const std::vector<MergeItemLocation> locations = board.findItems(task_->mergeItems());
     if (!locationsCoverTask(locations, task_->mergeItems(), parent.gameRunner().currentTable())) {
