@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
         taskIcons.write(out);
         bw::art::AtlasSheet portraits("portraits", 2 * kCellSize, 3);
         bw::art::addPortraits(portraits, 2 * kCellSize);
+        bw::art::addTaskPortraits(portraits, 2 * kCellSize);
         portraits.write(out);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "art: %s\n", error.what());

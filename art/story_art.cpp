@@ -185,4 +185,22 @@ void addPortraits(AtlasSheet& sheet, int cellSize) {
     }
 }
 
+void addTaskPortraits(AtlasSheet& sheet, int cellSize) {
+    const float cell = static_cast<float>(cellSize);
+    // In the order of the board task heroes.
+    const std::vector<Character> cast{
+        {"task_main", {246, 206, 170}, {150, 90, 50}, {80, 150, 210}, Character::Hair::Young},
+        {"task_mom", {240, 200, 170}, {120, 70, 40}, {220, 120, 150}, Character::Hair::Bun},
+        {"task_businessman", {226, 186, 150}, {60, 50, 44}, {70, 80, 110}, Character::Hair::Young},
+        {"task_cafe_worker", {236, 196, 160}, {190, 120, 60}, {230, 170, 80}, Character::Hair::Bun},
+        {"task_hair_salon", {244, 210, 180}, {170, 60, 110}, {150, 100, 200}, Character::Hair::Young},
+        {"task_fair_seller", {214, 170, 130}, {90, 60, 40}, {200, 80, 70}, Character::Hair::Tufts},
+        {"task_teacher", {236, 200, 168}, {200, 200, 206}, {90, 140, 110}, Character::Hair::Bun},
+    };
+    for (const Character& who : cast) {
+        sheet.add(std::string("portraits/") + who.id,
+                  [who, cell](Svg& svg) { scaled(svg, cell, [&](Svg& s) { portrait(s, who, "default"); }); });
+    }
+}
+
 }  // namespace bw::art

@@ -8,5 +8,7 @@ namespace bw::art {
 void addTaskIcons(AtlasSheet& sheet, int cellSize);
 // The dialogue characters' portraits ("portraits/<character>_<look>").
 void addPortraits(AtlasSheet& sheet, int cellSize);
+// The board task heroes' portraits ("portraits/task_<hero>").
+void addTaskPortraits(AtlasSheet& sheet, int cellSize);
 
 }  // namespace bw::art

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "board/model/merge_table.h"
+#include "board_screen/scene/hero_single_task_widget.h"
 #include "board_screen/scene/merge_level_scene.h"
 #include "content/catalogue/items_list.h"
 #include "platform/engine/engine.h"
@@ -14,9 +15,12 @@
 namespace bw {
 namespace {
 
-// The board scene's layout with every cell of a 7 x 9 board drawn, on a headless target of the given size.
+// The board scene's layout with every cell of a 7 x 9 board and four task rows drawn, on a headless target of the given
+// size.
 class BoardScreen {
 public:
+    static constexpr int kTaskRows = 4;
+
     BoardScreen(int width, int height) : table_(7, 9) {
         render::RendererOptions options;
         options.spriteRoot = BW_SOURCE_DATA_DIR;
@@ -35,6 +39,9 @@ public:
             cell.content = std::make_shared<MergeCellContent>(group->second->items.front());
             contents_->createCellContentRenderer(cell, cell.coordinates());
             if (++group == groups.end()) group = groups.begin();
+        }
+        for (int i = 0; i < kTaskRows; ++i) {
+            engine_.templates().instantiate(HeroSingleTaskWidget::kTemplateName, &scene.tasksView->table->gameObject());
         }
         for (int i = 0; i < 5; ++i) frame();
     }

@@ -3,6 +3,7 @@
 #include "board/tables/merge_tables_manager.h"
 #include "board_screen/rendering/board_templates.h"
 #include "board_screen/scene/cell_content_widget.h"
+#include "board_screen/scene/task_panel_layout.h"
 #include "content/tasks/task_manager.h"
 #include "content/tasks/world_task_controller.h"
 #include "platform/engine/engine.h"
@@ -53,6 +54,7 @@ void MergeLevelScene::registerScene(engine::SceneManager& scenes, engine::Object
     BasicAnimationAssets assets;
     CellContentWidget::registerTemplate(templates, assets.contentWidgetTemplate);
     registerBoardTemplates(templates, assets);
+    registerTaskRowTemplate(templates);
     scenes.registerScene(kSceneName, [](engine::GameObject& root) { buildLayout(root); });
     MergeLevelSceneOpener::install(&MergeLevelScene::openScene);
 }
@@ -68,6 +70,7 @@ void MergeLevelScene::onSetSceneDepth(std::int32_t depth) {
         if (mergeAnimation->scorePanel) mergeAnimation->scorePanel->setDepth(depth + 4);
     }
     if (uiPanel) uiPanel->setDepth(depth + 3);
+    if (tasksView && tasksView->scrollView) tasksView->scrollView->panel().setDepth(depth + 3);
 }
 
 ILoadingTaskV2Ptr MergeLevelScene::getBeforeStartLoadingTask() {
@@ -122,6 +125,14 @@ void MergeLevelScene::startBoard() {
     manager_->startGame();
     if (mergeAnimation->mergeInfoPanel) mergeAnimation->mergeInfoPanel->init(manager_->inputHandler());
     userInput->startTrackingTouch();
+    initTasksView();
+}
+
+void MergeLevelScene::initTasksView() {
+    if (!tasksView || !params_.taskController || !context()) return;
+    tasksView->userInput = userInput;
+    tasksView->boardView = mergeAnimation;
+    tasksView->init(*context(), params_.taskController, *manager_);
 }
 
 void MergeLevelScene::onStartBeforeVisible() {

@@ -8,6 +8,7 @@
 #include "board_screen/scene/board_touch_input.h"
 #include "board_screen/scene/button_with_tutorial.h"
 #include "board_screen/scene/merge_basic_animation.h"
+#include "board_screen/scene/tasks_view.h"
 #include "core/callbacks/callback_types.h"
 #include "platform/engine/object_templates.h"
 #include "platform/engine/routine.h"
@@ -37,6 +38,7 @@ public:
     engine::Ref<GGButton> backToMainSceneButton;
     engine::Ref<ButtonWithTutorial> inventoryButton;
     engine::Ref<ButtonWithTutorial> infoButton;
+    engine::Ref<TasksView> tasksView;
 
     // Runs the scene's loading task in the loading scene.
     static void openScene(const Params& args);
@@ -73,6 +75,8 @@ private:
     static engine::Routine delayAndContinueInit(engine::Ref<MergeLevelScene> scene);
     void bindButtons();
     void startBoard();
+    // Binds the task panel to the scene's task controller and the running board.
+    void initTasksView();
 
     Params params_;
     std::unique_ptr<MergeGameRunner> manager_;

@@ -1,5 +1,6 @@
 #include "board_screen/scene/merge_level_scene.h"
 
+#include "board_screen/scene/task_panel_layout.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
@@ -17,6 +18,7 @@ constexpr float kWrapY = 130.0f;
 constexpr float kInfoY = -560.0f;
 constexpr float kButtonRowY = -770.0f;
 constexpr int kButtonSize = 180;
+constexpr float kTasksY = 850.0f;
 
 const render::Color kInk = render::Color::fromBytes(52, 40, 30);
 const render::Color kPaper = render::Color::fromBytes(250, 240, 220);
@@ -93,12 +95,14 @@ MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     auto* shine = inventory.gameObject().addComponent<InventoryButtonShine>();
     shine->tween = inventory.gameObject().addComponent<UTweenManager>();
     shine->node = inventory.gameObject().addComponent<UTweenable>();
+    TasksView& tasks = addTasksView(ui, 0.0f, kTasksY);
     GGButton& back = addButton(ui, "BackToMainSceneButton", 380.0f, kButtonRowY, kPaper, "Town");
 
     auto* scene = root.addComponent<MergeLevelScene>();
     scene->mergeAnimation = &view;
     scene->basicAnimationWrap = wrapWidget;
     scene->uiPanel = uiPanel;
+    scene->tasksView = &tasks;
     scene->backToMainSceneButton = &back;
     scene->inventoryButton = &withTutorial(inventory);
     view.pendingContent = &pending;
