@@ -22,7 +22,11 @@ public:
 
     void fromJSON(const JSONObject& obj) override;
     JSONObject toJSON() const override;
-    bool operator==(const PlayerDailyDeals& other) const = default;
+    bool operator==(const PlayerDailyDeals& other) const {
+        return savedTimeForDailyDeal == other.savedTimeForDailyDeal &&
+               currentDailyDealsDay == other.currentDailyDealsDay && totalSpendsForToday == other.totalSpendsForToday &&
+               offerBought == other.offerBought;
+    }
 };
 
 // "merge.dailyDeals.save" {"dailyDeals"}: a newer save replaces a queued one. The action holds its own copy of
