@@ -3,6 +3,7 @@
 #include "board/tables/merge_tables_manager.h"
 #include "board_screen/rendering/board_templates.h"
 #include "board_screen/scene/cell_content_widget.h"
+#include "board_screen/scene/top_panel_layout.h"
 #include "content/tasks/task_manager.h"
 #include "content/tasks/world_task_controller.h"
 #include "platform/engine/engine.h"
@@ -53,6 +54,7 @@ void MergeLevelScene::registerScene(engine::SceneManager& scenes, engine::Object
     BasicAnimationAssets assets;
     CellContentWidget::registerTemplate(templates, assets.contentWidgetTemplate);
     registerBoardTemplates(templates, assets);
+    registerTopPanelTemplates(templates);
     scenes.registerScene(kSceneName, [](engine::GameObject& root) { buildLayout(root); });
     MergeLevelSceneOpener::install(&MergeLevelScene::openScene);
 }
@@ -68,6 +70,7 @@ void MergeLevelScene::onSetSceneDepth(std::int32_t depth) {
         if (mergeAnimation->scorePanel) mergeAnimation->scorePanel->setDepth(depth + 4);
     }
     if (uiPanel) uiPanel->setDepth(depth + 3);
+    if (topPanel) topPanel->setDepth(depth + 3);
 }
 
 ILoadingTaskV2Ptr MergeLevelScene::getBeforeStartLoadingTask() {
@@ -92,6 +95,12 @@ void MergeLevelScene::bindButtons() {
     if (backToMainSceneButton) backToMainSceneButton->signalOnClick().addListener([this] { openMainScene(); });
     const bool hasInventory = params_.mergeTableController && params_.mergeTableController->features().inventory;
     if (inventoryButton && !hasInventory) inventoryButton->gameObject().setActive(false);
+    bindTopPanel();
+}
+
+void MergeLevelScene::bindTopPanel() {
+    // The task, energy, level and store screens do not exist yet: their buttons open nothing.
+    if (topPanel) topPanel->follow(*this);
 }
 
 void MergeLevelScene::initTable() {

@@ -8,6 +8,7 @@
 #include "board_screen/scene/board_touch_input.h"
 #include "board_screen/scene/button_with_tutorial.h"
 #include "board_screen/scene/merge_basic_animation.h"
+#include "board_screen/scene/top_panel.h"
 #include "core/callbacks/callback_types.h"
 #include "platform/engine/object_templates.h"
 #include "platform/engine/routine.h"
@@ -15,13 +16,14 @@
 #include "platform/ui/panel.h"
 #include "shell/loading/i_loading_task_v2.h"
 #include "shell/scenes/game_scene.h"
+#include "shell/scenes/i_scene_prize_destinations.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw {
 
 // The board scene "MergeLevelScene": plays one board with its view, touch input and buttons, and owns the
 // board game runner while it lives.
-class MergeLevelScene : public GameScene {
+class MergeLevelScene : public GameScene, public IScenePrizeDestinations {
 public:
     static constexpr const char* kSceneName = "MergeLevelScene";
     static constexpr const char* kOpenSceneTag = "MergeLevelScene::openScene";
@@ -37,6 +39,7 @@ public:
     engine::Ref<GGButton> backToMainSceneButton;
     engine::Ref<ButtonWithTutorial> inventoryButton;
     engine::Ref<ButtonWithTutorial> infoButton;
+    engine::Ref<TopPanel> topPanel;
 
     // Runs the scene's loading task in the loading scene.
     static void openScene(const Params& args);
@@ -56,6 +59,7 @@ public:
 
     void openMainScene();
     void showInGameRoutes(CallbackVoid callback);
+    ITopPanelPrizeDestinations* topPanelPrizeDestinations() override { return topPanel.get(); }
 
     ILoadingTaskV2Ptr getBeforeStartLoadingTask() override;
     // The panels stack above the scene's depth: items, the UI, the flying items.
@@ -72,6 +76,7 @@ protected:
 private:
     static engine::Routine delayAndContinueInit(engine::Ref<MergeLevelScene> scene);
     void bindButtons();
+    void bindTopPanel();
     void startBoard();
 
     Params params_;

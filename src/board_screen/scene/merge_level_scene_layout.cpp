@@ -1,5 +1,6 @@
 #include "board_screen/scene/merge_level_scene.h"
 
+#include "board_screen/scene/top_panel_layout.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
@@ -17,6 +18,7 @@ constexpr float kWrapY = 130.0f;
 constexpr float kInfoY = -560.0f;
 constexpr float kButtonRowY = -770.0f;
 constexpr int kButtonSize = 180;
+constexpr float kTopPanelY = 860.0f;
 
 const render::Color kInk = render::Color::fromBytes(52, 40, 30);
 const render::Color kPaper = render::Color::fromBytes(250, 240, 220);
@@ -101,6 +103,7 @@ MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     scene->uiPanel = uiPanel;
     scene->backToMainSceneButton = &back;
     scene->inventoryButton = &withTutorial(inventory);
+    scene->topPanel = &buildTopPanel(root, kTopPanelY);
     view.pendingContent = &pending;
     view.buttonInventoryAnimations = shine;
 
