@@ -5,6 +5,7 @@
 #include "board/game/merge_input_handler.h"
 #include "board_screen/scene/cell_content_view.h"
 #include "board_screen/scene/merge_basic_animation.h"
+#include "board_screen/scene/merge_info_payment.h"
 #include "board_screen/scene/merge_info_texts.h"
 #include "board_screen/scene/table_content_view.h"
 #include "core/translation/translation.h"
@@ -181,23 +182,24 @@ void MergeInfoPanelView::crystalsButtonClick() {
 }
 
 void MergeInfoPanelView::payAndApply(MergeInfoActions::ButtonAction action, std::int32_t contentId) {
-    const bool bubble = action.actionType == ActionType::UnlockBubble;
-    // Nothing is charged for an effect that cannot apply any more (time invalid, another content selected).
-    bool paid = canApply(action.actionType, contentId);
-    if (paid && action.amount > 0) {
-        const std::optional<Charge> charge = chargeOf(action.actionType);
-        paid = charge && CrystalsManager::hasInstance() &&
-               CrystalsManager::Instance().subtractCrystals(charge->productId, action.amount, charge->category,
-                                                            std::nullopt);
-    }
-    if (paid) {
-        apply(action.actionType);
-        if (action.actionType == ActionType::SpeedUpCrystals && action.amount == 0) nextSpeedUpFree_ = false;
-        return;
-    }
-    if (inputHandler_ == nullptr) return;
-    if (bubble) inputHandler_->performBubbleAction(BubbleAction::ResumeTimer);
-    inputHandler_->refreshActiveCell();
+    const ActionType type = action.actionType;
+    const std::optional<Charge> charge = chargeOf(type);
+    MergeInfoPayment::settle(
+        canApply(type, contentId), action.amount,
+        [&charge](std::int32_t amount) {
+            return charge && CrystalsManager::hasInstance() &&
+                   CrystalsManager::Instance().subtractCrystals(charge->productId, amount, charge->category,
+                                                                std::nullopt);
+        },
+        [this, type, &action] {
+            apply(type);
+            if (type == ActionType::SpeedUpCrystals && action.amount == 0) nextSpeedUpFree_ = false;
+        },
+        [this, type] {
+            if (inputHandler_ == nullptr) return;
+            if (type == ActionType::UnlockBubble) inputHandler_->performBubbleAction(BubbleAction::ResumeTimer);
+            inputHandler_->refreshActiveCell();
+        });
 }
 
 void MergeInfoPanelView::onSellClick() {

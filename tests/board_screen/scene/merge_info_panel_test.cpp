@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board_screen/scene/merge_info_actions.h"
+#include "board_screen/scene/merge_info_payment.h"
 #include "board_screen/scene/merge_info_texts.h"
 
 namespace bw {
@@ -228,6 +229,36 @@ TEST(MergeInfoActionsTest, PricesFromAHundredOnAreDrawnSmaller) {
     EXPECT_EQ(MergeInfoActions::priceFontSize(99), std::nullopt);
     EXPECT_EQ(MergeInfoActions::priceFontSize(100), 30);
     EXPECT_EQ(MergeInfoActions::priceFontSize(450), 30);
+}
+
+TEST(MergeInfoPaymentTest, AnEffectIsChargedOnlyWhenItCanApplyAndARefusedChargeOnlyRefreshes) {
+    struct Case {
+        const char* name;
+        bool canApply;
+        std::int32_t amount;
+        bool chargeAnswer;
+        std::string journal;
+    };
+    const Case cases[] = {
+        {"paid", true, 11, true, "charge 11, apply"},
+        {"charge refused", true, 11, false, "charge 11, refresh"},
+        {"time invalid or content changed", false, 11, true, "refresh"},
+        {"free", true, 0, false, "apply"},
+        {"free but gone", false, 0, true, "refresh"},
+    };
+    for (const Case& c : cases) {
+        std::string journal;
+        const auto note = [&journal](const std::string& line) { journal += journal.empty() ? line : ", " + line; };
+        const bool applied = MergeInfoPayment::settle(
+            c.canApply, c.amount,
+            [&](std::int32_t amount) {
+                note("charge " + std::to_string(amount));
+                return c.chargeAnswer;
+            },
+            [&] { note("apply"); }, [&] { note("refresh"); });
+        EXPECT_EQ(journal, c.journal) << c.name;
+        EXPECT_EQ(applied, journal.ends_with("apply")) << c.name;
+    }
 }
 
 }  // namespace
