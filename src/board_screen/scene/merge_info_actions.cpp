@@ -94,6 +94,11 @@ MergeInfoActions MergeInfoActions::choose(const MergeCellContent& content, const
     return noActions(true);
 }
 
+MergeInfoActions::DuplicateBoosterLayout MergeInfoActions::duplicateLayout(bool allowed, bool nextDuplicateFree) {
+    if (!allowed) return DuplicateBoosterLayout::Disabled;
+    return nextDuplicateFree ? DuplicateBoosterLayout::Free : DuplicateBoosterLayout::ForCrystals;
+}
+
 std::optional<int> MergeInfoActions::priceFontSize(std::int32_t price) {
     if (price >= kLargePrice) return kLargePriceFontSize;
     return std::nullopt;

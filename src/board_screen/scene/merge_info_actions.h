@@ -23,6 +23,7 @@ struct MergeInfoActions {
         UnlockBubbleNoVideo = 7,
         UnlockBlockedCell = 8,
     };
+    enum class DuplicateBoosterLayout : std::int32_t { ForCrystals = 0, Free = 1, Disabled = 2 };
     enum class ActionType : std::int32_t {
         None = 0,
         SpeedUpCrystals = 1,
@@ -66,6 +67,7 @@ struct MergeInfoActions {
     bool announced = false;
 
     static MergeInfoActions choose(const MergeCellContent& content, const MergeItemInfo& info, const Inputs& inputs);
+    static DuplicateBoosterLayout duplicateLayout(bool allowed, bool nextDuplicateFree);
     // The crystals button's font size for a price; none keeps it.
     static std::optional<int> priceFontSize(std::int32_t price);
 

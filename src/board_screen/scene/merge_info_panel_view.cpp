@@ -2,18 +2,24 @@
 
 #include <fmt/format.h>
 
+#include "board/game/merge_game_runner.h"
 #include "board/game/merge_input_handler.h"
+#include "board/game/merge_mechanics.h"
+#include "board/tables/merge_table_pricing.h"
 #include "board_screen/scene/cell_content_view.h"
 #include "board_screen/scene/merge_basic_animation.h"
 #include "board_screen/scene/merge_info_payment.h"
 #include "board_screen/scene/merge_info_texts.h"
 #include "board_screen/scene/table_content_view.h"
 #include "core/translation/translation.h"
+#include "economy/wallet/booster_manager.h"
 #include "economy/wallet/crystals_manager.h"
 #include "economy/wallet/ensure_enough_routes.h"
+#include "economy/wallet/progressive_prices_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "shell/routes/server_time_check.h"
+#include "shell/scenes/game_scene.h"
 
 namespace bw {
 
@@ -34,6 +40,28 @@ std::string singleComponentTime(std::int64_t ms) {
     return fmt::format("{}{}", seconds, Translation::_("s"));
 }
 
+constexpr std::string_view kDuplicateProgressive = "duplicate";
+
+// The running board as the duplicate booster sees it.
+class BoosterBoard final : public IBoosterBoard {
+public:
+    explicit BoosterBoard(MergeGameRunner* runner) : runner_(runner) {}
+    std::int32_t emptyCellsCount() const override {
+        return runner_ != nullptr ? runner_->mergeMechanics().countEmptyCellsOnTable() : 0;
+    }
+    void showMessage(const std::string& text) override {
+        if (GameScene* scene = GameScene::activeScene()) scene->showToast(text);
+    }
+
+private:
+    MergeGameRunner* runner_;
+};
+
+const MergeTablePricing* pricingOf(const MergeBasicAnimation* view) {
+    MergeGameRunner* runner = view != nullptr ? view->gameRunner() : nullptr;
+    return runner != nullptr ? dynamic_cast<const MergeTablePricing*>(&runner->mergeRules().pricing()) : nullptr;
+}
+
 }  // namespace
 
 void MergeInfoPanelView::init(MergeInputHandler& inputHandler) {
@@ -49,6 +77,7 @@ void MergeInfoPanelView::init(MergeInputHandler& inputHandler) {
     bind(buttonOpenChest.get(), &MergeInfoPanelView::openChestClick);
     bind(buttonSell.get(), &MergeInfoPanelView::onSellClick);
     bind(buttonUndo.get(), &MergeInfoPanelView::onUndoClick);
+    bind(boosterDuplicate.get(), &MergeInfoPanelView::onDuplicateClick);
     setDescriptionHowToPlay();
 }
 
@@ -68,6 +97,7 @@ void MergeInfoPanelView::showIdle(const char* text, ActionsLayout layout) {
     if (title) title->setText("");
     if (description) description->setText(Translation::_(text));
     showActions();
+    showDuplicate(MergeInfoActions::DuplicateBoosterLayout::Disabled, 0);
 }
 
 void MergeInfoPanelView::setItemDescription(const MergeItem& item, const MergeItemInfo& itemInfo) {
@@ -85,11 +115,21 @@ void MergeInfoPanelView::updateAvailableActions(const MergeCellContent& content,
     const auto* widget = contents ? dynamic_cast<CellContentView*>(contents->getContentRenderer(content)) : nullptr;
     inputs.hasWidget = widget != nullptr;
     inputs.widgetFlying = widget != nullptr && widget->isFlying();
-    if (itemInfo.lockedChestInfo) {
-        inputs.chestUnlockPrice = CrystalsManager::getCrystalsPriceForTime(itemInfo.lockedChestInfo->openChestDuration);
+    const MergeTablePricing* pricing = pricingOf(boardView.get());
+    if (itemInfo.lockedChestInfo && pricing != nullptr) {
+        inputs.chestUnlockPrice = pricing->getSpeedUpPrice(itemInfo.lockedChestInfo->openChestDuration);
     }
     actions_ = MergeInfoActions::choose(content, itemInfo, inputs);
     showActions();
+    const auto layout = MergeInfoActions::duplicateLayout(itemInfo.boosterDuplicate, nextDuplicateFree_);
+    std::int32_t price = 0;
+    if (layout == MergeInfoActions::DuplicateBoosterLayout::ForCrystals && pricing != nullptr &&
+        ProgressivePricesManager::hasInstance()) {
+        ProgressivePricesManager& prices = ProgressivePricesManager::Instance();
+        prices.updateProgressivePrices(kDuplicateProgressive);
+        price = prices.getProgressivePrice(kDuplicateProgressive, pricing->getDuplicateBoosterPrice(content));
+    }
+    showDuplicate(layout, price);
 }
 
 void MergeInfoPanelView::showActions() {
@@ -110,6 +150,78 @@ void MergeInfoPanelView::showActions() {
         if (layout == ActionsLayout::NoActions) actionTitle->setText("");
         if (layout == ActionsLayout::UndoOnly) actionTitle->setText(Translation::_("Undo"));
     }
+}
+
+void MergeInfoPanelView::showDuplicate(MergeInfoActions::DuplicateBoosterLayout layout, std::int32_t price) {
+    duplicateLayout_ = layout;
+    duplicatePrice_ = price;
+    showButton(boosterDuplicate.get(), layout != MergeInfoActions::DuplicateBoosterLayout::Disabled);
+    if (!duplicatePrice) return;
+    duplicatePrice->setText(layout == MergeInfoActions::DuplicateBoosterLayout::Free ? Translation::_("Free")
+                                                                                     : std::to_string(price));
+}
+
+void MergeInfoPanelView::disableButtons() {
+    isButtonsDisabled_ = true;
+    duplicateAllowed_ = false;
+}
+
+void MergeInfoPanelView::enableButtons() {
+    isButtonsDisabled_ = false;
+    duplicateAllowed_ = false;
+}
+
+void MergeInfoPanelView::setDuplicateAllowed(bool allowed) {
+    if (isButtonsDisabled_) duplicateAllowed_ = allowed;
+}
+
+void MergeInfoPanelView::onDuplicateClick() {
+    if ((isButtonsDisabled_ && !duplicateAllowed_) || inputHandler_ == nullptr || !selectedContentId_) return;
+    if (duplicateLayout_ == MergeInfoActions::DuplicateBoosterLayout::Disabled) return;
+    BoosterBoard board(boardView ? boardView->gameRunner() : nullptr);
+    if (nextDuplicateFree_) {
+        if (!BoosterManager::checkIfCanApplyBooster(Booster::Duplicate, board)) return;
+        inputHandler_->duplicateItem();
+        nextDuplicateFree_ = false;
+        return;
+    }
+    if (!ProgressivePricesManager::hasInstance() ||
+        !ProgressivePricesManager::Instance().isAvailableProgressiveBuyout(kDuplicateProgressive) ||
+        !BoosterManager::checkIfCanApplyBooster(Booster::Duplicate, board)) {
+        return;
+    }
+    const std::int32_t contentId = *selectedContentId_;
+    const std::int32_t price = duplicatePrice_;
+    const engine::Ref<MergeInfoPanelView> self(this);
+    EnsureEnoughCrystalsRoute::ensureEnough(price, PurchaseReferer(RefererCategory::BoosterDuplicate, ""), std::nullopt,
+                                            [self, contentId](bool enough) {
+                                                MergeInfoPanelView* panel = self.get();
+                                                if (panel == nullptr || panel->inputHandler_ == nullptr) return;
+                                                if (enough) {
+                                                    panel->duplicateForCrystals(contentId);
+                                                } else {
+                                                    panel->inputHandler_->refreshActiveCell();
+                                                }
+                                            });
+}
+
+void MergeInfoPanelView::duplicateForCrystals(std::int32_t contentId) {
+    BoosterBoard board(boardView ? boardView->gameRunner() : nullptr);
+    // The board may have filled up while the store was open.
+    const bool canApply =
+        selectedContentId_ == contentId && BoosterManager::checkIfCanApplyBooster(Booster::Duplicate, board);
+    MergeInfoPayment::settle(
+        canApply, duplicatePrice_,
+        [](std::int32_t amount) {
+            return CrystalsManager::hasInstance() &&
+                   CrystalsManager::Instance().subtractCrystals("merge.duplicate", amount,
+                                                                RefererCategory::BoosterDuplicate, std::nullopt);
+        },
+        [this] {
+            ProgressivePricesManager::Instance().buyProgressiveElement(kDuplicateProgressive);
+            inputHandler_->duplicateItem();
+        },
+        [this] { inputHandler_->refreshActiveCell(); });
 }
 
 std::optional<MergeInfoPanelView::Charge> MergeInfoPanelView::chargeOf(ActionType type) const {

@@ -35,6 +35,8 @@ public:
     engine::Ref<GGButton> buttonSell;
     engine::Ref<ui::Label> sellPrice;
     engine::Ref<GGButton> buttonUndo;
+    engine::Ref<GGButton> boosterDuplicate;
+    engine::Ref<ui::Label> duplicatePrice;
     // The board view, to know whether the selected content's widget is flying.
     engine::Ref<MergeBasicAnimation> boardView;
 
@@ -44,9 +46,15 @@ public:
     void setItemDescription(const MergeItem& item, const MergeItemInfo& itemInfo) override;
     void updateAvailableActions(const MergeCellContent& content, const MergeItemInfo& itemInfo) override;
 
-    void disableButtons() { isButtonsDisabled_ = true; }
-    void enableButtons() { isButtonsDisabled_ = false; }
+    void disableButtons();
+    void enableButtons();
+    // While disabled, lets the duplicate button work; ignored while enabled.
+    void setDuplicateAllowed(bool allowed);
     void setNextSpeedUpFree(bool free) { nextSpeedUpFree_ = free; }
+    void setNextDuplicateFree(bool free) { nextDuplicateFree_ = free; }
+    bool nextDuplicateFree() const { return nextDuplicateFree_; }
+    MergeInfoActions::DuplicateBoosterLayout duplicateLayout() const { return duplicateLayout_; }
+    std::int32_t duplicatePriceValue() const { return duplicatePrice_; }
 
     ActionsLayout layout() const { return actions_.layout; }
     const MergeInfoActions& actions() const { return actions_; }
@@ -56,6 +64,8 @@ public:
     void onSellClick();
     void onUndoClick();
     void openChestClick();
+    // Duplicates the selected item: free once when a tutorial says so, otherwise for the progressive price.
+    void onDuplicateClick();
 
 private:
     struct Charge {
@@ -65,6 +75,8 @@ private:
 
     void showIdle(const char* text, ActionsLayout layout);
     void showActions();
+    void showDuplicate(MergeInfoActions::DuplicateBoosterLayout layout, std::int32_t price);
+    void duplicateForCrystals(std::int32_t contentId);
     // The product and category a crystals action is charged as; none for an action without a price.
     std::optional<Charge> chargeOf(MergeInfoActions::ActionType type) const;
     // Whether the action still applies to the content it was chosen for.
@@ -78,6 +90,10 @@ private:
     MergeInfoActions actions_;
     bool isButtonsDisabled_ = false;
     bool nextSpeedUpFree_ = false;
+    bool nextDuplicateFree_ = false;
+    bool duplicateAllowed_ = false;
+    MergeInfoActions::DuplicateBoosterLayout duplicateLayout_ = MergeInfoActions::DuplicateBoosterLayout::Disabled;
+    std::int32_t duplicatePrice_ = 0;
 };
 
 }  // namespace bw

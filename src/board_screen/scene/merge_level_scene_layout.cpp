@@ -20,6 +20,7 @@ constexpr int kInfoHeight = 200;
 constexpr int kActionWidth = 200;
 constexpr int kActionHeight = 110;
 constexpr float kActionX = kWrapWidth / 2.0f - kActionWidth / 2.0f - 20.0f;
+constexpr float kDuplicateX = kActionX - kActionWidth - 16.0f;
 constexpr float kButtonRowY = -770.0f;
 constexpr int kButtonSize = 180;
 constexpr float kTopPanelY = 860.0f;
@@ -73,8 +74,8 @@ MergeInfoPanelView& addInfoPanel(engine::GameObject& parent) {
     engine::GameObject& object = placeObject("MergeInfoPanel", parent, 0.0f, kInfoY);
     addBlock(object, kWrapWidth, kInfoHeight, kPaper, 0);
     auto* panel = object.addComponent<MergeInfoPanelView>();
-    constexpr int kTextWidth = kWrapWidth - kActionWidth - 60;
-    constexpr float kTextX = -kActionWidth / 2.0f - 10.0f;
+    constexpr int kTextWidth = kWrapWidth - 2 * kActionWidth - 76;
+    constexpr float kTextX = -kActionWidth - 18.0f;
     panel->title = &addFadingLabel(object, "Title", 50.0f, 44, kTextWidth);
     panel->title->transform().setLocalPosition({kTextX, 50.0f, 0.0f});
     panel->description = &addFadingLabel(object, "Description", -30.0f, 30, kTextWidth);
@@ -89,6 +90,11 @@ MergeInfoPanelView& addInfoPanel(engine::GameObject& parent) {
     panel->buttonOpenChest = &addActionButton(object, "ButtonOpenChest", kActionColor, "", &panel->openChestText);
     panel->buttonSell = &addActionButton(object, "ButtonSell", kActionColor, "", &panel->sellPrice);
     panel->buttonUndo = &addActionButton(object, "ButtonUndo", kActionColor, "Undo", nullptr);
+    panel->boosterDuplicate = &addActionButton(object, "BoosterDuplicate", kCrystalsColor, "", &panel->duplicatePrice);
+    panel->boosterDuplicate->transform().setLocalPosition({kDuplicateX, -18.0f, 0.0f});
+    ui::Label& duplicateTitle = addLabel(
+        placeObject("DuplicateTitle", panel->boosterDuplicate->gameObject(), 0.0f, 86.0f), "Duplicate", 30, kInk, 2);
+    duplicateTitle.setSize(kActionWidth, 44);
     return *panel;
 }
 

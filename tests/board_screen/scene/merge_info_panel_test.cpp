@@ -225,6 +225,14 @@ TEST(MergeInfoActionsTest, SpeedUpsAndChestsAreAnnouncedButSalesAndBlocksAreNot)
     EXPECT_EQ(speedUp.countdownTo, 61000);
 }
 
+TEST(MergeInfoActionsTest, TheDuplicateBoosterIsFreeOnlyWhenAllowedAndGranted) {
+    using Duplicate = MergeInfoActions::DuplicateBoosterLayout;
+    EXPECT_EQ(MergeInfoActions::duplicateLayout(false, false), Duplicate::Disabled);
+    EXPECT_EQ(MergeInfoActions::duplicateLayout(false, true), Duplicate::Disabled);
+    EXPECT_EQ(MergeInfoActions::duplicateLayout(true, false), Duplicate::ForCrystals);
+    EXPECT_EQ(MergeInfoActions::duplicateLayout(true, true), Duplicate::Free);
+}
+
 TEST(MergeInfoActionsTest, PricesFromAHundredOnAreDrawnSmaller) {
     EXPECT_EQ(MergeInfoActions::priceFontSize(99), std::nullopt);
     EXPECT_EQ(MergeInfoActions::priceFontSize(100), 30);
