@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board_screen/scene/balance_counter.h"
+#include "core/resources/sprite_names.h"
 #include "economy/levels/experience_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
@@ -29,14 +30,14 @@ const render::Color kPlate = render::Color::fromBytes(250, 240, 220);
 struct CounterLook {
     const char* name;
     const char* pieceTemplate;
-    render::Color color;
+    std::string_view icon;
     float x;
 };
 
-const CounterLook kCoins{"Coins", "TopPanel.Piece.Coins", render::Color::fromBytes(236, 186, 60), -405.0f};
-const CounterLook kEnergy{"Energy", "TopPanel.Piece.Energy", render::Color::fromBytes(92, 196, 96), -170.0f};
-const CounterLook kExperience{"Experience", "TopPanel.Piece.Experience", render::Color::fromBytes(96, 150, 230), 65.0f};
-const CounterLook kCrystals{"Crystals", "TopPanel.Piece.Crystals", render::Color::fromBytes(200, 96, 210), 300.0f};
+const CounterLook kCoins{"Coins", "TopPanel.Piece.Coins", sprite_names::kPanelCoins, -405.0f};
+const CounterLook kEnergy{"Energy", "TopPanel.Piece.Energy", sprite_names::kPanelEnergy, -170.0f};
+const CounterLook kExperience{"Experience", "TopPanel.Piece.Experience", sprite_names::kPanelExperience, 65.0f};
+const CounterLook kCrystals{"Crystals", "TopPanel.Piece.Crystals", sprite_names::kPanelCrystals, 300.0f};
 
 std::string experienceText(std::int32_t experience) {
     if (!ExperienceManager::hasInstance()) return std::to_string(experience);
@@ -52,7 +53,7 @@ ConsumablePrizeDestination addCounter(engine::GameObject& parent, const CounterL
     object.addComponent<ui::Button>();
     auto* button = object.addComponent<GGButton>();
     engine::GameObject& icon = placeObject("Icon", object, -kCounterWidth / 2.0f + kIconSize / 2.0f + 8.0f, 0.0f);
-    addBlock(icon, kIconSize, kIconSize, look.color, 2);
+    addBlock(icon, kIconSize, kIconSize, render::Color::fromBytes(255, 255, 255), 2).setSprite(look.icon);
     icon.addComponent<UTweenable>();
     const float textX = kIconSize / 2.0f + 4.0f;
     ui::Label& label = addLabel(placeObject("Count", object, textX, 0.0f), "", 34, kInk, 3);
@@ -96,10 +97,10 @@ TopPanel& buildTopPanel(engine::GameObject& parent, float y) {
 
 void registerTopPanelTemplates(engine::ObjectTemplates& templates) {
     for (const CounterLook* look : {&kCoins, &kEnergy, &kExperience, &kCrystals}) {
-        const render::Color color = look->color;
-        templates.registerTemplate(look->pieceTemplate, [color](engine::TemplateInstance& instance) {
+        const std::string_view icon = look->icon;
+        templates.registerTemplate(look->pieceTemplate, [icon](engine::TemplateInstance& instance) {
             engine::GameObject& root = *instance.root;
-            addBlock(root, kPieceSize, kPieceSize, color, 5);
+            addBlock(root, kPieceSize, kPieceSize, render::Color::fromBytes(255, 255, 255), 5).setSprite(icon);
             root.addComponent<UTweenable>();
             root.addComponent<ConsumablePrizeFlyingPiece>();
         });
