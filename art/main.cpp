@@ -10,6 +10,7 @@
 #include "item_art.h"
 #include "map_art.h"
 #include "overlay_art.h"
+#include "panel_art.h"
 #include "story_art.h"
 
 namespace {
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
         bw::art::AtlasSheet taskIcons("task_icons", kCellSize, 8);
         bw::art::addTaskIcons(taskIcons, kCellSize);
         taskIcons.write(out);
+        bw::art::AtlasSheet panelIcons("panel_icons", kCellSize, 4);
+        bw::art::addPanelIcons(panelIcons, kCellSize);
+        panelIcons.write(out);
         bw::art::AtlasSheet portraits("portraits", 2 * kCellSize, 3);
         bw::art::addPortraits(portraits, 2 * kCellSize);
         bw::art::addTaskPortraits(portraits, 2 * kCellSize);

@@ -60,6 +60,10 @@ INSTANTIATE_TEST_SUITE_P(Cameras, OneCameraTest,
 
 class TopPanelCounters : public ITopPanelPrizeDestinations {
 public:
+    IConsumablePrizeDestination* coins() override { return nullptr; }
+    IConsumablePrizeDestination* energy() override { return nullptr; }
+    IConsumablePrizeDestination* experience() override { return nullptr; }
+    IConsumablePrizeDestination* crystals() override { return nullptr; }
     void blockAutoUpdate() override { ++blocked; }
     void unblockAutoUpdate() override { --blocked; }
     int blocked = 0;

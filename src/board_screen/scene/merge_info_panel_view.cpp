@@ -2,45 +2,331 @@
 
 #include <fmt/format.h>
 
+#include "board/game/merge_game_runner.h"
+#include "board/game/merge_input_handler.h"
+#include "board/game/merge_mechanics.h"
+#include "board/tables/merge_table_pricing.h"
+#include "board_screen/scene/cell_content_view.h"
+#include "board_screen/scene/merge_basic_animation.h"
+#include "board_screen/scene/merge_info_payment.h"
+#include "board_screen/scene/merge_info_texts.h"
+#include "board_screen/scene/table_content_view.h"
 #include "core/translation/translation.h"
+#include "economy/wallet/booster_manager.h"
+#include "economy/wallet/crystals_manager.h"
+#include "economy/wallet/ensure_enough_routes.h"
+#include "economy/wallet/progressive_prices_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "shell/routes/server_time_check.h"
+#include "shell/scenes/game_scene.h"
 
 namespace bw {
 
 namespace {
 
-std::string describe(const MergeItem& item, const MergeItemInfo& itemInfo) {
-    if (itemInfo.isBlocked) return Translation::_("Merge an equal item onto it to free it");
-    if (itemInfo.producedByInteraction != MergeProducedByInteraction::None) return Translation::_("Tap to produce");
-    if (itemInfo.canConsume) return Translation::_("Tap to collect");
-    if (itemInfo.hasLevel) return fmt::format("{} {}", Translation::_("Level"), item.level + 1);
-    return "";
+using ActionType = MergeInfoActions::ActionType;
+
+void showButton(GGButton* button, bool shown) {
+    if (button != nullptr) button->gameObject().setActive(shown);
+}
+
+// The duration in its largest whole unit.
+std::string singleComponentTime(std::int64_t ms) {
+    const std::int64_t seconds = ms / 1000;
+    if (seconds >= 86400) return fmt::format("{}{}", seconds / 86400, Translation::_("d"));
+    if (seconds >= 3600) return fmt::format("{}{}", seconds / 3600, Translation::_("h"));
+    if (seconds >= 60) return fmt::format("{}{}", seconds / 60, Translation::_("m"));
+    return fmt::format("{}{}", seconds, Translation::_("s"));
+}
+
+constexpr std::string_view kDuplicateProgressive = "duplicate";
+
+// The running board as the duplicate booster sees it.
+class BoosterBoard final : public IBoosterBoard {
+public:
+    explicit BoosterBoard(MergeGameRunner* runner) : runner_(runner) {}
+    std::int32_t emptyCellsCount() const override {
+        return runner_ != nullptr ? runner_->mergeMechanics().countEmptyCellsOnTable() : 0;
+    }
+    void showMessage(const std::string& text) override {
+        if (GameScene* scene = GameScene::activeScene()) scene->showToast(text);
+    }
+
+private:
+    MergeGameRunner* runner_;
+};
+
+const MergeTablePricing* pricingOf(const MergeBasicAnimation* view) {
+    MergeGameRunner* runner = view != nullptr ? view->gameRunner() : nullptr;
+    return runner != nullptr ? dynamic_cast<const MergeTablePricing*>(&runner->mergeRules().pricing()) : nullptr;
 }
 
 }  // namespace
 
-void MergeInfoPanelView::init(MergeInputHandler& /*inputHandler*/) {
+void MergeInfoPanelView::init(MergeInputHandler& inputHandler) {
+    inputHandler_ = &inputHandler;
+    const engine::Ref<MergeInfoPanelView> self(this);
+    const auto bind = [&self](GGButton* button, void (MergeInfoPanelView::*handler)()) {
+        if (button == nullptr) return;
+        button->signalOnClick().addListener([self, handler] {
+            if (self) (self.get()->*handler)();
+        });
+    };
+    bind(buttonSpeedUpCrystals.get(), &MergeInfoPanelView::crystalsButtonClick);
+    bind(buttonOpenChest.get(), &MergeInfoPanelView::openChestClick);
+    bind(buttonSell.get(), &MergeInfoPanelView::onSellClick);
+    bind(buttonUndo.get(), &MergeInfoPanelView::onUndoClick);
+    bind(boosterDuplicate.get(), &MergeInfoPanelView::onDuplicateClick);
     setDescriptionHowToPlay();
 }
 
 void MergeInfoPanelView::setDescriptionHowToPlay() {
-    show(Translation::_(HOW_TO_PLAY_TITLE), Translation::_(HOW_TO_PLAY));
+    showIdle(MergeInfoTexts::HOW_TO_PLAY, ActionsLayout::NoActions);
 }
 
 void MergeInfoPanelView::setDescriptionUndo() {
-    show(Translation::_(HOW_TO_PLAY_TITLE), Translation::_(UNDO));
+    showIdle(MergeInfoTexts::UNDO, ActionsLayout::UndoOnly);
+}
+
+void MergeInfoPanelView::showIdle(const char* text, ActionsLayout layout) {
+    lastSelectedItem_ = nullptr;
+    selectedContentId_.reset();
+    actions_ = MergeInfoActions{};
+    actions_.layout = layout;
+    if (title) title->setText("");
+    if (description) description->setText(Translation::_(text));
+    showActions();
+    showDuplicate(MergeInfoActions::DuplicateBoosterLayout::Disabled, 0);
 }
 
 void MergeInfoPanelView::setItemDescription(const MergeItem& item, const MergeItemInfo& itemInfo) {
-    show(Translation::_(item.displayName), describe(item, itemInfo));
+    const MergeInfoTexts texts = MergeInfoTexts::describe(item, itemInfo);
+    if (description) description->setText(texts.description);
+    if (title) title->setText(texts.title);
 }
 
 void MergeInfoPanelView::updateAvailableActions(const MergeCellContent& content, const MergeItemInfo& itemInfo) {
-    if (content.item) setItemDescription(*content.item, itemInfo);
+    lastSelectedItem_ = content.item;
+    selectedContentId_ = content.id();
+    MergeInfoActions::Inputs inputs;
+    inputs.nextSpeedUpFree = nextSpeedUpFree_;
+    TableContentView* contents = boardView ? boardView->tableContentView() : nullptr;
+    const auto* widget = contents ? dynamic_cast<CellContentView*>(contents->getContentRenderer(content)) : nullptr;
+    inputs.hasWidget = widget != nullptr;
+    inputs.widgetFlying = widget != nullptr && widget->isFlying();
+    const MergeTablePricing* pricing = pricingOf(boardView.get());
+    if (itemInfo.lockedChestInfo && pricing != nullptr) {
+        inputs.chestUnlockPrice = pricing->getSpeedUpPrice(itemInfo.lockedChestInfo->openChestDuration);
+    }
+    actions_ = MergeInfoActions::choose(content, itemInfo, inputs);
+    showActions();
+    const auto layout = MergeInfoActions::duplicateLayout(itemInfo.boosterDuplicate, nextDuplicateFree_);
+    std::int32_t price = 0;
+    if (layout == MergeInfoActions::DuplicateBoosterLayout::ForCrystals && pricing != nullptr &&
+        ProgressivePricesManager::hasInstance()) {
+        ProgressivePricesManager& prices = ProgressivePricesManager::Instance();
+        prices.updateProgressivePrices(kDuplicateProgressive);
+        price = prices.getProgressivePrice(kDuplicateProgressive, pricing->getDuplicateBoosterPrice(content));
+    }
+    showDuplicate(layout, price);
 }
 
-void MergeInfoPanelView::show(const std::string& titleText, const std::string& descriptionText) {
-    if (title) title->setText(titleText);
-    if (description) description->setText(descriptionText);
+void MergeInfoPanelView::showActions() {
+    const ActionsLayout layout = actions_.layout;
+    const bool crystals = actions_.crystalsAction.has_value();
+    showButton(buttonSpeedUpCrystals.get(), crystals);
+    showButton(buttonOpenChest.get(), layout == ActionsLayout::OpenChest);
+    showButton(buttonSell.get(), layout == ActionsLayout::SellOnly);
+    showButton(buttonUndo.get(), layout == ActionsLayout::UndoOnly);
+    if (crystalsPrice) {
+        crystalsPrice->setText(std::to_string(actions_.shownPrice));
+        crystalsPrice->setFontSize(MergeInfoActions::priceFontSize(actions_.shownPrice).value_or(kPriceFontSize));
+    }
+    if (sellPrice) sellPrice->setText(std::to_string(actions_.shownPrice));
+    if (openChestText) openChestText->setText(singleComponentTime(actions_.openDuration));
+    if (actionTitle) {
+        if (actions_.actionTitle) actionTitle->setText(*actions_.actionTitle);
+        if (layout == ActionsLayout::NoActions) actionTitle->setText("");
+        if (layout == ActionsLayout::UndoOnly) actionTitle->setText(Translation::_("Undo"));
+    }
+}
+
+void MergeInfoPanelView::showDuplicate(MergeInfoActions::DuplicateBoosterLayout layout, std::int32_t price) {
+    duplicateLayout_ = layout;
+    duplicatePrice_ = price;
+    showButton(boosterDuplicate.get(), layout != MergeInfoActions::DuplicateBoosterLayout::Disabled);
+    if (!duplicatePrice) return;
+    duplicatePrice->setText(layout == MergeInfoActions::DuplicateBoosterLayout::Free ? Translation::_("Free")
+                                                                                     : std::to_string(price));
+}
+
+void MergeInfoPanelView::disableButtons() {
+    isButtonsDisabled_ = true;
+    duplicateAllowed_ = false;
+}
+
+void MergeInfoPanelView::enableButtons() {
+    isButtonsDisabled_ = false;
+    duplicateAllowed_ = false;
+}
+
+void MergeInfoPanelView::setDuplicateAllowed(bool allowed) {
+    if (isButtonsDisabled_) duplicateAllowed_ = allowed;
+}
+
+void MergeInfoPanelView::onDuplicateClick() {
+    if ((isButtonsDisabled_ && !duplicateAllowed_) || inputHandler_ == nullptr || !selectedContentId_) return;
+    if (duplicateLayout_ == MergeInfoActions::DuplicateBoosterLayout::Disabled) return;
+    BoosterBoard board(boardView ? boardView->gameRunner() : nullptr);
+    if (nextDuplicateFree_) {
+        if (!BoosterManager::checkIfCanApplyBooster(Booster::Duplicate, board)) return;
+        inputHandler_->duplicateItem();
+        nextDuplicateFree_ = false;
+        return;
+    }
+    if (!ProgressivePricesManager::hasInstance() ||
+        !ProgressivePricesManager::Instance().isAvailableProgressiveBuyout(kDuplicateProgressive) ||
+        !BoosterManager::checkIfCanApplyBooster(Booster::Duplicate, board)) {
+        return;
+    }
+    const std::int32_t contentId = *selectedContentId_;
+    const std::int32_t price = duplicatePrice_;
+    const engine::Ref<MergeInfoPanelView> self(this);
+    EnsureEnoughCrystalsRoute::ensureEnough(price, PurchaseReferer(RefererCategory::BoosterDuplicate, ""), std::nullopt,
+                                            [self, contentId](bool enough) {
+                                                MergeInfoPanelView* panel = self.get();
+                                                if (panel == nullptr || panel->inputHandler_ == nullptr) return;
+                                                if (enough) {
+                                                    panel->duplicateForCrystals(contentId);
+                                                } else {
+                                                    panel->inputHandler_->refreshActiveCell();
+                                                }
+                                            });
+}
+
+void MergeInfoPanelView::duplicateForCrystals(std::int32_t contentId) {
+    BoosterBoard board(boardView ? boardView->gameRunner() : nullptr);
+    // The board may have filled up while the store was open.
+    const bool canApply =
+        selectedContentId_ == contentId && BoosterManager::checkIfCanApplyBooster(Booster::Duplicate, board);
+    MergeInfoPayment::settle(
+        canApply, duplicatePrice_,
+        [](std::int32_t amount) {
+            return CrystalsManager::hasInstance() &&
+                   CrystalsManager::Instance().subtractCrystals("merge.duplicate", amount,
+                                                                RefererCategory::BoosterDuplicate, std::nullopt);
+        },
+        [this] {
+            ProgressivePricesManager::Instance().buyProgressiveElement(kDuplicateProgressive);
+            inputHandler_->duplicateItem();
+        },
+        [this] { inputHandler_->refreshActiveCell(); });
+}
+
+std::optional<MergeInfoPanelView::Charge> MergeInfoPanelView::chargeOf(ActionType type) const {
+    const std::string itemId = lastSelectedItem_ ? lastSelectedItem_->serializeId() : "";
+    switch (type) {
+        case ActionType::SpeedUpCrystals:
+            return Charge{"merge.speed-up." + itemId, RefererCategory::MergeSpeedUp};
+        case ActionType::UnlockBlockedCell:
+            return Charge{"merge.unblock-cell", RefererCategory::MergeUnblockCell};
+        case ActionType::UnlockChest:
+            return Charge{"merge.unlock-chest." + itemId, RefererCategory::MergeUnlockChest};
+        case ActionType::UnlockBubble:
+            return Charge{"merge.bubble-buyout." + itemId, RefererCategory::MergeUnlockBubble};
+        default:
+            return std::nullopt;
+    }
+}
+
+bool MergeInfoPanelView::canApply(ActionType type, std::int32_t contentId) const {
+    if (inputHandler_ == nullptr || selectedContentId_ != contentId) return false;
+    return type != ActionType::SpeedUpCrystals || isServerTimeValid();
+}
+
+void MergeInfoPanelView::apply(ActionType type) {
+    switch (type) {
+        case ActionType::SpeedUpCrystals:
+            inputHandler_->speedUpActiveCellBatch();
+            break;
+        case ActionType::UnlockBlockedCell:
+            inputHandler_->unblockActiveCell();
+            break;
+        case ActionType::UnlockChest:
+            inputHandler_->unlockChest();
+            break;
+        case ActionType::UnlockBubble:
+            inputHandler_->performBubbleAction(BubbleAction::UnlockBubble);
+            break;
+        default:
+            break;
+    }
+}
+
+void MergeInfoPanelView::crystalsButtonClick() {
+    if (isButtonsDisabled_ || !actions_.crystalsAction || !selectedContentId_ || inputHandler_ == nullptr) return;
+    const MergeInfoActions::ButtonAction action = *actions_.crystalsAction;
+    const std::int32_t contentId = *selectedContentId_;
+    const bool bubble = action.actionType == ActionType::UnlockBubble;
+    if (bubble) inputHandler_->performBubbleAction(BubbleAction::PauseTimer);
+    if (action.amount <= 0) {
+        payAndApply(action, contentId);
+        return;
+    }
+    const std::optional<Charge> charge = chargeOf(action.actionType);
+    if (!charge) return;
+    const engine::Ref<MergeInfoPanelView> self(this);
+    EnsureEnoughCrystalsRoute::ensureEnough(
+        action.amount, PurchaseReferer(charge->category, ""), std::nullopt,
+        [self, action, contentId, bubble](bool enough) {
+            MergeInfoPanelView* panel = self.get();
+            if (panel == nullptr || panel->inputHandler_ == nullptr) return;
+            if (enough) {
+                panel->payAndApply(action, contentId);
+                return;
+            }
+            if (bubble) {
+                panel->inputHandler_->performBubbleAction(BubbleAction::ResumeTimer);
+            }
+            panel->inputHandler_->refreshActiveCell();
+        });
+}
+
+void MergeInfoPanelView::payAndApply(MergeInfoActions::ButtonAction action, std::int32_t contentId) {
+    const ActionType type = action.actionType;
+    const std::optional<Charge> charge = chargeOf(type);
+    MergeInfoPayment::settle(
+        canApply(type, contentId), action.amount,
+        [&charge](std::int32_t amount) {
+            return charge && CrystalsManager::hasInstance() &&
+                   CrystalsManager::Instance().subtractCrystals(charge->productId, amount, charge->category,
+                                                                std::nullopt);
+        },
+        [this, type, &action] {
+            apply(type);
+            if (type == ActionType::SpeedUpCrystals && action.amount == 0) nextSpeedUpFree_ = false;
+        },
+        [this, type] {
+            if (inputHandler_ == nullptr) return;
+            if (type == ActionType::UnlockBubble) inputHandler_->performBubbleAction(BubbleAction::ResumeTimer);
+            inputHandler_->refreshActiveCell();
+        });
+}
+
+void MergeInfoPanelView::onSellClick() {
+    if (isButtonsDisabled_ || inputHandler_ == nullptr) return;
+    inputHandler_->sellItem();
+}
+
+void MergeInfoPanelView::onUndoClick() {
+    if (isButtonsDisabled_ || inputHandler_ == nullptr) return;
+    inputHandler_->undoSoldItem();
+}
+
+void MergeInfoPanelView::openChestClick() {
+    if (isButtonsDisabled_ || inputHandler_ == nullptr) return;
+    inputHandler_->openChest();
 }
 
 }  // namespace bw

@@ -1,22 +1,44 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "board/game/board_view_api.h"
 #include "board_screen/scene/fade_in_out_label.h"
+#include "board_screen/scene/merge_info_actions.h"
+#include "economy/wallet/referer_category.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "platform/ui/label.h"
+#include "shell/widgets/gg_button.h"
 
 namespace bw {
 
-// The strip under the board that names the selected item and says what it does, or how to play when nothing
-// is selected.
+class MergeBasicAnimation;
+
+// The panel under the board: names the selected content, says what it does and offers what can be done with
+// it (sell, undo a sale, open a chest, or pay crystals to speed up, unblock or free it).
 class MergeInfoPanelView : public engine::Component, public MergeInfoPanel {
 public:
-    static constexpr const char* HOW_TO_PLAY_TITLE = "Merge";
-    static constexpr const char* HOW_TO_PLAY = "Drag two equal items together to make a better one";
-    static constexpr const char* UNDO = "Moved to the inventory";
+    using ActionsLayout = MergeInfoActions::ActionsLayout;
+
+    static constexpr int kPriceFontSize = 34;
 
     engine::Ref<FadeInOutLabel> title;
     engine::Ref<FadeInOutLabel> description;
+    engine::Ref<ui::Label> actionTitle;
+    engine::Ref<GGButton> buttonSpeedUpCrystals;
+    engine::Ref<ui::Label> crystalsPrice;
+    engine::Ref<GGButton> buttonOpenChest;
+    engine::Ref<ui::Label> openChestText;
+    engine::Ref<GGButton> buttonSell;
+    engine::Ref<ui::Label> sellPrice;
+    engine::Ref<GGButton> buttonUndo;
+    engine::Ref<GGButton> boosterDuplicate;
+    engine::Ref<ui::Label> duplicatePrice;
+    // The board view, to know whether the selected content's widget is flying.
+    engine::Ref<MergeBasicAnimation> boardView;
 
     void init(MergeInputHandler& inputHandler) override;
     void setDescriptionHowToPlay() override;
@@ -24,8 +46,54 @@ public:
     void setItemDescription(const MergeItem& item, const MergeItemInfo& itemInfo) override;
     void updateAvailableActions(const MergeCellContent& content, const MergeItemInfo& itemInfo) override;
 
+    void disableButtons();
+    void enableButtons();
+    // While disabled, lets the duplicate button work; ignored while enabled.
+    void setDuplicateAllowed(bool allowed);
+    void setNextSpeedUpFree(bool free) { nextSpeedUpFree_ = free; }
+    void setNextDuplicateFree(bool free) { nextDuplicateFree_ = free; }
+    bool nextDuplicateFree() const { return nextDuplicateFree_; }
+    MergeInfoActions::DuplicateBoosterLayout duplicateLayout() const { return duplicateLayout_; }
+    std::int32_t duplicatePriceValue() const { return duplicatePrice_; }
+
+    ActionsLayout layout() const { return actions_.layout; }
+    const MergeInfoActions& actions() const { return actions_; }
+
+    // The crystals button: pays the crystals action and applies it, in one step, once the effect can apply.
+    void crystalsButtonClick();
+    void onSellClick();
+    void onUndoClick();
+    void openChestClick();
+    // Duplicates the selected item: free once when a tutorial says so, otherwise for the progressive price.
+    void onDuplicateClick();
+
 private:
-    void show(const std::string& titleText, const std::string& descriptionText);
+    struct Charge {
+        std::string productId;
+        RefererCategory category = RefererCategory::Unknown;
+    };
+
+    void showIdle(const char* text, ActionsLayout layout);
+    void showActions();
+    void showDuplicate(MergeInfoActions::DuplicateBoosterLayout layout, std::int32_t price);
+    void duplicateForCrystals(std::int32_t contentId);
+    // The product and category a crystals action is charged as; none for an action without a price.
+    std::optional<Charge> chargeOf(MergeInfoActions::ActionType type) const;
+    // Whether the action still applies to the content it was chosen for.
+    bool canApply(MergeInfoActions::ActionType type, std::int32_t contentId) const;
+    void apply(MergeInfoActions::ActionType type);
+    void payAndApply(MergeInfoActions::ButtonAction action, std::int32_t contentId);
+
+    MergeInputHandler* inputHandler_ = nullptr;
+    MergeItemPtr lastSelectedItem_;
+    std::optional<std::int32_t> selectedContentId_;
+    MergeInfoActions actions_;
+    bool isButtonsDisabled_ = false;
+    bool nextSpeedUpFree_ = false;
+    bool nextDuplicateFree_ = false;
+    bool duplicateAllowed_ = false;
+    MergeInfoActions::DuplicateBoosterLayout duplicateLayout_ = MergeInfoActions::DuplicateBoosterLayout::Disabled;
+    std::int32_t duplicatePrice_ = 0;
 };
 
 }  // namespace bw

@@ -4,6 +4,7 @@
 #include "board_screen/rendering/board_templates.h"
 #include "board_screen/scene/cell_content_widget.h"
 #include "board_screen/scene/task_panel_layout.h"
+#include "board_screen/scene/top_panel_layout.h"
 #include "content/tasks/task_manager.h"
 #include "content/tasks/world_task_controller.h"
 #include "platform/engine/engine.h"
@@ -55,6 +56,7 @@ void MergeLevelScene::registerScene(engine::SceneManager& scenes, engine::Object
     CellContentWidget::registerTemplate(templates, assets.contentWidgetTemplate);
     registerBoardTemplates(templates, assets);
     registerTaskRowTemplate(templates);
+    registerTopPanelTemplates(templates);
     scenes.registerScene(kSceneName, [](engine::GameObject& root) { buildLayout(root); });
     MergeLevelSceneOpener::install(&MergeLevelScene::openScene);
 }
@@ -71,6 +73,8 @@ void MergeLevelScene::onSetSceneDepth(std::int32_t depth) {
     }
     if (uiPanel) uiPanel->setDepth(depth + 3);
     if (tasksView && tasksView->scrollView) tasksView->scrollView->panel().setDepth(depth + 3);
+    if (topPanel) topPanel->setDepth(depth + 3);
+    if (flyAnimation) flyAnimation->setParentDepth(depth + 4);
 }
 
 ILoadingTaskV2Ptr MergeLevelScene::getBeforeStartLoadingTask() {
@@ -95,6 +99,12 @@ void MergeLevelScene::bindButtons() {
     if (backToMainSceneButton) backToMainSceneButton->signalOnClick().addListener([this] { openMainScene(); });
     const bool hasInventory = params_.mergeTableController && params_.mergeTableController->features().inventory;
     if (inventoryButton && !hasInventory) inventoryButton->gameObject().setActive(false);
+    bindTopPanel();
+}
+
+void MergeLevelScene::bindTopPanel() {
+    // The task, energy, level and store screens do not exist yet: their buttons open nothing.
+    if (topPanel) topPanel->follow(*this);
 }
 
 void MergeLevelScene::initTable() {
@@ -132,6 +142,8 @@ void MergeLevelScene::initTasksView() {
     if (!tasksView || !params_.taskController || !context()) return;
     tasksView->userInput = userInput;
     tasksView->boardView = mergeAnimation;
+    tasksView->coinsDestination = topPanel ? topPanel->coins() : nullptr;
+    tasksView->flyViewer = flyAnimation.get();
     tasksView->init(*context(), params_.taskController, *manager_);
 }
 

@@ -9,20 +9,23 @@
 #include "board_screen/scene/button_with_tutorial.h"
 #include "board_screen/scene/merge_basic_animation.h"
 #include "board_screen/scene/tasks_view.h"
+#include "board_screen/scene/top_panel.h"
 #include "core/callbacks/callback_types.h"
 #include "platform/engine/object_templates.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/panel.h"
+#include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/loading/i_loading_task_v2.h"
 #include "shell/scenes/game_scene.h"
+#include "shell/scenes/i_scene_prize_destinations.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw {
 
 // The board scene "MergeLevelScene": plays one board with its view, touch input and buttons, and owns the
 // board game runner while it lives.
-class MergeLevelScene : public GameScene {
+class MergeLevelScene : public GameScene, public IScenePrizeDestinations {
 public:
     static constexpr const char* kSceneName = "MergeLevelScene";
     static constexpr const char* kOpenSceneTag = "MergeLevelScene::openScene";
@@ -39,6 +42,9 @@ public:
     engine::Ref<ButtonWithTutorial> inventoryButton;
     engine::Ref<ButtonWithTutorial> infoButton;
     engine::Ref<TasksView> tasksView;
+    engine::Ref<TopPanel> topPanel;
+    // The flights of prizes to the top panel's counters.
+    engine::Ref<SceneFlyAnimationViewer> flyAnimation;
 
     // Runs the scene's loading task in the loading scene.
     static void openScene(const Params& args);
@@ -58,6 +64,7 @@ public:
 
     void openMainScene();
     void showInGameRoutes(CallbackVoid callback);
+    ITopPanelPrizeDestinations* topPanelPrizeDestinations() override { return topPanel.get(); }
 
     ILoadingTaskV2Ptr getBeforeStartLoadingTask() override;
     // The panels stack above the scene's depth: items, the UI, the flying items.
@@ -74,6 +81,7 @@ protected:
 private:
     static engine::Routine delayAndContinueInit(engine::Ref<MergeLevelScene> scene);
     void bindButtons();
+    void bindTopPanel();
     void startBoard();
     // Binds the task panel to the scene's task controller and the running board.
     void initTasksView();

@@ -1,6 +1,7 @@
 #include "board_screen/scene/merge_level_scene.h"
 
 #include "board_screen/scene/task_panel_layout.h"
+#include "board_screen/scene/top_panel_layout.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
@@ -14,14 +15,22 @@ namespace {
 // The layout in the UI root's 1080 x 1920 design space.
 constexpr int kWrapWidth = 1000;
 constexpr int kWrapHeight = 1160;
-constexpr float kWrapY = 130.0f;
-constexpr float kInfoY = -560.0f;
-constexpr float kButtonRowY = -770.0f;
+constexpr float kWrapY = 70.0f;
+constexpr float kInfoY = -630.0f;
+constexpr int kInfoHeight = 200;
+constexpr int kActionWidth = 200;
+constexpr int kActionHeight = 110;
+constexpr float kActionX = kWrapWidth / 2.0f - kActionWidth / 2.0f - 20.0f;
+constexpr float kDuplicateX = kActionX - kActionWidth - 16.0f;
+constexpr float kButtonRowY = -835.0f;
 constexpr int kButtonSize = 180;
-constexpr float kTasksY = 850.0f;
+constexpr float kTasksY = 735.0f;
+constexpr float kTopPanelY = 885.0f;
 
 const render::Color kInk = render::Color::fromBytes(52, 40, 30);
 const render::Color kPaper = render::Color::fromBytes(250, 240, 220);
+const render::Color kActionColor = render::Color::fromBytes(132, 200, 110);
+const render::Color kCrystalsColor = render::Color::fromBytes(206, 150, 226);
 
 GGButton& addButton(engine::GameObject& parent, const char* name, float x, float y, render::Color color,
                     std::string_view text) {
@@ -51,13 +60,43 @@ FadeInOutLabel& addFadingLabel(engine::GameObject& parent, const char* name, flo
     return *fading;
 }
 
+GGButton& addActionButton(engine::GameObject& parent, const char* name, render::Color color, std::string_view text,
+                          engine::Ref<ui::Label>* value) {
+    engine::GameObject& object = placeObject(name, parent, kActionX, -18.0f);
+    addBlock(object, kActionWidth, kActionHeight, color, 1);
+    object.addComponent<ui::Button>();
+    auto* button = object.addComponent<GGButton>();
+    ui::Label& label = addLabel(placeObject("Label", object, 0.0f, 0.0f), text, 34, kInk, 2);
+    label.setSize(kActionWidth - 12, 48);
+    if (value != nullptr) *value = &label;
+    return *button;
+}
+
 MergeInfoPanelView& addInfoPanel(engine::GameObject& parent) {
     engine::GameObject& object = placeObject("MergeInfoPanel", parent, 0.0f, kInfoY);
-    addBlock(object, kWrapWidth, 150, kPaper, 0);
+    addBlock(object, kWrapWidth, kInfoHeight, kPaper, 0);
     auto* panel = object.addComponent<MergeInfoPanelView>();
-    panel->title = &addFadingLabel(object, "Title", 32.0f, 44, kWrapWidth - 40);
-    panel->description = &addFadingLabel(object, "Description", -30.0f, 30, kWrapWidth - 40);
+    constexpr int kTextWidth = kWrapWidth - 2 * kActionWidth - 76;
+    constexpr float kTextX = -kActionWidth - 18.0f;
+    panel->title = &addFadingLabel(object, "Title", 50.0f, 44, kTextWidth);
+    panel->title->transform().setLocalPosition({kTextX, 50.0f, 0.0f});
+    panel->description = &addFadingLabel(object, "Description", -30.0f, 30, kTextWidth);
+    panel->description->transform().setLocalPosition({kTextX, -30.0f, 0.0f});
+    panel->description->label->setSize(kTextWidth, 100);
     panel->title->label->setFont(render::FontFace::Bold);
+    ui::Label& actionTitle = addLabel(placeObject("ActionTitle", object, kActionX, 68.0f), "", 30, kInk, 2);
+    actionTitle.setSize(kActionWidth, 44);
+    panel->actionTitle = &actionTitle;
+    panel->buttonSpeedUpCrystals =
+        &addActionButton(object, "ButtonSpeedUpCrystals", kCrystalsColor, "", &panel->crystalsPrice);
+    panel->buttonOpenChest = &addActionButton(object, "ButtonOpenChest", kActionColor, "", &panel->openChestText);
+    panel->buttonSell = &addActionButton(object, "ButtonSell", kActionColor, "", &panel->sellPrice);
+    panel->buttonUndo = &addActionButton(object, "ButtonUndo", kActionColor, "Undo", nullptr);
+    panel->boosterDuplicate = &addActionButton(object, "BoosterDuplicate", kCrystalsColor, "", &panel->duplicatePrice);
+    panel->boosterDuplicate->transform().setLocalPosition({kDuplicateX, -18.0f, 0.0f});
+    ui::Label& duplicateTitle = addLabel(
+        placeObject("DuplicateTitle", panel->boosterDuplicate->gameObject(), 0.0f, 86.0f), "Duplicate", 30, kInk, 2);
+    duplicateTitle.setSize(kActionWidth, 44);
     return *panel;
 }
 
@@ -91,6 +130,7 @@ MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     engine::GameObject& ui = placeObject("UIPanel", root, 0.0f, 0.0f);
     auto* uiPanel = ui.addComponent<ui::Panel>();
     view.mergeInfoPanel = &addInfoPanel(ui);
+    view.mergeInfoPanel->boardView = &view;
     GGButton& inventory = addButton(ui, "InventoryButton", -380.0f, kButtonRowY, kPaper, "Inventory");
     auto* shine = inventory.gameObject().addComponent<InventoryButtonShine>();
     shine->tween = inventory.gameObject().addComponent<UTweenManager>();
@@ -105,6 +145,10 @@ MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     scene->tasksView = &tasks;
     scene->backToMainSceneButton = &back;
     scene->inventoryButton = &withTutorial(inventory);
+    scene->topPanel = &buildTopPanel(root, kTopPanelY);
+    engine::GameObject& flights = placeObject("FlyAnimations", root, 0.0f, 0.0f);
+    scene->flyAnimation = flights.addComponent<SceneFlyAnimationViewer>(*flights.addComponent<UTweenManager>(),
+                                                                        *flights.addComponent<ui::Panel>());
     view.pendingContent = &pending;
     view.buttonInventoryAnimations = shine;
 

@@ -25,6 +25,12 @@ inline constexpr std::string_view kBoardMask = "art/board/mask";
 inline constexpr std::string_view kMainThemeBoard = "art/board/tiles";
 inline constexpr std::string_view kMainThemeBackground = "art/board/background_main";
 
+// The top panel's counters.
+inline constexpr std::string_view kPanelCoins = "panel_icons/coins";
+inline constexpr std::string_view kPanelEnergy = "panel_icons/energy";
+inline constexpr std::string_view kPanelExperience = "panel_icons/experience";
+inline constexpr std::string_view kPanelCrystals = "panel_icons/crystals";
+
 // Overlays on board contents.
 inline constexpr std::string_view kWebLayer0 = "overlays/web_0";
 inline constexpr std::string_view kWebLayer1 = "overlays/web_1";

@@ -2,11 +2,17 @@
 
 namespace bw {
 
+class IConsumablePrizeDestination;
+
 // The board-style top panel of a scene as the destination of prizes; the scene's screens freeze its counters
 // while prizes fly.
 class ITopPanelPrizeDestinations {
 public:
     virtual ~ITopPanelPrizeDestinations() = default;
+    virtual IConsumablePrizeDestination* coins() = 0;
+    virtual IConsumablePrizeDestination* energy() = 0;
+    virtual IConsumablePrizeDestination* experience() = 0;
+    virtual IConsumablePrizeDestination* crystals() = 0;
     virtual void blockAutoUpdate() = 0;
     virtual void unblockAutoUpdate() = 0;
 };

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board_screen/scene/balance_counter.h"
+#include "board_screen/scene/top_panel_layout.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "shell/scenes/game_scene.h"
+#include "support/engine_fixture.h"
+
+namespace bw {
+namespace {
+
+class BalancesPopUp : public PopUp {
+public:
+    bool needsTopPanel() const override { return true; }
+};
+class QuietPopUp : public PopUp {};
+
+// The board's top panel on its own, with its buttons recording what they open.
+class TopPanelTest : public test::EngineFixture {
+protected:
+    TopPanelTest() {
+        registerTopPanelTemplates(engine().templates());
+        panel_ = &buildTopPanel(*engine::GameObject::create("Root"), 0.0f);
+        panel_->actions.openTasks = [this] { opened_.push_back("tasks"); };
+        panel_->actions.openEnergy = [this] { opened_.push_back("energy"); };
+        panel_->actions.openExperience = [this] { opened_.push_back("experience"); };
+        panel_->actions.openStore = [this] { opened_.push_back("store"); };
+        balanceCounter(panel_->_coins).read = [this] { return coins_; };
+        step();
+    }
+
+    static BalanceCounter& balanceCounter(ConsumablePrizeDestination& destination) {
+        return *dynamic_cast<BalanceCounter*>(destination._autoUpdate.get());
+    }
+    template <typename T>
+    T& makePopUp() {
+        return *engine::GameObject::create("PopUp")->addComponent<T>();
+    }
+    std::int32_t panelDepth() const { return panel_->destinationsPanel->depth(); }
+    static std::int32_t raisedDepth() { return GameScene::TopDepth() + TopPanel::kRaisedDepthOffset; }
+
+    TopPanel* panel_ = nullptr;
+    std::vector<std::string> opened_;
+    std::int32_t coins_ = 120;
+};
+
+TEST_F(TopPanelTest, WhileAPopUpNeedsThePanelItsButtonsDoNothing) {
+    BalancesPopUp& popUp = makePopUp<BalancesPopUp>();
+    panel_->onPopUpOpened(popUp);
+    EXPECT_TRUE(panel_->isRaised());
+    panel_->_coins.button()->onClick();
+    EXPECT_TRUE(opened_.empty());
+    popUp.hide();
+    EXPECT_EQ(panel_->animationRequests(), 0);
+    panel_->_coins.button()->onClick();
+    EXPECT_EQ(opened_, std::vector<std::string>{"tasks"});
+}
+
+TEST_F(TopPanelTest, APopUpThatDoesNotNeedThePanelChangesNothing) {
+    panel_->onPopUpOpened(makePopUp<QuietPopUp>());
+    EXPECT_EQ(panel_->animationRequests(), 0);
+}
+
+TEST_F(TopPanelTest, APopUpDestroyedWithoutHidingLowersThePanel) {
+    panel_->setDepth(13);
+    BalancesPopUp& popUp = makePopUp<BalancesPopUp>();
+    panel_->onPopUpOpened(popUp);
+    EXPECT_EQ(panelDepth(), raisedDepth());
+    engine::destroy(&popUp.gameObject());
+    step(2);
+    EXPECT_EQ(panel_->animationRequests(), 0);
+    EXPECT_EQ(panelDepth(), 13);
+}
+
+TEST_F(TopPanelTest, ADepthSetDuringAFlightWaitsUntilTheCounterLands) {
+    IConsumableAutoUpdate& coins = *panel_->coins()->autoUpdate();
+    coins.enableAnimationMode();
+    panel_->setDepth(13);
+    EXPECT_EQ(panel_->savedDepth(), 13);
+    EXPECT_EQ(panelDepth(), raisedDepth());
+    coins.disableAnimationMode();
+    EXPECT_EQ(panelDepth(), 13);
+}
+
+TEST_F(TopPanelTest, BlockingRaisesOncePerCounterAndUnblockingNeverGoesBelowNone) {
+    panel_->unblockAutoUpdate();
+    EXPECT_EQ(panel_->animationRequests(), 0);
+    panel_->blockAutoUpdate();
+    EXPECT_EQ(panel_->animationRequests(), 4);
+    for (IConsumablePrizeDestination* destination :
+         {panel_->coins(), panel_->energy(), panel_->experience(), panel_->crystals()}) {
+        EXPECT_EQ(static_cast<ConsumableAutoUpdate*>(destination->autoUpdate())->animationModeRequests(), 1);
+    }
+    panel_->unblockAutoUpdate();
+    EXPECT_EQ(panel_->animationRequests(), 0);
+}
+
+TEST_F(TopPanelTest, EachButtonOpensItsScreenAndCrystalsAndShopTheSameStore) {
+    panel_->_coins.button()->onClick();
+    panel_->_energy.button()->onClick();
+    panel_->_experience.button()->onClick();
+    panel_->_crystals.button()->onClick();
+    panel_->shopButton->onClick();
+    EXPECT_EQ(opened_, (std::vector<std::string>{"tasks", "energy", "experience", "store", "store"}));
+}
+
+TEST_F(TopPanelTest, ACounterFollowsItsBalanceExceptWhileAPrizeFlies) {
+    BalanceCounter& counter = balanceCounter(panel_->_coins);
+    EXPECT_EQ(counter.label->text(), "120");
+    counter.enableAnimationMode();
+    coins_ = 150;
+    step();
+    EXPECT_EQ(counter.label->text(), "120") << "frozen while the coins fly";
+    counter.addCount(30);
+    EXPECT_EQ(counter.label->text(), "150");
+    counter.disableAnimationMode();
+    coins_ = 90;
+    step();
+    EXPECT_EQ(counter.label->text(), "90");
+}
+
+TEST_F(TopPanelTest, ACounterMakesItsFlyingPiece) {
+    IConsumablePrizeFlyingPiece* piece = panel_->crystals()->autoUpdate()->createPrizePiece();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_NE(panel_->crystals()->destination(), nullptr);
+}
+
+TEST_F(TopPanelTest, AGonePanelLeavesItsCountersFree) {
+    BalanceCounter& counter = balanceCounter(panel_->_energy);
+    EXPECT_EQ(counter.topPanel, panel_);
+    engine::destroy(panel_);
+    step();
+    EXPECT_EQ(counter.topPanel, nullptr);
+    counter.enableAnimationMode();
+    counter.disableAnimationMode();
+}
+
+}  // namespace
+}  // namespace bw
