@@ -124,7 +124,8 @@ void SaleManager::finishActiveSaleIfNeeded() {
 }
 
 void SaleManager::updateSalesStatuses() {
-    for (const auto& [id, factory] : availableSales_) {
+    for (const auto& available : availableSales_) {
+        const std::string& id = available.first;
         const SaleStatus status = getSaleStatusById(id);
         auto& list = *availableSalesPriorityList_;
         const auto entry = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.first == id; });
