@@ -57,6 +57,7 @@ void MergeLevelScene::registerScene(engine::SceneManager& scenes, engine::Object
     registerBoardTemplates(templates, assets);
     registerTaskRowTemplate(templates);
     registerTopPanelTemplates(templates);
+    registerToastTemplate(templates);
     scenes.registerScene(kSceneName, [](engine::GameObject& root) { buildLayout(root); });
     MergeLevelSceneOpener::install(&MergeLevelScene::openScene);
 }

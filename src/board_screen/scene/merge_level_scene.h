@@ -28,6 +28,7 @@ namespace bw {
 class MergeLevelScene : public GameScene, public IScenePrizeDestinations {
 public:
     static constexpr const char* kSceneName = "MergeLevelScene";
+    static constexpr const char* kToastTemplate = "MergeLevelSceneToast";
     static constexpr const char* kOpenSceneTag = "MergeLevelScene::openScene";
     static constexpr const char* kBeforeStartTaskId = "MergeLevelScene.onBeforeStart";
 
@@ -56,6 +57,7 @@ public:
     static void registerScene(engine::SceneManager& scenes, engine::ObjectTemplates& templates);
     // Builds the scene's object tree under `root` and answers its scene component.
     static MergeLevelScene& buildLayout(engine::GameObject& root);
+    static void registerToastTemplate(engine::ObjectTemplates& templates);
 
     void init(Params args);
     const Params& params() const { return params_; }

@@ -7,6 +7,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui_root.h"
 #include "shell/loading_scene/plain_widgets.h"
+#include "shell/views/toast_viewer.h"
+#include "shell/widgets/candy_label.h"
 
 namespace bw {
 
@@ -26,6 +28,9 @@ constexpr float kButtonRowY = -835.0f;
 constexpr int kButtonSize = 180;
 constexpr float kTasksY = 735.0f;
 constexpr float kTopPanelY = 885.0f;
+constexpr float kToastY = 300.0f;
+constexpr int kToastWidth = 900;
+constexpr int kToastHeight = 110;
 
 const render::Color kInk = render::Color::fromBytes(52, 40, 30);
 const render::Color kPaper = render::Color::fromBytes(250, 240, 220);
@@ -113,7 +118,26 @@ PendingContentView& addPendingContent(engine::GameObject& parent) {
     return *pending;
 }
 
+// The scene's toasts rise from below the top panel.
+ToastViewer& addToastViewer(engine::GameObject& root) {
+    engine::GameObject& object = placeObject("Toasts", root, 0.0f, 0.0f);
+    auto* viewer = object.addComponent<ToastViewer>();
+    viewer->templateToastLabel = MergeLevelScene::kToastTemplate;
+    viewer->panel = object.addComponent<ui::Panel>();
+    viewer->toastStartPoint = &placeObject("ToastStart", object, 0.0f, kToastY);
+    return *viewer;
+}
+
 }  // namespace
+
+void MergeLevelScene::registerToastTemplate(engine::ObjectTemplates& templates) {
+    templates.registerTemplate(kToastTemplate, [](engine::TemplateInstance& toast) {
+        addBlock(*toast.root, kToastWidth, kToastHeight, kInk, 0);
+        ui::Label& label = addLabel(placeObject("Text", *toast.root, 0.0f, 0.0f), "", 40, kPaper, 1);
+        label.setSize(kToastWidth - 40, kToastHeight - 20);
+        label.gameObject().addComponent<CandyLabel>();
+    });
+}
 
 MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     ui::addUiRoot(root);
@@ -146,6 +170,7 @@ MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     scene->backToMainSceneButton = &back;
     scene->inventoryButton = &withTutorial(inventory);
     scene->topPanel = &buildTopPanel(root, kTopPanelY);
+    scene->setToastViewer(&addToastViewer(root));
     engine::GameObject& flights = placeObject("FlyAnimations", root, 0.0f, 0.0f);
     scene->flyAnimation = flights.addComponent<SceneFlyAnimationViewer>(*flights.addComponent<UTweenManager>(),
                                                                         *flights.addComponent<ui::Panel>());
