@@ -88,20 +88,21 @@ std::string starPath(float cx, float cy, float outer, float inner, int points, f
 Svg::Svg(int width, int height) : width_(width), height_(height) {}
 
 std::string Svg::linearGradient(Rgb top, Rgb bottom, float topOpacity, float bottomOpacity) {
-    const std::string id = fmt::format("g{}", nextId_++);
-    defs_ += fmt::format(
-        "<linearGradient id=\"{}\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"{}\" "
-        "stop-opacity=\"{}\"/><stop offset=\"1\" stop-color=\"{}\" stop-opacity=\"{}\"/></linearGradient>\n",
-        id, top.hex(), num(topOpacity), bottom.hex(), num(bottomOpacity));
-    return fmt::format("url(#{})", id);
+    return twoStopGradient("linearGradient", R"(x1="0" y1="0" x2="0" y2="1")", top, bottom, topOpacity, bottomOpacity);
 }
 
 std::string Svg::radialGradient(Rgb centre, Rgb edge, float centreOpacity, float edgeOpacity) {
+    return twoStopGradient("radialGradient", R"(cx="0.4" cy="0.35" r="0.7")", centre, edge, centreOpacity,
+                           edgeOpacity);
+}
+
+std::string Svg::twoStopGradient(std::string_view element, std::string_view geometry, Rgb first, Rgb last,
+                                 float firstOpacity, float lastOpacity) {
     const std::string id = fmt::format("g{}", nextId_++);
     defs_ += fmt::format(
-        "<radialGradient id=\"{}\" cx=\"0.4\" cy=\"0.35\" r=\"0.7\"><stop offset=\"0\" stop-color=\"{}\" "
-        "stop-opacity=\"{}\"/><stop offset=\"1\" stop-color=\"{}\" stop-opacity=\"{}\"/></radialGradient>\n",
-        id, centre.hex(), num(centreOpacity), edge.hex(), num(edgeOpacity));
+        "<{0} id=\"{1}\" {2}><stop offset=\"0\" stop-color=\"{3}\" stop-opacity=\"{4}\"/><stop offset=\"1\" "
+        "stop-color=\"{5}\" stop-opacity=\"{6}\"/></{0}>\n",
+        element, id, geometry, first.hex(), num(firstOpacity), last.hex(), num(lastOpacity));
     return fmt::format("url(#{})", id);
 }
 

@@ -49,6 +49,9 @@ public:
     std::string finish() const;
 
 private:
+    // A gradient element of two stops in the definitions; answers its fill reference.
+    std::string twoStopGradient(std::string_view element, std::string_view geometry, Rgb first, Rgb last,
+                                float firstOpacity, float lastOpacity);
     int width_;
     int height_;
     int nextId_ = 0;

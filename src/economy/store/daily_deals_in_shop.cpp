@@ -38,20 +38,20 @@ std::string_view stateName(DailyOffersCount count) {
 
 DailyDealsInShop& DailyDealsInShop::create(engine::GameObject& parent, std::string_view name) {
     using namespace store_parts;
-    engine::GameObject& root = childAt(parent, std::string(name), 0.0f, 0.0f);
+    engine::GameObject& root = placeObject(std::string(name), parent, 0.0f, 0.0f);
     addSprite(root, "", kWidth, kHeight, render::Color::fromBytes(255, 244, 222), 1);
     auto* section = root.addComponent<DailyDealsInShop>();
 
     ui::Label& title =
-        addLabel(childAt(root, "Title", -150.0f, 235.0f), "", 560, 52, render::Color::fromBytes(110, 70, 40));
+        addBoldLabel(placeObject("Title", root, -150.0f, 235.0f), "", 560, 52, render::Color::fromBytes(110, 70, 40));
     section->offerTitle = title.gameObject().addComponent<CandyLabel>();
     ui::Label& timer =
-        addLabel(childAt(root, "Timer", 300.0f, 235.0f), "", 300, 40, render::Color::fromBytes(200, 80, 60));
+        addBoldLabel(placeObject("Timer", root, 300.0f, 235.0f), "", 300, 40, render::Color::fromBytes(200, 80, 60));
     auto* countdown = timer.gameObject().addComponent<BackwardTimer>();
     countdown->timerLabel = timer.gameObject().addComponent<CandyLabel>();
     section->offerTimer = countdown;
 
-    engine::GameObject& grid = childAt(root, "Grid", 0.0f, kRowY);
+    engine::GameObject& grid = placeObject("Grid", root, 0.0f, kRowY);
     for (std::size_t i = 0; i < kRows; ++i) {
         section->items.push_back(&DailyDealsItem::create(grid, "Row" + std::to_string(i), 0.0f, 0.0f));
     }
@@ -71,14 +71,14 @@ DailyDealsInShop& DailyDealsInShop::create(engine::GameObject& parent, std::stri
     counts->rebuildCache();
     section->offersCountLayout = counts;
 
-    engine::GameObject& buy = childAt(root, "Buy", 0.0f, -215.0f);
+    engine::GameObject& buy = placeObject("Buy", root, 0.0f, -215.0f);
     ui::Sprite& face = addSprite(buy, "", 320, 96, render::Color::fromBytes(80, 170, 80), 4);
     buy.addComponent<ui::Button>();
     auto* button = buy.addComponent<CandyButton>();
     button->buttonStyle = CandyButton::Style::TitleOnly;
     button->labelText = "";
     button->background = &face;
-    button->label = &addLabel(childAt(buy, "Label", 0.0f, 0.0f), "", 280, 44, render::Color::white());
+    button->label = &addBoldLabel(placeObject("Label", buy, 0.0f, 0.0f), "", 280, 44, render::Color::white());
     section->buyOfferButton = button;
     return *section;
 }

@@ -62,11 +62,11 @@ std::string_view stateName(DailyDealsRewardType type) {
 }
 
 DailyDealsItem& DailyDealsItem::create(engine::GameObject& parent, std::string_view name, float x, float y) {
-    engine::GameObject& row = store_parts::childAt(parent, std::string(name), x, y);
+    engine::GameObject& row = placeObject(std::string(name), parent, x, y);
     auto* item = row.addComponent<DailyDealsItem>();
     auto* states = row.addComponent<StateLayout>();
     for (const DailyDealsRewardType type : kAllTypes) {
-        engine::GameObject& back = store_parts::childAt(row, "Back" + std::string(stateName(type)), 0.0f, 0.0f);
+        engine::GameObject& back = placeObject("Back" + std::string(stateName(type)), row, 0.0f, 0.0f);
         store_parts::addSprite(back, "", kWidth, kHeight, rowColor(type), 2);
         StateLayoutVariant state;
         state.id = std::string(stateName(type));
@@ -75,10 +75,10 @@ DailyDealsItem& DailyDealsItem::create(engine::GameObject& parent, std::string_v
     }
     states->rebuildCache();
     item->rewardAmountLayout = states;
-    item->rewardIcon = &store_parts::addSprite(store_parts::childAt(row, "Icon", 0.0f, 25.0f), "", 150, 150,
-                                               render::Color::white(), 3);
-    ui::Label& amount = store_parts::addLabel(store_parts::childAt(row, "Amount", 0.0f, -85.0f), "", kWidth - 30, 44,
-                                              render::Color::fromBytes(110, 70, 40));
+    item->rewardIcon =
+        &store_parts::addSprite(placeObject("Icon", row, 0.0f, 25.0f), "", 150, 150, render::Color::white(), 3);
+    ui::Label& amount = store_parts::addBoldLabel(placeObject("Amount", row, 0.0f, -85.0f), "", kWidth - 30, 44,
+                                                  render::Color::fromBytes(110, 70, 40));
     auto* label = amount.gameObject().addComponent<CandyLabel>();
     item->rewardAmountLabel = label;
     return *item;

@@ -21,7 +21,7 @@ constexpr float kButtonY = -150.0f;
 // A buy button: a coloured face, a main label and, for the paid styles, an icon beside the text.
 CandyButton& addBuyButton(engine::GameObject& slot, const std::string& name, CandyButton::Style style,
                           std::string_view title, render::Color face, std::string_view icon) {
-    engine::GameObject& object = childAt(slot, name, 0.0f, kButtonY);
+    engine::GameObject& object = placeObject(name, slot, 0.0f, kButtonY);
     ui::Sprite& background = addSprite(object, "", kButtonWidth, kButtonHeight, face, 4);
     object.addComponent<ui::Button>();
     auto* button = object.addComponent<CandyButton>();
@@ -31,12 +31,12 @@ CandyButton& addBuyButton(engine::GameObject& slot, const std::string& name, Can
     button->background = &background;
     // The amount styles draw their amount later, the others their title now; an icon sits left of the amount.
     const std::string text = button->isCoinsOnMainLabel() ? std::string() : Translation::_(title);
-    button->label = &addLabel(childAt(object, "Label", icon.empty() ? 0.0f : 30.0f, 0.0f), text, kButtonWidth - 80, 44,
-                              render::Color::white());
+    button->label = &addBoldLabel(placeObject("Label", object, icon.empty() ? 0.0f : 30.0f, 0.0f), text,
+                                  kButtonWidth - 80, 44, render::Color::white());
     if (!icon.empty()) {
         button->hasRightIcon = true;
         button->rightIconPlace =
-            &addSprite(childAt(object, "Icon", -70.0f, 0.0f), icon, 56, 56, render::Color::white(), 5);
+            &addSprite(placeObject("Icon", object, -70.0f, 0.0f), icon, 56, 56, render::Color::white(), 5);
     }
     return *button;
 }
@@ -58,17 +58,17 @@ std::string_view stateName(FlashSaleItemMode mode) {
 }
 
 FlashSaleItem& FlashSaleItem::create(engine::GameObject& parent, std::string_view name) {
-    engine::GameObject& slot = childAt(parent, std::string(name), 0.0f, 0.0f);
+    engine::GameObject& slot = placeObject(std::string(name), parent, 0.0f, 0.0f);
     addSprite(slot, "", kWidth, kHeight, render::Color::fromBytes(255, 244, 222), 1);
-    addSprite(childAt(slot, "LogoBack", 0.0f, 50.0f), "", 220, 220, render::Color::fromBytes(240, 222, 190), 2);
+    addSprite(placeObject("LogoBack", slot, 0.0f, 50.0f), "", 220, 220, render::Color::fromBytes(240, 222, 190), 2);
     auto* item = slot.addComponent<FlashSaleItem>();
-    item->itemLogo = &addSprite(childAt(slot, "Logo", 0.0f, 50.0f), "", 190, 190, render::Color::white(), 3);
+    item->itemLogo = &addSprite(placeObject("Logo", slot, 0.0f, 50.0f), "", 190, 190, render::Color::white(), 3);
     item->leftItemsCount =
-        &addLabel(childAt(slot, "Left", -20.0f, 185.0f), "", 220, 36, render::Color::fromBytes(110, 70, 40));
+        &addBoldLabel(placeObject("Left", slot, -20.0f, 185.0f), "", 220, 36, render::Color::fromBytes(110, 70, 40));
 
-    engine::GameObject& info = childAt(slot, "Info", 115.0f, 185.0f);
+    engine::GameObject& info = placeObject("Info", slot, 115.0f, 185.0f);
     addSprite(info, "", 50, 50, render::Color::fromBytes(90, 150, 220), 4);
-    addLabel(childAt(info, "Label", 0.0f, 0.0f), "i", 40, 34, render::Color::white());
+    addBoldLabel(placeObject("Label", info, 0.0f, 0.0f), "i", 40, 34, render::Color::white());
     item->infoButton = info.addComponent<ui::Button>();
 
     item->purchaseButtonCrystals = &addBuyButton(slot, "Crystals", CandyButton::Style::CrystalsOnly, "",
@@ -77,10 +77,10 @@ FlashSaleItem& FlashSaleItem::create(engine::GameObject& parent, std::string_vie
                                               render::Color::fromBytes(150, 90, 200), "");
     item->purchaseButtonFree =
         &addBuyButton(slot, "Free", CandyButton::Style::TitleOnly, "Free", render::Color::fromBytes(80, 170, 80), "");
-    engine::GameObject& soldOut = childAt(slot, "SoldOut", 0.0f, kButtonY);
+    engine::GameObject& soldOut = placeObject("SoldOut", slot, 0.0f, kButtonY);
     addSprite(soldOut, "", kButtonWidth, kButtonHeight, render::Color::fromBytes(170, 160, 150), 4);
-    addLabel(childAt(soldOut, "Label", 0.0f, 0.0f), Translation::_("Sold out"), kButtonWidth - 40, 40,
-             render::Color::white());
+    addBoldLabel(placeObject("Label", soldOut, 0.0f, 0.0f), Translation::_("Sold out"), kButtonWidth - 40, 40,
+                 render::Color::white());
 
     auto* states = slot.addComponent<StateLayout>();
     const auto variant = [](FlashSaleItemMode mode, engine::GameObject& shown) {
