@@ -108,6 +108,7 @@ void Scheduler::shutdown() {
         pool.swap(pool_);
     }
     pool.reset();
+    shutdownSource_.cancel();
 
     for (int round = 0; round < kShutdownRounds; ++round) {
         std::vector<std::function<void()>> work;

@@ -37,6 +37,9 @@ public:
     // Joins the thread pool, then runs posted work and abandons every wait (their awaiters see
     // OperationCanceled) until nothing is left. Later waits are abandoned at once. Called by the destructor.
     void shutdown();
+    // Canceled when shutdown begins: for awaits that only a running game would complete (a log-in waiting
+    // for the player's retry), so their coroutines unwind instead of staying suspended.
+    CancellationToken shutdownToken() const { return shutdownSource_.token(); }
 
     // Unique in the process.
     std::uint64_t id() const { return id_; }
@@ -79,6 +82,7 @@ private:
     double time_ = 0.0;
     std::vector<Wait> waits_;
     bool shuttingDown_ = false;
+    CancellationTokenSource shutdownSource_;
 
     std::atomic<int> poolJobsInFlight_ = 0;
     std::mutex postMutex_;

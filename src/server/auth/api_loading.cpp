@@ -3,6 +3,7 @@
 #include "core/callbacks/awaitable_callback.h"
 #include "core/ticker/each_second.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/async/scheduler.h"
 #include "platform/engine/log.h"
 #include "platform/engine/settings.h"
 #include "server/api/device_token.h"
@@ -57,7 +58,7 @@ async::Task<ApiAuthenticateResult> ApiLoading::authenticateUsingDataAsync() {
 }
 
 async::Task<> ApiLoading::performApiAuth() {
-    AwaitableCallback<int> loggedIn;
+    AwaitableCallback<int> loggedIn(async::Scheduler::require().shutdownToken());
     callback = [fire = loggedIn.callback()] { fire(0); };
     tryToAuthenticate();
     auto waiting = loggedIn.Async();

@@ -1,6 +1,7 @@
 #include "platform/async/scheduler.h"
 
 #include "frame_stepper.h"
+#include "platform/async/completion_source.h"
 #include "platform/async/task.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,32 @@ TEST(Scheduler, ShutdownCancelsWaitsThatAreStillPending) {
         FrameStepper frames;
         task = body();
         frames.step();
+        EXPECT_FALSE(task.isCompleted());
+    }
+    EXPECT_TRUE(canceled);
+    EXPECT_TRUE(task.isCanceled());
+}
+
+TEST(Scheduler, ShutdownCancelsItsTokenSoAnAwaitNothingWouldCompleteUnwinds) {
+    bool canceled = false;
+    auto body = [&](CancellationToken token) -> Task<> {
+        CompletionSource<int> orCanceled;
+        CancellationRegistration registration =
+            token.registerCallback([orCanceled]() mutable { orCanceled.trySetCanceled(); });
+        try {
+            co_await orCanceled.task();
+        } catch (const OperationCanceled&) {
+            canceled = true;
+            throw;
+        }
+    };
+    Task<> task;
+    {
+        FrameStepper frames;
+        const CancellationToken token = Scheduler::require().shutdownToken();
+        task = body(token);
+        frames.step();
+        EXPECT_FALSE(token.isCancellationRequested());
         EXPECT_FALSE(task.isCompleted());
     }
     EXPECT_TRUE(canceled);
