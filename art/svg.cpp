@@ -92,8 +92,7 @@ std::string Svg::linearGradient(Rgb top, Rgb bottom, float topOpacity, float bot
 }
 
 std::string Svg::radialGradient(Rgb centre, Rgb edge, float centreOpacity, float edgeOpacity) {
-    return twoStopGradient("radialGradient", R"(cx="0.4" cy="0.35" r="0.7")", centre, edge, centreOpacity,
-                           edgeOpacity);
+    return twoStopGradient("radialGradient", R"(cx="0.4" cy="0.35" r="0.7")", centre, edge, centreOpacity, edgeOpacity);
 }
 
 std::string Svg::twoStopGradient(std::string_view element, std::string_view geometry, Rgb first, Rgb last,

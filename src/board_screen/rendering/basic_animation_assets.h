@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/sound/game_sounds.h"
 #include "platform/audio/audio_clip.h"
 
 namespace bw {
@@ -21,11 +22,11 @@ struct BasicAnimationAssets {
     std::string cloudTemplate = "CloudTemplate";
     std::string selectedCellSprite;
 
-    audio::AudioClipPtr soundMerge;
-    audio::AudioClipPtr soundCreateMergeObject;
-    audio::AudioClipPtr soundCreatorReady;
-    audio::AudioClipPtr soundBlockedMerge;
-    audio::AudioClipPtr soundSwapBlockedMerge;
+    audio::AudioClipPtr soundMerge = game_sounds::clip(game_sounds::kMerge);
+    audio::AudioClipPtr soundCreateMergeObject = game_sounds::clip(game_sounds::kCreateMergeObject);
+    audio::AudioClipPtr soundCreatorReady = game_sounds::clip(game_sounds::kCreatorReady);
+    audio::AudioClipPtr soundBlockedMerge = game_sounds::clip(game_sounds::kBlockedMerge);
+    audio::AudioClipPtr soundSwapBlockedMerge = game_sounds::clip(game_sounds::kSwapBlockedMerge);
 };
 
 }  // namespace bw

@@ -7,6 +7,8 @@
 #include "board_screen/scene/top_panel_layout.h"
 #include "content/tasks/task_manager.h"
 #include "content/tasks/world_task_controller.h"
+#include "core/sound/sound_manager.h"
+#include "core/ticker/each_second.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -157,6 +159,10 @@ void MergeLevelScene::onStartBeforeVisible() {
 
 void MergeLevelScene::onStartFullyVisible() {
     GameScene::onStartFullyVisible();
+    SoundManager::playEffect(Sound_LevelStart);
+    SoundManager::pauseBackgroundMusic();
+    EachSecond::waitSecondsInObject(*this, 0.7 * game_sounds::kLevelStartSeconds,
+                                    [music = Sound_BackgroundLevel] { SoundManager::playBackgroundMusic(music); });
     if (!manager_ || !manager_->isRunning()) return;
     manager_->performInitialActions();
     manager_->startTutorials();

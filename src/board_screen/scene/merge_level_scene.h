@@ -11,6 +11,7 @@
 #include "board_screen/scene/tasks_view.h"
 #include "board_screen/scene/top_panel.h"
 #include "core/callbacks/callback_types.h"
+#include "core/sound/game_sounds.h"
 #include "platform/engine/object_templates.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
@@ -46,6 +47,8 @@ public:
     engine::Ref<TopPanel> topPanel;
     // The flights of prizes to the top panel's counters.
     engine::Ref<SceneFlyAnimationViewer> flyAnimation;
+    audio::AudioClipPtr Sound_LevelStart = game_sounds::clip(game_sounds::kLevelStart);
+    audio::AudioClipPtr Sound_BackgroundLevel = game_sounds::clip(game_sounds::kBoardMusic);
 
     // Runs the scene's loading task in the loading scene.
     static void openScene(const Params& args);

@@ -2,6 +2,7 @@
 
 #include "board_screen/scene/task_panel_layout.h"
 #include "board_screen/scene/top_panel_layout.h"
+#include "core/sound/game_sounds.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
@@ -43,6 +44,7 @@ GGButton& addButton(engine::GameObject& parent, const char* name, float x, float
     addBlock(object, kButtonSize, kButtonSize, color, 1);
     object.addComponent<ui::Button>();
     auto* button = object.addComponent<GGButton>();
+    button->onClickSound = game_sounds::clip(game_sounds::kButtonClick);
     ui::Label& label = addLabel(placeObject("Label", object, 0.0f, 0.0f), text, 34, kInk, 2);
     label.setSize(kButtonSize - 12, 48);
     return *button;
@@ -71,6 +73,7 @@ GGButton& addActionButton(engine::GameObject& parent, const char* name, render::
     addBlock(object, kActionWidth, kActionHeight, color, 1);
     object.addComponent<ui::Button>();
     auto* button = object.addComponent<GGButton>();
+    button->onClickSound = game_sounds::clip(game_sounds::kButtonClick);
     ui::Label& label = addLabel(placeObject("Label", object, 0.0f, 0.0f), text, 34, kInk, 2);
     label.setSize(kActionWidth - 12, 48);
     if (value != nullptr) *value = &label;

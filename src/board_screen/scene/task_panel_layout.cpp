@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board_screen/scene/hero_single_task_widget.h"
+#include "core/sound/game_sounds.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
 #include "platform/ui/panel.h"
@@ -70,6 +71,7 @@ void buildRow(engine::TemplateInstance& instance) {
     button.addComponent<ui::BoxCollider>();
     button.addComponent<ui::Button>();
     row->completeTaskButton = button.addComponent<GGButton>();
+    row->completeTaskButton->onClickSound = game_sounds::clip(game_sounds::kButtonClick);
     addLabel(placeObject("Label", button, 0.0f, 0.0f), "Done", 28, render::Color::white(), 3).setSize(110, 40);
     button.setActive(false);
     instance.parts["completeButton"] = &button;

@@ -6,6 +6,7 @@
 
 #include "board_screen/scene/balance_counter.h"
 #include "core/resources/sprite_names.h"
+#include "core/sound/game_sounds.h"
 #include "economy/levels/experience_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
@@ -52,6 +53,7 @@ ConsumablePrizeDestination addCounter(engine::GameObject& parent, const CounterL
     addBlock(object, kCounterWidth, kCounterHeight, kPlate, 1);
     object.addComponent<ui::Button>();
     auto* button = object.addComponent<GGButton>();
+    button->onClickSound = game_sounds::clip(game_sounds::kButtonClick);
     engine::GameObject& icon = placeObject("Icon", object, -kCounterWidth / 2.0f + kIconSize / 2.0f + 8.0f, 0.0f);
     addBlock(icon, kIconSize, kIconSize, render::Color::fromBytes(255, 255, 255), 2).setSprite(look.icon);
     icon.addComponent<UTweenable>();
@@ -90,6 +92,7 @@ TopPanel& buildTopPanel(engine::GameObject& parent, float y) {
     addBlock(shop, kShopSize, kCounterHeight, kPlate, 1);
     shop.addComponent<ui::Button>();
     topPanel->shopButton = shop.addComponent<GGButton>();
+    topPanel->shopButton->onClickSound = game_sounds::clip(game_sounds::kButtonClick);
     ui::Label& shopLabel = addLabel(placeObject("Label", shop, 0.0f, 0.0f), "Shop", 30, kInk, 3);
     shopLabel.setSize(kShopSize - 8, 44);
     return *topPanel;

@@ -1,5 +1,6 @@
 #include "shell/popups/pop_up_layout.h"
 
+#include "core/sound/game_sounds.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
@@ -76,7 +77,9 @@ GGButton& addCloseButton(engine::GameObject& parent, float x, float y) {
     cross->setDepth(kCloseDepth);
     cross->setText("X");
     object.addComponent<ui::Button>();
-    return *object.addComponent<GGButton>();
+    GGButton& button = *object.addComponent<GGButton>();
+    button.onClickSound = game_sounds::clip(game_sounds::kButtonClick);
+    return button;
 }
 
 // A darker edge around the frame background, following its size.

@@ -9,8 +9,10 @@
 #include "board_screen/scene/merge_basic_animation.h"
 #include "board_screen/scene/merge_move.h"
 #include "board_screen/scene/tutorial_arrow_widget.h"
+#include "platform/audio/recording_output.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object_templates.h"
+#include "platform/engine/preferences.h"
 #include "support/engine_fixture.h"
 
 namespace bw {
@@ -186,6 +188,25 @@ TEST_F(BoardViewTest, AFadingLabelShowsItsFirstTextAtOnceAndCrossFadesLaterOnes)
     step(2);
     EXPECT_EQ(label->text(), "") << "an empty text hides at once";
     EXPECT_EQ(fading->text(), "");
+}
+
+TEST_F(BoardViewTest, EachBoardSoundPlaysItsClipOnce) {
+    engine::Preferences::setCurrent(nullptr);
+    auto owned = std::make_unique<audio::RecordingOutput>();
+    audio::RecordingOutput& output = *owned;
+    audio::AudioOutput::setCurrent(std::move(owned));
+    const std::pair<BoardSound, std::string> cases[] = {
+        {BoardSound::Merge, "board/merge"},
+        {BoardSound::CreateMergeObject, "board/create_item"},
+        {BoardSound::BlockedMerge, "board/blocked_merge"},
+        {BoardSound::SwapBlockedMerge, "board/swap_blocked"},
+    };
+    for (const auto& [sound, clip] : cases) {
+        output.clearEvents();
+        view_->playSound(sound);
+        EXPECT_EQ(output.oneShots(), std::vector<std::string>{clip});
+    }
+    audio::AudioOutput::setCurrent(nullptr);
 }
 
 }  // namespace

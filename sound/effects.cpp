@@ -1,0 +1,119 @@
+#include "effects.h"
+
+namespace bw::sound {
+
+namespace {
+
+Samples normalised(Samples samples) {
+    normalisePeak(samples, kEffectPeak);
+    return samples;
+}
+
+// A struck bell: a quick attack, a ringing decay and a few soft overtones.
+Tone bell(int midiNote, double seconds, double decay, float gain = 1.0f) {
+    Tone tone;
+    tone.frequency = noteHz(midiNote);
+    tone.seconds = seconds;
+    tone.decay = decay;
+    tone.gain = gain;
+    tone.release = 0.03;
+    tone.partials = {{1.0, 1.0f}, {2.0, 0.35f}, {3.0, 0.12f}, {4.2, 0.05f}};
+    return tone;
+}
+
+}  // namespace
+
+Samples mergeChime() {
+    Samples out = silence(0.45);
+    addTone(out, 0.0, bell(76, 0.38, 0.12, 0.8f));
+    addTone(out, 0.07, bell(83, 0.38, 0.16));
+    return normalised(std::move(out));
+}
+
+Samples itemPop() {
+    Samples out = silence(0.18);
+    Tone pop;
+    pop.frequency = 320.0;
+    pop.glideTo = 880.0;
+    pop.glideSeconds = 0.07;
+    pop.seconds = 0.18;
+    pop.decay = 0.05;
+    pop.partials = {{1.0, 1.0f}, {2.0, 0.2f}};
+    addTone(out, 0.0, pop);
+    return normalised(std::move(out));
+}
+
+Samples creatorReadyArpeggio() {
+    Samples out = silence(0.7);
+    const int notes[] = {84, 88, 91};
+    for (int i = 0; i < 3; ++i) addTone(out, 0.08 * i, bell(notes[i], 0.7 - 0.08 * i, 0.2, 0.7f + 0.15f * i));
+    return normalised(std::move(out));
+}
+
+Samples blockedThud() {
+    Samples out = silence(0.3);
+    Tone thud;
+    thud.frequency = 140.0;
+    thud.glideTo = 55.0;
+    thud.glideSeconds = 0.12;
+    thud.seconds = 0.3;
+    thud.decay = 0.09;
+    addTone(out, 0.0, thud);
+    Random random(7);
+    Noise knock;
+    knock.seconds = 0.08;
+    knock.gain = 0.6f;
+    knock.decay = 0.025;
+    knock.lowpassFrom = knock.lowpassPeak = knock.lowpassTo = 400.0;
+    addNoise(out, 0.0, knock, random);
+    return normalised(std::move(out));
+}
+
+Samples swapSwoosh() {
+    Samples out = silence(0.32);
+    Random random(11);
+    Noise swoosh;
+    swoosh.seconds = 0.32;
+    swoosh.attack = 0.12;
+    swoosh.release = 0.18;
+    swoosh.lowpassFrom = 300.0;
+    swoosh.lowpassPeak = 3200.0;
+    swoosh.lowpassTo = 400.0;
+    addNoise(out, 0.0, swoosh, random);
+    return normalised(std::move(out));
+}
+
+Samples buttonTick() {
+    Samples out = silence(0.06);
+    Tone tick;
+    tick.frequency = 1800.0;
+    tick.seconds = 0.06;
+    tick.attack = 0.001;
+    tick.decay = 0.012;
+    tick.partials = {{1.0, 1.0f}, {2.0, 0.3f}};
+    addTone(out, 0.0, tick);
+    return normalised(std::move(out));
+}
+
+Samples taskStartChime() {
+    Samples out = silence(0.9);
+    addTone(out, 0.0, bell(79, 0.8, 0.3, 0.7f));
+    addTone(out, 0.0, bell(86, 0.8, 0.3, 0.5f));
+    addTone(out, 0.1, bell(91, 0.8, 0.35));
+    return normalised(std::move(out));
+}
+
+Samples levelStartJingle(double seconds) {
+    Samples out = silence(seconds);
+    const int rising[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) addTone(out, 0.12 * i, bell(rising[i], 0.5, 0.16, 0.8f));
+    const double chordStart = 0.5;
+    for (int note : {72, 76, 79, 84}) {
+        Tone held = bell(note, seconds - chordStart, 0.35, 0.45f);
+        held.release = 0.25;
+        addTone(out, chordStart, held);
+    }
+    return normalised(std::move(out));
+}
+
+}  // namespace bw::sound
