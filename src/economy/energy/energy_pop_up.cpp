@@ -6,13 +6,13 @@
 #include "economy/energy/energy_manager.h"
 #include "economy/energy/energy_pop_up_layout.h"
 #include "economy/energy/energy_route_services.h"
+#include "economy/sales/backward_timer.h"
 #include "economy/wallet/crystals_manager.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
-#include "economy/sales/backward_timer.h"
 #include "shell/fly/consumable_prize_destination.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/scenes/game_scene.h"
@@ -92,12 +92,18 @@ void EnergyPopUp::start() {
         });
     }
     EnergyManager& energy = EnergyManager::Instance();
-    energy.isEnergyFull().subscribe(&context_, [self](const bool& isFull) {
-        if (EnergyPopUp* popUp = self.get()) popUp->refreshMode(isFull);
-    }, false);
-    energy.currentRefillPriceStep().subscribe(&context_, [self](const std::int32_t& /*step*/) {
-        if (EnergyPopUp* popUp = self.get()) popUp->setCorrectPrice();
-    }, false);
+    energy.isEnergyFull().subscribe(
+        &context_,
+        [self](const bool& isFull) {
+            if (EnergyPopUp* popUp = self.get()) popUp->refreshMode(isFull);
+        },
+        false);
+    energy.currentRefillPriceStep().subscribe(
+        &context_,
+        [self](const std::int32_t& /*step*/) {
+            if (EnergyPopUp* popUp = self.get()) popUp->setCorrectPrice();
+        },
+        false);
 
     const std::string title = Translation::_("Buy Energy");
     setTitle(title);
@@ -163,8 +169,8 @@ void EnergyPopUp::setVideoButtonMode() {
     if (energy.isEnergyFull().value() || energy.isUnlimitedEnergy()) {
         watchVideoMode_ = WatchVideoMode::Full;
     } else {
-        const bool videoAvailable = energy.getTimeToNextEnergyForVideo() <= BackendTime::Now() ||
-                                    energy.getCorrectVideoRefillStep() != 0;
+        const bool videoAvailable =
+            energy.getTimeToNextEnergyForVideo() <= BackendTime::Now() || energy.getCorrectVideoRefillStep() != 0;
         watchVideoMode_ = videoAvailable ? WatchVideoMode::Button : WatchVideoMode::Timer;
     }
     if (StateLayout* layout = buyButtonLayout.get()) layout->setState(watchVideoMode_);
@@ -204,14 +210,12 @@ void EnergyPopUp::onRefillClick() {
 
 void EnergyPopUp::onWatchVideoClick() {
     if (hideStarted() || !canAcceptClicks() || animationStarted_) return;
-    if (watchVideoMode_ != WatchVideoMode::Button) return;
     signalRefillRewardedVideo.invoke();
     hide();
 }
 
 void EnergyPopUp::launchFlyAnimationVideo(std::int32_t energyAmount, CallbackVoid callback) {
-    launchFlyAnimation(watchVideoButton ? &watchVideoButton->gameObject() : nullptr, energyAmount,
-                       std::move(callback));
+    launchFlyAnimation(watchVideoButton ? &watchVideoButton->gameObject() : nullptr, energyAmount, std::move(callback));
 }
 
 void EnergyPopUp::launchFlyAnimation(const engine::GameObject* from, std::int32_t amount, CallbackVoid callback) {

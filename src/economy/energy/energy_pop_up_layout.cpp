@@ -160,9 +160,9 @@ void buildEnergyPopUp(engine::GameObject& root) {
     engine::GameObject& unlimited = placeObject("Unlimited", content, 0.0f, kStateY);
     addBlock(placeObject("Icon", unlimited, -200.0f, 0.0f), 110, 110, kWhite, 5).setSprite(sprite_names::kPanelEnergy);
     popUp->unlimitedEnergyTimer = &addTimer(unlimited, addText(unlimited, "Time", 60.0f, 0.0f, 400, 64));
-    popUp->stateLayout = &addLayout(placeObject("ModeLayout", content, 0.0f, 0.0f), {variant(stateName(Mode::Full), {&full}),
-                                              variant(stateName(Mode::NotFull), {}),
-                                              variant(stateName(Mode::Unlimited), {&unlimited})});
+    popUp->stateLayout = &addLayout(placeObject("ModeLayout", content, 0.0f, 0.0f),
+                                    {variant(stateName(Mode::Full), {&full}), variant(stateName(Mode::NotFull), {}),
+                                     variant(stateName(Mode::Unlimited), {&unlimited})});
 }
 
 }  // namespace bw

@@ -46,22 +46,33 @@ void EnergyQuantityAutoUpdate::start() {
     }
     EnergyManager& energy = EnergyManager::Instance();
     const engine::Ref<EnergyQuantityAutoUpdate> self(this);
-    energy.energyAmount().subscribe(&context_, [self](const std::int32_t& count) {
-        if (self) self->updateCount(count);
-    }, false);
-    energy.isEnergyFull().subscribe(&context_, [self](const bool& isFull) {
-        if (self) self->toggleTimer(isFull);
-    }, false);
-    energy.isUnlimitedEnergySubject().subscribe(&context_, [self](const bool& isUnlimited) {
-        if (self) self->updateEnergyState(isUnlimited);
-    }, false);
-    timerUpdateSubject_ = MergeBehaviorSubjects::merge(SubjectGenerators::eachSecond(), energy.isEnergyFull(),
-                                                       [](const int& second, const bool& isFull) {
-                                                           return isFull ? 0 : second;
-                                                       });
-    timerUpdateSubject_->subscribe(&context_, [self](const int& /*second*/) {
-        if (self) self->updateTimer();
-    }, false);
+    energy.energyAmount().subscribe(
+        &context_,
+        [self](const std::int32_t& count) {
+            if (self) self->updateCount(count);
+        },
+        false);
+    energy.isEnergyFull().subscribe(
+        &context_,
+        [self](const bool& isFull) {
+            if (self) self->toggleTimer(isFull);
+        },
+        false);
+    energy.isUnlimitedEnergySubject().subscribe(
+        &context_,
+        [self](const bool& isUnlimited) {
+            if (self) self->updateEnergyState(isUnlimited);
+        },
+        false);
+    timerUpdateSubject_ =
+        MergeBehaviorSubjects::merge(SubjectGenerators::eachSecond(), energy.isEnergyFull(),
+                                     [](const int& second, const bool& isFull) { return isFull ? 0 : second; });
+    timerUpdateSubject_->subscribe(
+        &context_,
+        [self](const int& /*second*/) {
+            if (self) self->updateTimer();
+        },
+        false);
     TopPanelConsumableAutoUpdate::start();
 }
 

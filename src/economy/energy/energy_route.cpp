@@ -7,6 +7,7 @@
 #include "economy/energy/energy_route_services.h"
 #include "economy/levels/experience_manager.h"
 #include "economy/wallet/ensure_enough_routes.h"
+#include "platform/async/scheduler.h"
 #include "platform/engine/log.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/scenes/game_scene_extensions.h"
@@ -77,15 +78,15 @@ void EnergyRoute::showEnergyPopUp(bool isTutorial, bool successVideoWatch, std::
         return;
     }
     EnergyRouteServices::current().logOpenEnergyPopUp();
-    EnergyPopUp::createPopUp(scene, isTutorial,
-                             [self = shared_from_this(), successVideoWatch, energyForVideo](EnergyPopUp* popUp) {
-                                 if (!popUp) {
-                                     engine::Log::warning("[EnergyRoute] the energy pop-up did not open; the flow ends");
-                                     self->abandon();
-                                     return;
-                                 }
-                                 self->connect(*popUp, successVideoWatch, energyForVideo);
-                             });
+    EnergyPopUp::createPopUp(
+        scene, isTutorial, [self = shared_from_this(), successVideoWatch, energyForVideo](EnergyPopUp* popUp) {
+            if (!popUp) {
+                engine::Log::warning("[EnergyRoute] the energy pop-up did not open; the flow ends");
+                self->abandon();
+                return;
+            }
+            self->connect(*popUp, successVideoWatch, energyForVideo);
+        });
 }
 
 void EnergyRoute::connect(EnergyPopUp& popUp, bool successVideoWatch, std::int32_t energyForVideo) {
@@ -99,23 +100,22 @@ void EnergyRoute::connect(EnergyPopUp& popUp, bool successVideoWatch, std::int32
     if (!successVideoWatch) return;
     const engine::Ref<EnergyPopUp> shown(&popUp);
     popUp.signalOnFullyVisible.addListener([self, shown, energyForVideo] {
-        if (EnergyPopUp* current = shown.get()) current->launchFlyAnimationVideo(energyForVideo, [self] {
-            self->cancel();
-        });
+        if (EnergyPopUp* current = shown.get())
+            current->launchFlyAnimationVideo(energyForVideo, [self] { self->cancel(); });
     });
 }
 
 void EnergyRoute::onRefillClick() {
     const std::int32_t price = EnergyManager::Instance().getCorrectRefillPrice();
-    EnsureEnoughCrystalsRoute::ensureEnough(price, PurchaseReferer(RefererCategory::EnergyPopUp, ""), currentEvent,
-                                            [self = shared_from_this()](bool enough) {
-                                                if (enough) {
-                                                    self->refillEnergyAndContinue(
-                                                        EnergyManager::Instance().getCorrectRefillPrice());
-                                                } else {
-                                                    self->showEnergyPopUp(false, false, 0);
-                                                }
-                                            });
+    EnsureEnoughCrystalsRoute::ensureEnough(
+        price, PurchaseReferer(RefererCategory::EnergyPopUp, ""), currentEvent,
+        [self = shared_from_this()](bool enough) {
+            if (enough) {
+                self->refillEnergyAndContinue(EnergyManager::Instance().getCorrectRefillPrice());
+            } else {
+                self->showEnergyPopUp(false, false, 0);
+            }
+        });
 }
 
 void EnergyRoute::refillEnergyAndContinue(std::int32_t price) {
@@ -132,7 +132,8 @@ void EnergyRoute::refillEnergyAndContinue(std::int32_t price) {
 void EnergyRoute::showRewardedVideo() {
     const std::int32_t amount = EnergyManager::Instance().getEnergyForVideo();
     EnergyRouteServices::current().showRewardedVideo(
-        amount, currentEvent, [self = shared_from_this(), amount](bool watched) { self->onVideoEnded(watched, amount); });
+        amount, currentEvent,
+        [self = shared_from_this(), amount](bool watched) { self->onVideoEnded(watched, amount); });
 }
 
 void EnergyRoute::onVideoEnded(bool watched, std::int32_t amount) {
@@ -159,7 +160,8 @@ void EnergyRoute::cancel() {
         callCallback(false);
         return;
     }
-    EnergyRouteServices::current().startEnergySale(_scene.get(), [self = shared_from_this()] { self->callCallback(false); });
+    EnergyRouteServices::current().startEnergySale(_scene.get(),
+                                                   [self = shared_from_this()] { self->callCallback(false); });
 }
 
 void EnergyRoute::abandon() {
@@ -181,6 +183,8 @@ void EnergyRoute::callCallback(bool success) {
 }
 
 void EnergyRoute::clearActiveRouteId() {
+    // A pop-up destroyed with the engine ends its flow after the engine's state has gone.
+    if (!async::Scheduler::current()) return;
     std::optional<crypto::Guid>& active = activeRoute.get();
     if (active && *active == routeId_) active.reset();
 }

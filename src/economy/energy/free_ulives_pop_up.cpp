@@ -12,8 +12,8 @@ MessagePopUp::Params FreeUlivesPopUp::params(std::int32_t hours, CallbackVoid on
     const std::string count = std::to_string(hours);
     if (hours > 1) {
         message.secondaryMessage = count + " " + Translation::_("hours");
-        message.message = Translation::_("Congratulations! You get free unlimited lives for {count} hours",
-                                         {{"count", count}});
+        message.message =
+            Translation::_("Congratulations! You get free unlimited lives for {count} hours", {{"count", count}});
     } else {
         message.secondaryMessage = count + " " + Translation::_("hour");
         message.message = Translation::_("Congratulations! You get free unlimited lives for 1 hour");

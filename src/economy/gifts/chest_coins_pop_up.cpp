@@ -54,8 +54,8 @@ void buildChestCoinsPopUp(engine::GameObject& root) {
     amount.setSize(220, 80);
     popUp->coinsLabel = &amount;
     popUp->claimButton = &addPopUpButton(content, "ClaimButton", 0.0f, kClaimY, "Claim");
-    popUp->iconsList = {"items/coins/4",   "items/chest-levelup/0", "items/toolbox-creator/0", "items/toy/3",
-                        "items/furniture/2", "items/flowerbed/2",   "items/pastry/3"};
+    popUp->iconsList = {"items/coins/4",     "items/chest-levelup/0", "items/toolbox-creator/0", "items/toy/3",
+                        "items/furniture/2", "items/flowerbed/2",     "items/pastry/3"};
     engine::GameObject& zone = placeObject("AnimationZone", root, 0.0f, 0.0f);
     popUp->animationZone = zone.addComponent<ui::Panel>();
 }

@@ -26,7 +26,13 @@ class CandyButton;
 class IConsumableAutoUpdate;
 class UTweenManager;
 
-enum class ChestCoins_Text : std::int32_t { Default = 0, Chest = 1, Shipment = 2, NeighbourPresent = 3, NeighbourReward = 4 };
+enum class ChestCoins_Text : std::int32_t {
+    Default = 0,
+    Chest = 1,
+    Shipment = 2,
+    NeighbourPresent = 3,
+    NeighbourReward = 4
+};
 enum class ChestCoins_Icon : std::int32_t {
     Default = 0,
     Chest = 1,

@@ -62,8 +62,8 @@ void buildModificationsRewardPopUp(engine::GameObject& root) {
         popUp->newDaySpritesPlaces.emplace_back(&addBlock(place, kItemSize, kItemSize, kWhite, 5));
     }
     auto* layout = items.addComponent<StateLayout>();
-    for (Mode mode : {Mode::OneItem, Mode::TwoItems, Mode::ThreeItems, Mode::FourItems, Mode::FiveItems,
-                      Mode::SixItems}) {
+    for (Mode mode :
+         {Mode::OneItem, Mode::TwoItems, Mode::ThreeItems, Mode::FourItems, Mode::FiveItems, Mode::SixItems}) {
         layout->variants.push_back(rowOf(mode, popUp->newDaySpritesPlaces));
     }
     layout->rebuildCache();

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "core/time/time_format_ms.h"
 #include "core/resources/sprite_names.h"
+#include "core/time/time_format_ms.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
@@ -205,8 +205,10 @@ void OpenGiftPopUp::initBoosters() {
         const float x = (static_cast<float>(i) - static_cast<float>(shown - 1) / 2.0f) * kBoosterSpacing;
         object->transform().setLocalPosition({x, 0.0f, 0.0f});
         object->transform().setLocalScale({kBoosterStartScale, kBoosterStartScale, 1.0f});
-        if (auto* icon = dynamic_cast<ui::Sprite*>(boosters[i].icon.get())) icon->setSprite(boosterIcon(giftBoosters_[i].first));
-        if (ui::Label* quantity = boosters[i].quantity.get()) quantity->setText(fmt::format("x{}", giftBoosters_[i].second));
+        if (auto* icon = dynamic_cast<ui::Sprite*>(boosters[i].icon.get()))
+            icon->setSprite(boosterIcon(giftBoosters_[i].first));
+        if (ui::Label* quantity = boosters[i].quantity.get())
+            quantity->setText(fmt::format("x{}", giftBoosters_[i].second));
     }
 }
 
