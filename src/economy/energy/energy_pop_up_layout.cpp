@@ -68,6 +68,11 @@ void addIcon(engine::GameObject& parent, std::string_view sprite, float x) {
     addBlock(placeObject("Icon", parent, x, 0.0f), 80, 80, kWhite, 5).setSprite(sprite);
 }
 
+// The sign of a video on its button.
+void addPlayMark(engine::GameObject& parent) {
+    addLabel(placeObject("Play", parent, 0.0f, 0.0f), "\xE2\x96\xB6", 84, kWhite, 6).setSize(120, 120);
+}
+
 StateLayoutVariant variant(std::string_view id, std::initializer_list<engine::GameObject*> shown) {
     StateLayoutVariant state;
     state.id = std::string(id);
@@ -140,13 +145,13 @@ void buildEnergyPopUp(engine::GameObject& root) {
     popUp->energyForVideoContainer = videoOffer.getComponent<ui::Sprite>();
     CandyButton& watch = addPopUpButton(videoOffer, "WatchVideoButton", 0.0f, kButtonY, "");
     watch.translateLabel = false;
-    addIcon(watch.gameObject(), sprite_names::kVideoIcon, 0.0f);
+    addPlayMark(watch.gameObject());
     popUp->watchVideoButton = &watch;
     engine::GameObject& videoTimer = placeObject("VideoTimer", videoOffer, 0.0f, kButtonY);
     popUp->energyForVideoTimer = &addTimer(videoTimer, addText(videoTimer, "Time", 0.0f, 0.0f, kOfferWidth - 40, 56));
     engine::GameObject& videoFull = placeObject("VideoFull", videoOffer, 0.0f, kButtonY);
     addBlock(videoFull, 420, 150, render::Color::fromBytes(170, 170, 170), 4);
-    addIcon(videoFull, sprite_names::kVideoIcon, 0.0f);
+    addPlayMark(videoFull);
     popUp->buyButtonLayout = &addLayout(videoOffer, {variant(stateName(WatchVideoMode::Button), {&watch.gameObject()}),
                                                      variant(stateName(WatchVideoMode::Timer), {&videoTimer}),
                                                      variant(stateName(WatchVideoMode::Full), {&videoFull})});

@@ -23,7 +23,7 @@ namespace bw {
 
 namespace {
 
-constexpr float kIconY = 260.0f;
+constexpr float kIconY = 235.0f;
 constexpr int kIconSize = 200;
 constexpr float kMainTextY = 40.0f;
 constexpr int kTextWidth = 720;

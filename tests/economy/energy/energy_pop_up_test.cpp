@@ -78,7 +78,8 @@ TEST_F(EnergyPopUpTest, TheOffersFollowTheEnergyState) {
         if (c.video == Video::Timer) {
             EXPECT_FALSE(popUp->energyForVideoTimer->timerLabel->text().empty());
         }
-        popUp->hide();
+        waitClickable(*popUp);
+        popUp->hideInitiated();
         waitGone<EnergyPopUp>();
     }
 }

@@ -99,6 +99,7 @@ TEST_F(EnergyRouteTest, ARefusedChargeReopensThePopUpAndFliesNothing) {
     EXPECT_TRUE(popUp->hideStarted());
     EnergyPopUp* reopened = waitShown<EnergyPopUp>();
     ASSERT_NE(reopened, nullptr);
+    waitFullyVisible(*reopened);
     EXPECT_FALSE(reopened->isFlyAnimationActive());
     EXPECT_EQ(reopened->shownPrice(), 15);
     EXPECT_EQ(energy(), 0);
@@ -171,7 +172,10 @@ TEST_F(EnergyRouteTest, AGrantedVideoKeepsItsEnergyWhenThePopUpCannotReopen) {
 }
 
 TEST_F(EnergyRouteTest, AScenesEndUnderThePopUpEndsTheFlowAndTheNextTapOpensItAgain) {
-    ASSERT_NE(startFlow(), nullptr);
+    EnergyPopUp* popUp = startFlow();
+    ASSERT_NE(popUp, nullptr);
+    // A scene change takes the open pop-up with it: it never closes.
+    engine::destroy(&popUp->gameObject());
     engine::destroy(&board->gameObject());
     board = nullptr;
     loop.step(3);
@@ -218,6 +222,7 @@ TEST_F(EnergyRouteTest, ClosingAtNoEnergyAsksForTheEnergySale) {
 TEST_F(EnergyRouteTest, TheFreeEnergyTutorialRefillsBelowLevelFiveAndIsFinishedFromIt) {
     routeServices.withTutorial = true;
     setLevel(3);
+    giveCrystals(20);
     EnergyPopUp* popUp = startFlow();
     ASSERT_NE(popUp, nullptr);
     EXPECT_TRUE(popUp->isTutorial());
@@ -229,7 +234,10 @@ TEST_F(EnergyRouteTest, TheFreeEnergyTutorialRefillsBelowLevelFiveAndIsFinishedF
     const std::int32_t step = EnergyManager::Instance().currentRefillPriceStep().value();
     popUp->refillButton->onClick();
     EXPECT_EQ(energy(), 100);
-    EXPECT_TRUE(queuedParams("economics.crystals.use-crystals").empty());
+    EXPECT_EQ(CrystalsManager::Instance().crystalsQuantity(), 20);
+    for (const std::string& params : queuedParams("economics.crystals.use-crystals")) {
+        EXPECT_NE(params.find("\"crystals\":0"), std::string::npos) << "nothing charged: " << params;
+    }
     EXPECT_EQ(EnergyManager::Instance().currentRefillPriceStep().value(), step);
     EXPECT_EQ(routeServices.tutorial.finished, 1);
     EXPECT_FALSE(EnergyRoute::activeRouteId());

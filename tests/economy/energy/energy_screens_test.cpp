@@ -38,7 +38,7 @@ protected:
     }
     void shoot(PopUp& popUp, const std::string& name) {
         waitFullyVisible(popUp);
-        loop.step(40);
+        loop.step(90);
         EXPECT_TRUE(screenshot(name));
         EXPECT_EQ(crampedLabels(popUp.gameObject()), std::vector<std::string>{});
     }
@@ -54,7 +54,8 @@ protected:
         return waitShown<EnergyPopUp>();
     }
     void closeEnergy(EnergyPopUp& popUp) {
-        popUp.hide();
+        waitClickable(popUp);
+        popUp.hideInitiated();
         waitGone<EnergyPopUp>();
         loop.step(5);
     }

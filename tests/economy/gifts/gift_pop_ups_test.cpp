@@ -37,7 +37,7 @@ protected:
         return gift;
     }
     static bool visible(const OpenGiftPopUp::BoosterWidget& booster) { return booster.object->activeInHierarchy(); }
-    float gameTime() const { return static_cast<float>(loop.engine.time().time()); }
+    float gameTime() { return static_cast<float>(loop.engine.time().time()); }
 };
 
 TEST_F(GiftPopUpsTest, ABigGiftShowsItsHoursFadesThemAndThenTheBoostersOneByOne) {
