@@ -2,6 +2,10 @@
 #include "board_screen/scene/merge_level_scene.h"
 #include "board_screen/tutorials/tutorial_manager.h"
 #include "display.h"
+#include "economy/energy/energy_pop_up.h"
+#include "economy/gifts/chest_coins_pop_up.h"
+#include "economy/gifts/modifications_reward_pop_up.h"
+#include "economy/gifts/open_gift_pop_up.h"
 #include "first_scene_watch.h"
 #include "frame_loop.h"
 #include "input_script.h"
@@ -21,6 +25,7 @@
 #include "shell/entry/launcher.h"
 #include "shell/loading_scene/load_game_services.h"
 #include "shell/loading_scene/loading_scene.h"
+#include "shell/popups/message_pop_up_designs.h"
 #include "shell/resources/global_icon_storage.h"
 #include "tools/startup/game_managers.h"
 #include "ui_tree_dump.h"
@@ -66,6 +71,11 @@ void installGame(bw::engine::Engine& engine) {
     bw::LoadingScene::registerScenes(engine.scenes());
     bw::ChooseLevelScene::registerScene(engine.scenes());
     bw::MissingItemPopUp::registerScene(engine.scenes());
+    bw::registerMessagePopUpDesigns(engine.scenes());
+    bw::EnergyPopUp::registerScene(engine.scenes());
+    bw::OpenGiftPopUp::registerScene(engine.scenes());
+    bw::ModificationsRewardPopUp::registerScene(engine.scenes());
+    bw::ChestCoinsPopUp::registerScene(engine.scenes());
     bw::MergeLevelScene::registerScene(engine.scenes(), engine.templates());
     bw::GlobalIconStorage::registerTemplates(engine.templates());
     bw::MapConfig::registerTemplates(engine.templates());

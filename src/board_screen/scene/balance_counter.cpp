@@ -1,6 +1,5 @@
 #include "board_screen/scene/balance_counter.h"
 
-#include "economy/energy/energy_manager.h"
 #include "economy/levels/experience_manager.h"
 #include "economy/wallet/coins_manager.h"
 #include "economy/wallet/crystals_manager.h"
@@ -23,10 +22,6 @@ std::int32_t BalanceCounter::coinsBalance() {
 
 std::int32_t BalanceCounter::crystalsBalance() {
     return CrystalsManager::hasInstance() ? CrystalsManager::Instance().crystalsQuantity() : -1;
-}
-
-std::int32_t BalanceCounter::energyBalance() {
-    return EnergyManager::hasInstance() ? EnergyManager::Instance().energyAmount().value() : -1;
 }
 
 std::int32_t BalanceCounter::experienceBalance() {

@@ -26,10 +26,9 @@ public:
     std::int32_t getCurrentCount() const override { return read ? read() : -1; }
     void updateDisplay(std::int32_t newCount) override;
 
-    // The readers of the four balances of the player record.
+    // The readers of the balances of the player record.
     static std::int32_t coinsBalance();
     static std::int32_t crystalsBalance();
-    static std::int32_t energyBalance();
     static std::int32_t experienceBalance();
     static std::int32_t playerLevel();
 

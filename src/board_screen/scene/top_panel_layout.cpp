@@ -5,8 +5,10 @@
 #include <string>
 
 #include "board_screen/scene/balance_counter.h"
+#include "board_screen/scene/top_panel_energy_counter.h"
 #include "core/resources/sprite_names.h"
 #include "core/sound/game_sounds.h"
+#include "economy/energy/energy_route.h"
 #include "economy/levels/experience_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
@@ -47,8 +49,9 @@ std::string experienceText(std::int32_t experience) {
     return fmt::format("{}  {}/{}", info.currentLevel, experience, info.nextLevelExperience);
 }
 
+// A counter's plate with its button, icon and count label; `attach` adds the counter that shows the balance.
 ConsumablePrizeDestination addCounter(engine::GameObject& parent, const CounterLook& look,
-                                      std::function<std::int32_t()> read) {
+                                      const std::function<ConsumableAutoUpdate*(ui::Label&)>& attach) {
     engine::GameObject& object = placeObject(look.name, parent, look.x, 0.0f);
     addBlock(object, kCounterWidth, kCounterHeight, kPlate, 1);
     object.addComponent<ui::Button>();
@@ -60,10 +63,7 @@ ConsumablePrizeDestination addCounter(engine::GameObject& parent, const CounterL
     const float textX = kIconSize / 2.0f + 4.0f;
     ui::Label& label = addLabel(placeObject("Count", object, textX, 0.0f), "", 34, kInk, 3);
     label.setSize(kCounterWidth - kIconSize - 20, 48);
-    auto* counter = object.addComponent<BalanceCounter>();
-    counter->read = std::move(read);
-    counter->label = &label;
-    counter->pieceTemplate = look.pieceTemplate;
+    ConsumableAutoUpdate* counter = attach(label);
     counter->setTweenNode(icon.getComponent<UTweenable>());
     counter->setTween(object.addComponent<UTweenManager>());
     ConsumablePrizeDestination destination;
@@ -71,6 +71,17 @@ ConsumablePrizeDestination addCounter(engine::GameObject& parent, const CounterL
     destination._autoUpdate = counter;
     destination._button = button;
     return destination;
+}
+
+ConsumablePrizeDestination addBalanceCounter(engine::GameObject& parent, const CounterLook& look,
+                                             std::function<std::int32_t()> read) {
+    return addCounter(parent, look, [&](ui::Label& label) {
+        auto* counter = label.gameObject().parent()->addComponent<BalanceCounter>();
+        counter->read = std::move(read);
+        counter->label = &label;
+        counter->pieceTemplate = look.pieceTemplate;
+        return counter;
+    });
 }
 
 }  // namespace
@@ -81,10 +92,13 @@ TopPanel& buildTopPanel(engine::GameObject& parent, float y) {
     addBlock(object, 1080, kCounterHeight + 40, kStrip, 0);
     auto* topPanel = object.addComponent<TopPanel>();
     topPanel->destinationsPanel = panel;
-    topPanel->_coins = addCounter(object, kCoins, &BalanceCounter::coinsBalance);
-    topPanel->_energy = addCounter(object, kEnergy, &BalanceCounter::energyBalance);
-    topPanel->_experience = addCounter(object, kExperience, &BalanceCounter::experienceBalance);
-    topPanel->_crystals = addCounter(object, kCrystals, &BalanceCounter::crystalsBalance);
+    topPanel->_coins = addBalanceCounter(object, kCoins, &BalanceCounter::coinsBalance);
+    topPanel->_energy = addCounter(object, kEnergy, [](ui::Label& label) {
+        return &attachEnergyCounter(label, kEnergy.pieceTemplate);
+    });
+    topPanel->actions.openEnergy = [] { EnergyRoute::startShowEnergyPopUpRoute(std::nullopt, [](bool) {}); };
+    topPanel->_experience = addBalanceCounter(object, kExperience, &BalanceCounter::experienceBalance);
+    topPanel->_crystals = addBalanceCounter(object, kCrystals, &BalanceCounter::crystalsBalance);
     if (auto* experience = dynamic_cast<BalanceCounter*>(topPanel->_experience._autoUpdate.get())) {
         experience->format = experienceText;
     }

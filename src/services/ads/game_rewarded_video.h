@@ -6,11 +6,13 @@
 #include <string>
 #include <utility>
 
+#include "core/translation/translation.h"
 #include "economy/analytics/economy_analytics.h"
 #include "economy/wallet/referer_category.h"
 #include "platform/devices/fake_rewarded_video.h"
 #include "platform/engine/log.h"
 #include "services/ads/rewarded_video_manager.h"
+#include "shell/scenes/game_scene.h"
 
 namespace bw {
 
@@ -32,6 +34,19 @@ public:
 
     class Viewer {
     public:
+        // Shows a video and calls back once with whether it was watched to the end; without an available one
+        // the active scene shows a toast and the answer is false at once.
+        static void showVideoRoute(const Referer& referer, std::function<void(bool)> callback) {
+            if (!RewardedVideoManager::isReadyToShow()) {
+                engine::Log::log("[GameRewardedVideo] No video to show for " + referer.productId);
+                if (GameScene* scene = GameScene::activeScene()) {
+                    scene->showToast(Translation::_("The video is not available now. Please try again later"));
+                }
+                if (callback) callback(false);
+                return;
+            }
+            devices::FakeRewardedVideo::show(std::move(callback));
+        }
         // Shows a video and calls back once with whether it was watched to the end, after the next video is
         // filled; at once with false when none is available.
         static void showVideoAndLoadNextRoute(const Referer& referer, std::function<void(bool)> callback) {

@@ -3,6 +3,7 @@
 namespace bw {
 
 class IConsumablePrizeDestination;
+class ISceneFlyAnimationViewer;
 
 // The board-style top panel of a scene as the destination of prizes; the scene's screens freeze its counters
 // while prizes fly.
@@ -23,6 +24,8 @@ public:
     virtual ~IScenePrizeDestinations() = default;
     // None when the scene has no top panel.
     virtual ITopPanelPrizeDestinations* topPanelPrizeDestinations() = 0;
+    // The scene's flights toward its destinations; none when it has none.
+    virtual ISceneFlyAnimationViewer* flyAnimationViewer() { return nullptr; }
 };
 
 }  // namespace bw

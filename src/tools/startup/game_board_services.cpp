@@ -1,6 +1,7 @@
 #include "tools/startup/game_board_services.h"
 
 #include "economy/energy/energy_manager.h"
+#include "economy/energy/energy_route.h"
 #include "platform/engine/log.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -15,8 +16,8 @@ bool GameBoardServices::useEnergy(std::int32_t amount, const std::optional<InGam
     return EnergyManager::Instance().useEnergy(amount, eventInfo);
 }
 
-void GameBoardServices::startNotEnoughEnergyRoute(const std::optional<InGameEventInfo>& /*eventInfo*/) {
-    engine::Log::log("[MergeGameServices] not enough energy; the energy route is not built yet");
+void GameBoardServices::startNotEnoughEnergyRoute(const std::optional<InGameEventInfo>& eventInfo) {
+    EnergyRoute::startNotEnoughEnergyRoute(eventInfo, [](bool) {});
 }
 
 void GameBoardServices::addKnownItems(const std::vector<MergeItemPtr>& /*items*/) {}

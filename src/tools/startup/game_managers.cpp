@@ -63,6 +63,7 @@
 #include "story/decor/task_decor_benefit_processor.h"
 #include "tools/settings/update_game_route.h"
 #include "tools/settings/zendesk_help.h"
+#include "tools/startup/energy_route_services_bridge.h"
 #include "tools/startup/game_board_services.h"
 #include "tools/startup/no_internet_pop_up_prompt.h"
 #include "tools/startup/sale_services_bridge.h"
@@ -232,6 +233,7 @@ void GameManagers::install() {
     ServerManagers::install();
     MergeItemsCatalogue::install(&ItemsList::Instance());
     GameBoardServices::install();
+    EnergyRouteServicesBridge::install();
     TaskDecorBenefitProcessor::install();
     provideSteps();
     provideServices();

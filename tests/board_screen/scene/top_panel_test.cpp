@@ -130,7 +130,7 @@ TEST_F(TopPanelTest, ACounterMakesItsFlyingPiece) {
 }
 
 TEST_F(TopPanelTest, AGonePanelLeavesItsCountersFree) {
-    BalanceCounter& counter = balanceCounter(panel_->_energy);
+    auto& counter = *dynamic_cast<TopPanelConsumableAutoUpdate*>(panel_->_energy._autoUpdate.get());
     EXPECT_EQ(counter.topPanel, panel_);
     engine::destroy(panel_);
     step();

@@ -1,0 +1,41 @@
+#include "tools/startup/energy_route_services_bridge.h"
+
+#include <fmt/format.h>
+
+#include "economy/energy/energy_manager.h"
+#include "platform/engine/log.h"
+#include "services/ads/game_rewarded_video.h"
+
+namespace bw {
+
+namespace {
+
+// Sent with the opened pop-up while unlimited energy runs.
+constexpr std::int32_t kUnlimitedEnergyParameter = -100;
+
+}  // namespace
+
+void EnergyRouteServicesBridge::install() {
+    static EnergyRouteServicesBridge services;
+    EnergyRouteServices::install(&services);
+}
+
+void EnergyRouteServicesBridge::showRewardedVideo(std::int32_t amount,
+                                                  const std::optional<InGameEventInfo>& currentEvent,
+                                                  std::function<void(bool)> callback) {
+    GameRewardedVideo::Viewer::showVideoRoute(
+        GameRewardedVideo::createReferer(RefererCategory::EnergyPopUp, "energy", amount, currentEvent),
+        std::move(callback));
+}
+
+void EnergyRouteServicesBridge::startEnergySale(GameScene* /*scene*/, CallbackVoid ended) {
+    if (ended) ended();
+}
+
+void EnergyRouteServicesBridge::logOpenEnergyPopUp() {
+    EnergyManager& energy = EnergyManager::Instance();
+    const std::int32_t amount = energy.isUnlimitedEnergy() ? kUnlimitedEnergyParameter : energy.energyAmount().value();
+    engine::Log::log(fmt::format("[Analytics] Open Energy PopUp energy={}", amount));
+}
+
+}  // namespace bw
