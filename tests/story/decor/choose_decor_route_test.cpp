@@ -1,5 +1,7 @@
 #include "story/decor/choose_decor_route.h"
 
+#include "story/decor/task_decor_benefit_processor.h"
+
 #include "content/tasks/world_task_controller.h"
 #include "content/worlds/player_all_worlds.h"
 #include "server/pending/pending_action_parcel.h"
@@ -51,7 +53,10 @@ public:
 class ChooseDecorRouteTest : public test::EngineFixture {
 protected:
     ChooseDecorRouteTest() : holders(queue) {
+        TaskDecorBenefitProcessor::install();
         queue.publishFreshRecord();
+        const async::Task<> loading = queue.pending.prepareForUse();
+        stepUntilCompleted(loading);
         task = std::make_shared<SerTask>();
         task->setTasksEditorId(5);
         task->serverIds =

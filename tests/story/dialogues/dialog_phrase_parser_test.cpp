@@ -32,7 +32,7 @@ TEST_P(PhraseRendering, RendersEveryRunInItsColourTags) {
 
 INSTANTIATE_TEST_SUITE_P(Markup, PhraseRendering,
                          ::testing::Values(RenderCase{"plain", "Hello there", 11, "[667685]Hello there[-]"},
-                                           RenderCase{"colour_run", "It is *1*wild** now", 12,
+                                           RenderCase{"colour_run", "It is *1*wild** now", 14,
                                                       "[667685]It is [-][098200]wild[-][667685] now[-]"},
                                            RenderCase{"letter_marker", "*x*odd", 3, "[667685]odd[-]"},
                                            RenderCase{"digit_five", "*5*dark", 4, "[000000]dark[-]"},

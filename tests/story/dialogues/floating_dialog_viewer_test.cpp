@@ -68,7 +68,7 @@ TEST_F(FloatingDialogViewerTest, ShowsEachPhraseForATenthOfASecondALetter) {
     EXPECT_GT(viewer->panel->getAlphaWidget(), 0.0f);
     stepSeconds(2.85);
     EXPECT_EQ(viewer->phraseIndex(), 1u) << "30 letters stay 3 s";
-    stepSeconds(0.1);
+    stepSeconds(0.2);
     EXPECT_EQ(shownText(), "[667685]next[-]");
     EXPECT_EQ(viewer->dialogBackground->width(), static_cast<int>(viewer->dialogTextLabel->printedSize().x + 80.5f));
     stepSeconds(0.4 + 0.25);

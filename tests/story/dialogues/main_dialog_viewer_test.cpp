@@ -120,7 +120,7 @@ TEST_F(MainDialogViewerTest, ShowsTheFirstPhraseTwoSecondsAfterOpeningAndEndsAft
         stepSeconds(0.2);
     }
     EXPECT_TRUE(results.empty());
-    stepSeconds(0.5);
+    stepSeconds(0.3);
     EXPECT_TRUE(results.empty()) << "the end callback comes 0.6 s after the closing began";
     stepSeconds(0.15);
     EXPECT_EQ(results, (std::vector<bool>{true}));
@@ -271,7 +271,7 @@ TEST_F(MainDialogViewerTest, CharactersTurnToEachOtherUnlessTheyActedAndTurnBack
 
 TEST_F(MainDialogViewerTest, ATapCancelsThePhrasesActionsAndUnblocksItsCharacters) {
     map.addHero("Hero");
-    SerDialogPhrase acting = phrase("I'll water", "Hero", HeroPosition::Left);
+    SerDialogPhrase acting = phrase("I'll water the flowers by the old fence", "Hero", HeroPosition::Left);
     acting.actions = {scriptStep(TaskActionType::HeroAction, "Hero", "Watering")};
     start(dialogOf({acting}));
     stepSeconds(2.2);
