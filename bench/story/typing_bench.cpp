@@ -22,14 +22,13 @@ namespace {
 std::string longPhrase() {
     std::string text;
     const char* words[] = {"garden ", "*1*flowers** ", "fence| ", "*3*pond** "};
+    const int lengths[] = {7, 8, 6, 5};
     int letters = 0;
-    for (int i = 0; letters < 200; ++i) {
-        std::string word = words[i % 4];
-        for (const char c : word) {
-            if (c != '*' && c != '|' && !(c >= '0' && c <= '9')) ++letters;
-        }
-        text += word;
+    for (int i = 0; letters + lengths[i % 4] <= 200; ++i) {
+        text += words[i % 4];
+        letters += lengths[i % 4];
     }
+    text.append(static_cast<std::size_t>(200 - letters), 'a');
     return text;
 }
 

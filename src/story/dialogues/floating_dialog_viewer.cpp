@@ -29,7 +29,8 @@ void FloatingDialogViewer::setDepth(int depth) {
     if (ui::Panel* own = depthPanel.get()) own->setDepth(depth);
 }
 
-void FloatingDialogViewer::startDialog(const SerDialog& dialog, IDialogFollowTarget* follow, CallbackSuccess callback) {
+void FloatingDialogViewer::startDialog(const SerDialog& dialog, std::shared_ptr<IDialogFollowTarget> follow,
+                                       CallbackSuccess callback) {
     gameObject().setActive(true);
     CallbackSuccess previous = std::move(dialogCallback);
     dialogCallback = nullptr;
@@ -43,7 +44,7 @@ void FloatingDialogViewer::startDialog(const SerDialog& dialog, IDialogFollowTar
     activePhrase = 0;
     activeDialog = dialog;
     dialogCallback = std::move(callback);
-    followTransform = follow;
+    followTransform = std::move(follow);
     isShown_ = true;
     signalOnDialogStarted.invoke(true);
     if (ui::Label* label = dialogTextLabel.get()) label->setText("");

@@ -7,6 +7,7 @@
 #include "story/dialogs/ser_dialog.h"
 #include "story/dialogues/dialog_map_seams.h"
 
+#include <memory>
 #include <optional>
 
 namespace bw {
@@ -41,10 +42,10 @@ public:
     Signal<bool> signalOnDialogStarted;
     Signal<bool> signalOnDialogFinished;
 
-    // Shows the dialogue over `follow`. The callback gets true once the dialogue has run out or was stopped and its
-    // fade has ended (or a newer dialogue cut the fade short), false when a newer dialogue replaced it while it
-    // ran.
-    void startDialog(const SerDialog& dialog, IDialogFollowTarget* follow, CallbackSuccess callback);
+    // Shows the dialogue over `follow`, which answers no position once its character is gone. The callback gets true
+    // once the dialogue has run out or was stopped and its fade has ended (or a newer dialogue cut the fade short),
+    // false when a newer dialogue replaced it while it ran.
+    void startDialog(const SerDialog& dialog, std::shared_ptr<IDialogFollowTarget> follow, CallbackSuccess callback);
     // Drops the dialogue and hides the bubble over `hideDuration` seconds.
     void stopDialogs(float hideDuration);
     void onSkip();
@@ -70,7 +71,7 @@ private:
     std::size_t activePhrase = 0;
     CallbackSuccess dialogCallback;
     bool isShown_ = false;
-    IDialogFollowTarget* followTransform = nullptr;
+    std::shared_ptr<IDialogFollowTarget> followTransform;
     // Counts dialogues and shown phrases, so that the timers of earlier ones do nothing.
     unsigned session_ = 0;
     unsigned phraseCount_ = 0;

@@ -49,13 +49,13 @@ protected:
         step();
     }
     void start(const SerDialog& dialog, const char* tag = "first") {
-        viewer->startDialog(dialog, &follow, [this, tag](bool success) {
+        viewer->startDialog(dialog, follow, [this, tag](bool success) {
             results.push_back(std::string(tag) + (success ? " true" : " false"));
         });
     }
     std::string shownText() const { return viewer->dialogTextLabel->text(); }
 
-    FakeFollowTarget follow;
+    std::shared_ptr<FakeFollowTarget> follow = std::make_shared<FakeFollowTarget>();
     FakeBubbleCamera camera;
     FloatingDialogViewer* viewer = nullptr;
     std::vector<std::string> results;
@@ -108,7 +108,7 @@ TEST_F(FloatingDialogViewerTest, AStoppedDialogueReportsTrueAfterItsFadeOrWhenAN
 TEST_F(FloatingDialogViewerTest, ACharacterOffScreenRunsThroughItsDialogueAndTheHideIsNotRestarted) {
     start(dialogOf({"one long phrase here", "two long phrase here", "three long phrase"}));
     stepSeconds(0.12);
-    follow.onScreen = false;
+    follow->onScreen = false;
     step(3);
     EXPECT_TRUE(viewer->isHiding()) << "phrase by phrase at once, then the hide";
     stepSeconds(0.25);
@@ -118,14 +118,14 @@ TEST_F(FloatingDialogViewerTest, ACharacterOffScreenRunsThroughItsDialogueAndThe
 TEST_F(FloatingDialogViewerTest, ACharacterWithoutTransformEndsItsDialogueOnce) {
     start(dialogOf({"a phrase"}));
     stepSeconds(0.12);
-    follow.position.reset();
+    follow->position.reset();
     stepSeconds(0.3);
     EXPECT_EQ(results, (std::vector<std::string>{"first true"}));
 }
 
 TEST_F(FloatingDialogViewerTest, TheBubbleStaysInsideTheAllowedZone) {
     start(dialogOf({"over the edge"}));
-    follow.position = engine::Vector3{2000.0f, 3000.0f, 0.0f};
+    follow->position = engine::Vector3{2000.0f, 3000.0f, 0.0f};
     stepSeconds(0.15);
     const ui::Widget& zone = *viewer->dialogAllowedZone;
     const engine::Vector3 corner = zone.transform().localPosition();
@@ -168,7 +168,7 @@ TEST_F(FloatingDialogViewerScreenTest, ABubbleOverTheMainCharacter) {
     auto* figure = hero->addComponent<ui::Sprite>();
     figure->setSprite("portraits/hero_default");
     figure->setSize(220, 220);
-    follow.position = engine::Vector3{-120.0f, -90.0f, 0.0f};
+    follow->position = engine::Vector3{-120.0f, -90.0f, 0.0f};
     start(dialogOf({"Nice to see you again, {name}!"}));
     stepSeconds(0.4);
     ASSERT_TRUE(renderer().saveScreenshot(shotPath("dialogue_bubble.png")));
