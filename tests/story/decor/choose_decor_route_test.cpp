@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace bw {
 namespace {
@@ -187,6 +188,29 @@ TEST_F(ChooseDecorRouteTest, PaidTasksOfferARandomVariantForCrystalsAVideoVarian
     EXPECT_EQ(prices(), (std::vector<std::int32_t>{0, 20, 0, 30, 45}));
     EXPECT_EQ(route->getPriceForServerId(12), 20);
     EXPECT_EQ(route->getPriceForServerId(15), 45);
+}
+
+TEST_F(ChooseDecorRouteTest, TheSeededPickIsTheSameForAPlayerEveryTimeAndDiffersBetweenPlayers) {
+    paid();
+    services.randomPick = ChooseDecorRoute::gameServices().randomPick;
+    std::set<std::int32_t> randomPicks;
+    for (std::int64_t created = 1'700'000'000'000; created < 1'700'000'000'000 + 40 * 86'400'000LL;
+         created += 86'400'000LL) {
+        queue.api.currentPlayer()->created = created;
+        start();
+        const std::int32_t random = route->randomServerId();
+        const std::int32_t video = route->videoServerId();
+        EXPECT_GE(random, 11);
+        EXPECT_LE(random, 13);
+        EXPECT_NE(random, video);
+        EXPECT_GE(video, 11);
+        EXPECT_LE(video, 13);
+        start();
+        EXPECT_EQ(route->randomServerId(), random) << "the same player gets the same pick";
+        EXPECT_EQ(route->videoServerId(), video);
+        randomPicks.insert(random);
+    }
+    EXPECT_GT(randomPicks.size(), 1u) << "players differ";
 }
 
 TEST_F(ChooseDecorRouteTest, BuyingWithCrystalsSpendsOnceBuysAndStores) {
