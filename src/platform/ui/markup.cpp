@@ -5,6 +5,8 @@
 namespace bw::ui {
 namespace {
 
+constexpr std::string_view kEscapedBracket = "[[]";
+
 std::optional<render::Color> parseHexColor(std::string_view digits) {
     if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
     std::uint8_t bytes[4] = {0, 0, 0, 255};
@@ -57,6 +59,11 @@ MarkupText parseMarkup(std::string_view text) {
     };
     std::size_t spanBegin = 0;
     for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i, kEscapedBracket.size()) == kEscapedBracket) {
+            result.plain.push_back('[');
+            i += kEscapedBracket.size();
+            continue;
+        }
         if (text[i] == '[') {
             const std::size_t close = text.find(']', i + 1);
             if (close != std::string_view::npos) {
@@ -75,6 +82,19 @@ MarkupText parseMarkup(std::string_view text) {
     }
     closeSpan(spanBegin);
     return result;
+}
+
+std::string escapeMarkup(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        if (c == '[') {
+            escaped += kEscapedBracket;
+        } else {
+            escaped.push_back(c);
+        }
+    }
+    return escaped;
 }
 
 MarkupText plainMarkup(std::string_view text) {

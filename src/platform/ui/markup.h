@@ -29,9 +29,13 @@ struct MarkupText {
 // Reads the labels' markup:
 //   [rrggbb] and [rrggbbaa]  (hexadecimal) start a colour, [-] goes back to the colour before it;
 //   [c] ... [/c]             the colour is not tinted by the label's colour;
-//   [u] ... [/u]             underlined.
+//   [u] ... [/u]             underlined;
+//   [[]                      a printed "[" (see escapeMarkup).
 // Anything else in brackets is printed as it stands.
 MarkupText parseMarkup(std::string_view text);
+
+// The text with every "[" written as "[[]", so that parseMarkup prints it as it stands.
+std::string escapeMarkup(std::string_view text);
 
 // The whole text as one plain span.
 MarkupText plainMarkup(std::string_view text);

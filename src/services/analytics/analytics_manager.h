@@ -8,6 +8,8 @@
 #include "core/runtime/manager.h"
 #include "economy/analytics/economy_analytics.h"
 #include "platform/engine/routine.h"
+#include "story/decor/choose_decor_route.h"
+#include "story/dialogs/ser_dialog.h"
 
 namespace bw {
 
@@ -46,8 +48,17 @@ public:
         if (userInfo_) ++userInfo_->producedItems;
     }
 
+    // Story: a finished decoration choice is counted; a skipped dialogue sends nothing so far.
+    void logChooseDecor(const SerTask& /*task*/, std::int32_t /*serverId*/, AnalyticsPurchaseType /*purchaseType*/,
+                        std::int32_t /*currencyAmount*/) {
+        if (userInfo_) ++decorChanges_;
+    }
+    void logSkipDialog(const SerDialogPhrase& /*phrase*/) {}
+    std::int32_t decorChanges() const { return decorChanges_; }
+
 private:
     std::optional<AccumulatedUserInfo> userInfo_;
+    std::int32_t decorChanges_ = 0;
 };
 
 }  // namespace bw

@@ -50,6 +50,7 @@
 #include "services/ads/monetization_manager.h"
 #include "services/ads/rewarded_video_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "tools/startup/story_services.h"
 #include "services/analytics/remote_ab_test_runner.h"
 #include "services/analytics/statistics2.h"
 #include "services/analytics/tessel_analytics.h"
@@ -243,6 +244,7 @@ void GameManagers::install() {
     provideMainWorldTasks();
     provideEconomy();
     SaleServicesBridge::install();
+    installStoryServices();
 }
 
 }  // namespace bw

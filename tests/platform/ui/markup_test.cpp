@@ -63,7 +63,22 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"[-]extra pop", "extra pop", {{"extra pop"}}},
         MarkupCase{"[ff00zz]no colour", "[ff00zz]no colour", {{"[ff00zz]no colour"}}},
         MarkupCase{"[b]unknown[/b] and [ff0000", "[b]unknown[/b] and [ff0000", {{"[b]unknown[/b] and [ff0000"}}},
-        MarkupCase{"[12345]five digits", "[12345]five digits", {{"[12345]five digits"}}}));
+        MarkupCase{"[12345]five digits", "[12345]five digits", {{"[12345]five digits"}}},
+        MarkupCase{"[[]ff0000]x", "[ff0000]x", {{"[ff0000]x"}}},
+        MarkupCase{"[00ff00]a[[]-]b", "a[-]b", {{"a[-]b", Color::fromBytes(0, 255, 0)}}}));
+
+TEST(EscapeMarkup, EveryTagInTheTextIsPrintedAsItStands) {
+    for (const char* text : {"[ff0000]red[-]", "[[]", "a[b]c[", "[c][u]x[/u][/c]", "no brackets"}) {
+        SCOPED_TRACE(text);
+        const MarkupText markup = parseMarkup(escapeMarkup(text));
+        EXPECT_EQ(markup.plain, text);
+        for (const MarkupSpan& span : markup.spans) EXPECT_FALSE(span.color.has_value());
+    }
+    const MarkupText inRun = parseMarkup("[0000ff]" + escapeMarkup("[ff0000]x") + "[-]");
+    ASSERT_EQ(inRun.spans.size(), 1u);
+    EXPECT_EQ(inRun.plain, "[ff0000]x");
+    EXPECT_EQ(inRun.spans[0].color, Color::fromBytes(0, 0, 255)) << "the escaped text keeps the run's colour";
+}
 
 TEST(PlainMarkup, KeepsBracketsAsText) {
     const MarkupText markup = plainMarkup("[ff0000]red");

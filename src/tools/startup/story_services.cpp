@@ -1,0 +1,26 @@
+#include "tools/startup/story_services.h"
+
+#include "services/ads/game_rewarded_video.h"
+#include "services/analytics/analytics_manager.h"
+#include "story/decor/choose_decor_route.h"
+#include "story/dialogues/main_dialog_viewer.h"
+
+namespace bw {
+
+void installStoryServices() {
+    MainDialogViewer::skipLogger() = [](const SerDialogPhrase& phrase) {
+        if (AnalyticsManager::hasInstance()) AnalyticsManager::Instance().logSkipDialog(phrase);
+    };
+    ChooseDecorRoute::Services& decor = ChooseDecorRoute::gameServices();
+    decor.showVideo = [](const PurchaseReferer& referer, CallbackSuccess done) {
+        GameRewardedVideo::Viewer::showVideoAndLoadNextRoute(
+            GameRewardedVideo::createReferer(RefererCategory::MapTaskDecor, referer.refererId, 0, std::nullopt),
+            std::move(done));
+    };
+    decor.logChooseDecor = [](const SerTask& task, std::int32_t serverId, AnalyticsPurchaseType type,
+                              std::int32_t amount) {
+        if (AnalyticsManager::hasInstance()) AnalyticsManager::Instance().logChooseDecor(task, serverId, type, amount);
+    };
+}
+
+}  // namespace bw
