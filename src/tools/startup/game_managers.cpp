@@ -64,6 +64,7 @@
 #include "tools/settings/update_game_route.h"
 #include "tools/settings/zendesk_help.h"
 #include "tools/startup/game_board_services.h"
+#include "tools/startup/game_tutorials.h"
 #include "tools/startup/no_internet_pop_up_prompt.h"
 #include "tools/startup/sale_services_bridge.h"
 
@@ -232,6 +233,7 @@ void GameManagers::install() {
     ServerManagers::install();
     MergeItemsCatalogue::install(&ItemsList::Instance());
     GameBoardServices::install();
+    GameTutorials::install();
     TaskDecorBenefitProcessor::install();
     provideSteps();
     provideServices();
