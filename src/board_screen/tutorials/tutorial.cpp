@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/resources/sprite_names.h"
 #include "core/translation/translation.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/box_collider.h"
@@ -178,6 +179,22 @@ void Tutorial::setTutorialText(std::string_view text) {
 
 void Tutorial::setClipRegion(Vector2 centre, Vector2 size) {
     if (overlay) overlay->setHole({centre.x, centre.y}, {size.x / 2.0f, size.y / 2.0f});
+}
+
+TableRenderer& Tutorial::showBoardMask(const ITable& table, std::int32_t cellSize, const std::vector<Point>& openCells,
+                                       const ui::Widget& sceneBackground, const ui::Widget& board) {
+    if (!tableRenderer) {
+        // Beside the dimming, whose alpha would hide it.
+        engine::GameObject& object = placeObject("TableMask", gameObject(), 0.0f, 0.0f);
+        object.addComponent<ui::Panel>()->setDepth(overlayPanel->depth());
+        tableRenderer = object.addComponent<TableRenderer>();
+        tableRenderer->tableTextures.tutorialSprite = sprite_names::kBoardMask;
+    }
+    if (overlayNode_) tween->stopAllActions(overlayNode_.get());
+    overlay->setAlpha(0.0f);
+    if (auto* collider = overlay->gameObject().getComponent<ui::BoxCollider>()) collider->setEnabled(false);
+    tableRenderer->createInvertedTable(&table, cellSize, openCells, sceneBackground, board);
+    return *tableRenderer;
 }
 
 void Tutorial::hide() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "board_screen/rendering/table_renderer.h"
 #include "board_screen/scene/tutorial_arrow_widget.h"
 #include "board_screen/tutorials/tutorial_config.h"
 #include "core/callbacks/signals.h"
@@ -53,6 +54,10 @@ public:
     void setTutorialText(std::string_view text);
     // The cut-out in the host's local space: an ellipse of that size around the centre.
     void setClipRegion(Vector2 centre, Vector2 size);
+    // Dims the screen but the open board cells instead of the cut-out, the board's allowed cells restricting
+    // the taps; `board` is the board's background widget.
+    TableRenderer& showBoardMask(const ITable& table, std::int32_t cellSize, const std::vector<Point>& openCells,
+                                 const ui::Widget& sceneBackground, const ui::Widget& board);
     // Fades the dimming out, hides the content and destroys the overlay.
     void hide();
 
@@ -63,6 +68,7 @@ public:
     TutorialGirl girl;
     engine::Ref<GGButton> skipButton;
     engine::Ref<TutorialArrowWidget> tutorialArrow;
+    engine::Ref<TableRenderer> tableRenderer;
     engine::Ref<UTweenManager> tween;
     bool showTutorialArrow = false;
     bool hidden = false;
