@@ -254,8 +254,7 @@ bool BoardTutorialsLogic::showPendingItemsTutorial(const MergeGameState& gameSta
         record.markAsFinished();
         return false;
     }
-    if (!gameState.hasPendingContent || !gameRunner_.mergeMechanics().findNearestFreeCell(Vector2(0, 0)))
-        return false;
+    if (!gameState.hasPendingContent || !gameRunner_.mergeMechanics().findNearestFreeCell(Vector2(0, 0))) return false;
     gameRunner_.animationsLogic().showTutorialPendingContent();
     return true;
 }

@@ -53,17 +53,22 @@ bool isRight(TutorialTextBlockDesign design) {
 
 ui::Flip toggledHorizontally(ui::Flip flip) {
     switch (flip) {
-        case ui::Flip::Nothing: return ui::Flip::Horizontally;
-        case ui::Flip::Horizontally: return ui::Flip::Nothing;
-        case ui::Flip::Vertically: return ui::Flip::Both;
-        case ui::Flip::Both: return ui::Flip::Vertically;
+        case ui::Flip::Nothing:
+            return ui::Flip::Horizontally;
+        case ui::Flip::Horizontally:
+            return ui::Flip::Nothing;
+        case ui::Flip::Vertically:
+            return ui::Flip::Both;
+        case ui::Flip::Both:
+            return ui::Flip::Vertically;
     }
     return flip;
 }
 
 void grow(UTweenManager& tween, UTweenable& node) {
     node.setScale({Tutorial::kGrowFrom, Tutorial::kGrowFrom});
-    tween.runAction(&node, UTweenAction::Ease(Easing::EaseOutBack(), UTweenAction::ScaleTo(Tutorial::kGrowSeconds, 1.0f)));
+    tween.runAction(&node,
+                    UTweenAction::Ease(Easing::EaseOutBack(), UTweenAction::ScaleTo(Tutorial::kGrowSeconds, 1.0f)));
 }
 
 }  // namespace
@@ -101,10 +106,9 @@ void Tutorial::build(const TutorialConfig& config) {
         content.addComponent<ui::Widget>()->setSize(kScreenWidth, kScreenHeight);
         content.addComponent<ui::BoxCollider>();
         content.addComponent<ui::Button>();
-        content.addComponent<GGButton>()->signalOnClick().addListener(
-            [self = engine::Ref<Tutorial>(this)] {
-                if (self) self->signalContinueTutorialClick.invoke();
-            });
+        content.addComponent<GGButton>()->signalOnClick().addListener([self = engine::Ref<Tutorial>(this)] {
+            if (self) self->signalContinueTutorialClick.invoke();
+        });
     }
 
     girlContainer = &placeObject("GirlContainer", content, 0.0f, kDefaultGirlY);
@@ -151,7 +155,8 @@ void Tutorial::applyConfig(const TutorialConfig& config) {
         const engine::Vector3 world = container.position();
         container.setPosition({world.x, *config.customGirlY, world.z});
     }
-    if (config.flipTutorialImage && girl.heroSprite) girl.heroSprite->setFlip(toggledHorizontally(girl.heroSprite->flip()));
+    if (config.flipTutorialImage && girl.heroSprite)
+        girl.heroSprite->setFlip(toggledHorizontally(girl.heroSprite->flip()));
     if (!config.showSkip) skipButton->gameObject().setActive(false);
     showTutorialArrow = config.tutorialArrow.has_value();
     if (!showTutorialArrow) return;

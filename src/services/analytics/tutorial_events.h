@@ -40,9 +40,12 @@ public:
 private:
     static const char* stepName(FirstSessionStep step) {
         switch (step) {
-            case FirstSessionStep::InitialDialog_DialogStart: return "InitialDialog_DialogStart";
-            case FirstSessionStep::InitialDialog_DialogFinished: return "InitialDialog_DialogFinished";
-            case FirstSessionStep::MergeScene_StartLoading: return "MergeScene_StartLoading";
+            case FirstSessionStep::InitialDialog_DialogStart:
+                return "InitialDialog_DialogStart";
+            case FirstSessionStep::InitialDialog_DialogFinished:
+                return "InitialDialog_DialogFinished";
+            case FirstSessionStep::MergeScene_StartLoading:
+                return "MergeScene_StartLoading";
         }
         return "";
     }

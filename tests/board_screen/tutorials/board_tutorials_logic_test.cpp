@@ -133,10 +133,13 @@ protected:
     bool experienceHint = true;
 };
 
-const test::BoardContents kLessonBoard{{{3, 3}, contentOf("toolbox-creator", 3)}};
+// The first producer lesson's producer, alone on the board.
+test::BoardContents lessonBoard() {
+    return {{{3, 3}, contentOf("toolbox-creator", 3)}};
+}
 
 TEST_F(BoardTutorialsLogicTest, TheRulesAreTriedInTheirFixedOrder) {
-    start(kLessonBoard);
+    start(lessonBoard());
     world.activeBoardTasks = {{0, 0}};
     world.boardTaskReady = true;
     EXPECT_EQ(moveEnd(), (Sequence{"generator"}));
@@ -193,7 +196,7 @@ TEST_F(BoardTutorialsLogicTest, AProducerOutOfReachLetsTheChainGoOnWithoutFinish
 }
 
 TEST_F(BoardTutorialsLogicTest, TheProducerLessonWaitsForEnergy) {
-    start(kLessonBoard);
+    start(lessonBoard());
     world.energyAmount = 0;
     analytics.merged = 20;
     EXPECT_EQ(moveEnd(), Sequence{}) << "no other lesson, no hint and no routes meanwhile";

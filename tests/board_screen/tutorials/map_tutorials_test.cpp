@@ -69,7 +69,11 @@ private:
 
 class MapTutorialsTest : public ui::testing::UiTest {
 protected:
-    MapTutorialsTest() { TutorialManager::relogin(); }
+    MapTutorialsTest() {
+        TutorialManager::relogin();
+        stepUntilCompleted(queue.pending.prepareForUse());
+        queue.publishFreshRecord();
+    }
     ~MapTutorialsTest() override {
         ChooseLevelTutorials::tutorials() = saved_;
         TutorialManager::relogin();

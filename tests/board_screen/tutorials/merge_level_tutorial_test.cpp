@@ -100,8 +100,9 @@ TEST_F(MergeLevelTutorialTest, TheSpeedUpLessonsEndWhenThePanelLeavesTheirLayout
         bool ends;
     };
     startWith({});
-    for (const Case& c : {Case{Layout::SpeedUpCrystalsTimer, false}, Case{Layout::SpeedUpCrystalsRewarded, false},
-                          Case{Layout::OpenChest, false}, Case{Layout::NoActions, true}, Case{Layout::SellOnly, true}}) {
+    for (const Case& c :
+         {Case{Layout::SpeedUpCrystalsTimer, false}, Case{Layout::SpeedUpCrystalsRewarded, false},
+          Case{Layout::OpenChest, false}, Case{Layout::NoActions, true}, Case{Layout::SellOnly, true}}) {
         TutorialManager::Instance().resetTutorial("Open-Chest");
         auto lesson = std::make_shared<CountingLesson>(harness.game(), TutorialManager::Instance().openChest);
         lesson->onSpeedUpLayoutChanged(c.layout);

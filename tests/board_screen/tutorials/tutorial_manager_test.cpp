@@ -21,7 +21,11 @@ using Ids = std::set<std::string>;
 // The game's manager over the real queue and a fresh current record.
 class TutorialManagerTest : public ::testing::Test {
 protected:
-    TutorialManagerTest() { TutorialManager::relogin(); }
+    TutorialManagerTest() {
+        TutorialManager::relogin();
+        loop.run(queue.pending.prepareForUse());
+        queue.publishFreshRecord();
+    }
     ~TutorialManagerTest() override { TutorialManager::relogin(); }
 
     TutorialManager& manager() { return TutorialManager::Instance(); }
@@ -79,10 +83,9 @@ TEST_F(TutorialManagerTest, FinishingSavesTheSetOnceAndReportsTheFtueFinishEvery
 
     lesson.markAsFinished();
     EXPECT_EQ(queuedSaves().size(), 1u) << "an already finished id queues no save";
-    EXPECT_EQ(analytics.events, (std::vector<std::string>{"ftue_flow How-To-Merge Start",
-                                                          "Tutorial Finished How-To-Merge",
-                                                          "ftue_flow How-To-Merge Finish",
-                                                          "ftue_flow How-To-Merge Finish"}));
+    EXPECT_EQ(analytics.events,
+              (std::vector<std::string>{"ftue_flow How-To-Merge Start", "Tutorial Finished How-To-Merge",
+                                        "ftue_flow How-To-Merge Finish", "ftue_flow How-To-Merge Finish"}));
 }
 
 TEST_F(TutorialManagerTest, TheFinishReportsTheWholeSecondsSinceTheStart) {
@@ -146,9 +149,11 @@ TEST_F(TutorialManagerTest, AResetMakesAFinishedRecordAnswerAtOnce) {
     ASSERT_TRUE(lesson.isFinished());
     manager().resetTutorial("Put-Item-Into-Storage");
     EXPECT_FALSE(lesson.isFinished());
-    EXPECT_EQ(queuedSaves().size(), 2u);
+    const auto saves = queuedSaves();
+    ASSERT_EQ(saves.size(), 1u) << "the new save replaced the unsent one";
+    EXPECT_TRUE(saves[0]->statuses().finishedTutorials.empty());
     manager().resetTutorial("Put-Item-Into-Storage");
-    EXPECT_EQ(queuedSaves().size(), 2u) << "an absent id changes nothing";
+    EXPECT_EQ(queuedSaves(), saves) << "an absent id changes nothing";
 
     manager().shop.markAsFinished();
     ASSERT_TRUE(manager().shop.isFinished());
