@@ -1,6 +1,7 @@
 #include "board/discovery/missing_item_pop_up.h"
 #include "board_screen/scene/merge_level_scene.h"
 #include "board_screen/tutorials/tutorial_manager.h"
+#include "tools/startup/game_tutorials.h"
 #include "display.h"
 #include "first_scene_watch.h"
 #include "frame_loop.h"
@@ -75,6 +76,7 @@ void installGame(bw::engine::Engine& engine) {
     };
     bw::WorldHolder::installStartUpStep();
     bw::GameManagers::install();
+    bw::GameTutorials::linkScenes();
 }
 
 }  // namespace

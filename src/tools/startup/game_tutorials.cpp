@@ -88,6 +88,9 @@ void GameTutorials::install() {
     InventoryTutorial::install(&inventory);
     MergeGameRunner::setTutorialsLogicFactory(
         [](MergeGameRunner& runner) { return std::make_unique<BoardTutorialsLogic>(runner); });
+}
+
+void GameTutorials::linkScenes() {
     SceneLinks::current().tutorialActive = []() -> ISubject<bool>* {
         return &TutorialManager::Instance().tutorialActive();
     };

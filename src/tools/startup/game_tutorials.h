@@ -3,9 +3,11 @@
 namespace bw {
 
 // Fills the tutorials' seams: the board lessons' scheduling in every board game, the board world it reads,
-// the analytics, the inventory's lesson, and the scenes' link to the running tutorial.
+// the analytics and the inventory's lesson.
 struct GameTutorials {
     static void install();
+    // The running engine's scenes follow the running tutorial.
+    static void linkScenes();
 };
 
 }  // namespace bw

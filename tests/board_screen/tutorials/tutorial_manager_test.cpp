@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board_screen/tutorials/tutorial_manager.h"
+#include "content/tasks/ser_task.h"
 #include "core/secure/secured_key_value.h"
 #include "recording_tutorial_analytics.h"
 #include "shell/loading/loading_task_v2.h"
@@ -243,6 +244,24 @@ TEST_F(TutorialManagerTest, WithoutTheTownsWelcomeTheWelcomeEndsAtOnce) {
     EXPECT_EQ(analytics.steps, (std::vector<FirstSessionStep>{FirstSessionStep::MergeScene_StartLoading}));
     ASSERT_EQ(queuedSaves().size(), 1u);
     EXPECT_EQ(queuedSaves()[0]->statuses().finishedTutorials, (Ids{"Welcome-Dialog"}));
+}
+
+TEST_F(TutorialManagerTest, OnlyAStoryMapTasksEndRaisesTheFinishedSignal) {
+    int raised = 0;
+    ManualSubjectContext context;
+    TutorialManager::signalOnTaskFinished().subscribe(&context, [&raised] { ++raised; });
+    SerTask task;
+    task.setTasksEditorId(5);
+    manager().onTaskFinished(task);
+    EXPECT_EQ(raised, 1);
+    task.setTasksEditorId(0);
+    manager().onTaskFinished(task);
+    EXPECT_EQ(raised, 1) << "no editor id";
+    task.setTasksEditorId(7);
+    task.paidDecorOrder = std::vector<std::int32_t>{1000};
+    manager().onTaskFinished(task);
+    EXPECT_EQ(raised, 1) << "a holiday task";
+    context.unsubscribeAll();
 }
 
 }  // namespace
