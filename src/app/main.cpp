@@ -1,6 +1,7 @@
 #include "board/discovery/missing_item_pop_up.h"
 #include "board_screen/scene/merge_level_scene.h"
 #include "board_screen/tutorials/tutorial_manager.h"
+#include "tools/startup/game_tutorials.h"
 #include "display.h"
 #include "economy/energy/energy_pop_up.h"
 #include "economy/gifts/chest_coins_pop_up.h"
@@ -85,6 +86,7 @@ void installGame(bw::engine::Engine& engine) {
     };
     bw::WorldHolder::installStartUpStep();
     bw::GameManagers::install();
+    bw::GameTutorials::linkScenes();
 }
 
 }  // namespace

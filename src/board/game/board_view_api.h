@@ -36,7 +36,7 @@ enum class FlyCurve : std::int32_t { Linear = 0, EaseOut = 1 };
 
 enum class BoardSound : std::int32_t { Merge, BlockedMerge, SwapBlockedMerge, CreateMergeObject };
 
-enum class TutorialArrowType : std::int32_t { Hand = 0, HandInPlace = 1 };
+enum class TutorialArrowType : std::int32_t { Arrow = 0, Hand = 1, HandInPlace = 2 };
 
 struct ShineColor {
     float r = 1.0f;

@@ -7,9 +7,9 @@ namespace bw {
 void MergeTutorialsLogic::onMoveEnd(const MergeGameState& gameState) {
     gameRunner_.animationsLogic().hideTutorialArrow();
     onMoveEnd_.emit();
-    if (!areTutorialAllowed_ || tryToStartTutorial(gameState)) return;
+    if (!canStartTutorial() || tryToStartTutorial(gameState)) return;
     gameRunner_.mergeMechanics().setPreferredGeneratedItem(nullptr);
-    if (!isInitialMergeHelpShown()) gameRunner_.signalDisplayInGameRoutes().emit();
+    if (!showInitialMergeHelp(gameState)) gameRunner_.signalDisplayInGameRoutes().emit();
 }
 
 }  // namespace bw

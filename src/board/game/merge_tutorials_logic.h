@@ -19,8 +19,9 @@ public:
     bool areTutorialAllowed() const { return areTutorialAllowed_; }
     void setAreTutorialAllowed(bool allowed) { areTutorialAllowed_ = allowed; }
 
-    // Hides the tutorial arrows and may start a due tutorial; when tutorials may run and none starts, the
-    // preferred production is cleared and the runner's in-game routes may show.
+    // Hides the tutorial arrows and may start a due tutorial; when tutorials may start and none does, the
+    // preferred production is cleared and, unless the first merge's help shows, the runner's in-game routes
+    // may show.
     void onMoveEnd(const MergeGameState& gameState);
     virtual void onItemMerged(const MergeItem& /*item*/) {}
     virtual void onItemProduced(const MergeCell& /*cell*/) {}
@@ -31,11 +32,14 @@ public:
     // Raised with the cell of a collected item.
     Subject<Point>& signalOnItemCollected() { return signalOnItemCollected_; }
 
+    // Whether a tutorial may start now; the base asks only whether tutorials are allowed.
+    virtual bool canStartTutorial() const { return areTutorialAllowed_; }
+
 protected:
     // True when a tutorial took the screen.
     virtual bool tryToStartTutorial(const MergeGameState& /*gameState*/) { return false; }
-    // Whether the first merge's help is on the screen.
-    virtual bool isInitialMergeHelpShown() const { return false; }
+    // True when the first merge's help is shown (or planned).
+    virtual bool showInitialMergeHelp(const MergeGameState& /*gameState*/) { return false; }
 
     MergeGameRunner& gameRunner_;
 

@@ -44,6 +44,15 @@ void TutorialArrowWidget::fadeTo(float alpha, float seconds) {
     if (tween && mainNode) tween->runAction(mainNode.get(), UTweenAction::FadeToWidget(seconds, alpha));
 }
 
+void TutorialArrowWidget::setHeight(int height) {
+    if (hand) hand->setSize(height, height);
+}
+
+void TutorialArrowWidget::setAngle(float degrees) {
+    const engine::Vector3 angles = transform().localEulerAngles();
+    transform().setLocalEulerAngles({angles.x, angles.y, degrees});
+}
+
 void TutorialArrowWidget::setType(TutorialArrowType type) {
     type_ = type;
 }

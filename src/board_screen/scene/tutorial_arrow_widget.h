@@ -26,6 +26,10 @@ public:
     static TutorialArrowWidget& create(engine::GameObject& parent, const char* name);
 
     TutorialArrowType type() const { return type_; }
+    // The pointer's height in pixels, its width following.
+    void setHeight(int height);
+    // Degrees of rotation.
+    void setAngle(float degrees);
 
     void setVisible(bool visible) override;
     void stopAlphaTweens() override;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/box_collider.h"
+#include "platform/ui/dimming_layer.h"
 #include "platform/ui/ui_camera.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_tree.h"
@@ -27,6 +28,12 @@ std::vector<UiRoot*> touchableRoots() {
     return roots;
 }
 
+// A dimming layer's hole lets touches through its object's colliders.
+bool holeLetsThrough(const engine::GameObject& object, render::Vec2 local) {
+    const DimmingLayer* dimming = object.getComponent<DimmingLayer>();
+    return dimming && dimming->holeContains(local);
+}
+
 }  // namespace
 
 std::optional<ColliderHit> findTopCollider(render::Vec2 screenPosition) {
@@ -40,6 +47,7 @@ std::optional<ColliderHit> findTopCollider(render::Vec2 screenPosition) {
                 if (node.clip && !node.clip->contains(world)) continue;
                 const engine::Vector3 local = node.world.inverse().apply({world.x, world.y, 0.0f});
                 if (!collider->localBox().contains({local.x, local.y})) continue;
+                if (holeLetsThrough(node.object, {local.x, local.y})) continue;
                 const std::tuple<int, int> order{node.panelDepth, collider->depth()};
                 // Later colliders of the same order lie on top, as later widgets are drawn on top.
                 if (!best || order >= bestOrder) {

@@ -54,6 +54,13 @@ void DimmingLayer::buildAroundHole(const render::RectF& rect, const Hole& hole, 
     row(cy + hole.radii.y, rect.bottom());
 }
 
+bool DimmingLayer::holeContains(render::Vec2 local) const {
+    if (!hole_ || hole_->radii.x <= 0.0f || hole_->radii.y <= 0.0f) return false;
+    const float dx = (local.x - hole_->centre.x) / hole_->radii.x;
+    const float dy = (local.y - hole_->centre.y) / hole_->radii.y;
+    return dx * dx + dy * dy < 1.0f;
+}
+
 void DimmingLayer::draw(const WidgetDrawContext& context) {
     const render::RectF rect = localRect();
     if (rect.empty()) return;

@@ -10,7 +10,8 @@ namespace bw::ui {
 
 // A widget that covers its rectangle with its colour (a half-transparent black, by default), leaving out an
 // elliptical hole: the dimmed screen around what a guide points at. A hole that reaches past the rectangle is
-// cut by it; without a hole, or with a hole without area, the whole rectangle is covered.
+// cut by it; without a hole, or with a hole without area, the whole rectangle is covered. Touches inside the
+// hole pass through a collider on the same object to what lies below.
 class DimmingLayer : public Widget {
 public:
     // Bands across the hole's height.
@@ -26,6 +27,8 @@ public:
     const std::optional<Hole>& hole() const { return hole_; }
     void setHole(render::Vec2 centre, render::Vec2 radii) { hole_ = Hole{centre, radii}; }
     void clearHole() { hole_.reset(); }
+    // Whether a point of the widget's local space lies inside the hole; false without a hole.
+    bool holeContains(render::Vec2 local) const;
 
     void draw(const WidgetDrawContext& context) override;
 

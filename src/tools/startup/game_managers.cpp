@@ -66,6 +66,7 @@
 #include "tools/settings/zendesk_help.h"
 #include "tools/startup/energy_route_services_bridge.h"
 #include "tools/startup/game_board_services.h"
+#include "tools/startup/game_tutorials.h"
 #include "tools/startup/no_internet_pop_up_prompt.h"
 #include "tools/startup/sale_services_bridge.h"
 
@@ -235,6 +236,7 @@ void GameManagers::install() {
     MergeItemsCatalogue::install(&ItemsList::Instance());
     GameBoardServices::install();
     EnergyRouteServicesBridge::install();
+    GameTutorials::install();
     TaskDecorBenefitProcessor::install();
     provideSteps();
     provideServices();

@@ -1,4 +1,5 @@
 #include "platform/ui/box_collider.h"
+#include "platform/ui/dimming_layer.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/ui_camera.h"
@@ -159,6 +160,39 @@ TEST_F(TouchTest, AColliderOutsideItsPanelsClipRegionIsNotHitThere) {
     release({160, 0});
     EXPECT_EQ(row.kinds(), (Kinds{"press", "release", "click"}));
     EXPECT_EQ(background.kinds(), (Kinds{"press", "release", "click"}));
+}
+
+TEST_F(TouchTest, ADimmingLayersHoleLetsTouchesThroughToWhatLiesBelow) {
+    Recorder& below = target("below", {0, 0}, 0);
+    engine::GameObject& dim = child("dim");
+    DimmingLayer* layer = dim.addComponent<DimmingLayer>();
+    layer->setSize(1000, 1000);
+    layer->setDepth(10);
+    dim.addComponent<BoxCollider>();
+    Recorder& dimming = *dim.addComponent<Recorder>();
+
+    press({0, 0});
+    release({0, 0});
+    EXPECT_TRUE(below.events().empty()) << "without a hole the layer takes every touch";
+    EXPECT_EQ(dimming.kinds(), (Kinds{"press", "release", "click"}));
+
+    layer->setHole({20, 0}, {60, 30});
+    for (const render::Vec2 inside : {render::Vec2{20, 0}, render::Vec2{-30, 0}, render::Vec2{20, 25}}) {
+        press(inside);
+        release(inside);
+    }
+    EXPECT_EQ(below.kinds(), (Kinds{"press", "release", "click", "press", "release", "click", "press", "release",
+                                    "click"}));
+    for (const render::Vec2 outside : {render::Vec2{90, 0}, render::Vec2{20, 40}, render::Vec2{70, 25}}) {
+        press(outside);
+        release(outside);
+    }
+    EXPECT_EQ(dimming.events().size(), 12u) << "around the hole the layer still takes the touches";
+    EXPECT_EQ(below.events().size(), 9u);
+
+    layer->setHole({20, 0}, {0, 30});
+    press({20, 0});
+    EXPECT_EQ(dimming.events().size(), 13u) << "a hole without area lets nothing through";
 }
 
 TEST_F(TouchTest, CollidersOfASubtreeSwitchOffAndOnAgain) {

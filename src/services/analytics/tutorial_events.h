@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "board_screen/tutorials/tutorial_analytics.h"
+#include "platform/engine/log.h"
+#include "server/holders/api.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace bw {
+
+// The tutorials' events and the analytics counters they read. No analytics provider is linked yet: each event
+// is written to the log.
+class TutorialEvents : public ITutorialAnalytics {
+public:
+    void reportEvent(const std::string& name, const JSONObject& params) override {
+        engine::Log::log("[Analytics] " + name + " " + params.ToString());
+    }
+    void reportFirstSessionStep(FirstSessionStep step) override {
+        if (!reportedSteps_.insert(step).second) return;
+        JSONObject params;
+        params.set("step", stepName(step));
+        reportEvent("FirstSession", params);
+    }
+    std::optional<std::int32_t> mergedItems() const override {
+        if (!AnalyticsManager::hasInstance()) return std::nullopt;
+        const auto& info = AnalyticsManager::Instance().userInfo();
+        return info ? std::optional<std::int32_t>(info->mergedItems) : std::nullopt;
+    }
+    // The player record's launch counter stands for the device's.
+    std::int32_t launchesOnTheDevice() const override {
+        if (!Api::hasInstance()) return 0;
+        const PlayerPtr& player = Api::Instance().currentPlayer();
+        return player ? player->launch : 0;
+    }
+
+private:
+    static const char* stepName(FirstSessionStep step) {
+        switch (step) {
+            case FirstSessionStep::InitialDialog_DialogStart:
+                return "InitialDialog_DialogStart";
+            case FirstSessionStep::InitialDialog_DialogFinished:
+                return "InitialDialog_DialogFinished";
+            case FirstSessionStep::MergeScene_StartLoading:
+                return "MergeScene_StartLoading";
+        }
+        return "";
+    }
+
+    std::set<FirstSessionStep> reportedSteps_;
+};
+
+}  // namespace bw

@@ -1,0 +1,99 @@
+#include "tools/startup/game_tutorials.h"
+
+#include <memory>
+
+#include "board/game/merge_game_runner.h"
+#include "board/tables/inventory_tutorial.h"
+#include "board_screen/scene/merge_level_scene.h"
+#include "board_screen/tutorials/board_tutorial_world.h"
+#include "board_screen/tutorials/board_tutorials_logic.h"
+#include "board_screen/tutorials/tutorial_manager.h"
+#include "content/board_tasks/tasks_list.h"
+#include "content/tasks/task_controller_extensions.h"
+#include "content/tasks/task_manager.h"
+#include "content/tasks/world_task_controller.h"
+#include "core/ticker/each_second.h"
+#include "economy/energy/energy_manager.h"
+#include "economy/levels/level_manager.h"
+#include "services/analytics/tutorial_events.h"
+#include "shell/scenes/game_scene.h"
+#include "shell/scenes/scene_links.h"
+
+namespace bw {
+
+namespace {
+
+WorldTaskController* mainTasks() {
+    return TaskManager::hasInstance() ? TaskManager::Instance().mainTasks() : nullptr;
+}
+
+class GameBoardTutorialWorld : public IBoardTutorialWorld {
+public:
+    std::int32_t doneMapTasks() const override {
+        const WorldTaskController* main = mainTasks();
+        return main ? main->getDoneTasks() : 0;
+    }
+    std::int32_t mapTasksReadyToFinish() const override {
+        WorldTaskController* main = mainTasks();
+        return main ? main->readyToFinishMapTasks().value() : 0;
+    }
+    bool isBoardTaskActive(std::int32_t chain, std::int32_t task) const override {
+        const WorldTaskController* main = mainTasks();
+        const TasksPackagePtr package = TasksList::getPackage();
+        if (!main || !package || chain < 0 || static_cast<std::size_t>(chain) >= package->chains().size()) return false;
+        const auto& tasks = package->chains()[static_cast<std::size_t>(chain)]->tasks;
+        if (task < 0 || static_cast<std::size_t>(task) >= tasks.size()) return false;
+        const std::string id = tasks[static_cast<std::size_t>(task)]->taskId();
+        for (const IBoardTaskPtr& active : main->activeLevelTasks().value()) {
+            if (active && active->taskId() == id) return true;
+        }
+        return false;
+    }
+    bool hasBoardTaskReadyToFinish() const override {
+        const WorldTaskController* main = mainTasks();
+        return main && !TaskControllerExtensions::gerReadyToFinishBoardTasks(*main).empty();
+    }
+    std::int32_t doneMainBoardTasks() const override {
+        const WorldTaskController* main = mainTasks();
+        return main ? main->getBoardDoneTasks(TaskType::MainTask) : 0;
+    }
+    std::int32_t playerLevel() const override { return LevelManager::Instance().currentLevel(); }
+    std::int32_t energy() const override { return EnergyManager::Instance().energyAmount().value(); }
+    bool isBoardSceneActive(const MergeGameRunner& runner) const override {
+        const auto* scene = dynamic_cast<MergeLevelScene*>(GameScene::activeScene());
+        return scene && scene->gameRunner() == &runner;
+    }
+    void after(MergeGameRunner& runner, double seconds, CallbackVoid callback) override {
+        EachSecond::waitSeconds(seconds, [alive = runner.aliveToken(), callback = std::move(callback)] {
+            if (!alive.expired()) callback();
+        });
+    }
+};
+
+// The inventory's view of its lesson, on the tutorial manager of the moment.
+class ManagerInventoryTutorial : public IInventoryTutorial {
+public:
+    std::int32_t progressId() const override { return TutorialManager::Instance().inventory.progressId; }
+    void markAsFinished() override { TutorialManager::Instance().inventory.markAsFinished(); }
+};
+
+}  // namespace
+
+void GameTutorials::install() {
+    static GameBoardTutorialWorld world;
+    BoardTutorialWorld::install(&world);
+    static TutorialEvents analytics;
+    TutorialAnalytics::install(&analytics);
+    static ManagerInventoryTutorial inventory;
+    InventoryTutorial::install(&inventory);
+    MergeGameRunner::setTutorialsLogicFactory(
+        [](MergeGameRunner& runner) { return std::make_unique<BoardTutorialsLogic>(runner); });
+}
+
+void GameTutorials::linkScenes() {
+    SceneLinks::current().tutorialActive = []() -> ISubject<bool>* {
+        return &TutorialManager::Instance().tutorialActive();
+    };
+}
+
+}  // namespace bw
