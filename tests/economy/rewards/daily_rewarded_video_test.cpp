@@ -7,6 +7,7 @@
 #include "economy/rewards/player_daily_rewarded_video.h"
 #include "economy/rewards/rewarded_video_pop_up.h"
 #include "economy/sales/backward_timer.h"
+#include "economy/wallet/coins_manager.h"
 #include "economy/wallet/currency_actions.h"
 #include "fixtures/store_screens_fixture.h"
 #include "platform/engine/game_object.h"
@@ -87,25 +88,25 @@ TEST_F(DailyRewardedVideoTest, ASecondVideoGivesOneHundredFiftyInsteadOfSixty) {
 TEST_F(DailyRewardedVideoTest, WhatEachEndOfTheRouteGrants) {
     struct Case {
         const char* name;
-        std::function<void(DailyRewardedVideoTest&)> play;
+        std::function<void()> play;
         std::int32_t coins;
     };
     const std::vector<Case> cases = {
-        {"a first video that fails", [](DailyRewardedVideoTest& t) { t.videos.end(false); }, 0},
+        {"a first video that fails", [this] { videos.end(false); }, 0},
         {"a second video that fails keeps the first result's coins",
-         [](DailyRewardedVideoTest& t) {
-             RewardedVideoPopUp* first = t.watchAndWaitForResult();
+         [this] {
+             RewardedVideoPopUp* first = watchAndWaitForResult();
              ASSERT_NE(first, nullptr);
              first->buttonMore->onClick();
-             t.loop.step(2);
-             t.videos.end(false);
+             loop.step(2);
+             videos.end(false);
          },
          60},
         {"a result pop-up that cannot open",
-         [](DailyRewardedVideoTest& t) {
-             ASSERT_TRUE(PopUp::planPopUpOpen<RewardedVideoPopUp>(t.town, nullptr)) << "another open is pending";
-             t.videos.end(true);
-             t.loop.step(3);
+         [this] {
+             ASSERT_TRUE(PopUp::planPopUpOpen<RewardedVideoPopUp>(town, nullptr)) << "another open is pending";
+             videos.end(true);
+             loop.step(3);
          },
          60},
     };
@@ -117,7 +118,7 @@ TEST_F(DailyRewardedVideoTest, WhatEachEndOfTheRouteGrants) {
         const std::size_t rewardsBefore = rewardsQueued();
         ended = 0;
         start();
-        row.play(*this);
+        row.play();
         loop.step(2);
         EXPECT_EQ(coins() - before, row.coins);
         EXPECT_EQ(rewardsQueued() - rewardsBefore, row.coins > 0 ? 1u : 0u);

@@ -102,25 +102,25 @@ TEST_F(GameStoreRouteTest, TheStoreShowsTheSixPacksWithTheirBadgesAndASecondOpen
 TEST_F(GameStoreRouteTest, AStoreThatCannotOpenAnswersFalseAndTheNextOpeningWorks) {
     struct Case {
         const char* name;
-        std::function<void(GameStoreRouteTest&)> block;
-        std::function<void(GameStoreRouteTest&)> release;
+        std::function<void()> block;
+        std::function<void()> release;
     };
     const std::vector<Case> cases = {
-        {"game time invalid", [](GameStoreRouteTest&) { BackendTimeManager::Instance()->setTimeValidity(false); },
-         [](GameStoreRouteTest&) { BackendTimeManager::Instance()->setTimeValidity(true); }},
+        {"game time invalid", [] { BackendTimeManager::Instance()->setTimeValidity(false); },
+         [] { BackendTimeManager::Instance()->setTimeValidity(true); }},
         {"another open pending",
-         [](GameStoreRouteTest& t) { ASSERT_TRUE(PopUp::planPopUpOpen<GameStorePopUp>(t.town, nullptr)); },
-         [](GameStoreRouteTest& t) { t.loop.step(200); }},
+         [this] { ASSERT_TRUE(PopUp::planPopUpOpen<GameStorePopUp>(town, nullptr)); },
+         [this] { loop.step(200); }},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         results.clear();
-        row.block(*this);
+        row.block();
         open();
         loop.stepUntil([&] { return !results.empty(); });
         EXPECT_EQ(results, std::vector<bool>{false});
         EXPECT_FALSE(route().isBusy());
-        row.release(*this);
+        row.release();
     }
 }
 
