@@ -13,7 +13,9 @@
 #include "platform/engine/game_object.h"
 #include "server/actions/pending_action_registry.h"
 #include "server/pending/pending_action_parcel.h"
+#include "platform/ui/label.h"
 #include "shell/widgets/candy_button.h"
+#include "shell/widgets/candy_label.h"
 #include "shell/widgets/state_layout.h"
 
 namespace bw {
@@ -145,7 +147,10 @@ TEST_F(DailyRewardedVideoTest, TheButtonIsAvailableAgainTwentyFourHoursAfterTheR
         layout->variants.push_back(std::move(variant));
     }
     layout->rebuildCache();
-    auto* timer = engine::GameObject::create("Timer", &object)->addComponent<BackwardTimer>();
+    engine::GameObject& timerObject = *engine::GameObject::create("Timer", &object);
+    timerObject.addComponent<ui::Label>();
+    auto* timer = timerObject.addComponent<BackwardTimer>();
+    timer->timerLabel = timerObject.addComponent<CandyLabel>();
     auto* button = object.addComponent<DailyRewardedVideoCoinsButton>();
     button->rewardedVideoState = layout;
     button->timer = timer;

@@ -174,9 +174,10 @@ TEST_F(GameStoreRouteTest, ARefreshSpendsThePriceOnlyWhenThePlayerHoldsIt) {
     route().refreshSale(10);
     EXPECT_EQ(told, (std::vector<bool>{false, true}));
     EXPECT_EQ(crystals(), 15) << "spent once";
-    const std::vector<std::string> spent = queuedParams(UseCrystalsKind::actionId);
-    ASSERT_EQ(spent.size(), 1u);
-    EXPECT_NE(spent[0].find("sale_renew:10"), std::string::npos) << spent[0];
+    EXPECT_EQ(queuedParams(UseCrystalsKind::actionId).size(), 1u);
+    ASSERT_EQ(analytics.crystalUsages.size(), 1u);
+    EXPECT_EQ(analytics.crystalUsages[0].productId, "sale_renew:10");
+    EXPECT_EQ(analytics.crystalUsages[0].referer, RefererCategory::RefreshSale);
 }
 
 TEST_F(GameStoreRouteTest, ADailyDealPaidAfterTheStoreClosedIsStillRecordedAndAFailedOneChangesNothing) {
