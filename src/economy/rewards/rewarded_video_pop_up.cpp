@@ -20,10 +20,10 @@ namespace {
 
 using ButtonsMode = RewardedVideoPopUp::ButtonsMode;
 
-constexpr float kCoinsY = 80.0f;
-constexpr float kButtonsY = -330.0f;
-constexpr float kButtonOffset = 205.0f;
-constexpr int kButtonWidth = 390;
+constexpr float kCoinsY = 15.0f;
+constexpr float kButtonsY = -185.0f;
+constexpr float kButtonOffset = 225.0f;
+constexpr int kButtonWidth = 420;
 constexpr int kButtonHeight = 150;
 
 CandyButton& addButton(engine::GameObject& parent, const std::string& name, const std::string& title) {
@@ -42,9 +42,9 @@ StateLayoutNode placed(engine::GameObject& object, float x) {
 
 void buildRewardedVideoPopUp(engine::GameObject& root) {
     auto* popUp = root.addComponent<RewardedVideoPopUp>();
-    const PopUpFrame frame = buildPopUpFrame(root, *popUp, PopUpHolder::Size::Small);
-    ui::Label& coins = addPopUpText(*frame.content, "Coins", 0.0f, kCoinsY, 700, 200);
-    coins.setFontSize(150);
+    const PopUpFrame frame = buildPopUpFrame(root, *popUp, PopUpHolder::Size::MiddleRectangle);
+    ui::Label& coins = addPopUpText(*frame.content, "Coins", 0.0f, kCoinsY, 700, 170);
+    coins.setFontSize(130);
     coins.setFont(render::FontFace::Bold);
     popUp->coinsLabel = &coins;
     popUp->buttonCollect = &addButton(*frame.content, "Collect", "Collect");

@@ -30,17 +30,17 @@ CrystalsPopUpOneRow& CrystalsPopUpOneRow::create(engine::GameObject& parent, std
     engine::GameObject& root = placeObject(std::string(name), parent, 0.0f, 0.0f);
     addSprite(root, "", kWidth, kHeight, render::Color::fromBytes(255, 244, 222), 1);
     auto* row = root.addComponent<CrystalsPopUpOneRow>();
-    addSprite(placeObject("Icon", root, 0.0f, 50.0f), sprite_names::kPanelCrystals, 130, 130, render::Color::white(),
+    addSprite(placeObject("Icon", root, 0.0f, 40.0f), sprite_names::kPanelCrystals, 130, 130, render::Color::white(),
               3);
     row->crystalsQuantity =
-        &addBoldLabel(placeObject("Quantity", root, 0.0f, -45.0f), "", 260, 48, render::Color::fromBytes(60, 90, 170));
+        &addBoldLabel(placeObject("Quantity", root, 0.0f, -55.0f), "", 260, 48, render::Color::fromBytes(60, 90, 170));
 
-    engine::GameObject& badge = placeObject("Offer", root, 0.0f, 140.0f);
-    addSprite(badge, "", 250, 52, render::Color::fromBytes(220, 70, 90), 4);
+    engine::GameObject& badge = placeObject("Offer", root, 0.0f, 145.0f);
+    addSprite(badge, "", 250, 44, render::Color::fromBytes(220, 70, 90), 4);
     row->offerLabel = &addBoldLabel(placeObject("Label", badge, 0.0f, 0.0f), "", 236, 30, render::Color::white());
     row->offerTitle = &badge;
 
-    engine::GameObject& buy = placeObject("Buy", root, 0.0f, -120.0f);
+    engine::GameObject& buy = placeObject("Buy", root, 0.0f, -122.0f);
     ui::Sprite& face = addSprite(buy, "", 250, 76, render::Color::fromBytes(80, 170, 80), 4);
     buy.addComponent<ui::Button>();
     auto* button = buy.addComponent<CandyButton>();

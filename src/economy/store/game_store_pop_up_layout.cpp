@@ -13,6 +13,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
+#include "platform/ui/drag_scroll_view.h"
 #include "platform/ui/panel.h"
 #include "shell/popups/pop_up_layout.h"
 #include "shell/widgets/candy_button.h"
@@ -147,6 +148,11 @@ void buildGameStorePopUp(engine::GameObject& root) {
     popUp->context = root.addComponent<RootSubjectContext>();
     const PopUpFrame frame = buildPopUpFrame(root, *popUp, PopUpHolder::Size::Big);
 
+    // The backdrop stays while the content scrolls; a drag on it scrolls too.
+    engine::GameObject& backdrop = placeObject("Backdrop", *frame.content, 0.0f, kViewY);
+    addSprite(backdrop, "", kViewWidth, kViewHeight, render::Color::fromBytes(236, 214, 176), 0);
+    backdrop.addComponent<ui::BoxCollider>();
+    auto* backdropDrag = backdrop.addComponent<ui::DragScrollView>();
     engine::GameObject& view = placeObject("ScrollView", *frame.content, 0.0f, kViewY);
     auto* panel = view.addComponent<ui::Panel>();
     panel->setClipping(ui::Clipping::Rect);
@@ -154,8 +160,7 @@ void buildGameStorePopUp(engine::GameObject& root) {
     auto* scroll = view.addComponent<ui::ScrollView>();
     scroll->setMovement(ui::ScrollMovement::Vertical);
     popUp->scrollView = scroll;
-    addSprite(view, "", kViewWidth, kViewHeight, render::Color::fromBytes(236, 214, 176), 0);
-    view.addComponent<ui::BoxCollider>();
+    backdropDrag->setScrollView(scroll);
 
     engine::GameObject& sections = placeObject("Sections", view, -kSectionWidth / 2.0f, kViewHeight / 2.0f);
     auto* table = sections.addComponent<ui::Table>();

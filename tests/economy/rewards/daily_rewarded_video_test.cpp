@@ -49,7 +49,7 @@ TEST_F(DailyRewardedVideoTest, AWatchedVideoShowsSixtyAndCollectCreditsThemOnceW
     EXPECT_EQ(result->coinsLabel->text(), "+60");
     EXPECT_EQ(result->stateLayout->activeState(), std::string("Standart")) << "another video is ready";
     EXPECT_EQ(coins(), 0) << "nothing is credited before the claim";
-    ASSERT_TRUE(screenshot("rewarded_video_result_standart"));
+    ASSERT_TRUE(screenshotWhenShown("rewarded_video_result_standart"));
 
     const BackendTime claimed = BackendTime::Now();
     result->buttonCollect->onClick();
@@ -78,7 +78,7 @@ TEST_F(DailyRewardedVideoTest, ASecondVideoGivesOneHundredFiftyInsteadOfSixty) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->coinsLabel->text(), "+150");
     EXPECT_EQ(second->stateLayout->activeState(), std::string("NoMore")) << "two videos at most";
-    ASSERT_TRUE(screenshot("rewarded_video_result_no_more"));
+    ASSERT_TRUE(screenshotWhenShown("rewarded_video_result_no_more"));
     closeAsPlayer(*second);
     loop.step(2);
     EXPECT_EQ(coins(), 150);

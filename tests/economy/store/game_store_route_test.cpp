@@ -87,7 +87,7 @@ TEST_F(GameStoreRouteTest, TheStoreShowsTheSixPacksWithTheirBadgesAndASecondOpen
     EXPECT_EQ(store->crystalsRows[2]->offerLabel->text(), "Most Popular");
     EXPECT_EQ(store->crystalsRows[4]->offerLabel->text(), "Best Offer");
     EXPECT_TRUE(store->dailyDeals->gameObject().activeInHierarchy()) << "today's deal";
-    ASSERT_TRUE(screenshot("game_store_top"));
+    ASSERT_TRUE(screenshotWhenShown("game_store_top"));
 
     open();
     EXPECT_EQ(results, std::vector<bool>{false}) << "answered at once";
@@ -225,7 +225,7 @@ TEST_F(GameStoreRouteTest, TheFlashSaleIsLockedBelowLevelThreeWithTheLevelInItsT
     EXPECT_EQ(store->flashSaleExperienceLevel->text(), "3");
     store->scrollView->moveRelative({0.0f, 1200.0f, 0.0f});
     loop.step(2);
-    ASSERT_TRUE(screenshot("game_store_flash_sale_locked"));
+    ASSERT_TRUE(screenshotWhenShown("game_store_flash_sale_locked"));
 }
 
 }  // namespace
