@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "board/tables/merge_demand_manager.h"
 #include "core/time/backend_time_manager.h"
 #include "economy/levels/experience_manager.h"
 #include "economy/offers/player_daily_deals.h"
+#include "economy/rewards/daily_rewarded_video_coins_button.h"
+#include "economy/rewards/player_daily_rewarded_video.h"
+#include "economy/sales/backward_timer.h"
 #include "economy/store/crystals_pop_up_one_row.h"
 #include "economy/store/daily_deals_in_shop.h"
 #include "economy/store/daily_deals_manager.h"
+#include "economy/store/flash_sale_item.h"
 #include "economy/store/game_store_pop_up.h"
 #include "economy/store/game_store_route.h"
 #include "economy/wallet/crystals_manager.h"
@@ -47,7 +52,10 @@ protected:
         OfferStore::install(&deals);
         DailyDealsManager::Instance().init();
     }
-    ~GameStoreRouteTest() override { OfferStore::install(&store); }
+    ~GameStoreRouteTest() override {
+        MergeDemandManager::relogin();
+        OfferStore::install(&store);
+    }
 
     GameStoreRoute& route() { return GameStoreRoute::gameStoreRoute(*town); }
     void open(NotEnough notEnough = NotEnough::None) {
@@ -63,6 +71,26 @@ protected:
     void setCrystals(std::int32_t amount) {
         record().coreData->crystals = amount;
         CrystalsManager::Instance().setCrystalsQuantity(amount);
+    }
+
+    // An offer of `count` tool items, ending in a day.
+    static MergeStoreOffer offerOf(std::size_t count, std::int32_t amount = 5) {
+        MergeStoreOffer offer;
+        offer.validUntil = BackendTime::Now().asBackendTime() + 86'400'000;
+        for (std::size_t i = 0; i < count; ++i) {
+            MergeOfferItem item;
+            item.itemQuantity = MergeItemQuantity("tool:" + std::to_string(i % 4), amount);
+            item.price = 20 + static_cast<std::int32_t>(i);
+            item.tableId = "main";
+            offer.offers.push_back(item);
+        }
+        return offer;
+    }
+    // Moves the sections up by `offset` design units, within the scroll's bounds.
+    void scrollDown(GameStorePopUp& store, float offset) {
+        store.scrollView->moveRelative({0.0f, offset, 0.0f});
+        store.scrollView->restrictWithinBounds(true);
+        loop.step(2);
     }
 
     DeferredOfferStore deals;
@@ -108,8 +136,7 @@ TEST_F(GameStoreRouteTest, AStoreThatCannotOpenAnswersFalseAndTheNextOpeningWork
     const std::vector<Case> cases = {
         {"game time invalid", [] { BackendTimeManager::Instance()->setTimeValidity(false); },
          [] { BackendTimeManager::Instance()->setTimeValidity(true); }},
-        {"another open pending",
-         [this] { ASSERT_TRUE(PopUp::planPopUpOpen<GameStorePopUp>(town, nullptr)); },
+        {"another open pending", [this] { ASSERT_TRUE(PopUp::planPopUpOpen<GameStorePopUp>(town, nullptr)); },
          [this] { loop.step(200); }},
     };
     for (const Case& row : cases) {
@@ -223,9 +250,50 @@ TEST_F(GameStoreRouteTest, TheFlashSaleIsLockedBelowLevelThreeWithTheLevelInItsT
     EXPECT_EQ(store->flashSaleLayout->activeState(), std::string("Locked"));
     EXPECT_EQ(store->flashSaleRequiredDescription->text(), "Reach Experience Level 3 to open the Flash Sale");
     EXPECT_EQ(store->flashSaleExperienceLevel->text(), "3");
-    store->scrollView->moveRelative({0.0f, 1200.0f, 0.0f});
-    loop.step(2);
+    scrollDown(*store, 1200.0f);
     ASSERT_TRUE(screenshotWhenShown("game_store_flash_sale_locked"));
+}
+
+TEST_F(GameStoreRouteTest, ReachingLevelThreeWhileOpenShowsTheOfferAndAnotherItemCountRebuildsTheGrid) {
+    setLevel(2);
+    MergeDemandManager::Instance().lastOffer().setValue(offerOf(6));
+    GameStorePopUp* store = openAndWait();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->renderedItems().empty()) << "no offer while locked";
+
+    setLevel(3);
+    EXPECT_EQ(store->flashSaleLayout->activeState(), std::string("Unlocked"));
+    ASSERT_EQ(store->renderedItems().size(), 6u);
+    EXPECT_EQ(store->flashSaleTimer->endTime().asBackendTime(),
+              MergeDemandManager::Instance().lastOffer().value()->validUntil);
+    EXPECT_EQ(store->refreshSalePrice->text(),
+              std::to_string(MergeDemandManager::Instance().getRefreshSaleCrystalsPrice()));
+    scrollDown(*store, 1330.0f);
+    ASSERT_TRUE(screenshotWhenShown("game_store_flash_sale_unlocked"));
+
+    const engine::Ref<FlashSaleItem> firstSlot = store->renderedItems()[0];
+    const FlashSaleItem* first = firstSlot.get();
+    MergeDemandManager::Instance().lastOffer().setValue(offerOf(6, 8));
+    EXPECT_EQ(store->renderedItems()[0].get(), first) << "the same count updates the slots in place";
+    EXPECT_EQ(store->renderedItems()[0]->activeItem().itemQuantity.amount, 8);
+
+    MergeDemandManager::Instance().lastOffer().setValue(offerOf(3));
+    ASSERT_EQ(store->renderedItems().size(), 3u);
+    loop.step(2);
+    EXPECT_FALSE(firstSlot) << "the old slots are destroyed";
+    EXPECT_EQ(store->flashSaleTable->gameObject().childCount(), 3u);
+}
+
+TEST_F(GameStoreRouteTest, AfterTodaysVideoRewardTheStoresVideoButtonWaits) {
+    PlayerDailyRewardedVideo watched;
+    watched.lastRewardedVideoWatch = BackendTime::Now();
+    queue.pending.addAction(std::make_shared<DailyRewardedVideoAction>(BonusGift(), watched),
+                            PendingActionMode::SaveImmediately);
+    GameStorePopUp* store = openAndWait();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->coinsForRewardedVideo->state(), DailyRewardedVideoCoinsButton::RewardedVideoState::Wait);
+    scrollDown(*store, 5000.0f);
+    ASSERT_TRUE(screenshotWhenShown("game_store_video_waiting"));
 }
 
 }  // namespace
