@@ -150,7 +150,8 @@ void buildGameStorePopUp(engine::GameObject& root) {
 
     // The backdrop stays while the content scrolls; a drag on it scrolls too.
     engine::GameObject& backdrop = placeObject("Backdrop", *frame.content, 0.0f, kViewY);
-    addSprite(backdrop, "", kViewWidth, kViewHeight, render::Color::fromBytes(236, 214, 176), 0);
+    // Above the frame, which would take its touches.
+    addSprite(backdrop, "", kViewWidth, kViewHeight, render::Color::fromBytes(236, 214, 176), 3);
     backdrop.addComponent<ui::BoxCollider>();
     auto* backdropDrag = backdrop.addComponent<ui::DragScrollView>();
     engine::GameObject& view = placeObject("ScrollView", *frame.content, 0.0f, kViewY);
