@@ -161,6 +161,7 @@ TEST_F(GameStoreRouteTest, AFailedPackPurchaseReopensTheStoreAndABoughtOneReport
     loop.stepUntil([&] { return (again = openPopUp<GameStorePopUp>()) != nullptr && again != store; });
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(results.empty()) << "the opener is not told of the failure";
+    EXPECT_EQ(analytics.storeViews.size(), 1u) << "the store view is logged at the opening only";
 
     FakeStore::setPolicy(FakeStore::Policy::Succeed);
     loop.step(3);
