@@ -7,6 +7,8 @@
 #include "economy/gifts/chest_coins_pop_up.h"
 #include "economy/gifts/modifications_reward_pop_up.h"
 #include "economy/gifts/open_gift_pop_up.h"
+#include "economy/rewards/rewarded_video_pop_up.h"
+#include "economy/store/game_store_pop_up.h"
 #include "first_scene_watch.h"
 #include "frame_loop.h"
 #include "input_script.h"
@@ -77,6 +79,8 @@ void installGame(bw::engine::Engine& engine) {
     bw::OpenGiftPopUp::registerScene(engine.scenes());
     bw::ModificationsRewardPopUp::registerScene(engine.scenes());
     bw::ChestCoinsPopUp::registerScene(engine.scenes());
+    bw::GameStorePopUp::registerScene(engine.scenes());
+    bw::RewardedVideoPopUp::registerScene(engine.scenes());
     bw::MergeLevelScene::registerScene(engine.scenes(), engine.templates());
     bw::GlobalIconStorage::registerTemplates(engine.templates());
     bw::MapConfig::registerTemplates(engine.templates());

@@ -3,6 +3,7 @@
 #include "economy/energy/energy_actions.h"
 #include "economy/levels/experience_lock_save_action.h"
 #include "economy/offers/player_daily_deals.h"
+#include "economy/rewards/player_daily_rewarded_video.h"
 #include "economy/sales/sale_history.h"
 #include "economy/wallet/balances_actions.h"
 #include "economy/wallet/currency_actions.h"
@@ -36,6 +37,7 @@ void registerEconomyActions(PendingActionRegistry& registry) {
     registerFromParams<EnergyUseBoughtEnergyAction>(registry, EnergyUseBoughtEnergyAction::kActionId);
     registerFromParams<UpdateSaleHistoryAction>(registry, UpdateSaleHistoryAction::kActionId);
     registerFromParams<UpdateDailyDealsAction>(registry, UpdateDailyDealsAction::kActionId);
+    registerFromParams<DailyRewardedVideoAction>(registry, DailyRewardedVideoAction::kActionId);
 }
 
 }  // namespace bw

@@ -9,6 +9,7 @@
 #include "content/tasks/world_task_controller.h"
 #include "core/sound/sound_manager.h"
 #include "core/ticker/each_second.h"
+#include "economy/wallet/purchase_screens.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -106,8 +107,16 @@ void MergeLevelScene::bindButtons() {
 }
 
 void MergeLevelScene::bindTopPanel() {
-    // The task, energy, level and store screens do not exist yet: their buttons open nothing.
-    if (topPanel) topPanel->follow(*this);
+    // The task, energy and level screens do not exist yet: their buttons open nothing.
+    if (!topPanel) return;
+    topPanel->follow(*this);
+    topPanel->actions.openStore = [self = engine::Ref<MergeLevelScene>(this)] {
+        MergeLevelScene* scene = self.get();
+        if (!scene || !scene->topPanel) return;
+        const std::shared_ptr<ITaskController>& tasks = scene->params_.taskController;
+        PurchaseScreens::current().store(scene->topPanel->refererCategory,
+                                         tasks ? tasks->analyticsEventInfo() : std::nullopt);
+    };
 }
 
 void MergeLevelScene::initTable() {

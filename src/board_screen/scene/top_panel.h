@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/callbacks/engine_event.h"
+#include "economy/wallet/referer_category.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/panel.h"
@@ -41,6 +42,8 @@ public:
     ConsumablePrizeDestination _crystals;
     engine::Ref<ui::Panel> destinationsPanel;
     Actions actions;
+    // The origin reported when the store opens from the panel.
+    RefererCategory refererCategory = RefererCategory::LevelScene;
 
     IConsumablePrizeDestination* coins() override { return &_coins; }
     IConsumablePrizeDestination* energy() override { return &_energy; }

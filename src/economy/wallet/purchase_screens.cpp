@@ -49,4 +49,8 @@ void PurchaseScreens::storeForCrystals(const PurchaseReferer& referer,
     }
 }
 
+void PurchaseScreens::store(RefererCategory referer, const std::optional<InGameEventInfo>& currentEvent) const {
+    if (openStore) openStore(referer, currentEvent);
+}
+
 }  // namespace bw

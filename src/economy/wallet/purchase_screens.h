@@ -31,6 +31,8 @@ struct PurchaseScreens {
     std::function<void(Booster, BoosterPicked)> showBuyBoosterPopUp;
     // The store opened for too few crystals; uninstalled it answers false.
     std::function<void(const PurchaseReferer&, const std::optional<InGameEventInfo>&, StoreEnded)> openStoreForCrystals;
+    // The store opened from a top panel, whose result nobody waits for; uninstalled it opens nothing.
+    std::function<void(RefererCategory, const std::optional<InGameEventInfo>&)> openStore;
 
     static PurchaseScreens& current();
 
@@ -38,6 +40,7 @@ struct PurchaseScreens {
     void buyBoosterPopUp(Booster booster, BoosterPicked picked) const;
     void storeForCrystals(const PurchaseReferer& referer, const std::optional<InGameEventInfo>& currentEvent,
                           StoreEnded ended) const;
+    void store(RefererCategory referer, const std::optional<InGameEventInfo>& currentEvent) const;
 };
 
 }  // namespace bw

@@ -19,6 +19,7 @@
 #include "economy/rewards/daily_bonus_manager.h"
 #include "economy/sales/sale_manager.h"
 #include "economy/store/daily_deals_manager.h"
+#include "economy/store/game_store_route.h"
 #include "economy/wallet/balances_benefit_processor.h"
 #include "economy/wallet/balances_manager.h"
 #include "economy/wallet/booster_manager.h"
@@ -49,6 +50,7 @@
 #include "services/ads/merge_monetization_bridge.h"
 #include "services/ads/monetization_manager.h"
 #include "services/ads/rewarded_video_manager.h"
+#include "services/ads/rewarded_video_services_bridge.h"
 #include "services/analytics/analytics_manager.h"
 #include "tools/startup/story_services.h"
 #include "services/analytics/remote_ab_test_runner.h"
@@ -206,6 +208,8 @@ void provideMonetization() {
     MergeMonetizationServices::install(&monetization);
     static FlashSaleServicesBridge flashSale;
     FlashSaleServices::install(&flashSale);
+    static RewardedVideoServicesBridge rewardedVideos;
+    RewardedVideoServices::install(&rewardedVideos);
 }
 
 void provideRecordHooks() {
@@ -224,6 +228,7 @@ void provideRecordHooks() {
 
 void provideEconomy() {
     installPurchaseBoardItems();
+    GameStoreRoute::install();
     TransactionBenefitProcessor::Instance().balancesProcessor().boosterConfirmation = [](const BonusGift& gift) {
         return BoosterManager::getBoostersPurchaseConfirmation(gift.balances);
     };
