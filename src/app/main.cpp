@@ -2,6 +2,7 @@
 #include "board_screen/scene/merge_level_scene.h"
 #include "board_screen/tutorials/tutorial_manager.h"
 #include "display.h"
+#include "economy/currency_views/economy_screens.h"
 #include "first_scene_watch.h"
 #include "frame_loop.h"
 #include "input_script.h"
@@ -66,6 +67,7 @@ void installGame(bw::engine::Engine& engine) {
     bw::LoadingScene::registerScenes(engine.scenes());
     bw::ChooseLevelScene::registerScene(engine.scenes());
     bw::MissingItemPopUp::registerScene(engine.scenes());
+    bw::registerEconomyScreens(engine.scenes());
     bw::MergeLevelScene::registerScene(engine.scenes(), engine.templates());
     bw::GlobalIconStorage::registerTemplates(engine.templates());
     bw::MapConfig::registerTemplates(engine.templates());

@@ -60,7 +60,8 @@ void MergeItemPrizeViewer::setVisible(bool visible) {
 
 void MergeItemPrizeViewer::showItemsFlyAnimation(SceneFlyAnimationViewer& animationZone,
                                                  const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers,
-                                                 const std::vector<MergeItemQuantity>& quantities, CallbackVoid onEnd) {
+                                                 const std::vector<MergeItemQuantity>& quantities, CallbackVoid onEnd,
+                                                 engine::Transform* destination) {
     std::vector<std::string> sprites;
     ItemsFlyViewerParams params;
     params.parent = &animationZone.gameObject();
@@ -73,7 +74,9 @@ void MergeItemPrizeViewer::showItemsFlyAnimation(SceneFlyAnimationViewer& animat
         params.originPosition.push_back(viewer->transform().position());
         viewer->setVisible(false);
     }
-    params.destinationPosition = animationZone.transform().transformPoint({0.0f, kLandingY, 0.0f});
+    params.destinationPosition = destination != nullptr
+                                     ? destination->position()
+                                     : animationZone.transform().transformPoint({0.0f, kLandingY, 0.0f});
     params.onAnimationFinished = std::move(onEnd);
     animationZone.startItemsAnimation(sprites, std::move(params));
 }

@@ -11,7 +11,8 @@ namespace bw {
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace ui {
 class Label;
@@ -31,11 +32,12 @@ public:
 
     // Builds a viewer object under `parent` at (x, y).
     static MergeItemPrizeViewer& create(engine::GameObject& parent, float x, float y);
-    // Flies the items out of their viewers to the bottom of the screen, inside `animationZone`; `onEnd` runs
-    // once the last has landed (at once without any).
+    // Flies the items out of their viewers to `destination` (the bottom of the screen when none), inside
+    // `animationZone`; `onEnd` runs once the last has landed (at once without any).
     static void showItemsFlyAnimation(SceneFlyAnimationViewer& animationZone,
                                       const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers,
-                                      const std::vector<MergeItemQuantity>& quantities, CallbackVoid onEnd);
+                                      const std::vector<MergeItemQuantity>& quantities, CallbackVoid onEnd,
+                                      engine::Transform* destination = nullptr);
 
     engine::Ref<ui::Sprite> picture;
     engine::Ref<ui::Label> amount;

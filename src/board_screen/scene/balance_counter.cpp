@@ -1,9 +1,6 @@
 #include "board_screen/scene/balance_counter.h"
 
 #include "economy/energy/energy_manager.h"
-#include "economy/levels/experience_manager.h"
-#include "economy/wallet/coins_manager.h"
-#include "economy/wallet/crystals_manager.h"
 
 namespace bw {
 
@@ -14,27 +11,11 @@ std::optional<std::string> BalanceCounter::flyingPrizeTemplate() const {
 
 void BalanceCounter::updateDisplay(std::int32_t newCount) {
     if (!label) return;
-    label->setText(format ? format(newCount) : std::to_string(newCount));
-}
-
-std::int32_t BalanceCounter::coinsBalance() {
-    return CoinsManager::hasInstance() ? CoinsManager::Instance().coins().value() : -1;
-}
-
-std::int32_t BalanceCounter::crystalsBalance() {
-    return CrystalsManager::hasInstance() ? CrystalsManager::Instance().crystalsQuantity() : -1;
+    label->setText(std::to_string(newCount));
 }
 
 std::int32_t BalanceCounter::energyBalance() {
     return EnergyManager::hasInstance() ? EnergyManager::Instance().energyAmount().value() : -1;
-}
-
-std::int32_t BalanceCounter::experienceBalance() {
-    return ExperienceManager::hasInstance() ? ExperienceManager::Instance().experience().value() : -1;
-}
-
-std::int32_t BalanceCounter::playerLevel() {
-    return ExperienceManager::hasInstance() ? ExperienceManager::Instance().currentLevel().value() : -1;
 }
 
 }  // namespace bw

@@ -17,8 +17,6 @@ class BalanceCounter : public TopPanelConsumableAutoUpdate {
 public:
     // The balance now; below 0 while there is none to show.
     std::function<std::int32_t()> read;
-    // The text for a count; the plain number when empty.
-    std::function<std::string(std::int32_t)> format;
     engine::Ref<ui::Label> label;
     std::string pieceTemplate;
 
@@ -26,12 +24,8 @@ public:
     std::int32_t getCurrentCount() const override { return read ? read() : -1; }
     void updateDisplay(std::int32_t newCount) override;
 
-    // The readers of the four balances of the player record.
-    static std::int32_t coinsBalance();
-    static std::int32_t crystalsBalance();
+    // The player record's energy.
     static std::int32_t energyBalance();
-    static std::int32_t experienceBalance();
-    static std::int32_t playerLevel();
 
 protected:
     void update() override { refresh(); }

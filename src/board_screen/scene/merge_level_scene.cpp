@@ -6,6 +6,8 @@
 #include "board_screen/scene/task_panel_layout.h"
 #include "board_screen/scene/top_panel_layout.h"
 #include "content/tasks/task_manager.h"
+#include "economy/level_screens/experience_pop_up.h"
+#include "economy/level_screens/experience_upgrade_pop_up.h"
 #include "content/tasks/world_task_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -104,8 +106,12 @@ void MergeLevelScene::bindButtons() {
 }
 
 void MergeLevelScene::bindTopPanel() {
-    // The task, energy, level and store screens do not exist yet: their buttons open nothing.
-    if (topPanel) topPanel->follow(*this);
+    // The task, energy and store screens do not exist yet: their buttons open nothing.
+    if (!topPanel) return;
+    topPanel->follow(*this);
+    topPanel->actions.openExperience = [self = engine::Ref<MergeLevelScene>(this)] {
+        if (MergeLevelScene* scene = self.get()) ExperiencePopUpRoute::startRoute(scene, nullptr);
+    };
 }
 
 void MergeLevelScene::initTable() {
@@ -161,6 +167,7 @@ void MergeLevelScene::onStartFullyVisible() {
     manager_->performInitialActions();
     manager_->startTutorials();
     manager_->signalDisplayInGameRoutes().subscribe(context(), [this] { showInGameRoutes(nullptr); });
+    ExperienceUpgradePopUpRoute::registerOnScene(*this);
 }
 
 void MergeLevelScene::showInGameRoutes(CallbackVoid callback) {

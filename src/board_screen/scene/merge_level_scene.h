@@ -67,6 +67,7 @@ public:
     void openMainScene();
     void showInGameRoutes(CallbackVoid callback);
     ITopPanelPrizeDestinations* topPanelPrizeDestinations() override { return topPanel.get(); }
+    ISceneFlyAnimationViewer* flyAnimationViewer() override { return flyAnimation.get(); }
 
     ILoadingTaskV2Ptr getBeforeStartLoadingTask() override;
     // The panels stack above the scene's depth: items, the UI, the flying items.

@@ -29,7 +29,7 @@ protected:
         panel_->actions.openEnergy = [this] { opened_.push_back("energy"); };
         panel_->actions.openExperience = [this] { opened_.push_back("experience"); };
         panel_->actions.openStore = [this] { opened_.push_back("store"); };
-        balanceCounter(panel_->_coins).read = [this] { return coins_; };
+        balanceCounter(panel_->_energy).read = [this] { return energy_; };
         step();
     }
 
@@ -45,7 +45,7 @@ protected:
 
     TopPanel* panel_ = nullptr;
     std::vector<std::string> opened_;
-    std::int32_t coins_ = 120;
+    std::int32_t energy_ = 120;
 };
 
 TEST_F(TopPanelTest, WhileAPopUpNeedsThePanelItsButtonsDoNothing) {
@@ -109,16 +109,16 @@ TEST_F(TopPanelTest, EachButtonOpensItsScreenAndCrystalsAndShopTheSameStore) {
 }
 
 TEST_F(TopPanelTest, ACounterFollowsItsBalanceExceptWhileAPrizeFlies) {
-    BalanceCounter& counter = balanceCounter(panel_->_coins);
+    BalanceCounter& counter = balanceCounter(panel_->_energy);
     EXPECT_EQ(counter.label->text(), "120");
     counter.enableAnimationMode();
-    coins_ = 150;
+    energy_ = 150;
     step();
-    EXPECT_EQ(counter.label->text(), "120") << "frozen while the coins fly";
+    EXPECT_EQ(counter.label->text(), "120") << "frozen while the energy flies";
     counter.addCount(30);
     EXPECT_EQ(counter.label->text(), "150");
     counter.disableAnimationMode();
-    coins_ = 90;
+    energy_ = 90;
     step();
     EXPECT_EQ(counter.label->text(), "90");
 }
