@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "board/model/merge_item_quantity.h"
@@ -27,6 +28,8 @@ public:
     static constexpr int kPictureSize = 220;
 
     void init(const MergeItemQuantity& quantity);
+    // The picture of the item of that serialize id; the missing-item picture when the catalogue lacks it.
+    static std::string pictureOf(const std::string& serializeId);
     void setVisible(bool visible);
     const MergeItemQuantity& quantity() const { return quantity_; }
 

@@ -14,9 +14,9 @@ namespace bw {
 
 namespace {
 
-constexpr float kIconY = 250.0f;
+constexpr float kIconY = 225.0f;
 constexpr int kIconSize = 220;
-constexpr float kDescriptionY = 60.0f;
+constexpr float kDescriptionY = 45.0f;
 constexpr float kFirstRowY = -130.0f;
 constexpr float kRowSpacing = 190.0f;
 constexpr int kRowIconSize = 120;
@@ -81,7 +81,6 @@ void BuyBoosterPopUp::registerScene(engine::SceneManager& scenes) {
 void BuyBoosterPopUp::init(Booster booster) {
     booster_ = booster;
     if (ui::Sprite* icon = boosterIcon.get()) icon->setSprite(boosterSpriteName(booster));
-    if (!BoosterManager::hasInstance()) return;
     BoosterManager& manager = BoosterManager::Instance();
     setTitle(manager.getBoosterDescription(booster).title.value_or(""));
     const std::vector<BoosterPurchase>& packs = manager.getBoosterPrice(booster);

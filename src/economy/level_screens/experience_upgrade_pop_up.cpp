@@ -84,6 +84,7 @@ void ExperienceUpgradePopUp::registerScene(engine::SceneManager& scenes) {
 
 void ExperienceUpgradePopUp::init() {
     hideOnBlackOverlayClick = false;
+    setTitle(Translation::_("Level up!"));
     if (!ExperienceManager::hasInstance()) return;
     const ExperienceManager& manager = ExperienceManager::Instance();
     const ExperienceLevelInfo info = manager.getLevelInfo();

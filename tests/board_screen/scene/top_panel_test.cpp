@@ -5,6 +5,8 @@
 
 #include "board_screen/scene/balance_counter.h"
 #include "board_screen/scene/top_panel_layout.h"
+#include "economy/currency_views/currency_counters.h"
+#include "economy/level_screens/experience_auto_update.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "shell/scenes/game_scene.h"
@@ -121,6 +123,20 @@ TEST_F(TopPanelTest, ACounterFollowsItsBalanceExceptWhileAPrizeFlies) {
     energy_ = 90;
     step();
     EXPECT_EQ(counter.label->text(), "90");
+}
+
+TEST_F(TopPanelTest, CoinsCrystalsAndExperienceAreTheEconomysCounters) {
+    EXPECT_NE(dynamic_cast<CoinsQuantityAutoupdate*>(panel_->_coins._autoUpdate.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CrystalsQuantityAutoUpdate*>(panel_->_crystals._autoUpdate.get()), nullptr);
+    auto* experience = dynamic_cast<ExperienceAutoUpdate*>(panel_->_experience._autoUpdate.get());
+    ASSERT_NE(experience, nullptr);
+    EXPECT_TRUE(experience->levelsCountLabel);
+    EXPECT_TRUE(experience->progressBar);
+    experience->updateCurrentLevel(7);
+    EXPECT_EQ(experience->levelsCountLabel->text(), "7");
+    for (ConsumablePrizeDestination* counter : {&panel_->_coins, &panel_->_crystals, &panel_->_experience}) {
+        EXPECT_EQ(static_cast<TopPanelConsumableAutoUpdate*>(counter->_autoUpdate.get())->topPanel, panel_);
+    }
 }
 
 TEST_F(TopPanelTest, ACounterMakesItsFlyingPiece) {

@@ -7,6 +7,7 @@
 #include "economy/wallet/buy_booster_route.h"
 #include "economy/wallet/pricelist_manager.h"
 #include "screens/screens_fixture.h"
+#include "shell/popups/pop_up_background.h"
 #include "shell/widgets/candy_button.h"
 
 namespace bw {

@@ -22,7 +22,7 @@ protected:
         animation = host.addComponent<CoinsFlyAnimation>();
         animation->animationZone = &scene->gameObject();
         animation->coinsFlyFrom = engine::GameObject::create("From", &scene->gameObject());
-        animation->coinsFlyTo = &scene->topPanel->coinsTarget._destination->gameObject();
+        animation->coinsFlyTo = scene->topPanel->coinsTarget._destination.get();
         animation->coinsClip = "panel_icons/coins";
         animation->coinsQuantity = &counter();
     }

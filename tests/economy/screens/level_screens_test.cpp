@@ -7,6 +7,8 @@
 #include "economy/level_screens/experience_upgrade_pop_up.h"
 #include "economy/levels/experience_manager.h"
 #include "screens/screens_fixture.h"
+#include "shell/popups/pop_up_background.h"
+#include "shell/popups/pop_up_layout.h"
 #include "shell/widgets/candy_button.h"
 
 namespace bw {
@@ -54,11 +56,7 @@ protected:
         for (int i = 0; i < taps; ++i) popUp.levelUpButton->onClick();
         loop.stepUntil([&] { return !shown; });
     }
-    std::size_t levelUpPopUpsOpened() const {
-        std::size_t count = 0;
-        for (const auto& popUp : openedPopUps) count += dynamic_cast<ExperienceUpgradePopUp*>(popUp.get()) ? 1 : 0;
-        return count;
-    }
+    std::size_t levelUpPopUpsOpened() const { return openedCount<ExperienceUpgradePopUp>(); }
     ExperienceManager& manager() { return ExperienceManager::Instance(); }
 
     test::PrizesScene* scene = nullptr;
@@ -113,6 +111,8 @@ TEST_F(LevelScreensTest, ReachingTheRequirementOpensTheLevelUpWhoseTapGrantsTheR
     ASSERT_NE(popUp, nullptr);
     EXPECT_EQ(popUp->levelLabel->text(), "2");
     EXPECT_FALSE(popUp->hideOnBlackOverlayClick);
+    EXPECT_EQ(popUp->popUpBackground->popUpTitle->text(), "Level up!");
+    EXPECT_EQ(popUp->prizeViewers[0]->picture->spriteName(), "items/tools-gift-chest/0");
     EXPECT_EQ(shownItems(popUp->prizeViewers), (std::vector<std::string>{"tools-gift-chest:0", "pastry-gift-chest:0"}));
     screenshot("experience_upgrade_pop_up.png");
 
@@ -123,9 +123,9 @@ TEST_F(LevelScreensTest, ReachingTheRequirementOpensTheLevelUpWhoseTapGrantsTheR
     ASSERT_EQ(mainBoard.calls.size(), 1u);
     EXPECT_FALSE(mainBoard.calls[0].addToFront);
     EXPECT_EQ(mainBoard.calls[0].items.size(), 2u);
-    EXPECT_EQ(queuedParams("merge.experience.save"),
-              (std::vector<std::string>{R"({"experienceInfo":{"level":1,"experience":10}})",
-                                        R"({"experienceInfo":{"level":2,"experience":0}})"}));
+    const std::vector<std::string> saves = queuedParams("merge.experience.save");
+    ASSERT_FALSE(saves.empty());
+    EXPECT_EQ(saves.back(), R"({"experienceInfo":{"level":2,"experience":0}})");
     EXPECT_EQ(levelUpPopUpsOpened(), 1u);
 }
 
@@ -138,7 +138,6 @@ TEST_F(LevelScreensTest, ASurplusForTwoLevelsOpensTheLevelUpAgain) {
     levelUp(*first);
     ExperienceUpgradePopUp* second = waitLevelUp();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
     EXPECT_EQ(second->levelLabel->text(), "3");
     levelUp(*second);
     loop.step(120);

@@ -70,9 +70,9 @@ TEST_F(PurchasePopUpTest, ASuccessShowsBothPrizesAndClosesOnceBothHaveFlown) {
     EXPECT_EQ(popUp->countOfActiveAnimations(), 2);
     EXPECT_EQ(panel().crystalsCounter().animationModeRequests(), 1);
     EXPECT_EQ(panel().energyCounter().animationModeRequests(), 1);
-    popUp->continueButton->onClick();
-    EXPECT_FALSE(popUp->hideStarted()) << "a second press waits for the flights";
     const engine::Ref<PurchasePopUp> shown(popUp);
+    loop.step();
+    EXPECT_FALSE(popUp->hideStarted()) << "the pop-up waits for the flights";
     ASSERT_TRUE(loop.stepUntil([&] { return !shown; }));
     EXPECT_EQ(continueClicks, 1);
     EXPECT_EQ(routeEnds, 1);
@@ -96,6 +96,20 @@ TEST_F(PurchasePopUpTest, AFailureShowsNoPrizesAndClosesAtTheFirstPress) {
     EXPECT_EQ(continueClicks, 1);
     loop.step(60);
     EXPECT_EQ(routeEnds, 1);
+}
+
+TEST_F(PurchasePopUpTest, ASecondPressClosesAtOnceAndTheFlightsStillLand) {
+    PurchasePopUp* popUp = open(Status::Success);
+    ASSERT_NE(popUp, nullptr);
+    popUp->continueButton->onClick();
+    loop.step(3);
+    popUp->continueButton->onClick();
+    EXPECT_TRUE(popUp->hideStarted());
+    loop.step(120);
+    EXPECT_EQ(continueClicks, 1);
+    EXPECT_EQ(routeEnds, 1);
+    EXPECT_EQ(panel().crystalsCounter().animationModeRequests(), 0);
+    EXPECT_EQ(panel().raiseRequests, 0);
 }
 
 TEST_F(PurchasePopUpTest, APopUpClosedMidFlightLeavesNoCounterFrozenAndThePanelDown) {

@@ -57,7 +57,8 @@ protected:
 TEST_F(SaleItemsViewTest, AGiftListsItsBoostersThenItsUnlimitedEnergyOnly) {
     test::PrizesScene& scene = openPrizesScene();
     SaleItemsView& view = makeView(scene.gameObject());
-    const std::vector<SaleItemsView::Item> items = view.getItemsList(&gift(3, 2, 3'600'000));
+    const BonusGift shown = gift(3, 2, 3'600'000);
+    const std::vector<SaleItemsView::Item> items = view.getItemsList(&shown);
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].state, State::Booster);
     EXPECT_EQ(items[0].boosterId, Booster::Breakdown);

@@ -10,8 +10,10 @@
 #include "economy/currency_views/economy_screens.h"
 #include "economy/levels/experience_manager.h"
 #include "economy/levels/player_experience.h"
+#include "economy/wallet/balances_manager.h"
 #include "economy/wallet/coins_manager.h"
 #include "economy/wallet/crystals_manager.h"
+#include "economy/wallet/purchase_screens.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/headless_backend.h"
 #include "platform/ui/panel.h"
@@ -150,6 +152,7 @@ void ScreensFixture::setBalances(std::int32_t coins, std::int32_t crystals) {
     record().coreData->crystals = crystals;
     CoinsManager::Instance().init();
     CrystalsManager::Instance().init();
+    BalancesManager::Instance().init();
 }
 
 void ScreensFixture::setExperience(std::int32_t level, std::int32_t experience) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <vector>
 
 #include "economy/currency_views/currency_counters.h"
 #include "economy/level_screens/experience_auto_update.h"
@@ -104,7 +107,10 @@ protected:
     }
     // Every pop-up opened over `scene` from now on.
     void followPopUps(GameScene& scene) {
-        scene.signalOnPopUpOpened().addListener([this](PopUp& popUp) { openedPopUps.emplace_back(&popUp); });
+        scene.signalOnPopUpOpened().addListener([this](PopUp& popUp) {
+            openedPopUps.emplace_back(&popUp);
+            openedTypes.emplace_back(typeid(popUp));
+        });
     }
     template <typename T>
     T* lastOpened() const {
@@ -120,7 +126,14 @@ protected:
     void setBalances(std::int32_t coins, std::int32_t crystals);
     void setExperience(std::int32_t level, std::int32_t experience);
 
+    // How many pop-ups of class T opened, also those that have gone since.
+    template <typename T>
+    std::size_t openedCount() const {
+        return static_cast<std::size_t>(std::count(openedTypes.begin(), openedTypes.end(), std::type_index(typeid(T))));
+    }
+
     std::vector<engine::Ref<PopUp>> openedPopUps;
+    std::vector<std::type_index> openedTypes;
     std::unique_ptr<render::Renderer> renderer;
     std::unique_ptr<ui::UiSystem> ui;
 };
