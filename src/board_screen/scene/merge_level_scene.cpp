@@ -114,6 +114,11 @@ void MergeLevelScene::bindTopPanel() {
     };
 }
 
+engine::Transform* MergeLevelScene::prizePlayLevelDestination() {
+    PendingContentView* pending = mergeAnimation ? mergeAnimation->pendingContent.get() : nullptr;
+    return pending != nullptr ? &pending->transform() : nullptr;
+}
+
 void MergeLevelScene::initTable() {
     manager_ = MergeGameRunner::create(params_.mergeTableController);
     MergeBasicAnimation& view = *mergeAnimation;
