@@ -31,6 +31,35 @@ void crystals(Svg& svg) {
     svg.path("M12 42 L88 42 M30 20 L40 42 L50 88 L60 42 L70 20", "none", "#f6dcff", 2, 0.8f);
 }
 
+void breakdown(Svg& svg) {
+    svg.circle(50, 50, 44, svg.radialGradient({255, 214, 170}, {230, 120, 50}), "#8a4214", 3);
+    svg.path("M50 14 L42 38 L56 50 L44 86", "none", "#fff4e0", 6);
+    svg.circle(26, 70, 9, "#fff4e0", "#8a4214", 2);
+    svg.circle(74, 70, 9, "#fff4e0", "#8a4214", 2);
+}
+
+void supercharger(Svg& svg) {
+    svg.circle(50, 50, 44, svg.radialGradient({255, 250, 190}, {240, 190, 40}), "#9a6a10", 3);
+    svg.path("M40 14 L20 54 L36 54 L30 86 L54 44 L38 44 Z", "#ffffff", "#9a6a10", 2);
+    svg.path("M68 14 L48 54 L64 54 L58 86 L82 44 L66 44 Z", "#ffffff", "#9a6a10", 2);
+}
+
+void duplicate(Svg& svg) {
+    svg.circle(50, 50, 44, svg.radialGradient({200, 245, 250}, {60, 170, 190}), "#1f6a7a", 3);
+    svg.rect(22, 22, 38, 38, 6, "#e8fbff");
+    svg.rect(40, 40, 38, 38, 6, "#ffffff");
+}
+
+void purchaseSuccess(Svg& svg) {
+    svg.circle(50, 50, 44, svg.radialGradient({190, 240, 170}, {70, 170, 70}), "#2e7a34", 3);
+    svg.path("M28 52 L44 68 L74 34", "none", "#ffffff", 10);
+}
+
+void purchaseFailure(Svg& svg) {
+    svg.circle(50, 50, 44, svg.radialGradient({255, 190, 180}, {210, 70, 60}), "#8a2a20", 3);
+    svg.path("M32 32 L68 68 M68 32 L32 68", "none", "#ffffff", 10);
+}
+
 }  // namespace
 
 void addPanelIcons(AtlasSheet& sheet, int cellSize) {
@@ -46,6 +75,11 @@ void addPanelIcons(AtlasSheet& sheet, int cellSize) {
     add(sprite_names::kPanelEnergy, energy);
     add(sprite_names::kPanelExperience, experience);
     add(sprite_names::kPanelCrystals, crystals);
+    add(sprite_names::kBoosterBreakdown, breakdown);
+    add(sprite_names::kBoosterSupercharger, supercharger);
+    add(sprite_names::kBoosterDuplicate, duplicate);
+    add(sprite_names::kPurchaseSuccess, purchaseSuccess);
+    add(sprite_names::kPurchaseFailure, purchaseFailure);
 }
 
 }  // namespace bw::art

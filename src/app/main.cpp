@@ -9,6 +9,7 @@
 #include "economy/gifts/open_gift_pop_up.h"
 #include "economy/rewards/rewarded_video_pop_up.h"
 #include "economy/store/game_store_pop_up.h"
+#include "economy/currency_views/economy_screens.h"
 #include "first_scene_watch.h"
 #include "frame_loop.h"
 #include "input_script.h"
@@ -81,6 +82,7 @@ void installGame(bw::engine::Engine& engine) {
     bw::ChestCoinsPopUp::registerScene(engine.scenes());
     bw::GameStorePopUp::registerScene(engine.scenes());
     bw::RewardedVideoPopUp::registerScene(engine.scenes());
+    bw::registerEconomyScreens(engine.scenes());
     bw::MergeLevelScene::registerScene(engine.scenes(), engine.templates());
     bw::GlobalIconStorage::registerTemplates(engine.templates());
     bw::MapConfig::registerTemplates(engine.templates());

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "board/model/merge_items_catalogue.h"
+#include "core/resources/sprite_names.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -50,8 +52,15 @@ MergeItemPrizeViewer& MergeItemPrizeViewer::create(engine::GameObject& parent, f
 
 void MergeItemPrizeViewer::init(const MergeItemQuantity& quantity) {
     quantity_ = quantity;
-    if (ui::Sprite* sprite = picture.get()) sprite->setSprite(quantity.mergeItemSerializationId);
+    if (ui::Sprite* sprite = picture.get()) sprite->setSprite(pictureOf(quantity.mergeItemSerializationId));
     if (ui::Label* label = amount.get()) label->setText(fmt::format("x{}", quantity.amount));
+}
+
+std::string MergeItemPrizeViewer::pictureOf(const std::string& serializeId) {
+    const MergeItemPtr item = MergeItemsCatalogue::isInstalled()
+                                  ? MergeItemsCatalogue::current().getItemBySerializationId(serializeId)
+                                  : nullptr;
+    return item ? sprite_names::item(item->groupId, item->level) : std::string(sprite_names::kMissingItem);
 }
 
 void MergeItemPrizeViewer::setVisible(bool visible) {
@@ -60,7 +69,8 @@ void MergeItemPrizeViewer::setVisible(bool visible) {
 
 void MergeItemPrizeViewer::showItemsFlyAnimation(SceneFlyAnimationViewer& animationZone,
                                                  const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers,
-                                                 const std::vector<MergeItemQuantity>& quantities, CallbackVoid onEnd) {
+                                                 const std::vector<MergeItemQuantity>& quantities, CallbackVoid onEnd,
+                                                 engine::Transform* destination) {
     std::vector<std::string> sprites;
     ItemsFlyViewerParams params;
     params.parent = &animationZone.gameObject();
@@ -69,11 +79,13 @@ void MergeItemPrizeViewer::showItemsFlyAnimation(SceneFlyAnimationViewer& animat
     for (std::size_t i = 0; i < quantities.size() && i < viewers.size(); ++i) {
         MergeItemPrizeViewer* viewer = viewers[i].get();
         if (!viewer) continue;
-        sprites.push_back(quantities[i].mergeItemSerializationId);
+        sprites.push_back(pictureOf(quantities[i].mergeItemSerializationId));
         params.originPosition.push_back(viewer->transform().position());
         viewer->setVisible(false);
     }
-    params.destinationPosition = animationZone.transform().transformPoint({0.0f, kLandingY, 0.0f});
+    params.destinationPosition = destination != nullptr
+                                     ? destination->position()
+                                     : animationZone.transform().transformPoint({0.0f, kLandingY, 0.0f});
     params.onAnimationFinished = std::move(onEnd);
     animationZone.startItemsAnimation(sprites, std::move(params));
 }

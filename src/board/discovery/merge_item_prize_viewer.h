@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "board/model/merge_item_quantity.h"
@@ -11,7 +12,8 @@ namespace bw {
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace ui {
 class Label;
@@ -26,16 +28,19 @@ public:
     static constexpr int kPictureSize = 220;
 
     void init(const MergeItemQuantity& quantity);
+    // The picture of the item of that serialize id; the missing-item picture when the catalogue lacks it.
+    static std::string pictureOf(const std::string& serializeId);
     void setVisible(bool visible);
     const MergeItemQuantity& quantity() const { return quantity_; }
 
     // Builds a viewer object under `parent` at (x, y).
     static MergeItemPrizeViewer& create(engine::GameObject& parent, float x, float y);
-    // Flies the items out of their viewers to the bottom of the screen, inside `animationZone`; `onEnd` runs
-    // once the last has landed (at once without any).
+    // Flies the items out of their viewers to `destination` (the bottom of the screen when none), inside
+    // `animationZone`; `onEnd` runs once the last has landed (at once without any).
     static void showItemsFlyAnimation(SceneFlyAnimationViewer& animationZone,
                                       const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers,
-                                      const std::vector<MergeItemQuantity>& quantities, CallbackVoid onEnd);
+                                      const std::vector<MergeItemQuantity>& quantities, CallbackVoid onEnd,
+                                      engine::Transform* destination = nullptr);
 
     engine::Ref<ui::Sprite> picture;
     engine::Ref<ui::Label> amount;

@@ -6,6 +6,8 @@
 #include "board_screen/scene/task_panel_layout.h"
 #include "board_screen/scene/top_panel_layout.h"
 #include "content/tasks/task_manager.h"
+#include "economy/level_screens/experience_pop_up.h"
+#include "economy/level_screens/experience_upgrade_pop_up.h"
 #include "content/tasks/world_task_controller.h"
 #include "core/sound/sound_manager.h"
 #include "core/ticker/each_second.h"
@@ -107,7 +109,7 @@ void MergeLevelScene::bindButtons() {
 }
 
 void MergeLevelScene::bindTopPanel() {
-    // The task, energy and level screens do not exist yet: their buttons open nothing.
+    // The task screen does not exist yet: its button opens nothing.
     if (!topPanel) return;
     topPanel->follow(*this);
     topPanel->actions.openStore = [self = engine::Ref<MergeLevelScene>(this)] {
@@ -117,6 +119,14 @@ void MergeLevelScene::bindTopPanel() {
         PurchaseScreens::current().store(scene->topPanel->refererCategory,
                                          tasks ? tasks->analyticsEventInfo() : std::nullopt);
     };
+    topPanel->actions.openExperience = [self = engine::Ref<MergeLevelScene>(this)] {
+        if (MergeLevelScene* scene = self.get()) ExperiencePopUpRoute::startRoute(scene, nullptr);
+    };
+}
+
+engine::Transform* MergeLevelScene::prizePlayLevelDestination() {
+    PendingContentView* pending = mergeAnimation ? mergeAnimation->pendingContent.get() : nullptr;
+    return pending != nullptr ? &pending->transform() : nullptr;
 }
 
 void MergeLevelScene::initTable() {
@@ -176,6 +186,7 @@ void MergeLevelScene::onStartFullyVisible() {
     manager_->performInitialActions();
     manager_->startTutorials();
     manager_->signalDisplayInGameRoutes().subscribe(context(), [this] { showInGameRoutes(nullptr); });
+    ExperienceUpgradePopUpRoute::registerOnScene(*this);
 }
 
 void MergeLevelScene::showInGameRoutes(CallbackVoid callback) {

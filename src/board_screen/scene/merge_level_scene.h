@@ -71,6 +71,8 @@ public:
     void showInGameRoutes(CallbackVoid callback);
     ITopPanelPrizeDestinations* topPanelPrizeDestinations() override { return topPanel.get(); }
     ISceneFlyAnimationViewer* flyAnimationViewer() override { return flyAnimation.get(); }
+    // Item prizes land on the board's pending content.
+    engine::Transform* prizePlayLevelDestination() override;
 
     ILoadingTaskV2Ptr getBeforeStartLoadingTask() override;
     // The panels stack above the scene's depth: items, the UI, the flying items.

@@ -1,17 +1,17 @@
 #include "board_screen/scene/top_panel_layout.h"
 
-#include <fmt/format.h>
-
+#include <functional>
 #include <string>
 
-#include "board_screen/scene/balance_counter.h"
 #include "board_screen/scene/top_panel_energy_counter.h"
 #include "core/resources/sprite_names.h"
 #include "core/sound/game_sounds.h"
+#include "economy/currency_views/currency_counters.h"
 #include "economy/energy/energy_route.h"
-#include "economy/levels/experience_manager.h"
+#include "economy/level_screens/experience_auto_update.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/progress_bar.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
@@ -25,10 +25,14 @@ constexpr int kCounterHeight = 96;
 constexpr int kIconSize = 72;
 constexpr int kPieceSize = 64;
 constexpr int kShopSize = 110;
+constexpr int kBarWidth = 120;
+constexpr int kBarHeight = 28;
 
 const render::Color kInk = render::Color::fromBytes(52, 40, 30);
 const render::Color kStrip = render::Color::fromBytes(120, 84, 56);
 const render::Color kPlate = render::Color::fromBytes(250, 240, 220);
+const render::Color kBarTrack = render::Color::fromBytes(214, 200, 178);
+const render::Color kBarFill = render::Color::fromBytes(124, 186, 88);
 
 struct CounterLook {
     const char* name;
@@ -42,16 +46,10 @@ const CounterLook kEnergy{"Energy", "TopPanel.Piece.Energy", sprite_names::kPane
 const CounterLook kExperience{"Experience", "TopPanel.Piece.Experience", sprite_names::kPanelExperience, 65.0f};
 const CounterLook kCrystals{"Crystals", "TopPanel.Piece.Crystals", sprite_names::kPanelCrystals, 300.0f};
 
-std::string experienceText(std::int32_t experience) {
-    if (!ExperienceManager::hasInstance()) return std::to_string(experience);
-    const ExperienceLevelInfo info = ExperienceManager::Instance().getLevelInfo();
-    if (!info.hasNextLevel) return fmt::format("{}  {}", info.currentLevel, experience);
-    return fmt::format("{}  {}/{}", info.currentLevel, experience, info.nextLevelExperience);
-}
+// The counter component of one plate, given the plate, its icon and its count label.
+using CounterMaker = std::function<TopPanelConsumableAutoUpdate*(engine::GameObject&, engine::GameObject&, ui::Label&)>;
 
-// A counter's plate with its button, icon and count label; `attach` adds the counter that shows the balance.
-ConsumablePrizeDestination addCounter(engine::GameObject& parent, const CounterLook& look,
-                                      const std::function<ConsumableAutoUpdate*(ui::Label&)>& attach) {
+ConsumablePrizeDestination addCounter(engine::GameObject& parent, const CounterLook& look, const CounterMaker& make) {
     engine::GameObject& object = placeObject(look.name, parent, look.x, 0.0f);
     addBlock(object, kCounterWidth, kCounterHeight, kPlate, 1);
     object.addComponent<ui::Button>();
@@ -63,7 +61,7 @@ ConsumablePrizeDestination addCounter(engine::GameObject& parent, const CounterL
     const float textX = kIconSize / 2.0f + 4.0f;
     ui::Label& label = addLabel(placeObject("Count", object, textX, 0.0f), "", 34, kInk, 3);
     label.setSize(kCounterWidth - kIconSize - 20, 48);
-    ConsumableAutoUpdate* counter = attach(label);
+    TopPanelConsumableAutoUpdate* counter = make(object, icon, label);
     counter->setTweenNode(icon.getComponent<UTweenable>());
     counter->setTween(object.addComponent<UTweenManager>());
     ConsumablePrizeDestination destination;
@@ -73,15 +71,40 @@ ConsumablePrizeDestination addCounter(engine::GameObject& parent, const CounterL
     return destination;
 }
 
-ConsumablePrizeDestination addBalanceCounter(engine::GameObject& parent, const CounterLook& look,
-                                             std::function<std::int32_t()> read) {
-    return addCounter(parent, look, [&](ui::Label& label) {
-        auto* counter = label.gameObject().parent()->addComponent<BalanceCounter>();
-        counter->read = std::move(read);
-        counter->label = &label;
-        counter->pieceTemplate = look.pieceTemplate;
-        return counter;
-    });
+TopPanelConsumableAutoUpdate* makeEnergy(engine::GameObject&, engine::GameObject&, ui::Label& label) {
+    return &attachEnergyCounter(label, kEnergy.pieceTemplate);
+}
+
+TopPanelConsumableAutoUpdate* makeCoins(engine::GameObject& object, engine::GameObject&, ui::Label& label) {
+    auto* counter = object.addComponent<CoinsQuantityAutoupdate>();
+    counter->coinsLabel = &label;
+    counter->pieceTemplate = kCoins.pieceTemplate;
+    return counter;
+}
+
+TopPanelConsumableAutoUpdate* makeCrystals(engine::GameObject& object, engine::GameObject&, ui::Label& label) {
+    auto* counter = object.addComponent<CrystalsQuantityAutoUpdate>();
+    counter->crystalsLabel = &label;
+    counter->pieceTemplate = kCrystals.pieceTemplate;
+    return counter;
+}
+
+// The level on the star, the progress towards the next level where the others show their count.
+TopPanelConsumableAutoUpdate* makeExperience(engine::GameObject& object, engine::GameObject& icon, ui::Label& label) {
+    label.gameObject().setActive(false);
+    ui::Label& level = addLabel(placeObject("Level", icon, 0.0f, -2.0f), "", 30, kInk, 4);
+    level.setFont(render::FontFace::Bold);
+    level.setSize(kIconSize - 16, 40);
+    engine::GameObject& barObject = placeObject("Progress", object, label.transform().localPosition().x, 0.0f);
+    addBlock(barObject, kBarWidth, kBarHeight, kBarTrack, 2);
+    ui::Sprite& fill = addBlock(placeObject("Fill", barObject, 0.0f, 0.0f), kBarWidth, kBarHeight, kBarFill, 3);
+    auto* bar = barObject.addComponent<ui::ProgressBar>();
+    bar->setForeground(&fill);
+    auto* counter = object.addComponent<ExperienceAutoUpdate>();
+    counter->levelsCountLabel = &level;
+    counter->progressBar = bar;
+    counter->pieceTemplate = kExperience.pieceTemplate;
+    return counter;
 }
 
 }  // namespace
@@ -92,16 +115,11 @@ TopPanel& buildTopPanel(engine::GameObject& parent, float y) {
     addBlock(object, 1080, kCounterHeight + 40, kStrip, 0);
     auto* topPanel = object.addComponent<TopPanel>();
     topPanel->destinationsPanel = panel;
-    topPanel->_coins = addBalanceCounter(object, kCoins, &BalanceCounter::coinsBalance);
-    topPanel->_energy = addCounter(object, kEnergy, [](ui::Label& label) {
-        return &attachEnergyCounter(label, kEnergy.pieceTemplate);
-    });
+    topPanel->_coins = addCounter(object, kCoins, makeCoins);
+    topPanel->_energy = addCounter(object, kEnergy, makeEnergy);
     topPanel->actions.openEnergy = [] { EnergyRoute::startShowEnergyPopUpRoute(std::nullopt, [](bool) {}); };
-    topPanel->_experience = addBalanceCounter(object, kExperience, &BalanceCounter::experienceBalance);
-    topPanel->_crystals = addBalanceCounter(object, kCrystals, &BalanceCounter::crystalsBalance);
-    if (auto* experience = dynamic_cast<BalanceCounter*>(topPanel->_experience._autoUpdate.get())) {
-        experience->format = experienceText;
-    }
+    topPanel->_experience = addCounter(object, kExperience, makeExperience);
+    topPanel->_crystals = addCounter(object, kCrystals, makeCrystals);
     engine::GameObject& shop = placeObject("ShopButton", object, 470.0f, 0.0f);
     addBlock(shop, kShopSize, kCounterHeight, kPlate, 1);
     shop.addComponent<ui::Button>();

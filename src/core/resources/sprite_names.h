@@ -30,6 +30,14 @@ inline constexpr std::string_view kPanelCoins = "panel_icons/coins";
 inline constexpr std::string_view kPanelEnergy = "panel_icons/energy";
 inline constexpr std::string_view kPanelExperience = "panel_icons/experience";
 inline constexpr std::string_view kPanelCrystals = "panel_icons/crystals";
+// The boosters' icons: this folder and the booster's enumeration name.
+inline constexpr std::string_view kBoosterIconsFolder = "panel_icons/";
+inline constexpr std::string_view kBoosterBreakdown = "panel_icons/Breakdown";
+inline constexpr std::string_view kBoosterSupercharger = "panel_icons/Supercharger";
+inline constexpr std::string_view kBoosterDuplicate = "panel_icons/Duplicate";
+// A purchase's outcome.
+inline constexpr std::string_view kPurchaseSuccess = "panel_icons/purchase_success";
+inline constexpr std::string_view kPurchaseFailure = "panel_icons/purchase_failure";
 
 // Overlays on board contents.
 inline constexpr std::string_view kWebLayer0 = "overlays/web_0";

@@ -55,18 +55,15 @@ async::Task<> SceneFlyAnimationViewer::fly(std::int32_t amount, IConsumablePrize
         if (args.onAnimationFinished) args.onAnimationFinished();
         return async::Task<>::completed();
     }
-    IConsumableAutoUpdate* counter = prizeDestination.autoUpdate();
-    if (counter != nullptr) {
-        counter->enableAnimationMode();
-        if (!args.doNotSubtract) {
-            if (reverse) {
-                counter->addCount(amount);
-            } else {
-                counter->subtractCount(amount);
-            }
+    auto task = std::make_shared<FlyTask>();
+    task->freeze = FlightFreeze(prizeDestination.autoUpdate());
+    if (IConsumableAutoUpdate* counter = task->freeze.counter(); counter != nullptr && !args.doNotSubtract) {
+        if (reverse) {
+            counter->addCount(amount);
+        } else {
+            counter->subtractCount(amount);
         }
     }
-    auto task = std::make_shared<FlyTask>();
     task->amount = amount;
     task->remainingAmount = amount;
     task->prizeDestination = &prizeDestination;
@@ -127,8 +124,8 @@ void SceneFlyAnimationViewer::launchPiece(const std::shared_ptr<FlyTask>& task, 
     piece->onAnimationStarted();
     const engine::Ref<engine::GameObject> pieceObject(&piece->sceneObject());
     TweenActionPtr move = UTweenAction::MoveToBezier(duration, control, end);
-    move->then(UTweenAction::CallFunc([this, task, index, pieceObject] {
-            creditPiece(task, index);
+    move->then(UTweenAction::CallFunc([self = engine::Ref<SceneFlyAnimationViewer>(this), task, index, pieceObject] {
+            if (SceneFlyAnimationViewer* viewer = self.get()) viewer->creditPiece(task, index);
             if (engine::GameObject* object = pieceObject.get()) {
                 if (auto* landed = object->getComponent<ConsumablePrizeFlyingPiece>()) landed->onAnimationFinished();
             }
@@ -142,7 +139,7 @@ void SceneFlyAnimationViewer::creditPiece(const std::shared_ptr<FlyTask>& task, 
     const std::int32_t credit =
         (portion > task->remainingAmount || index == task->pieces - 1) ? task->remainingAmount : portion;
     task->remainingAmount -= credit;
-    if (IConsumableAutoUpdate* counter = task->prizeDestination->autoUpdate()) {
+    if (IConsumableAutoUpdate* counter = task->freeze.counter()) {
         if (task->reverse) {
             counter->subtractCount(credit);
         } else {
@@ -155,7 +152,7 @@ void SceneFlyAnimationViewer::creditPiece(const std::shared_ptr<FlyTask>& task, 
 
 engine::Routine SceneFlyAnimationViewer::releaseLater(std::shared_ptr<FlyTask> task) {
     co_await engine::WaitSeconds{kReleaseDelaySeconds};
-    if (IConsumableAutoUpdate* counter = task->prizeDestination->autoUpdate()) counter->disableAnimationMode();
+    task->freeze.release();
     if (task->args.onAnimationFinished) task->args.onAnimationFinished();
 }
 

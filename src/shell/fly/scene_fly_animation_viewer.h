@@ -15,6 +15,7 @@
 #include "platform/engine/vector3.h"
 #include "platform/ui/panel.h"
 #include "shell/fly/consumable_prize_destination.h"
+#include "shell/fly/flight_freeze.h"
 #include "shell/tween/u_tween_manager.h"
 
 namespace bw {
@@ -76,6 +77,8 @@ public:
         SceneAnimationViewerParams args;
         std::int32_t pieces = 0;
         bool reverse = false;
+        // Held until the last piece has landed, or until the flight goes with the viewer.
+        FlightFreeze freeze;
     };
 
     SceneFlyAnimationViewer(UTweenManager& tween, ui::Panel& panel);

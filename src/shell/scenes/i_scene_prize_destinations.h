@@ -2,6 +2,10 @@
 
 namespace bw {
 
+namespace engine {
+class Transform;
+}
+
 class IConsumablePrizeDestination;
 class ISceneFlyAnimationViewer;
 
@@ -24,8 +28,10 @@ public:
     virtual ~IScenePrizeDestinations() = default;
     // None when the scene has no top panel.
     virtual ITopPanelPrizeDestinations* topPanelPrizeDestinations() = 0;
-    // The scene's flights toward its destinations; none when it has none.
+    // The scene's prize flights; none when it has none.
     virtual ISceneFlyAnimationViewer* flyAnimationViewer() { return nullptr; }
+    // Where item prizes fly to; none when the scene has no such place.
+    virtual engine::Transform* prizePlayLevelDestination() { return nullptr; }
 };
 
 }  // namespace bw

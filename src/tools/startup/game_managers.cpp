@@ -10,6 +10,7 @@
 #include "content/catalogue/items_list.h"
 #include "content/tasks/task_manager.h"
 #include "content/tasks/world_task_controller.h"
+#include "economy/currency_views/economy_screens.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/achievements_manager.h"
 #include "economy/levels/api_level.h"
@@ -229,6 +230,7 @@ void provideRecordHooks() {
 void provideEconomy() {
     installPurchaseBoardItems();
     GameStoreRoute::install();
+    installPurchaseScreens();
     TransactionBenefitProcessor::Instance().balancesProcessor().boosterConfirmation = [](const BonusGift& gift) {
         return BoosterManager::getBoostersPurchaseConfirmation(gift.balances);
     };

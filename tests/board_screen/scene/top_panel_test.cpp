@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "board_screen/scene/balance_counter.h"
 #include "board_screen/scene/top_panel_layout.h"
+#include "economy/currency_views/currency_counters.h"
+#include "economy/level_screens/experience_auto_update.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "shell/scenes/game_scene.h"
@@ -29,13 +30,9 @@ protected:
         panel_->actions.openEnergy = [this] { opened_.push_back("energy"); };
         panel_->actions.openExperience = [this] { opened_.push_back("experience"); };
         panel_->actions.openStore = [this] { opened_.push_back("store"); };
-        balanceCounter(panel_->_coins).read = [this] { return coins_; };
         step();
     }
 
-    static BalanceCounter& balanceCounter(ConsumablePrizeDestination& destination) {
-        return *dynamic_cast<BalanceCounter*>(destination._autoUpdate.get());
-    }
     template <typename T>
     T& makePopUp() {
         return *engine::GameObject::create("PopUp")->addComponent<T>();
@@ -45,7 +42,6 @@ protected:
 
     TopPanel* panel_ = nullptr;
     std::vector<std::string> opened_;
-    std::int32_t coins_ = 120;
 };
 
 TEST_F(TopPanelTest, WhileAPopUpNeedsThePanelItsButtonsDoNothing) {
@@ -108,19 +104,18 @@ TEST_F(TopPanelTest, EachButtonOpensItsScreenAndCrystalsAndShopTheSameStore) {
     EXPECT_EQ(opened_, (std::vector<std::string>{"tasks", "energy", "experience", "store", "store"}));
 }
 
-TEST_F(TopPanelTest, ACounterFollowsItsBalanceExceptWhileAPrizeFlies) {
-    BalanceCounter& counter = balanceCounter(panel_->_coins);
-    EXPECT_EQ(counter.label->text(), "120");
-    counter.enableAnimationMode();
-    coins_ = 150;
-    step();
-    EXPECT_EQ(counter.label->text(), "120") << "frozen while the coins fly";
-    counter.addCount(30);
-    EXPECT_EQ(counter.label->text(), "150");
-    counter.disableAnimationMode();
-    coins_ = 90;
-    step();
-    EXPECT_EQ(counter.label->text(), "90");
+TEST_F(TopPanelTest, CoinsCrystalsAndExperienceAreTheEconomysCounters) {
+    EXPECT_NE(dynamic_cast<CoinsQuantityAutoupdate*>(panel_->_coins._autoUpdate.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CrystalsQuantityAutoUpdate*>(panel_->_crystals._autoUpdate.get()), nullptr);
+    auto* experience = dynamic_cast<ExperienceAutoUpdate*>(panel_->_experience._autoUpdate.get());
+    ASSERT_NE(experience, nullptr);
+    EXPECT_TRUE(experience->levelsCountLabel);
+    EXPECT_TRUE(experience->progressBar);
+    experience->updateCurrentLevel(7);
+    EXPECT_EQ(experience->levelsCountLabel->text(), "7");
+    for (ConsumablePrizeDestination* counter : {&panel_->_coins, &panel_->_crystals, &panel_->_experience}) {
+        EXPECT_EQ(static_cast<TopPanelConsumableAutoUpdate*>(counter->_autoUpdate.get())->topPanel, panel_);
+    }
 }
 
 TEST_F(TopPanelTest, ACounterMakesItsFlyingPiece) {
