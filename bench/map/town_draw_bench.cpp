@@ -52,7 +52,8 @@ struct TownScene {
         options.spriteRoot = BW_PACKAGED_DATA_DIR "/art";
         pictures = std::make_unique<render::Renderer>(std::make_unique<render::HeadlessBackend>(width, height),
                                                       std::move(options));
-        drawing = std::make_unique<render::WorldRenderSystem>(engine, *pictures, render::WorldFrameEnd::FlushAndPresent);
+        drawing =
+            std::make_unique<render::WorldRenderSystem>(engine, *pictures, render::WorldFrameEnd::FlushAndPresent);
         BackendTimeManager::start();
         BackendTimeManager::Instance()->setBackendTime(1'700'000'000'000);
         engine.application().setDataPath(BW_PACKAGED_DATA_DIR);

@@ -7,7 +7,7 @@ namespace bw {
 namespace engine {
 class GameObject;
 class ObjectTemplates;
-}
+}  // namespace engine
 class CloudLock;
 
 // Registers the board's item, overlay, sprite and cloud templates under the names `assets` gives them, and

@@ -69,9 +69,9 @@ void ClickAction::performDefaultAnimation() {
     const float height = sprite ? sprite->size.y : 0.0f;
     const Vector2 rest{screen.x, screen.y};
     const Vector2 low{screen.x, screen.y - height * BounceDrop};
-    manager->runAction(
-        node, tagged(UTweenAction::MoveTo(BounceTime, low)->then(UTweenAction::MoveTo(BounceTime, rest))),
-        DefaultActionTag);
+    manager->runAction(node,
+                       tagged(UTweenAction::MoveTo(BounceTime, low)->then(UTweenAction::MoveTo(BounceTime, rest))),
+                       DefaultActionTag);
 }
 
 void ClickAction::playSound() const {
@@ -86,7 +86,8 @@ void ClickAction::startParticles() {
     if (!config || !clickParticleSystem) return;
     const std::string effect = config->particleSystems.getValue(clickParticleSystem);
     if (effect.empty()) return;
-    std::optional<engine::TemplateInstance> made = engine::Engine::current().templates().instantiate(effect, &gameObject());
+    std::optional<engine::TemplateInstance> made =
+        engine::Engine::current().templates().instantiate(effect, &gameObject());
     if (!made || !made->root) return;
     made->root->transform().setLocalPosition({0.0f, 0.0f, -0.5f});
     render::ParticleBurst* burst = made->root->getComponent<render::ParticleBurst>();

@@ -31,9 +31,9 @@ SerObject* getIconSerObject(SerGroup& group, const IMapTask& /*task*/) {
     return group.getFirstObject(false);
 }
 
-engine::Vector3 getGroupPosition(SerGroup& group, const IMapTask& task, WorldRenderer& /*renderer*/,
-                                 float yPosition) {
-    if (const SerObject* icon = getIconSerObject(group, task)) return GroupTransitions::getIconPosition(*icon, yPosition);
+engine::Vector3 getGroupPosition(SerGroup& group, const IMapTask& task, WorldRenderer& /*renderer*/, float yPosition) {
+    if (const SerObject* icon = getIconSerObject(group, task))
+        return GroupTransitions::getIconPosition(*icon, yPosition);
     return Isometric::IsoToScreen(group.getGroupCenter());
 }
 

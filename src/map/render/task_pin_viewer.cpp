@@ -10,8 +10,8 @@
 
 namespace bw {
 
-void TaskPinViewer::init(IMergeTableController* /*tableController*/, WorldTaskController& controller,
-                         IMapTaskPtr task, SerGroup& group) {
+void TaskPinViewer::init(IMergeTableController* /*tableController*/, WorldTaskController& controller, IMapTaskPtr task,
+                         SerGroup& group) {
     lastTask = std::move(task);
     parentGroup = &group;
     worldTaskController = &controller;

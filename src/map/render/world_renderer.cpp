@@ -141,8 +141,7 @@ engine::Routine WorldRenderer::drawAllWorldAsync(CallbackPercents percents) {
 }
 
 engine::Routine WorldRenderer::drawWorldAsync(std::shared_ptr<SerWorld> world, WorldTaskController* mainTasks,
-                                              std::vector<WorldTaskController*> extraTasks,
-                                              CallbackPercents percents) {
+                                              std::vector<WorldTaskController*> extraTasks, CallbackPercents percents) {
     co_await yieldWhenBudgetSpent();
     if (LoadGame::isTimeInvalid()) co_return;
     prepareToDrawWorld(world, mainTasks, extraTasks);
@@ -367,8 +366,8 @@ void WorldRenderer::attachBuilding(SerObject& object) {
 }
 
 void WorldRenderer::finishGroupDrawing(SerGroup& group, const std::optional<TransitionConfig>& config) {
-    TransitionConfig shown = config.value_or(simpleTransition(AnimationType::NoAnimation,
-                                                              TransitionConfig::RedrawMode::Redraw));
+    TransitionConfig shown =
+        config.value_or(simpleTransition(AnimationType::NoAnimation, TransitionConfig::RedrawMode::Redraw));
     shown.redrawMode = TransitionConfig::RedrawMode::Skip;
     GroupTransitions::ensureVisible(group, shown, stage_);
 }
@@ -462,8 +461,8 @@ void WorldRenderer::setActiveTasks() {
 
 void WorldRenderer::setInitialCameraPosition(WorldTaskController* controller) {
     if (!controller || !input) return;
-    const auto firstOnMap = [this](const std::shared_ptr<std::vector<IMapTaskPtr>>& tasks)
-        -> std::pair<IMapTaskPtr, SerGroup*> {
+    const auto firstOnMap =
+        [this](const std::shared_ptr<std::vector<IMapTaskPtr>>& tasks) -> std::pair<IMapTaskPtr, SerGroup*> {
         if (!tasks) return {nullptr, nullptr};
         for (const IMapTaskPtr& task : *tasks) {
             if (!task || !task->groupId()) continue;
@@ -483,7 +482,8 @@ void WorldRenderer::setInitialCameraPosition(WorldTaskController* controller) {
 }
 
 TaskPinViewer* WorldRenderer::createPinViewer() {
-    engine::GameObject* made = instantiateWidget(pinViewerTemplate, tasksPinRoot ? &tasksPinRoot->gameObject() : nullptr);
+    engine::GameObject* made =
+        instantiateWidget(pinViewerTemplate, tasksPinRoot ? &tasksPinRoot->gameObject() : nullptr);
     return made ? made->getComponent<TaskPinViewer>() : nullptr;
 }
 
@@ -500,7 +500,8 @@ EditingArrow* WorldRenderer::createEditingArrow() {
 
 engine::GameObject* WorldRenderer::instantiateWidget(const std::string& templateName, engine::GameObject* parent) {
     if (!parent) return nullptr;
-    std::optional<engine::TemplateInstance> made = engine::Engine::current().templates().instantiate(templateName, parent);
+    std::optional<engine::TemplateInstance> made =
+        engine::Engine::current().templates().instantiate(templateName, parent);
     return made ? made->root : nullptr;
 }
 

@@ -93,7 +93,8 @@ void SnapshotPanel::takeSnapshot() {
     handler->takeSnapshot(size, [self] {
         if (self) self->onSnapshotRendered();
     });
-    if (WorldRenderer* renderer = worldRenderer.get(); renderer && renderer->input) renderer->input->stopZoomAnimation();
+    if (WorldRenderer* renderer = worldRenderer.get(); renderer && renderer->input)
+        renderer->input->stopZoomAnimation();
 }
 
 void SnapshotPanel::onSnapshotRendered() {

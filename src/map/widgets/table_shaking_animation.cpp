@@ -45,7 +45,7 @@ TweenActionPtr TableShakingAnimation::getShakeAction(float sideDuration, float b
 }
 
 void TableShakingAnimation::showShakingAnimationOfSomeFruits(TableSprite& sprite, float sideDuration,
-                                                              float backDuration, int times) {
+                                                             float backDuration, int times) {
     UTweenManager* manager = tween.get();
     UTweenable* node = sprite.node.get();
     if (!manager || !node) return;

@@ -12,9 +12,8 @@
 namespace bw::render {
 
 std::size_t ParticleBurst::aliveParticles() const {
-    return static_cast<std::size_t>(std::ranges::count_if(particles_, [](const Particle& particle) {
-        return particle.sprite && particle.sprite->enabled();
-    }));
+    return static_cast<std::size_t>(std::ranges::count_if(
+        particles_, [](const Particle& particle) { return particle.sprite && particle.sprite->enabled(); }));
 }
 
 void ParticleBurst::start() {

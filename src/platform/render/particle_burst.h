@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/component.h"
-#include "platform/render/color.h"
 #include "platform/engine/ref.h"
+#include "platform/render/color.h"
 #include "platform/render/geometry.h"
 
 #include <string>

@@ -8,9 +8,9 @@
 #include "map/iso/iso_transform.h"
 #include "map/iso/isometric.h"
 #include "map/map_config.h"
-#include "map/world_holder.h"
 #include "map/render/editing_arrow.h"
 #include "map/render/group_widgets.h"
+#include "map/world_holder.h"
 #include "platform/audio/recording_output.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_templates.h"
@@ -137,7 +137,8 @@ TEST_F(ClickFeedbackTest, OfferBuildingsLeaveTheMapOnceTheGameIsReadyAndNoBuildi
     copy->idObjects.at("flowers_front")->building = building(MapBuildingType::FarmName);
     renderer->drawWorld(copy, tasks.get(), {});
     ASSERT_EQ(renderer->renderedBuildings.size(), 2u) << "a farm name attaches nothing";
-    auto* bonus = copy->idObjects.at("bush_front")->objectTransform->gameObject().getComponent<DailyBonusEventBuilding>();
+    auto* bonus =
+        copy->idObjects.at("bush_front")->objectTransform->gameObject().getComponent<DailyBonusEventBuilding>();
     ASSERT_NE(bonus, nullptr);
     EXPECT_EQ(bonus->type, MapBuildingType::DailyBonusEventBuilding);
     EXPECT_EQ(bonus->id, 4);

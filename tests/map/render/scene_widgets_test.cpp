@@ -71,9 +71,7 @@ protected:
         panel->snapshotHandler = camera;
         step();
     }
-    bool cameraOff() const {
-        return input->gameObject().getComponent<render::WorldCamera>()->cullingMask == 0;
-    }
+    bool cameraOff() const { return input->gameObject().getComponent<render::WorldCamera>()->cullingMask == 0; }
 
     ScriptPlayer player;
     Dialogs dialogs;
