@@ -144,6 +144,7 @@ TEST_F(ClickFeedbackTest, OfferBuildingsLeaveTheMapOnceTheGameIsReadyAndNoBuildi
     EXPECT_EQ(bonus->id, 4);
     EXPECT_EQ(bonus->gameObject().getComponent<ClickAction>()->building.get(), bonus);
     EXPECT_EQ(copy->idObjects.at("bush_front")->objectTransform->sprite->layer, BuildingBase::BUILDING_LAYER);
+    step();
     int clicked = 0;
     bonus->signalOnClick.addListener([&clicked] { ++clicked; });
     EXPECT_FALSE(copy->idObjects.at("bush_front")->objectTransform->handleClick());
@@ -200,7 +201,9 @@ TEST_F(ClickFeedbackTest, TheFountainAnimatesByStateAndWithoutFrameRateKeepsItsF
             animation->setState("default");
             EXPECT_FALSE(animation->enabled()) << "no frames: it never runs";
         }
-        if (test.fps == 0) EXPECT_EQ(first, "map/lamp_off") << "the first frame stays";
+        if (test.fps == 0) {
+            EXPECT_EQ(first, "map/lamp_off") << "the first frame stays";
+        }
         engine::destroy(object);
     }
 }

@@ -178,10 +178,11 @@ TEST_F(SceneWidgetsTest, TwoShakesWithinTheLockTimeShakeOnce) {
     stepSeconds(0.5);
     shaking->startShaking();
     EXPECT_EQ(shaking->tween->runningCount(), 2u) << "the second shake is ignored";
-    stepSeconds(14.0 / 12.0 - 0.5 + 0.05);
-    EXPECT_NEAR(node->getPosition().x, 10.0f, 1e-3f);
+    stepSeconds(0.95);
+    EXPECT_TRUE(shaking->isShakingActive);
+    EXPECT_NEAR(node->getPosition().x, 10.0f, 1e-3f) << "the shake ends where it started";
     EXPECT_NEAR(node->getPosition().y, 20.0f, 1e-3f);
-    stepSeconds(0.5);
+    stepSeconds(0.1);
     EXPECT_FALSE(shaking->isShakingActive);
     shaking->startShaking();
     EXPECT_TRUE(shaking->isShakingActive) << "after 1.5 s it shakes again";

@@ -65,7 +65,7 @@ TownFixture::~TownFixture() {
 
 void TownFixture::openTown(std::int32_t level, bool ownTown) {
     atLevel(level);
-    ExperienceManager::Instance().init();
+    boards.startManagers();
     tasks = std::make_unique<TownTasks>();
     info = std::make_shared<TownStateInfo>(tasks.get(), ownTown);
 

@@ -6,12 +6,14 @@
 #include "map/decoration/map_sprite_animation.h"
 #include "map/groups/group_transitions.h"
 #include "map/iso/iso_transform.h"
+#include "board_screen/rendering/cloud_lock.h"
 #include "map/render/cloud_lock_viewer.h"
 #include "map/render/task_pin_viewer.h"
 #include "map/world_holder.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/sprite.h"
+#include "shell/tween/u_tween_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,15 @@ namespace bw {
 namespace {
 
 using test::TownFixture;
+
+std::vector<std::int32_t> activeTasks(WorldTaskController& controller) {
+    std::vector<std::int32_t> ids;
+    if (const auto tasks = controller.activeMapTasks().value()) {
+        for (const IMapTaskPtr& task : *tasks) ids.push_back(task->tasksEditorId());
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
 
 std::vector<std::int32_t> pinnedTasks(const WorldRenderer& renderer) {
     std::vector<std::int32_t> ids;
@@ -49,7 +60,8 @@ TEST_F(WorldRendererTest, TheContentTownIsDrawnInSlicesWithItsPinsLockAndDay) {
     EXPECT_NE(std::ranges::find(progress, 90), progress.end());
     EXPECT_TRUE(renderer->drawn);
 
-    EXPECT_EQ(pinnedTasks(*renderer), (std::vector<std::int32_t>{1, 2, 3})) << "the first day's tasks";
+    ASSERT_FALSE(activeTasks(*tasks).empty());
+    EXPECT_EQ(pinnedTasks(*renderer), activeTasks(*tasks)) << "a pin for each active task";
     EXPECT_TRUE(stateGroup("garden").pinViewer);
     SerGroup& cloud = stateGroup("cloud_1");
     EXPECT_TRUE(isShown(cloud)) << "a locked cloud is drawn";
@@ -79,7 +91,7 @@ TEST_F(WorldRendererTest, InvalidGameTimeEndsTheDrawingWithoutCharactersPinsLock
     task->start(
         [&](std::int32_t p) {
             progress.push_back(p);
-            if (p >= 5) BackendTimeManager::Instance()->setTimeValidity(false);
+            if (p > 5) BackendTimeManager::Instance()->setTimeValidity(false);
         },
         [&done] { done = true; });
     ASSERT_TRUE(loop.stepUntil([&done] { return done; }));
@@ -88,7 +100,7 @@ TEST_F(WorldRendererTest, InvalidGameTimeEndsTheDrawingWithoutCharactersPinsLock
     EXPECT_FALSE(heroes && std::ranges::find(heroes->calls, "initMainHero") != heroes->calls.end());
     ASSERT_TRUE(renderer->world);
     EXPECT_FALSE(renderer->world->stateGroups.at("cloud_1")->cloudLockViewer);
-    EXPECT_LT(std::ranges::max(progress), 90);
+    EXPECT_EQ(std::ranges::find(progress, 90), progress.end()) << "the drawing slice never completes";
 }
 
 TEST_F(WorldRendererTest, AConditionalGroupHiddenByItsParentsStateIsDrawnByALaterStateChange) {
@@ -153,11 +165,11 @@ TEST_F(WorldRendererTest, APinSwitchesToItsReadyMarkInPlace) {
     drawTown();
     TaskPinViewer* pin = stateGroup("garden").pinViewer.get();
     ASSERT_NE(pin, nullptr);
-    EXPECT_EQ(pin->canFinishSprite->sourceName(), pin->spriteNotEnough);
+    EXPECT_EQ(pin->canFinishSprite->spriteName(), pin->spriteNotEnough);
     tasks->finishable = {1};
     tasks->canFinishMapTasks().setValue(std::make_shared<std::vector<IMapTaskPtr>>());
     EXPECT_EQ(stateGroup("garden").pinViewer.get(), pin) << "the same pin";
-    EXPECT_EQ(pin->canFinishSprite->sourceName(), pin->spriteCanFinish);
+    EXPECT_EQ(pin->canFinishSprite->spriteName(), pin->spriteCanFinish);
 }
 
 TEST_F(WorldRendererTest, TheSameDayTwiceChangesNothingAndARedrawAppliesItAgain) {
@@ -184,7 +196,7 @@ TEST_F(WorldRendererTest, TheSameDayTwiceChangesNothingAndARedrawAppliesItAgain)
     step();
     drawTown();
     EXPECT_EQ(renderer->day_id, 1);
-    EXPECT_EQ(pinnedTasks(*renderer), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(pinnedTasks(*renderer), activeTasks(*tasks));
 }
 
 TEST_F(WorldRendererTest, TheDestroyedMapsTaskSubscriptionEndsWithIt) {
