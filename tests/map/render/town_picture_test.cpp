@@ -30,10 +30,13 @@ class TownPictureTest : public test::TownFixture {};
 TEST_F(TownPictureTest, TheNewPlayersTownAndTheTownAfterTheCloudOpens) {
     openTown(1);
     drawTown();
-    const engine::Vector3 middle = Isometric::IsoToScreen({11.0f, 0.0f, 11.0f});
-    input->setCameraPosition({middle.x, middle.y, 0.0f}, false);
-    input->setZoomLevel(0.0f, false);
-    step(2);
+    // The view the drawing placed the camera in: the garden's task.
+    const engine::Vector3 placed = input->getCameraPosition();
+    const auto lookAtTheGarden = [&] {
+        input->setCameraPosition(placed, false);
+        step(2);
+    };
+    lookAtTheGarden();
     const render::Image before = drawnFrame();
     ASSERT_TRUE(before.savePng(shotPath("town_new_player.png")));
 
@@ -41,7 +44,8 @@ TEST_F(TownPictureTest, TheNewPlayersTownAndTheTownAfterTheCloudOpens) {
     SerGroup& cloud = stateGroup("cloud_1");
     ASSERT_TRUE(cloud.cloudLockViewer);
     cloud.cloudLockViewer->cloudLockWidget->onLockClick();
-    stepSeconds(1.5);
+    stepSeconds(0.6);
+    lookAtTheGarden();
     const render::Image after = drawnFrame();
     ASSERT_TRUE(after.savePng(shotPath("town_cloud_opened.png")));
     EXPECT_GT(cloudPixels(before), cloudPixels(after) + 500) << "the cloud's puffs are gone";

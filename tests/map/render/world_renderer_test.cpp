@@ -100,7 +100,7 @@ TEST_F(WorldRendererTest, InvalidGameTimeEndsTheDrawingWithoutCharactersPinsLock
     EXPECT_FALSE(heroes && std::ranges::find(heroes->calls, "initMainHero") != heroes->calls.end());
     ASSERT_TRUE(renderer->world);
     EXPECT_FALSE(renderer->world->stateGroups.at("cloud_1")->cloudLockViewer);
-    EXPECT_EQ(std::ranges::find(progress, 90), progress.end()) << "the drawing slice never completes";
+    EXPECT_EQ(std::ranges::count(progress, 100), 1) << "only the task runner's own end: no characters slice";
 }
 
 TEST_F(WorldRendererTest, AConditionalGroupHiddenByItsParentsStateIsDrawnByALaterStateChange) {
