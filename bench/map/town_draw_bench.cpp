@@ -74,14 +74,16 @@ struct TownScene {
         BackendTimeManager::dropInstance();
     }
 
-    // Frames the draw-all task took.
-    int drawAll() {
+    // Frames the draw-all task took; the CPU seconds of its longest frame in `longest`.
+    int drawAll(double& longest) {
         bool done = false;
         LoadingTaskPtr task = renderer->getDrawAllWorldLoadingTask(std::make_shared<BareTown>());
         task->start([](std::int32_t) {}, [&done] { done = true; });
         int frames = 0;
         while (!done && frames < 10000) {
+            const double before = cpuSeconds();
             engine.runFrame(1.0 / 60.0);
+            longest = std::max(longest, cpuSeconds() - before);
             ++frames;
         }
         return frames;
@@ -94,22 +96,25 @@ struct TownScene {
     WorldRenderer* renderer = nullptr;
 };
 
-// The whole draw-all of the content town, with the frames it takes and its CPU time per frame (per slice).
+// The whole draw-all of the content town at a 1 x 1 target, with the frames it takes and its CPU time per frame
+// (per slice).
 void BM_DrawAllContentTown(benchmark::State& state) {
     int frames = 0;
     double cpu = 0.0;
+    double longest = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto scene = std::make_unique<TownScene>(540, 960);
+        auto scene = std::make_unique<TownScene>(1, 1);
         state.ResumeTiming();
         const double before = cpuSeconds();
-        frames = scene->drawAll();
+        frames = scene->drawAll(longest);
         cpu += cpuSeconds() - before;
         state.PauseTiming();
         scene.reset();
         state.ResumeTiming();
     }
     state.counters["frames"] = frames;
+    state.counters["longest_slice_ms"] = longest * 1000.0;
     state.counters["cpu_ms_per_slice"] =
         cpu * 1000.0 / static_cast<double>(state.iterations()) / static_cast<double>(std::max(frames, 1));
 }
@@ -118,7 +123,8 @@ BENCHMARK(BM_DrawAllContentTown)->Unit(benchmark::kMillisecond);
 // One frame of the drawn town at a 1 x 1 target: the map's own CPU without the pixels.
 void BM_DrawnTownFrame(benchmark::State& state) {
     TownScene scene(1, 1);
-    scene.drawAll();
+    double longest = 0.0;
+    scene.drawAll(longest);
     for (auto _ : state) scene.engine.runFrame(1.0 / 60.0);
 }
 BENCHMARK(BM_DrawnTownFrame)->Unit(benchmark::kMicrosecond);
