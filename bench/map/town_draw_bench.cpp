@@ -46,7 +46,7 @@ double cpuSeconds() {
 
 // An engine drawing into a headless target, with the packaged town read and a map view on a camera.
 struct TownScene {
-    explicit TownScene(int width, int height) {
+    TownScene(int width, int height, bool warmAtlas = false) {
         engine::Log::setThreshold(engine::LogLevel::Error);
         render::RendererOptions options;
         options.spriteRoot = BW_PACKAGED_DATA_DIR "/art";
@@ -57,6 +57,8 @@ struct TownScene {
         BackendTimeManager::start();
         BackendTimeManager::Instance()->setBackendTime(1'700'000'000'000);
         engine.application().setDataPath(BW_PACKAGED_DATA_DIR);
+        // The map atlas decoded before the drawing, as after an earlier view of the town.
+        if (warmAtlas) pictures->sprites().sprite("map/tile_grass");
         WorldHolder::Instance().reset();
         WorldHolder::Instance().readWorldFromFile();
         engine::GameObject* cameraObject = engine::GameObject::create("MapCamera");
@@ -96,15 +98,15 @@ struct TownScene {
     WorldRenderer* renderer = nullptr;
 };
 
-// The whole draw-all of the content town at a 1 x 1 target, with the frames it takes and its CPU time per frame
-// (per slice).
+// The whole draw-all of the content town at a 1 x 1 target, the map atlas decoded in the drawing or before it, with the
+// frames it takes and its CPU time per frame (per slice).
 void BM_DrawAllContentTown(benchmark::State& state) {
     int frames = 0;
     double cpu = 0.0;
     double longest = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto scene = std::make_unique<TownScene>(1, 1);
+        auto scene = std::make_unique<TownScene>(1, 1, state.range(0) != 0);
         state.ResumeTiming();
         const double before = cpuSeconds();
         frames = scene->drawAll(longest);
@@ -118,7 +120,7 @@ void BM_DrawAllContentTown(benchmark::State& state) {
     state.counters["cpu_ms_per_slice"] =
         cpu * 1000.0 / static_cast<double>(state.iterations()) / static_cast<double>(std::max(frames, 1));
 }
-BENCHMARK(BM_DrawAllContentTown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawAllContentTown)->Arg(0)->Arg(1)->ArgName("warm_atlas")->Unit(benchmark::kMillisecond);
 
 // One frame of the drawn town at a 1 x 1 target: the map's own CPU without the pixels.
 void BM_DrawnTownFrame(benchmark::State& state) {
