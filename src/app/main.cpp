@@ -15,6 +15,7 @@
 #include "input_script.h"
 #include "map/choose_level_scene.h"
 #include "map/map_config.h"
+#include "map/render/world_ui_templates.h"
 #include "map/world_holder.h"
 #include "options.h"
 #include "platform/audio/mixer_output.h"
@@ -86,6 +87,7 @@ void installGame(bw::engine::Engine& engine) {
     bw::MergeLevelScene::registerScene(engine.scenes(), engine.templates());
     bw::GlobalIconStorage::registerTemplates(engine.templates());
     bw::MapConfig::registerTemplates(engine.templates());
+    bw::registerWorldUITemplates(engine.templates());
     bw::LoadGameServices::current().townSceneLoadingTask = [] { return bw::ChooseLevelScene::getLoadingTask(); };
     bw::LoadGameServices::current().redirectOnStart = [] {
         return bw::TutorialManager::hasInstance() ? bw::TutorialManager::Instance().redirectOnStart() : nullptr;

@@ -125,7 +125,13 @@ void cloud(TemplateInstance& instance) {
     widget->tween = root.addComponent<UTweenManager>();
     widget->node = root.addComponent<UTweenable>();
     widget->background = pictureChild(root, "Background", sprite_names::kCloud);
-    GameObject& lockObject = *GameObject::create("Lock", &root);
+    CloudLock* lock = &buildCloudLock(*GameObject::create("Lock", &root));
+    widget->lockViewer = lock;
+}
+
+}  // namespace
+
+CloudLock& buildCloudLock(GameObject& lockObject) {
     auto* lock = lockObject.addComponent<CloudLock>();
     lock->lockTransform = pictureChild(lockObject, "LockPicture", sprite_names::kCloudLock);
     lock->lockTransform->setSize(96, 96);
@@ -142,10 +148,8 @@ void cloud(TemplateInstance& instance) {
     lock->tapLabel->setFontSize(32);
     lock->tapLabel->setColor(render::Color::fromBytes(60, 80, 130));
     lock->tapLabel->transform().setLocalPosition({0.0f, -66.0f, 0.0f});
-    widget->lockViewer = lock;
+    return *lock;
 }
-
-}  // namespace
 
 void registerBoardTemplates(engine::ObjectTemplates& templates, BasicAnimationAssets& assets) {
     assets.selectedCellSprite = std::string(sprite_names::kSelectedCell);

@@ -17,6 +17,8 @@ namespace bw {
 
 class SerWorld;
 class SerGroup;
+class TaskPinViewer;
+class CloudLockViewer;
 using SerGroupPtr = std::shared_ptr<SerGroup>;
 
 // A node of the town map tree: child groups and objects, and what decides when the group shows. The tables
@@ -85,6 +87,8 @@ public:
     bool isBakedDrawn = false;
     bool is_black = false;
     AdditionalEffect currentEffect = AdditionalEffect::None;
+    engine::Ref<TaskPinViewer> pinViewer;
+    engine::Ref<CloudLockViewer> cloudLockViewer;
 };
 
 }  // namespace bw

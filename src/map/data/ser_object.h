@@ -16,6 +16,8 @@
 namespace bw {
 
 class SerGroup;
+class EditingArrow;
+class MapSpriteAnimation;
 struct BackingNode;
 
 // One map sprite: an iso box with its picture. The small records are shared read-only by every copy.
@@ -73,6 +75,8 @@ public:
     bool isHiding = false;
     // The sprite's piece of the baked mesh; an object with one is not drawn live.
     std::shared_ptr<BackingNode> bakedNode;
+    engine::Ref<MapSpriteAnimation> spriteAnimationRenderer;
+    engine::Ref<EditingArrow> _editArrow;
 
 private:
     bool has_screen_point = false;

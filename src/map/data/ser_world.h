@@ -17,6 +17,8 @@
 
 namespace bw {
 
+class WorldRenderer;
+
 // The town map as read from the "world" file: the tree, the walking graph with its accessibility table and
 // the camera borders, with indexes over the tree. The loaded world stays unchanged; each map view draws a clone.
 class SerWorld : public JSONSupport {
@@ -46,6 +48,7 @@ public:
 
     // Run time.
     engine::Ref<engine::GameObject> worldTransform;
+    WorldRenderer* worldRenderer = nullptr;
     std::unordered_map<std::string, SerGroupPtr> stateGroups;
     std::unordered_map<std::string, SerObjectPtr> idObjects;
     std::vector<SerGroupPtr> cloudGroups;

@@ -45,6 +45,11 @@ RectF visibleWorld(const OrthographicCamera& projection) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+// The length of the image of a unit step along a local axis.
+float axisScale(const engine::AffineTransform& world, int axis) {
+    return std::hypot(world.linear[0][axis], world.linear[1][axis]);
+}
+
 }  // namespace
 
 WorldRenderSystem::WorldRenderSystem(engine::Engine& engine, Renderer& renderer, WorldFrameEnd frameEnd)
@@ -114,13 +119,15 @@ void WorldRenderSystem::submit(const WorldCamera& camera, PixelSize targetSize) 
     }
     for (const SpriteRenderer* sprite : SpriteRenderer::all()) {
         if (!sprite->isActiveAndEnabled() || !camera.drawsLayer(sprite->layer)) continue;
-        const engine::Vector3 position = sprite->transform().position();
+        const engine::AffineTransform world = sprite->transform().localToWorld();
         SpriteDraw item;
         item.sprite = sprite->spriteName.empty() ? nullptr : renderer_.sprites().sprite(sprite->spriteName);
-        item.position = {position.x, position.y};
-        item.size = sprite->size;
+        item.position = {world.translation.x, world.translation.y};
+        item.size = {sprite->size.x * axisScale(world, 0), sprite->size.y * axisScale(world, 1)};
+        item.flipX = sprite->flipX;
+        item.flipY = sprite->flipY;
         item.color = sprite->color;
-        item.key = {camera.drawOrder, -position.z, 0.0f};
+        item.key = {camera.drawOrder, -world.translation.z, 0.0f};
         item.clip = visible;
         renderer_.drawSprite(item);
     }

@@ -1,0 +1,114 @@
+#include "map/buildings/building_base.h"
+
+#include "map/click_actions/click_action.h"
+#include "map/data/ser_object.h"
+#include "map/iso/iso_transform.h"
+#include "map/render/world_renderer.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/transform.h"
+#include "platform/render/sprite_renderer.h"
+#include "shell/config/game_features.h"
+#include "shell/loading_scene/load_game.h"
+
+namespace bw {
+namespace {
+
+engine::Routine waitForGameReady(std::function<void()> action) {
+    while (!LoadGame::IsGameReady()) co_await engine::WaitFrame{};
+    action();
+}
+
+// Every object below gets the layer, so that its sprites draw and are hit as a building.
+void setLayer(engine::GameObject& object, int layer) {
+    for (render::SpriteRenderer* sprite : object.getComponentsInChildren<render::SpriteRenderer>(true))
+        sprite->layer = layer;
+}
+
+}  // namespace
+
+engine::GameObject* BuildingBase::nodeOf(SerObject& object) {
+    IsoTransform* iso = object.objectTransform.get();
+    return iso ? &iso->gameObject() : nullptr;
+}
+
+void BuildingBase::enter(WorldRenderer& renderer, BuildingBase& building) {
+    renderer.renderedBuildings.emplace_back(&building);
+}
+
+void BuildingBase::finishCreating(SerObject& object, WorldRenderer& renderer) {
+    worldRendererCache = &renderer;
+    parent = &object;
+    parentTransform = object.objectTransform;
+    if (ClickAction* action = gameObject().getComponent<ClickAction>()) action->building = this;
+    setLayer(gameObject(), BUILDING_LAYER);
+    if (object.building) {
+        type = object.building->type;
+        id = object.building->id;
+    }
+    onInit(object);
+}
+
+render::SpriteRenderer* BuildingBase::createChildSprite(const std::string& name) {
+    engine::GameObject* child = engine::GameObject::create(name, &gameObject());
+    child->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
+    auto* sprite = child->addComponent<render::SpriteRenderer>();
+    sprite->layer = BUILDING_LAYER;
+    return sprite;
+}
+
+void BuildingBase::whenGameReady(std::function<void()> action) {
+    if (LoadGame::IsGameReady()) {
+        action();
+        return;
+    }
+    startRoutine(waitForGameReady(std::move(action)));
+}
+
+void GrowUpEventBuilding::onInit(SerObject& /*object*/) {
+    gameObject().setName("GrowUpEventNest_" + std::to_string(id));
+    gameObject().setActive(false);
+}
+
+bool GrowUpEventBuilding::onClick() {
+    signalOnClick.invoke();
+    return false;
+}
+
+void MultipleRewardedVideoBuilding::onInit(SerObject& /*object*/) {
+    engine::Ref<engine::GameObject> node = &gameObject();
+    whenGameReady([node] {
+        if (node) node->setActive(isLadderAvailable && isLadderAvailable());
+    });
+}
+
+bool MultipleRewardedVideoBuilding::onClick() {
+    signalOnClick.invoke();
+    return false;
+}
+
+void DecorDailyBonusOfferBuilding::onInit(SerObject& /*object*/) {
+    engine::Ref<engine::GameObject> node = &gameObject();
+    whenGameReady([node] {
+        if (node) engine::destroy(node.get());
+    });
+}
+
+bool DecorDailyBonusOfferBuilding::onClick() {
+    signalOnClick.invoke();
+    return false;
+}
+
+void DailyBonusEventBuilding::onInit(SerObject& /*object*/) {
+    engine::Ref<engine::GameObject> node = &gameObject();
+    whenGameReady([node] {
+        if (node) engine::destroy(node.get());
+    });
+}
+
+bool DailyBonusEventBuilding::onClick() {
+    signalOnClick.invoke();
+    return false;
+}
+
+}  // namespace bw
