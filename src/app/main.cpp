@@ -64,7 +64,7 @@ void finishServerCalls(bw::engine::Engine& engine) {
 // The game's scenes and the subsystems' slots.
 void installGame(bw::engine::Engine& engine) {
     bw::LoadingScene::registerScenes(engine.scenes());
-    bw::ChooseLevelScene::registerScene(engine.scenes());
+    bw::ChooseLevelScene::registerScene(engine.scenes(), engine.templates());
     bw::MissingItemPopUp::registerScene(engine.scenes());
     bw::MergeLevelScene::registerScene(engine.scenes(), engine.templates());
     bw::GlobalIconStorage::registerTemplates(engine.templates());
