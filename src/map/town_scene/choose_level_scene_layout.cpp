@@ -77,7 +77,7 @@ PlayButton& addPlayButton(engine::GameObject& parent) {
     play->labelLevelNumber = &level;
     engine::GameObject& growUp = placeObject("GrowUpEventIcon", object, kPlayWidth / 2.0f - 30.0f, 60.0f);
     play->growUpEventIcon = &addBlock(growUp, 60, 60, render::Color::fromBytes(120, 200, 90), 3);
-    engine::GameObject& arrowPlace = placeObject("ArrowPlace", object, 0.0f, kPlayHeight / 2.0f + 80.0f);
+    engine::GameObject& arrowPlace = placeObject("ArrowPlace", object, 0.0f, kPlayHeight / 2.0f + 110.0f);
     play->arrow = &TutorialArrowWidget::create(arrowPlace, "TutorialArrow");
     return *play;
 }

@@ -15,6 +15,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
+#include "platform/ui/panel.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/routes/server_time_check.h"
 #include "shell/scenes/game_scene.h"
@@ -186,6 +187,8 @@ TaskOneRow* TaskPopUp::showOneTask(const ITaskPtr& task) {
         };
         row->createRow(controller_->tableController(), *controller_, task);
         row->setIsActiveTask(params_.currentPin && params_.currentPin->taskId() == task->taskId());
+        // Rows draw above the pop-up's frame.
+        if (auto* panel = row->gameObject().getComponent<ui::Panel>()) panel->setDepth(myDepth() + 1);
         taskRows_[task->taskId()] = row;
         row->parent = this;
         row->onInit();
