@@ -54,6 +54,8 @@ public:
     // Wires the scene's task button, when it has one, to open the pop-up.
     static void showTaskIcon(ITaskPopUpScene& scene);
     static void registerScene(engine::SceneManager& scenes, engine::ObjectTemplates& templates);
+    // Builds the pop-up's object tree under `root` (its row template must be registered) and answers it.
+    static TaskPopUp& buildLayout(engine::GameObject& root);
 
     void init(Params params, ITaskPopUpScene& scene);
     // Hides and opens again with the same parameters.

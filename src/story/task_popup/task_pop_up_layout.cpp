@@ -143,7 +143,9 @@ void buildRow(engine::TemplateInstance& instance) {
     row->canFinishTaskPin = &pin;
 }
 
-void buildTaskPopUp(engine::GameObject& root) {
+}  // namespace
+
+TaskPopUp& TaskPopUp::buildLayout(engine::GameObject& root) {
     auto* popUp = root.addComponent<TaskPopUp>();
     const PopUpFrame frame = buildPopUpFrame(root, *popUp, PopUpHolder::Size::Big);
     popUp->templates.taskPopUpOneRowTemplate = TaskPopUp::kRowTemplate;
@@ -164,12 +166,11 @@ void buildTaskPopUp(engine::GameObject& root) {
     popUp->animationPanel = root.addComponent<SceneFlyAnimationViewer>(*root.addComponent<UTweenManager>(),
                                                                        *root.getComponent<ui::Panel>());
     popUp->soundStartTask = "task_start";
+    return *popUp;
 }
 
-}  // namespace
-
 void TaskPopUp::registerScene(engine::SceneManager& scenes, engine::ObjectTemplates& templates) {
-    scenes.registerScene(kScene, buildTaskPopUp);
+    scenes.registerScene(kScene, [](engine::GameObject& root) { buildLayout(root); });
     templates.registerTemplate(kRowTemplate, buildRow);
 }
 

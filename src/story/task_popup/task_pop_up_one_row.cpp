@@ -67,7 +67,7 @@ void TaskPopUpOneRow::showRequirements() {
         const ExtendedMergeItemPrize& prize = prizes[i];
         if (prize.mergeItem) {
             items.emplace_back(prize.mergeItem->serializeId(), 1);
-        } else {
+        } else if (prize.experience > 0) {
             items.emplace_back(std::string(sprite_names::kPanelExperience), prize.experience);
         }
     }
