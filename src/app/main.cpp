@@ -74,7 +74,7 @@ void finishServerCalls(bw::engine::Engine& engine) {
 // The game's scenes and the subsystems' slots.
 void installGame(bw::engine::Engine& engine) {
     bw::LoadingScene::registerScenes(engine.scenes());
-    bw::ChooseLevelScene::registerScene(engine.scenes());
+    bw::ChooseLevelScene::registerScene(engine.scenes(), engine.templates());
     bw::MissingItemPopUp::registerScene(engine.scenes());
     bw::registerMessagePopUpDesigns(engine.scenes());
     bw::EnergyPopUp::registerScene(engine.scenes());

@@ -24,6 +24,8 @@
 
 namespace bw {
 
+class ToastViewer;
+
 // The board scene "MergeLevelScene": plays one board with its view, touch input and buttons, and owns the
 // board game runner while it lives.
 class MergeLevelScene : public GameScene, public IScenePrizeDestinations {
@@ -61,6 +63,8 @@ public:
     // Builds the scene's object tree under `root` and answers its scene component.
     static MergeLevelScene& buildLayout(engine::GameObject& root);
     static void registerToastTemplate(engine::ObjectTemplates& templates);
+    // The toasts of a scene laid out like this one, rising from below the top panel.
+    static ToastViewer& addToastViewer(engine::GameObject& root);
 
     void init(Params args);
     const Params& params() const { return params_; }

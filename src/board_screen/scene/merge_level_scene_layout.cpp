@@ -121,17 +121,16 @@ PendingContentView& addPendingContent(engine::GameObject& parent) {
     return *pending;
 }
 
-// The scene's toasts rise from below the top panel.
-ToastViewer& addToastViewer(engine::GameObject& root) {
+}  // namespace
+
+ToastViewer& MergeLevelScene::addToastViewer(engine::GameObject& root) {
     engine::GameObject& object = placeObject("Toasts", root, 0.0f, 0.0f);
     auto* viewer = object.addComponent<ToastViewer>();
-    viewer->templateToastLabel = MergeLevelScene::kToastTemplate;
+    viewer->templateToastLabel = kToastTemplate;
     viewer->panel = object.addComponent<ui::Panel>();
     viewer->toastStartPoint = &placeObject("ToastStart", object, 0.0f, kToastY);
     return *viewer;
 }
-
-}  // namespace
 
 void MergeLevelScene::registerToastTemplate(engine::ObjectTemplates& templates) {
     templates.registerTemplate(kToastTemplate, [](engine::TemplateInstance& toast) {

@@ -2,6 +2,7 @@
 
 #include "board/discovery/discoveries_manager.h"
 #include "board/discovery/main_world_tasks.h"
+#include "board/discovery/missing_item_route.h"
 #include "board/model/merge_items_catalogue.h"
 #include "board/tables/merge_demand_manager.h"
 #include "board/tables/merge_tables_manager.h"
@@ -38,6 +39,8 @@
 #include "events/tournament/weekend_tournament_manager.h"
 #include "events/travel/travel_world_event_manager.h"
 #include "events/treasure_chest/treasure_chest_event_manager.h"
+#include "map/town_scene/town_scene_components.h"
+#include "map/town_scene/town_task_services.h"
 #include "platform/engine/log.h"
 #include "server/api/api_v2.h"
 #include "server/auth/log_in_services.h"
@@ -45,6 +48,7 @@
 #include "server/holders/local_api.h"
 #include "server/pending/api_pending_actions.h"
 #include "server/services/backend_server_time.h"
+#include "server/social/social_login_route.h"
 #include "server/startup/server_managers.h"
 #include "services/ads/flash_sale_services_bridge.h"
 #include "services/ads/interstitial_manager.h"
@@ -236,6 +240,16 @@ void provideEconomy() {
     };
 }
 
+// The town's task services and the launch steps whose subsystems are built; the others pass on.
+void provideTown() {
+    TownTaskServices::install();
+    TownSceneComponents& town = TownSceneComponents::current();
+    town.setLaunchStep(TownLaunchStep::MissingItem, &MissingItemRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::SocialLogin, [](GameScene*, MiniRouteParams&, CallbackVoid next) {
+        SocialLoginRoute::miniRoute(std::move(next));
+    });
+}
+
 }  // namespace
 
 void GameManagers::install() {
@@ -254,6 +268,7 @@ void GameManagers::install() {
     provideEconomy();
     SaleServicesBridge::install();
     installStoryServices();
+    provideTown();
 }
 
 }  // namespace bw

@@ -1,0 +1,61 @@
+#include "map/town_scene/play_button.h"
+
+#include <string>
+
+#include "board_screen/scene/tutorial_arrow_widget.h"
+#include "economy/levels/level_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+#include "shell/widgets/gg_button.h"
+
+namespace bw {
+
+void PlayButton::start() {
+    showLevel(LevelManager::hasInstance() ? LevelManager::Instance().currentLevel() : 1);
+    hideGrowUpEventIcon();
+}
+
+void PlayButton::showLevel(std::int32_t level) {
+    id_ = level;
+    if (ui::Label* label = labelLevelNumber.get()) label->setText(std::to_string(level));
+    if (!wired_ && button) {
+        wired_ = true;
+        button->signalOnClick().addListener([self = engine::Ref<PlayButton>(this)] {
+            if (PlayButton* play = self.get()) play->onClick();
+        });
+    }
+    if (level < kArrowBelowLevel) {
+        showArrow();
+    } else {
+        hideArrow();
+    }
+}
+
+void PlayButton::onClick() {
+    signalOnLevelClick_.invoke(id_);
+    if (hookOnClick) {
+        CallbackVoid hook = std::move(hookOnClick);
+        hookOnClick = nullptr;
+        hook();
+    }
+    hideArrow();
+}
+
+void PlayButton::showArrow() {
+    if (TutorialArrowWidget* widget = arrow.get()) widget->setVisible(true);
+}
+
+void PlayButton::hideArrow() {
+    if (TutorialArrowWidget* widget = arrow.get()) widget->setVisible(false);
+}
+
+void PlayButton::showGrowUpEventIcon() {
+    if (ui::Sprite* icon = growUpEventIcon.get()) icon->gameObject().setActive(true);
+}
+
+void PlayButton::hideGrowUpEventIcon() {
+    if (ui::Sprite* icon = growUpEventIcon.get()) icon->gameObject().setActive(false);
+}
+
+}  // namespace bw
