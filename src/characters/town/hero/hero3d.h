@@ -146,13 +146,9 @@ protected:
         HeroActionType type = HeroActionType::NoRequirements;
     };
     void standardActions(std::initializer_list<StandardRow> rows);
-    // A walk to the graph point nearest `point` ending with `turn`.
-    static HeroActionPtr walkNear(engine::Vector3 point, WalkTargetAction turn);
     // Registers an immediate costume change: every material slot of `look` becomes `*material` (nothing
     // without a look).
     void costumeAction(const std::string& name, const engine::Ref<CharacterLook>* look, const std::string* material);
-    // A walk to the object's drawn iso transform ending facing it.
-    static HeroActionPtr walkToObject(const SerObjectPtr& object);
 
 private:
     void loadSupportedActions();
