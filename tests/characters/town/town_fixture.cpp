@@ -1,5 +1,6 @@
 #include "town_fixture.h"
 
+#include "core/utils/u_random.h"
 #include "map/iso/iso_transform.h"
 #include "map/iso/isometric.h"
 
@@ -109,6 +110,7 @@ void FakeRemarks::finishDialog() {
 
 TownFixture::TownFixture() {
     view.root = engine::GameObject::create("Map");
+    URandom::setSharedSource(std::make_shared<MersenneRandomSource>(7u));
     ICharacterRemarks::install(remarks);
     registerHeroTemplate("TestHero");
     view.templates["Hero"] = "TestHero";
