@@ -75,6 +75,14 @@ void AnimationStartSound::updateSound(float deltaTime) {
         if (source->isPlaying()) source->stop();
         return;
     }
+    const std::optional<engine::Vector3> camera = cameraPosition();
+    if (!camera) {
+        // The map input went away: silent for the rest of the state.
+        source->stop();
+        source->setClip(nullptr);
+        source.reset();
+        return;
+    }
     if (!source->isPlaying() && canPlaySound()) {
         if (playedTimes == 0) {
             playNow();
@@ -85,14 +93,6 @@ void AnimationStartSound::updateSound(float deltaTime) {
                 sinceLastTime += deltaTime;
             }
         }
-    }
-    const std::optional<engine::Vector3> camera = cameraPosition();
-    if (!camera) {
-        // The map input went away: silent for the rest of the state.
-        source->stop();
-        source->setClip(nullptr);
-        source.reset();
-        return;
     }
     const engine::Vector3 at = source->transform().position();
     const float dx = camera->x - at.x;
