@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace bw::anim {
 
 int Animator::StringToHash(std::string_view text) {
@@ -52,7 +54,14 @@ void Animator::play(int hash) {
     }
     if (current_) exit(*current_);
     current_ = state;
+    startNormalizedTime_ = 0.0f;
     enter(*state);
+}
+
+void Animator::restartAt(float normalizedTime) {
+    if (!current_) return;
+    play(current_->fullPathHash);
+    startNormalizedTime_ = std::clamp(normalizedTime, 0.0f, 1.0f);
 }
 
 void Animator::crossFadeInFixedTime(int hash, float seconds) {
@@ -136,6 +145,7 @@ void Animator::exit(const AnimatorState& state) {
 void Animator::finishTransition() {
     const AnimatorState* leaving = current_;
     current_ = next_;
+    startNormalizedTime_ = 0.0f;
     next_ = nullptr;
     transitionTime_ = 0.0f;
     transitionLength_ = 0.0f;

@@ -70,6 +70,11 @@ public:
     bool isInTransition() const { return next_ != nullptr; }
     const AnimatorState* nextState() const { return next_; }
 
+    // Plays the current state again from `normalizedTime` (0 its start, 1 its end).
+    void restartAt(float normalizedTime);
+    // Where the current state's play began, as a share of its length.
+    float startNormalizedTime() const { return startNormalizedTime_; }
+
     // 0 for a parameter never set.
     float getFloat(std::string_view name) const;
     void setFloat(std::string_view name, float value);
@@ -95,6 +100,7 @@ private:
     const AnimatorState* next_ = nullptr;
     float transitionLength_ = 0.0f;
     float transitionTime_ = 0.0f;
+    float startNormalizedTime_ = 0.0f;
     std::map<std::string, float, std::less<>> floats_;
 };
 
