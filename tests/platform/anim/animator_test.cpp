@@ -34,9 +34,10 @@ protected:
                             .behaviours = {journal}});
         animator->addState({.name = "wave", .clip = "wave_two_hands", .behaviours = {journal}});
     }
+    // Declared first: the behaviours still write here while the engine destroys the animator.
+    std::vector<std::string> lines;
     engine::Engine engine;
     Animator* animator = nullptr;
-    std::vector<std::string> lines;
     std::shared_ptr<Journal> journal;
 };
 
