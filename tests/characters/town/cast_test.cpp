@@ -45,6 +45,7 @@ TEST_F(CastTest, ABenchSeatsTheMainCharacterByItsSide) {
         results.clear();
         view.objects.clear();
         Hero3D* alice = makeHero("Alice");
+        stepSeconds(0.5);  // past the welcome, which would replace the action
         alice->runHeroActionByName("StartSittingIdle", {bench(c.category)}, record());
         stepUntil([&] { return !results.empty(); }, 1200);
         ASSERT_EQ(results, std::vector<Result>{Result::Success});

@@ -34,7 +34,8 @@ FakeMapView::FakeMapView() {
         minY = std::min(minY, screen.y);
         maxY = std::max(maxY, screen.y);
     }
-    const float margin = 5.0f;
+    // Wide enough that the actions rectangle (the camera's × 0.9) still holds every vertex and nearby object.
+    const float margin = 0.25f * std::max(maxX - minX, maxY - minY) + 1.0f;
     camera = render::RectF{minX - margin, minY - margin, maxX - minX + 2 * margin, maxY - minY + 2 * margin};
 }
 
