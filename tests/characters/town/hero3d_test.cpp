@@ -125,6 +125,15 @@ TEST_F(Hero3DTest, PlayingAnAnimationWithoutTransitionWaitsForTheRunningCrossFad
     EXPECT_TRUE(states.isCurrent(locomotion));
 }
 
+TEST_F(Hero3DTest, AResetDropsAStateStillWaitingForItsFrame) {
+    hero->playAnimation("dance", 0.2f);
+    hero->playAnimation("applause", 0.0f);
+    hero->resetActions();
+    stepSeconds(0.5);
+    EXPECT_TRUE(hero->isStateActive(hero->defaultState()));
+    EXPECT_FALSE(hero->isBusy());
+}
+
 TEST_F(Hero3DTest, HidingAndShowingHappenOnce) {
     hero->runHeroActionByName("Dance", {}, record());
     hero->hideTemporary();
