@@ -100,9 +100,8 @@ TEST_F(AnimationStartSoundTest, TheVolumeFallsWithTheCameraDistanceInThePlane) {
 }
 
 TEST_F(AnimationStartSoundTest, TheParameterGatePlaysOnlyWhileTheWalkSpeedIsHighEnough) {
-    auto sound = enterStateWith<AnimationStartSoundParameter>([](AnimationStartSoundParameter& s) {
-        s.repeat = AnimationStartSound::Repeat::Infinite;
-    });
+    auto sound = enterStateWith<AnimationStartSoundParameter>(
+        [](AnimationStartSoundParameter& s) { s.repeat = AnimationStartSound::Repeat::Infinite; });
     EXPECT_EQ(starts(), 0);
     animator->setFloat("WalkSpeed", 0.19f);
     step(3);
@@ -124,7 +123,8 @@ TEST_F(AnimationStartSoundTest, WithoutAMapCameraTheStateIsSilent) {
 }
 
 TEST_F(AnimationStartSoundTest, ACameraLostMidStateSilencesTheRestOfIt) {
-    enterStateWith<AnimationStartSound>([](AnimationStartSound& s) { s.repeat = AnimationStartSound::Repeat::Infinite; });
+    enterStateWith<AnimationStartSound>(
+        [](AnimationStartSound& s) { s.repeat = AnimationStartSound::Repeat::Infinite; });
     EXPECT_EQ(starts(), 1);
     camera.reset();
     endSoundAndStep(0.5);
@@ -133,7 +133,8 @@ TEST_F(AnimationStartSoundTest, ACameraLostMidStateSilencesTheRestOfIt) {
 }
 
 TEST_F(AnimationStartSoundTest, SoundsOffStopsTheSound) {
-    enterStateWith<AnimationStartSound>([](AnimationStartSound& s) { s.repeat = AnimationStartSound::Repeat::Infinite; });
+    enterStateWith<AnimationStartSound>(
+        [](AnimationStartSound& s) { s.repeat = AnimationStartSound::Repeat::Infinite; });
     ASSERT_TRUE(source->isPlaying());
     SoundManager::setIsSoundOn(false);
     step();

@@ -26,9 +26,7 @@ protected:
         return [this](Result result) { results.push_back(result); };
     }
     // The bench on the edge (3, 4), 0.4 off the path.
-    SerObjectPtr bench(ClickActionCategory category) {
-        return view.addObject(category, {2.5f, 0.3f, 0.4f}, 11, 3, 4);
-    }
+    SerObjectPtr bench(ClickActionCategory category) { return view.addObject(category, {2.5f, 0.3f, 0.4f}, 11, 3, 4); }
 
     std::vector<Result> results;
 };

@@ -55,15 +55,16 @@ TEST_F(Hero3DTest, RequestsByNameFailWithAWarningForBadNamesAndMissingObjects) {
 }
 
 TEST_F(Hero3DTest, ACreatorThatMakesNothingCancels) {
-    hero->action("Nothing", [](const HeroActionParameter&) { return HeroActionPtr(); }, HeroActionType::NoRequirements);
+    hero->action(
+        "Nothing", [](const HeroActionParameter&) { return HeroActionPtr(); }, HeroActionType::NoRequirements);
     hero->runHeroActionByName("Nothing", {}, record());
     EXPECT_EQ(results, std::vector<Result>{Result::Canceled});
 }
 
 TEST_F(Hero3DTest, ASecondRegistrationReplacesTheFirst) {
-    hero->action("Clap", [](const HeroActionParameter&) {
-        return std::make_shared<HeroAction_ImmediateAction>([] {});
-    }, HeroActionType::NoRequirements);
+    hero->action(
+        "Clap", [](const HeroActionParameter&) { return std::make_shared<HeroAction_ImmediateAction>([] {}); },
+        HeroActionType::NoRequirements);
     hero->runHeroActionByName("Clap", {}, record());
     EXPECT_EQ(results, std::vector<Result>{Result::Success});
     EXPECT_FALSE(hero->isBusy());

@@ -10,9 +10,9 @@ namespace bw::town_test {
 
 const std::vector<std::string>& testStates() {
     static const std::vector<std::string> states{
-        "locomotion",   "wave_two_hands", "sitting",     "sitting_idle", "sitting_reading", "sitting_drinking_tea",
-        "watering",     "phone_start",    "phone_progress", "play_chess", "applause",       "dance",
-        "sweeping",     "reading",        "phone"};
+        "locomotion", "wave_two_hands", "sitting",        "sitting_idle", "sitting_reading", "sitting_drinking_tea",
+        "watering",   "phone_start",    "phone_progress", "play_chess",   "applause",        "dance",
+        "sweeping",   "reading",        "phone"};
     return states;
 }
 

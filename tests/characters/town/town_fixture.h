@@ -12,8 +12,8 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,8 +100,7 @@ protected:
     void TearDown() override;
 
     // Registers the character template `name` whose character is made by `addHero` (a plain Hero3D by default).
-    void registerHeroTemplate(const std::string& name,
-                              std::function<Hero3D*(engine::GameObject&)> addHero = {});
+    void registerHeroTemplate(const std::string& name, std::function<Hero3D*(engine::GameObject&)> addHero = {});
     // A character made directly (not through a controller) on vertex `vertexId`.
     Hero3D* makeHero(const std::string& templateName = "TestHero", int vertexId = 1);
     // Steps until the callback slot is filled or `seconds` pass.

@@ -62,13 +62,11 @@ TEST_F(WalkControllerTest, AWalkWithinTheMinimumDistanceEndsAtOnceWithItsFinishA
 
 TEST_F(WalkControllerTest, AReplacedWalkReportsFailureBeforeTheNewOneStarts) {
     std::vector<std::string> order;
-    walker->walkToGraphVertex(view.vertex(6), WalkTargetAction::Auto, [&](bool ok) {
-        order.push_back(ok ? "first ok" : "first failed");
-    });
+    walker->walkToGraphVertex(view.vertex(6), WalkTargetAction::Auto,
+                              [&](bool ok) { order.push_back(ok ? "first ok" : "first failed"); });
     walker->signalOnWalkStart.addListener([&] { order.push_back("start"); });
-    walker->walkToGraphVertex(view.vertex(3), WalkTargetAction::Auto, [&](bool ok) {
-        order.push_back(ok ? "second ok" : "second failed");
-    });
+    walker->walkToGraphVertex(view.vertex(3), WalkTargetAction::Auto,
+                              [&](bool ok) { order.push_back(ok ? "second ok" : "second failed"); });
     EXPECT_EQ(order, (std::vector<std::string>{"first failed", "start"}));
     stepUntil([&] { return order.size() == 3; }, 1200);
     EXPECT_EQ(order.back(), "second ok");
@@ -146,7 +144,8 @@ TEST_F(WalkControllerTest, TurningTakesAtMost500DegreesASecondTheShortWay) {
 TEST_F(WalkControllerTest, ATraceWithAnEmptyTrackGoesToTheStartThenStraightToTheEnd) {
     walker->setPosition({1.5f, 0.0f, 0.0f});
     GraphTrace trace{GraphPoint(view.vertex(2), view.vertex(3), {1.6f, 0.0f, 0.0f}),
-                     GraphPoint(view.vertex(2), view.vertex(3), {1.9f, 0.0f, 0.0f}), {}};
+                     GraphPoint(view.vertex(2), view.vertex(3), {1.9f, 0.0f, 0.0f}),
+                     {}};
     walker->walkUsingTrace(trace, WalkTargetAction::Auto, record());
     walkUntilDone();
     EXPECT_EQ(results, std::vector<bool>{true});

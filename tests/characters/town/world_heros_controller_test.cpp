@@ -14,8 +14,10 @@ public:
 
 protected:
     void initSupportedActions() override {
-        action("Water", [](const HeroActionParameter&) { return counted("Water"); }, HeroActionType::NoRequirements);
-        action("Clap", [](const HeroActionParameter&) { return counted("Clap"); }, HeroActionType::NoRequirements);
+        action(
+            "Water", [](const HeroActionParameter&) { return counted("Water"); }, HeroActionType::NoRequirements);
+        action(
+            "Clap", [](const HeroActionParameter&) { return counted("Clap"); }, HeroActionType::NoRequirements);
         reaction(ClickActionCategory::Flowers, "Water");
         selfPerforming("Clap");
     }
@@ -101,8 +103,8 @@ TEST_F(WorldHerosControllerTest, VisibleObjectsNearbyAreOfferedForReactions) {
 TEST_F(WorldHerosControllerTest, ACharacterWhoseGraphIsNeverSeenGetsNoWalkAndNoReaction) {
     Hero3D* hero = plannedHero();
     view.lookAway();
-    EXPECT_TRUE(controller->getVisibleGraphVertices(*hero->walkContorller->getMyGraphPoint(), TrackHeroType::Other)
-                    .empty());
+    EXPECT_TRUE(
+        controller->getVisibleGraphVertices(*hero->walkContorller->getMyGraphPoint(), TrackHeroType::Other).empty());
     clock().advanceSeconds(5.0);
     controller->manageHeroes();
     EXPECT_FALSE(hero->isWalking());

@@ -56,9 +56,8 @@ void HeroAction_MoveTo::onActionStart() {
         finish(Result::Success);
         return;
     }
-    CallbackSuccess onEnd = walkEnd<HeroAction_MoveTo>(this, [](HeroAction_MoveTo& self, bool success) {
-        self.onWalkEnd(success);
-    });
+    CallbackSuccess onEnd =
+        walkEnd<HeroAction_MoveTo>(this, [](HeroAction_MoveTo& self, bool success) { self.onWalkEnd(success); });
     if (hasTarget) {
         walker->walkTo(target.get(), action, std::move(onEnd));
     } else {
@@ -117,12 +116,11 @@ void HeroAction_Wait::onActionStart() {
         finish(Result::Canceled);
         return;
     }
-    runAfterSeconds(targetHero->timerHost(), seconds,
-                    [weak = weakSelf(), hero = targetHero] {
-                        const auto alive = weak.lock();
-                        if (!alive || alive->isFinished() || !hero) return;
-                        static_cast<HeroAction_Wait&>(*alive).finish(Result::Success);
-                    });
+    runAfterSeconds(targetHero->timerHost(), seconds, [weak = weakSelf(), hero = targetHero] {
+        const auto alive = weak.lock();
+        if (!alive || alive->isFinished() || !hero) return;
+        static_cast<HeroAction_Wait&>(*alive).finish(Result::Success);
+    });
 }
 
 void HeroAction_Wait::onActionCancel() {
@@ -263,7 +261,8 @@ HeroActionPtr appendDialog(HeroActionPtr action, const std::string& dialogId, fl
 HeroActionPtr appendDialogOrWaitTime(HeroActionPtr action, float time, const std::string& dialogId,
                                      float dialogProbability, float dialogTime, HeroActionPtr actionAfterDialog) {
     const float r = engine::Engine::current().random().value();
-    if (dialogProbability >= r) return appendDialog(std::move(action), dialogId, dialogTime, std::move(actionAfterDialog));
+    if (dialogProbability >= r)
+        return appendDialog(std::move(action), dialogId, dialogTime, std::move(actionAfterDialog));
     return appendWaitTime(std::move(action), time, std::move(actionAfterDialog));
 }
 

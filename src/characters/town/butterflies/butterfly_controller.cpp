@@ -54,9 +54,14 @@ void ButterflyController::update() {
 
 void ButterflyController::step(float deltaTime) {
     switch (_current_state) {
-        case State::FlyingToDestination: flightStep(deltaTime); break;
-        case State::Resting: rest(deltaTime); break;
-        case State::ReadyToGetDirection: break;
+        case State::FlyingToDestination:
+            flightStep(deltaTime);
+            break;
+        case State::Resting:
+            rest(deltaTime);
+            break;
+        case State::ReadyToGetDirection:
+            break;
     }
 }
 

@@ -21,8 +21,8 @@ HeroActionPtr AliceHero3D::benchWalk(const SerObjectPtr& bench) const {
     const bool left = getClickActionType(bench.get()) == ClickActionCategory::Bench_Left;
     const engine::Vector3 seat = left ? engine::Vector3{at.x - 0.01f, at.y - 0.3f, at.z - 0.1f}
                                       : engine::Vector3{at.x - 0.1f, at.y - 0.3f, at.z - 0.01f};
-    auto walk = std::make_shared<HeroAction_MoveTo>(seat, left ? WalkTargetAction::Angle180 : WalkTargetAction::Angle270,
-                                                    true);
+    auto walk =
+        std::make_shared<HeroAction_MoveTo>(seat, left ? WalkTargetAction::Angle180 : WalkTargetAction::Angle270, true);
     walk->setFinalPosition(seat);
     return walk;
 }
@@ -31,9 +31,15 @@ HeroActionPtr AliceHero3D::sitting(const SerObjectPtr& bench) const {
     const SittingSubAction variant = sittingVariant(engine::Engine::current().random().value());
     HeroActionPtr play;
     switch (variant) {
-        case SittingSubAction::DrinkingTea: play = playState("sitting_drinking_tea", "teaCup", 0.1f); break;
-        case SittingSubAction::Idle: play = playState("sitting_idle", "", 0.0f); break;
-        case SittingSubAction::Reading: play = playState("sitting_reading", "book", 0.1f); break;
+        case SittingSubAction::DrinkingTea:
+            play = playState("sitting_drinking_tea", "teaCup", 0.1f);
+            break;
+        case SittingSubAction::Idle:
+            play = playState("sitting_idle", "", 0.0f);
+            break;
+        case SittingSubAction::Reading:
+            play = playState("sitting_reading", "book", 0.1f);
+            break;
     }
     auto seated = std::make_shared<HeroAction_List>(std::vector<HeroActionPtr>{benchWalk(bench), play});
     const char* batch = variant == SittingSubAction::Reading ? "hero_book" : "hero_bench";
@@ -62,18 +68,22 @@ void AliceHero3D::initSupportedActions() {
     if (!skinnedMeshRenderer) skinnedMeshRenderer = getComponentInChildren<CharacterLook>(true);
     standardActions({{"PlayChess", "play_chess", "", 0.2f, 120.0f, kObject},
                      {"PlayCards", "play_cards", "cards", 0.2f, 120.0f, kObject}});
-    action(Action_Watering, [this](const HeroActionParameter& p) { return watering(p.interactionWith); },
-           HeroActionType::NoRequirements);
+    action(
+        Action_Watering, [this](const HeroActionParameter& p) { return watering(p.interactionWith); },
+        HeroActionType::NoRequirements);
     standardActions({{"Applause", "applause", "", 0.1f, 1.6f}, {"Sweeping", "sweeping", "broom", 0.3f, 3.19f}});
-    action(Action_Sitting, [this](const HeroActionParameter& p) { return sitting(p.interactionWith); }, kObject);
+    action(
+        Action_Sitting, [this](const HeroActionParameter& p) { return sitting(p.interactionWith); }, kObject);
     action(
         "Reading",
         [this](const HeroActionParameter&) {
-            return HeroAction::appendDialogOrWaitTime(playState("reading", "book", 0.3f), 8.0f, "hero_book", 0.8f, 3.0f);
+            return HeroAction::appendDialogOrWaitTime(playState("reading", "book", 0.3f), 8.0f, "hero_book", 0.8f,
+                                                      3.0f);
         },
         HeroActionType::NoRequirements);
     standardActions({{"ReadingTextbook", "reading_textbook", "book", 0.2f, 3.5f}});
-    action(Action_GoTalk, [this](const HeroActionParameter& p) { return goTalk(p.interactionWith); }, kObject);
+    action(
+        Action_GoTalk, [this](const HeroActionParameter& p) { return goTalk(p.interactionWith); }, kObject);
     costumeAction("MakeNormal", &skinnedMeshRenderer, &normalMaterial);
     costumeAction("MakeWet", &skinnedMeshRenderer, &wetMaterial);
     costumeAction("MakePijama", &skinnedMeshRenderer, &pijamaMaterial);
@@ -136,8 +146,9 @@ void AliceHero3D::initSupportedActions() {
         {"SmallHandsExplain", "small_hands_explain", "", 0.1f, 2.4f},
         {"SmallHandsCrossed", "small_hands_crossed", "", 0.1f, 2.4f},
     });
-    action("SmallWatering", [this](const HeroActionParameter&) { return playState("watering", "wateringCan", 0.2f); },
-           HeroActionType::NoRequirements);
+    action(
+        "SmallWatering", [this](const HeroActionParameter&) { return playState("watering", "wateringCan", 0.2f); },
+        HeroActionType::NoRequirements);
     standardActions({
         {"SmallThink", "small_think", "", 0.1f, 2.33f},
         {"SmallDelight", "small_delight", "", 0.1f, 2.7f},

@@ -31,11 +31,10 @@ void GrandpaHero3D::initSupportedActions() {
         "SitDrink",
         [this](const HeroActionParameter& p) {
             const engine::Vector3 at = p.interactionWith->position;
-            return HeroAction::appendWaitTime(
-                std::make_shared<HeroAction_List>(std::vector<HeroActionPtr>{
-                    walkNear({at.x, at.y, at.z + 0.1f}, WalkTargetAction::Angle180),
-                    playState("sitting_drink", "cupOfTea", 0.1f)}),
-                5.7f);
+            return HeroAction::appendWaitTime(std::make_shared<HeroAction_List>(std::vector<HeroActionPtr>{
+                                                  walkNear({at.x, at.y, at.z + 0.1f}, WalkTargetAction::Angle180),
+                                                  playState("sitting_drink", "cupOfTea", 0.1f)}),
+                                              5.7f);
         },
         kObject);
     action(
@@ -73,10 +72,9 @@ void GrandpaHero3D::initSupportedActions() {
     action(
         "ProgressPhone",
         [this](const HeroActionParameter&) {
-            return std::make_shared<HeroAction_List>(
-                std::vector<HeroActionPtr>{playState("phone_start", "phone", 0.0f),
-                                           std::make_shared<HeroAction_Wait>(2.0f),
-                                           playState("phone_progress", "phone", 0.1f)});
+            return std::make_shared<HeroAction_List>(std::vector<HeroActionPtr>{
+                playState("phone_start", "phone", 0.0f), std::make_shared<HeroAction_Wait>(2.0f),
+                playState("phone_progress", "phone", 0.1f)});
         },
         kFree);
     standardActions({
@@ -136,10 +134,9 @@ void GrannyHero3D::initSupportedActions() {
     action(
         "ProgressPhone",
         [this](const HeroActionParameter&) {
-            return std::make_shared<HeroAction_List>(
-                std::vector<HeroActionPtr>{playState("phone_start", "phone", 0.0f),
-                                           std::make_shared<HeroAction_Wait>(2.0f),
-                                           playState("phone_progress", "phone", 0.1f)});
+            return std::make_shared<HeroAction_List>(std::vector<HeroActionPtr>{
+                playState("phone_start", "phone", 0.0f), std::make_shared<HeroAction_Wait>(2.0f),
+                playState("phone_progress", "phone", 0.1f)});
         },
         kFree);
     standardActions({

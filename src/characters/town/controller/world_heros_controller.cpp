@@ -267,10 +267,9 @@ std::vector<GraphVertexPtr> WorldHerosController::getVisibleGraphVertices(const 
     const auto visible = [&](const GraphVertex& vertex) {
         return insideRect(*rect, Isometric::IsoToScreen(vertex.position));
     };
-    const std::vector<GraphVertexPtr> nearest =
-        graph->traverseGraph(initial, heroType, [&](const GraphVertex& vertex) {
-            return visible(vertex) ? Graph::TraverseMode::PutToResult : Graph::TraverseMode::InvestigateNeighboors;
-        });
+    const std::vector<GraphVertexPtr> nearest = graph->traverseGraph(initial, heroType, [&](const GraphVertex& vertex) {
+        return visible(vertex) ? Graph::TraverseMode::PutToResult : Graph::TraverseMode::InvestigateNeighboors;
+    });
     if (nearest.empty()) return {};
     return graph->traverseGraph(nearest, heroType, [&](const GraphVertex& vertex) {
         return visible(vertex) ? Graph::TraverseMode::PutToResultAndInvestigateNeighboors : Graph::TraverseMode::None;
@@ -361,7 +360,8 @@ void WorldHerosController::initMainHero(MapInitMode mode, std::optional<engine::
         }
         Hero3D* hero = getHero(heroId);
         if (!hero || !hero->walkContorller) continue;
-        const engine::Vector3 screen = hero->walkContorller->appearAtThePosition(vertex, WalkTargetAction::RotateToCamera);
+        const engine::Vector3 screen =
+            hero->walkContorller->appearAtThePosition(vertex, WalkTargetAction::RotateToCamera);
         const engine::Vector3 cameraTarget = overrideCameraPosition.value_or(screen);
         if (heroId == mainHeroId) {
             mainHero_ = hero;

@@ -81,8 +81,8 @@ ClickActionCategory Hero3D::getClickActionType(const SerObject* object) {
     return object->clickAction->customAnimationAction;
 }
 
-void Hero3D::standardAction(const std::string& name, const std::string& state, const std::string& prop,
-                            float crossFade, float hold, HeroActionType type) {
+void Hero3D::standardAction(const std::string& name, const std::string& state, const std::string& prop, float crossFade,
+                            float hold, HeroActionType type) {
     action(
         name,
         [this, state, prop, crossFade, hold](const HeroActionParameter&) {
@@ -92,7 +92,8 @@ void Hero3D::standardAction(const std::string& name, const std::string& state, c
 }
 
 void Hero3D::standardActions(std::initializer_list<StandardRow> rows) {
-    for (const StandardRow& row : rows) standardAction(row.name, row.state, row.prop, row.crossFade, row.hold, row.type);
+    for (const StandardRow& row : rows)
+        standardAction(row.name, row.state, row.prop, row.crossFade, row.hold, row.type);
 }
 
 HeroActionPtr Hero3D::playState(const std::string& state, const std::string& prop, float crossFade) const {

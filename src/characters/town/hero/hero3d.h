@@ -132,8 +132,8 @@ protected:
     void onDestroy() override;
 
     // A standard action: the state (with the prop in the hand first), a hold, then a reset.
-    void standardAction(const std::string& name, const std::string& state, const std::string& prop,
-                        float crossFade, float hold, HeroActionType type = HeroActionType::NoRequirements);
+    void standardAction(const std::string& name, const std::string& state, const std::string& prop, float crossFade,
+                        float hold, HeroActionType type = HeroActionType::NoRequirements);
     // The state with its prop and no hold or reset afterwards.
     HeroActionPtr playState(const std::string& state, const std::string& prop, float crossFade) const;
     // Registers each row as a standard action.

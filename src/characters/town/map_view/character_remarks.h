@@ -29,7 +29,8 @@ public:
     // A remark of the batch (the batch list's choice), or none for an unknown batch.
     virtual std::optional<CharacterRemark> findRemark(const std::string& batchId) = 0;
     // Shows the remark following `follow`; the callback gets whether it was shown to its end.
-    virtual void showRemark(const CharacterRemark& remark, IsoTransform& follow, std::function<void(bool)> callback) = 0;
+    virtual void showRemark(const CharacterRemark& remark, IsoTransform& follow,
+                            std::function<void(bool)> callback) = 0;
     // Ends the floating remarks over `seconds`.
     virtual void stopRemarks(float seconds) = 0;
 

@@ -5,7 +5,7 @@
 namespace bw::engine {
 class Component;
 class GameObject;
-}
+}  // namespace bw::engine
 
 namespace bw {
 

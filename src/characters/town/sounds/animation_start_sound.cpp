@@ -46,8 +46,8 @@ void AnimationStartSound::onStateEnter(anim::Animator& animator, const anim::Ani
         startPlaying();
     } else {
         // Silent for this state: without a source or a camera there is nothing to play or to measure.
-        engine::Log::error(fmt::format("The sound cannot play: {} has no audio source or map input",
-                                       animator.gameObject().name()));
+        engine::Log::error(
+            fmt::format("The sound cannot play: {} has no audio source or map input", animator.gameObject().name()));
         source.reset();
     }
 }

@@ -290,11 +290,20 @@ void WalkController::finishWalking(bool success) {
 
 void WalkController::performFinishAction(const IsoTransform* target, WalkTargetAction action) {
     switch (action) {
-        case WalkTargetAction::RotateToCamera: target_rotate_angle = FACE_CAMERA_ANGLE; break;
-        case WalkTargetAction::FaceTarget: rotateTo(target); break;
-        case WalkTargetAction::Angle270: target_rotate_angle = 270.0f; break;
-        case WalkTargetAction::Angle180: target_rotate_angle = 180.0f; break;
-        case WalkTargetAction::Auto: break;
+        case WalkTargetAction::RotateToCamera:
+            target_rotate_angle = FACE_CAMERA_ANGLE;
+            break;
+        case WalkTargetAction::FaceTarget:
+            rotateTo(target);
+            break;
+        case WalkTargetAction::Angle270:
+            target_rotate_angle = 270.0f;
+            break;
+        case WalkTargetAction::Angle180:
+            target_rotate_angle = 180.0f;
+            break;
+        case WalkTargetAction::Auto:
+            break;
     }
 }
 
