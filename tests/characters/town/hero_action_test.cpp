@@ -64,7 +64,8 @@ TEST_F(HeroActionTest, ACancelledWaitReportsCanceledOnceAndItsTimerStaysSilent) 
 }
 
 TEST_F(HeroActionTest, AWaitSucceedsAfterItsTime) {
-    run(std::make_shared<HeroAction_Wait>(0.5f));
+    const auto wait = std::make_shared<HeroAction_Wait>(0.5f);
+    run(wait);
     stepSeconds(0.4);
     EXPECT_TRUE(results.empty());
     stepSeconds(0.2);

@@ -93,12 +93,16 @@ TEST_F(WalkControllerTest, OffScreenAWalkerJumpsAheadUnlessItMayNotCutCornersOrT
         walker->canTeleport = c.canTeleport;
         view.lookAway();
         walker->walkToGraphVertex(view.vertex(6), WalkTargetAction::Auto, record());
-        step(1);
+        // Off screen the route passes one point a frame, jumping the walker only when it may teleport.
+        step(12);
         EXPECT_EQ(walker->position().x >= 4.99f, c.jumpsToTheEnd);
-        // Off screen the route moves on to its end whether or not the walker itself jumps.
-        EXPECT_EQ(walker->walkingTo->isFinished(), c.canCutCorners);
-        walker->cancelCurrentWalking();
-        EXPECT_EQ(results, std::vector<bool>{false});
+        if (c.canCutCorners) {
+            EXPECT_EQ(results, std::vector<bool>{true});
+        } else {
+            EXPECT_TRUE(walker->isWalking());
+            walker->cancelCurrentWalking();
+            EXPECT_EQ(results, std::vector<bool>{false});
+        }
         view.camera.reset();
     }
 }

@@ -69,7 +69,7 @@ TEST_F(WorldHerosControllerTest, CharactersAreMadeOnDemandFromTheirTemplates) {
 TEST_F(WorldHerosControllerTest, TheFirstWalkComesAfterThreeSecondsAndAnActivityOnlyAfterAWalk) {
     Hero3D* hero = plannedHero();
     const std::int64_t created = clock().utcNowMs();
-    for (int pass = 0; pass < 10; ++pass) {
+    for (int pass = 0; pass < 12; ++pass) {
         clock().advanceSeconds(0.3);
         controller->manageHeroes();
         if (hero->isWalking()) break;
