@@ -231,7 +231,9 @@ void WorldHerosController::planHeroWalk(HeroInfo& info) {
 
 bool WorldHerosController::planHeroActivity(HeroInfo& info) {
     Hero3D& hero = *info.hero;
-    const auto objects = getVisibleActionObjects(hero);
+    // The search for objects is skipped for a character that reacts to none.
+    const auto objects = hero.canReactToAnything() ? getVisibleActionObjects(hero)
+                                                   : std::map<ClickActionCategory, std::vector<SerObjectPtr>>{};
     std::vector<ClickActionCategory> categories;
     for (const auto& [category, list] : objects) {
         if (!list.empty() && hero.canReactToAction(category)) categories.push_back(category);

@@ -77,6 +77,8 @@ public:
     void onSelfAction(const std::string& name, CallbackSuccess callback);
     std::vector<std::string> getReactionsAbleToPerform(const SerObject* object, ClickActionCategory category) const;
     bool canReactToAction(ClickActionCategory category) const;
+    // Whether any object category has a reaction the character may run now.
+    bool canReactToAnything() const { return !shouldBeIdle && !supportedReactions.empty(); }
     std::vector<std::string> getSelfPerformingActions() const;
     bool isBusy() const;
     bool isWalking() const;
