@@ -83,14 +83,27 @@ public:
     std::int64_t ms = 1'700'000'000'000;
 };
 
+// A character that would water flowers, so that every activity looks for objects around it.
+class ReactingHero : public Hero3D {
+protected:
+    void initSupportedActions() override {
+        standardAction("Water", "watering", "", 0.1f, 2.0f);
+        reaction(ClickActionCategory::Flowers, "Water");
+    }
+};
+
 struct Town {
-    Town() : clock(std::make_shared<BenchClock>()), engine(clock) {
+    explicit Town(bool reacting = false) : clock(std::make_shared<BenchClock>()), engine(clock) {
         engine::Log::setStderrEnabled(false);
-        engine.templates().registerTemplate("BenchHero", [](engine::TemplateInstance& instance) {
+        engine.templates().registerTemplate("BenchHero", [reacting](engine::TemplateInstance& instance) {
             instance.root->addComponent<IsoTransform3D>();
             instance.root->addComponent<anim::Animator>()->addState({.name = "locomotion"});
             instance.root->addComponent<WalkController>();
-            instance.root->addComponent<Hero3D>();
+            if (reacting) {
+                instance.root->addComponent<ReactingHero>();
+            } else {
+                instance.root->addComponent<Hero3D>();
+            }
         });
         controller = std::make_unique<WorldHerosController>(view);
         for (int i = 0; i < kCharacters; ++i) {
@@ -124,7 +137,7 @@ void BM_TwentyCharactersWalking(benchmark::State& state) {
 BENCHMARK(BM_TwentyCharactersWalking)->Unit(benchmark::kMicrosecond);
 
 void BM_PlanningPassOfTwentyOn500Vertices(benchmark::State& state) {
-    Town town;
+    Town town(state.range(0) != 0);
     for (auto _ : state) {
         state.PauseTiming();
         for (Hero3D* hero : town.heroes) hero->walkContorller->cancelCurrentWalking();
@@ -133,7 +146,8 @@ void BM_PlanningPassOfTwentyOn500Vertices(benchmark::State& state) {
         for (Hero3D* hero : town.heroes) town.controller->refreshHeroAction(*hero);
     }
 }
-BENCHMARK(BM_PlanningPassOfTwentyOn500Vertices)->Unit(benchmark::kMicrosecond);
+// Argument 1: the characters react to objects, so each activity also searches the objects around them.
+BENCHMARK(BM_PlanningPassOfTwentyOn500Vertices)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bw
