@@ -19,6 +19,8 @@ public:
     // Starts the clip on the voice from its beginning, in place of whatever the voice played.
     virtual void startVoice(VoiceId voice, const AudioClip& clip, bool loop) = 0;
     virtual void stopVoice(VoiceId voice) = 0;
+    // 0 (silent) .. 1 (full); outputs without volume control play every voice at full volume.
+    virtual void setVoiceVolume(VoiceId /*voice*/, float /*volume*/) {}
     virtual bool isVoicePlaying(VoiceId voice) const = 0;
     // Plays the clip once, beside everything else.
     virtual void playOneShot(const AudioClip& clip) = 0;

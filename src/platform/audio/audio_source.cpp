@@ -1,5 +1,7 @@
 #include "platform/audio/audio_source.h"
 
+#include <algorithm>
+
 namespace bw::audio {
 
 AudioSource::~AudioSource() {
@@ -14,7 +16,23 @@ void AudioSource::setClip(AudioClipPtr clip) {
 
 void AudioSource::play() {
     if (!clip_ || !isActiveAndEnabled()) return;
-    if (AudioOutput* output = AudioOutput::current()) output->startVoice(voice_, *clip_, loop_);
+    if (AudioOutput* output = AudioOutput::current()) {
+        output->startVoice(voice_, *clip_, loop_);
+        output->setVoiceVolume(voice_, volume_);
+    }
+}
+
+void AudioSource::playOneShot(const AudioClip& clip) {
+    if (!isActiveAndEnabled()) return;
+    if (AudioOutput* output = AudioOutput::current()) {
+        output->startVoice(voice_, clip, false);
+        output->setVoiceVolume(voice_, volume_);
+    }
+}
+
+void AudioSource::setVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (AudioOutput* output = AudioOutput::current()) output->setVoiceVolume(voice_, volume_);
 }
 
 void AudioSource::stop() {

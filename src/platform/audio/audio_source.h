@@ -21,8 +21,15 @@ public:
 
     // Plays the clip from its start; nothing without a clip or while not active and enabled.
     void play();
+    // Plays `clip` once on this source's voice without making it the source's clip; it counts as playing
+    // until it ends. Nothing without a clip or while not active and enabled.
+    void playOneShot(const AudioClip& clip);
     void stop();
     bool isPlaying() const;
+    float volume() const { return volume_; }
+    // Clamped to 0..1; applies to what plays now and later.
+    void setVolume(float volume);
+    VoiceId voice() const { return voice_; }
 
 protected:
     void onDisable() override { stop(); }
@@ -31,6 +38,7 @@ private:
     VoiceId voice_;
     AudioClipPtr clip_;
     bool loop_ = false;
+    float volume_ = 1.0f;
 };
 
 }  // namespace bw::audio

@@ -1,5 +1,8 @@
 #include "platform/audio/mixer_output.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/log.h"
 
 #include <SDL.h>
@@ -90,6 +93,7 @@ int MixerOutput::play(Mix_Chunk* chunk, bool loop, VoiceId owner) {
     if (channel < 0) return -1;
     if (static_cast<std::size_t>(channel) >= channelOwners_.size()) channelOwners_.resize(channel + 1, 0);
     channelOwners_[channel] = owner;
+    Mix_Volume(channel, MIX_MAX_VOLUME);
     return channel;
 }
 
@@ -108,6 +112,15 @@ void MixerOutput::stopVoice(VoiceId voice) {
         channelOwners_[channel] = 0;
     }
     voices_.erase(found);
+}
+
+void MixerOutput::setVoiceVolume(VoiceId voice, float volume) {
+    const auto found = voices_.find(voice);
+    if (found == voices_.end()) return;
+    const int channel = found->second.channel;
+    if (channel >= 0 && channelOwners_[channel] == voice) {
+        Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    }
 }
 
 bool MixerOutput::isVoicePlaying(VoiceId voice) const {

@@ -34,6 +34,7 @@ public:
 
     void startVoice(VoiceId voice, const AudioClip& clip, bool loop) override;
     void stopVoice(VoiceId voice) override;
+    void setVoiceVolume(VoiceId voice, float volume) override;
     bool isVoicePlaying(VoiceId voice) const override;
     void playOneShot(const AudioClip& clip) override;
 

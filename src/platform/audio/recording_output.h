@@ -23,9 +23,17 @@ public:
 
     void startVoice(VoiceId voice, const AudioClip& clip, bool loop) override;
     void stopVoice(VoiceId voice) override;
+    void setVoiceVolume(VoiceId voice, float volume) override { volumes_[voice] = volume; }
+    // The last volume set for the voice; 1 when none was.
+    float volumeOf(VoiceId voice) const {
+        const auto found = volumes_.find(voice);
+        return found == volumes_.end() ? 1.0f : found->second;
+    }
     bool isVoicePlaying(VoiceId voice) const override { return playing_.contains(voice); }
     void playOneShot(const AudioClip& clip) override;
 
+    // The voice's clip came to its end (tests stand in for the clock of a real output).
+    void finishVoice(VoiceId voice) { playing_.erase(voice); }
     const std::vector<Event>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
     // The names of the one-shot clips played, in order.
@@ -36,6 +44,7 @@ public:
 private:
     std::vector<Event> events_;
     std::map<VoiceId, std::string> playing_;
+    std::map<VoiceId, float> volumes_;
 };
 
 }  // namespace bw::audio

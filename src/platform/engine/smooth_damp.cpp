@@ -1,6 +1,7 @@
 #include "platform/engine/smooth_damp.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bw::engine {
 namespace {
@@ -48,6 +49,19 @@ Vector3 smoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
         velocity = Vector3::zero();
     }
     return output;
+}
+
+float deltaAngle(float current, float target) {
+    float delta = std::fmod(target - current, 360.0f);
+    if (delta < 0.0f) delta += 360.0f;
+    if (delta > 180.0f) delta -= 360.0f;
+    return delta;
+}
+
+float moveTowardsAngle(float current, float target, float maxDelta) {
+    const float delta = deltaAngle(current, target);
+    if (std::fabs(delta) <= maxDelta) return target;
+    return current + (delta > 0.0f ? maxDelta : -maxDelta);
 }
 
 }  // namespace bw::engine

@@ -12,4 +12,11 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 // The same for a vector as a whole.
 Vector3 smoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);
 
+// The shortest signed turn from `current` to `target`, in degrees within (-180, 180].
+float deltaAngle(float current, float target);
+
+// Turns `current` towards `target` by at most `maxDelta` degrees, the shorter way round; within reach it
+// answers `target` itself.
+float moveTowardsAngle(float current, float target, float maxDelta);
+
 }  // namespace bw::engine

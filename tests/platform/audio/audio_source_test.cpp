@@ -102,5 +102,29 @@ TEST_F(AudioSourceTest, WithoutAnOutputEverythingIsSilent) {
     source->stop();
 }
 
+TEST_F(AudioSourceTest, AOneShotPlaysOnTheSourcesVoiceAndCountsAsPlaying) {
+    source->setClip(clipNamed("music/town"));
+    source->playOneShot(*clipNamed("step"));
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(output->clipOf(source->voice()), "step");
+    EXPECT_EQ(source->clip()->name(), "music/town") << "the source keeps its own clip";
+    output->finishVoice(source->voice());
+    EXPECT_FALSE(source->isPlaying());
+    object->setActive(false);
+    source->playOneShot(*clipNamed("step"));
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, TheVolumeIsClampedAndAppliesToWhatPlays) {
+    source->setVolume(1.5f);
+    EXPECT_FLOAT_EQ(source->volume(), 1.0f);
+    source->setVolume(-0.5f);
+    EXPECT_FLOAT_EQ(source->volume(), 0.0f);
+    source->setVolume(0.25f);
+    source->setClip(clipNamed("music/town"));
+    source->play();
+    EXPECT_FLOAT_EQ(output->volumeOf(source->voice()), 0.25f);
+}
+
 }  // namespace
 }  // namespace bw::audio
