@@ -6,6 +6,8 @@
 #include "board_screen/scene/top_panel.h"
 #include "content/tasks/task_manager.h"
 #include "content/tasks/world_task_controller.h"
+#include "core/sound/sound_manager.h"
+#include "economy/level_screens/experience_upgrade_pop_up.h"
 #include "economy/levels/level_manager.h"
 #include "economy/sales/sale.h"
 #include "economy/sales/sale_info.h"
@@ -137,7 +139,7 @@ void ChooseLevelScene::connectSignals() {
     signalOnPopUpOpened().addListener([self](PopUp& popUp) {
         if (!self) return;
         if (WorldRenderer* renderer = self->worldRenderer.get()) renderer->onWindowOpened();
-        if (SceneFlyAnimationViewer* fly = self->flyAnimationViewer.get()) fly->setParentDepth(popUp.myDepth());
+        if (SceneFlyAnimationViewer* fly = self->_flyAnimationViewer.get()) fly->setParentDepth(popUp.myDepth());
     });
 }
 
@@ -176,12 +178,18 @@ void ChooseLevelScene::onStartBeforeVisible() {
     }
 }
 
+ISceneFlyAnimationViewer* ChooseLevelScene::flyAnimationViewer() {
+    return _flyAnimationViewer.get();
+}
+
 void ChooseLevelScene::onStartFullyVisible() {
     GameScene::onStartFullyVisible();
     showOnLaunch();
+    SoundManager::playBackgroundMusic(Sound_Background);
 }
 
 void ChooseLevelScene::showOnLaunch() {
+    ExperienceUpgradePopUpRoute::registerOnScene(*this);
     if (params_.customRoute) {
         params_.customRoute(*this);
         return;
@@ -371,7 +379,7 @@ void ChooseLevelScene::onSetSceneDepth(std::int32_t depth) {
     if (actionViewer) actionViewer->setDepth(depth + 5);
     if (dialogViewer) dialogViewer->setDepth(depth + 6);
     if (topPanel) topPanel->setDepth(depth + 3);
-    if (flyAnimationViewer) flyAnimationViewer->setParentDepth(depth);
+    if (_flyAnimationViewer) _flyAnimationViewer->setParentDepth(depth);
 }
 
 void ChooseLevelScene::onBeforeDestroy() {

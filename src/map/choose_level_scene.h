@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/callbacks/callback_types.h"
+#include "core/sound/game_sounds.h"
 #include "map/town_scene/sale_icon_places.h"
 #include "map/world_state_info.h"
 #include "platform/engine/object_templates.h"
@@ -86,6 +87,7 @@ public:
     engine::Transform* taskPrizeDestination() override;
     ITaskController* getTasksController() override;
     ITopPanelPrizeDestinations* topPanelPrizeDestinations() override;
+    ISceneFlyAnimationViewer* flyAnimationViewer() override;
     void hideTutorialArrows();
     void showPlayArrow();
 
@@ -120,7 +122,8 @@ public:
     engine::Ref<GGButton> settingsButton;
     engine::Ref<GGButton> farmFriendsButton;
     engine::Ref<TopPanel> topPanel;
-    engine::Ref<SceneFlyAnimationViewer> flyAnimationViewer;
+    engine::Ref<SceneFlyAnimationViewer> _flyAnimationViewer;
+    audio::AudioClipPtr Sound_Background = game_sounds::clip(game_sounds::kTownMusic);
     std::vector<engine::Ref<engine::GameObject>> salesIconPlaces;
     std::vector<engine::Ref<engine::GameObject>> salesIcons;
     engine::Ref<TaskIcon> taskIcon;

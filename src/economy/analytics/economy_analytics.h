@@ -46,7 +46,8 @@ public:
     // Stores the mark in the accumulated player information.
     virtual void logExperienceOverflow(std::int64_t time, std::int32_t level) = 0;
     // "store_view": the store opened from the referer.
-    virtual void logOpenGameStore(RefererCategory /*referer*/, const std::optional<InGameEventInfo>& /*currentEvent*/) {}
+    virtual void logOpenGameStore(RefererCategory /*referer*/, const std::optional<InGameEventInfo>& /*currentEvent*/) {
+    }
     // None while the accumulated player information is absent.
     virtual std::optional<ExperienceOverflowMark> userInfo() const = 0;
 };

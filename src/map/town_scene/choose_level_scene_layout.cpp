@@ -5,8 +5,8 @@
 #include "core/translation/translation.h"
 #include "map/choose_level_scene.h"
 #include "map/render/world_renderer.h"
-#include "map/town_scene/map_view_layout.h"
 #include "map/town_scene/friend_visit_scene.h"
+#include "map/town_scene/map_view_layout.h"
 #include "map/town_scene/play_button.h"
 #include "map/town_scene/town_scene_components.h"
 #include "platform/engine/game_object.h"
@@ -147,8 +147,8 @@ ChooseLevelScene& ChooseLevelScene::buildLayout(engine::GameObject& root) {
 
     scene->setToastViewer(&MergeLevelScene::addToastViewer(root));
     engine::GameObject& flights = placeObject("FlyAnimations", root, 0.0f, 0.0f);
-    scene->flyAnimationViewer = flights.addComponent<SceneFlyAnimationViewer>(*flights.addComponent<UTweenManager>(),
-                                                                              *flights.addComponent<ui::Panel>());
+    scene->_flyAnimationViewer = flights.addComponent<SceneFlyAnimationViewer>(*flights.addComponent<UTweenManager>(),
+                                                                               *flights.addComponent<ui::Panel>());
 
     const TownSceneComponents& components = TownSceneComponents::current();
     if (components.scriptPlayer) scene->actionViewer = components.scriptPlayer(root);

@@ -3,6 +3,7 @@
 #include "content/tasks/ser_task.h"
 #include "content/tasks/task_manager.h"
 #include "content/tasks/world_task_controller.h"
+#include "core/sound/sound_manager.h"
 #include "map/choose_level_scene.h"
 #include "map/town_scene/town_scene_components.h"
 #include "platform/engine/log.h"
@@ -44,7 +45,9 @@ void TownTaskServices::showToast(const std::string& text) {
     }
 }
 
-void TownTaskServices::playSound(const std::string& /*sound*/) {}
+void TownTaskServices::playSound(const std::string& sound) {
+    if (!sound.empty()) SoundManager::playEffect(audio::clipNamed(sound));
+}
 
 void TownTaskServices::startTaskAnimation(const IMapTask& task, Done done) {
     ChooseLevelScene* town = activeTown();

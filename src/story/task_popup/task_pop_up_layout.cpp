@@ -1,5 +1,6 @@
 #include "board/discovery/merge_item_prize_viewer.h"
 #include "board_screen/scene/tutorial_arrow_widget.h"
+#include "core/sound/game_sounds.h"
 #include "core/translation/translation.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
@@ -165,7 +166,7 @@ TaskPopUp& TaskPopUp::buildLayout(engine::GameObject& root) {
     popUp->tutorialArrow = &TutorialArrowWidget::create(*frame.content, "TutorialArrow");
     popUp->animationPanel = root.addComponent<SceneFlyAnimationViewer>(*root.addComponent<UTweenManager>(),
                                                                        *root.getComponent<ui::Panel>());
-    popUp->soundStartTask = "task_start";
+    popUp->soundStartTask = std::string(game_sounds::kStartTask);
     return *popUp;
 }
 

@@ -57,7 +57,6 @@
 #include "services/ads/rewarded_video_manager.h"
 #include "services/ads/rewarded_video_services_bridge.h"
 #include "services/analytics/analytics_manager.h"
-#include "tools/startup/story_services.h"
 #include "services/analytics/remote_ab_test_runner.h"
 #include "services/analytics/statistics2.h"
 #include "services/analytics/tessel_analytics.h"
@@ -76,6 +75,7 @@
 #include "tools/startup/game_tutorials.h"
 #include "tools/startup/no_internet_pop_up_prompt.h"
 #include "tools/startup/sale_services_bridge.h"
+#include "tools/startup/story_services.h"
 
 namespace bw {
 

@@ -1,12 +1,12 @@
 #include "town_fixture.h"
 
+#include "board_screen/rendering/cloud_lock.h"
 #include "core/time/backend_time_manager.h"
 #include "economy/levels/experience_lock_controller.h"
 #include "map/click_actions/click_action.h"
 #include "map/decoration/map_sprite_animation.h"
 #include "map/groups/group_transitions.h"
 #include "map/iso/iso_transform.h"
-#include "board_screen/rendering/cloud_lock.h"
 #include "map/render/cloud_lock_viewer.h"
 #include "map/render/task_pin_viewer.h"
 #include "map/world_holder.h"

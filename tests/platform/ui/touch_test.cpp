@@ -181,8 +181,8 @@ TEST_F(TouchTest, ADimmingLayersHoleLetsTouchesThroughToWhatLiesBelow) {
         press(inside);
         release(inside);
     }
-    EXPECT_EQ(below.kinds(), (Kinds{"press", "release", "click", "press", "release", "click", "press", "release",
-                                    "click"}));
+    EXPECT_EQ(below.kinds(),
+              (Kinds{"press", "release", "click", "press", "release", "click", "press", "release", "click"}));
     for (const render::Vec2 outside : {render::Vec2{90, 0}, render::Vec2{20, 40}, render::Vec2{70, 25}}) {
         press(outside);
         release(outside);
