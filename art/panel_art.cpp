@@ -60,6 +60,18 @@ void purchaseFailure(Svg& svg) {
     svg.path("M32 32 L68 68 M68 32 L32 68", "none", "#ffffff", 10);
 }
 
+// A pointing hand whose fingertip is the picture's top-left corner, where the tutorials point.
+void tutorialHand(Svg& svg) {
+    const char* skin = "#ffdcbc";
+    const char* outline = "#9a5a36";
+    svg.path("M10 18 C6 12 12 6 18 10 L58 42 L44 58 Z", skin, outline, 3);
+    svg.path(
+        "M44 40 C50 30 66 30 74 38 L88 54 C94 62 92 76 84 84 L76 90 C66 96 52 94 46 86 L34 68 C30 60 34 52 40 50 Z",
+        skin, outline, 3);
+    svg.path("M56 44 L66 36 M62 52 L74 44 M66 60 L80 52", "none", outline, 2.5f);
+    svg.path("M72 84 L86 98 L98 86 L84 72 Z", "#ffffff", outline, 3);
+}
+
 }  // namespace
 
 void addPanelIcons(AtlasSheet& sheet, int cellSize) {
@@ -80,6 +92,7 @@ void addPanelIcons(AtlasSheet& sheet, int cellSize) {
     add(sprite_names::kBoosterDuplicate, duplicate);
     add(sprite_names::kPurchaseSuccess, purchaseSuccess);
     add(sprite_names::kPurchaseFailure, purchaseFailure);
+    add(sprite_names::kTutorialHand, tutorialHand);
 }
 
 }  // namespace bw::art

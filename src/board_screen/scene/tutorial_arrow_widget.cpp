@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/resources/sprite_names.h"
 #include "platform/engine/game_object.h"
 
 namespace bw {
 
 namespace {
 
-constexpr const char* kHandSprite = "ui/tutorial_hand";
 constexpr int kHandSize = 120;
 constexpr float kPressSeconds = 0.25f;
 
@@ -24,7 +24,7 @@ TutorialArrowWidget& TutorialArrowWidget::create(engine::GameObject& parent, con
     auto* arrow = object.addComponent<TutorialArrowWidget>();
     arrow->tween = object.addComponent<UTweenManager>();
     arrow->hand = object.addComponent<ui::Sprite>();
-    arrow->hand->setSprite(kHandSprite);
+    arrow->hand->setSprite(std::string(sprite_names::kTutorialHand));
     arrow->hand->setSize(kHandSize, kHandSize);
     arrow->hand->setPivot(ui::Pivot::TopLeft);
     arrow->mainNode = object.addComponent<UTweenable>();

@@ -38,6 +38,7 @@ inline constexpr std::string_view kBoosterDuplicate = "panel_icons/Duplicate";
 // A purchase's outcome.
 inline constexpr std::string_view kPurchaseSuccess = "panel_icons/purchase_success";
 inline constexpr std::string_view kPurchaseFailure = "panel_icons/purchase_failure";
+inline constexpr std::string_view kTutorialHand = "panel_icons/tutorial_hand";
 
 // Overlays on board contents.
 inline constexpr std::string_view kWebLayer0 = "overlays/web_0";
