@@ -5,7 +5,8 @@
 namespace bw::sound {
 
 // Short effects, each normalised to the effects' peak level.
-inline constexpr float kEffectPeak = 0.89f;  // -1 dBFS
+// Headroom for a few effects over the music without clipping the mix.
+inline constexpr float kEffectPeak = 0.5f;  // -6 dBFS
 
 Samples mergeChime();
 Samples itemPop();

@@ -5,7 +5,7 @@
 namespace bw::sound {
 
 // Calm loops: a whole number of bars rendered as a ring, so the end flows into the start without a click.
-inline constexpr float kMusicPeak = 0.45f;  // about 6 dB under the effects
+inline constexpr float kMusicPeak = 0.25f;  // 6 dB under the effects
 
 Samples townLoop();
 Samples boardLoop();
