@@ -60,6 +60,7 @@ void addTone(Samples& out, double startSeconds, const Tone& tone, bool wrap) {
             frequency = tone.frequency * std::pow(tone.glideTo / tone.frequency, progress);
         }
         double value = 0.0;
+        if (tone.partials.empty()) value = std::sin(phase);
         for (const auto& [multiple, amplitude] : tone.partials) value += amplitude * std::sin(phase * multiple);
         phase = std::fmod(phase + kTwoPi * frequency / kSampleRate, kTwoPi * 64.0);
         const double level = envelope(t, tone.seconds, tone.attack, tone.decay, tone.release);

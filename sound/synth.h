@@ -37,8 +37,8 @@ struct Tone {
     double decay = 0.0;
     // Linear fade at the end, so no tone stops with a click.
     double release = 0.01;
-    // (multiple of the frequency, amplitude)
-    std::vector<std::pair<double, float>> partials{{1.0, 1.0f}};
+    // (multiple of the frequency, amplitude); none is the plain frequency.
+    std::vector<std::pair<double, float>> partials;
 };
 
 // Mixes the tone in from `startSeconds`. With `wrap` the buffer is a loop: what runs past its end continues at

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ protected:
 
     // Starts the not-enough-energy flow and waits for its pop-up, ready for clicks.
     EnergyPopUp* startFlow() {
-        EnergyRoute::startNotEnoughEnergyRoute(std::nullopt, [this](bool success) { answers.push_back(success); });
+        EnergyRoute::startNotEnoughEnergyRoute(std::nullopt,
+                                               [record = answersRecord](bool success) { record->push_back(success); });
         EnergyPopUp* popUp = waitShown<EnergyPopUp>();
         if (popUp) waitClickable(*popUp);
         return popUp;
@@ -33,7 +35,10 @@ protected:
     }
     std::int32_t energy() { return EnergyManager::Instance().energyAmount().value(); }
 
-    std::vector<bool> answers;
+    // A flow still open at the end answers while the engine goes, after this fixture's members: the callback
+    // keeps the record alive.
+    std::shared_ptr<std::vector<bool>> answersRecord = std::make_shared<std::vector<bool>>();
+    std::vector<bool>& answers = *answersRecord;
 };
 
 TEST_F(EnergyRouteTest, AtNoEnergyAProducersRefusedSpendOpensTheEnergyPopUp) {
