@@ -40,14 +40,7 @@ const render::Color kCrystalsColor = render::Color::fromBytes(206, 150, 226);
 
 GGButton& addButton(engine::GameObject& parent, const char* name, float x, float y, render::Color color,
                     std::string_view text) {
-    engine::GameObject& object = placeObject(name, parent, x, y);
-    addBlock(object, kButtonSize, kButtonSize, color, 1);
-    object.addComponent<ui::Button>();
-    auto* button = object.addComponent<GGButton>();
-    button->onClickSound = game_sounds::clip(game_sounds::kButtonClick);
-    ui::Label& label = addLabel(placeObject("Label", object, 0.0f, 0.0f), text, 34, kInk, 2);
-    label.setSize(kButtonSize - 12, 48);
-    return *button;
+    return addTextButton(parent, name, x, y, {kButtonSize, kButtonSize, color, 34, kInk}, text);
 }
 
 ButtonWithTutorial& withTutorial(GGButton& button) {

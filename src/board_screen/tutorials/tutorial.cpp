@@ -33,12 +33,7 @@ const render::Color kSkipColor = render::Color::fromBytes(230, 210, 180);
 
 GGButton& addButton(engine::GameObject& parent, const char* name, float x, float y, render::Color color,
                     std::string_view text) {
-    engine::GameObject& object = placeObject(name, parent, x, y);
-    addBlock(object, kButtonWidth, kButtonHeight, color, 3);
-    object.addComponent<ui::Button>();
-    auto* button = object.addComponent<GGButton>();
-    addLabel(placeObject("Label", object, 0.0f, 0.0f), text, 34, kInk, 4).setSize(kButtonWidth - 16, 44);
-    return *button;
+    return addTextButton(parent, name, x, y, {kButtonWidth, kButtonHeight, color, 34, kInk, 3}, text);
 }
 
 bool hasContinueButton(TutorialTextBlockDesign design) {

@@ -54,13 +54,7 @@ PanelFade& addFadingZone(engine::GameObject& root, const char* name, ui::Panel*&
 
 GGButton& addRoundButton(engine::GameObject& parent, const char* name, float x, float y, render::Color color,
                          std::string_view text) {
-    engine::GameObject& object = placeObject(name, parent, x, y);
-    addBlock(object, kRoundButton, kRoundButton, color, 1);
-    object.addComponent<ui::Button>();
-    auto* button = object.addComponent<GGButton>();
-    ui::Label& label = addLabel(placeObject("Label", object, 0.0f, 0.0f), Translation::_(text), 36, kInk, 2);
-    label.setSize(kRoundButton - 16, 52);
-    return *button;
+    return addTextButton(parent, name, x, y, {kRoundButton, kRoundButton, color, 36, kInk}, Translation::_(text));
 }
 
 PlayButton& addPlayButton(engine::GameObject& parent) {

@@ -32,14 +32,7 @@ const render::Color kDeleteColor = render::Color::fromBytes(222, 110, 90);
 
 GGButton& addIconButton(engine::GameObject& parent, const char* name, float x, float y, render::Color color,
                         std::string_view text) {
-    engine::GameObject& object = placeObject(name, parent, x, y);
-    addBlock(object, kButtonSize, kButtonSize, color, 1);
-    object.addComponent<ui::Button>();
-    auto* button = object.addComponent<GGButton>();
-    ui::Label& label = addLabel(placeObject("Label", object, 0.0f, 0.0f), text, 90, kInk, 2);
-    label.setFont(render::FontFace::Bold);
-    label.setSize(kButtonSize - 20, kButtonSize - 20);
-    return *button;
+    return addTextButton(parent, name, x, y, {kButtonSize, kButtonSize, color, 90, kInk, 1, true}, text);
 }
 
 StateLayoutVariant buttonState(FriendsLayout state, GGButton* shown) {

@@ -1,5 +1,11 @@
 #include "shell/loading_scene/plain_widgets.h"
 
+#include <algorithm>
+
+#include "core/sound/game_sounds.h"
+#include "platform/ui/button.h"
+#include "shell/widgets/gg_button.h"
+
 namespace bw {
 
 engine::GameObject& placeObject(const std::string& name, engine::GameObject& parent, float x, float y) {
@@ -24,6 +30,20 @@ ui::Label& addLabel(engine::GameObject& object, std::string_view text, int fontS
     label->setDepth(depth);
     label->setText(text);
     return *label;
+}
+
+GGButton& addTextButton(engine::GameObject& parent, const char* name, float x, float y, const PlainButtonLook& look,
+                        std::string_view text) {
+    engine::GameObject& object = placeObject(name, parent, x, y);
+    addBlock(object, look.width, look.height, look.color, look.depth);
+    object.addComponent<ui::Button>();
+    auto* button = object.addComponent<GGButton>();
+    button->onClickSound = game_sounds::clip(game_sounds::kButtonClick);
+    ui::Label& label =
+        addLabel(placeObject("Label", object, 0.0f, 0.0f), text, look.fontSize, look.ink, look.depth + 1);
+    if (look.bold) label.setFont(render::FontFace::Bold);
+    label.setSize(look.width - 16, std::min(look.height - 16, look.fontSize + look.fontSize / 2));
+    return *button;
 }
 
 }  // namespace bw

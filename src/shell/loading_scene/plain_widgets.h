@@ -10,9 +10,25 @@
 
 namespace bw {
 
+class GGButton;
+
 // Small builders for screens made of plain blocks and labels.
 engine::GameObject& placeObject(const std::string& name, engine::GameObject& parent, float x, float y);
 ui::Sprite& addBlock(engine::GameObject& object, int width, int height, render::Color color, int depth);
 ui::Label& addLabel(engine::GameObject& object, std::string_view text, int fontSize, render::Color color, int depth);
+
+struct PlainButtonLook {
+    int width = 180;
+    int height = 180;
+    render::Color color;
+    int fontSize = 34;
+    render::Color ink;
+    int depth = 1;
+    bool bold = false;
+};
+
+// A block with its text centred on it that clicks with the buttons' sound; the label sits one depth above.
+GGButton& addTextButton(engine::GameObject& parent, const char* name, float x, float y, const PlainButtonLook& look,
+                        std::string_view text);
 
 }  // namespace bw
