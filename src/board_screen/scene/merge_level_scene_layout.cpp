@@ -33,14 +33,12 @@ constexpr float kToastY = 300.0f;
 constexpr int kToastWidth = 900;
 constexpr int kToastHeight = 110;
 
-const render::Color kInk = render::Color::fromBytes(52, 40, 30);
-const render::Color kPaper = render::Color::fromBytes(250, 240, 220);
 const render::Color kActionColor = render::Color::fromBytes(132, 200, 110);
 const render::Color kCrystalsColor = render::Color::fromBytes(206, 150, 226);
 
 GGButton& addButton(engine::GameObject& parent, const char* name, float x, float y, render::Color color,
                     std::string_view text) {
-    return addTextButton(parent, name, x, y, {kButtonSize, kButtonSize, color, 34, kInk}, text);
+    return addTextButton(parent, name, x, y, {kButtonSize, kButtonSize, color, 34, kPlainInk}, text);
 }
 
 ButtonWithTutorial& withTutorial(GGButton& button) {
@@ -53,7 +51,7 @@ ButtonWithTutorial& withTutorial(GGButton& button) {
 
 FadeInOutLabel& addFadingLabel(engine::GameObject& parent, const char* name, float y, int fontSize, int width) {
     engine::GameObject& object = placeObject(name, parent, 0.0f, y);
-    ui::Label& label = addLabel(object, "", fontSize, kInk, 2);
+    ui::Label& label = addLabel(object, "", fontSize, kPlainInk, 2);
     label.setSize(width, fontSize + fontSize / 2);
     auto* fading = object.addComponent<FadeInOutLabel>();
     fading->label = &label;
@@ -67,7 +65,7 @@ GGButton& addActionButton(engine::GameObject& parent, const char* name, render::
     object.addComponent<ui::Button>();
     auto* button = object.addComponent<GGButton>();
     button->onClickSound = game_sounds::clip(game_sounds::kButtonClick);
-    ui::Label& label = addLabel(placeObject("Label", object, 0.0f, 0.0f), text, 34, kInk, 2);
+    ui::Label& label = addLabel(placeObject("Label", object, 0.0f, 0.0f), text, 34, kPlainInk, 2);
     label.setSize(kActionWidth - 12, 48);
     if (value != nullptr) *value = &label;
     return *button;
@@ -75,7 +73,7 @@ GGButton& addActionButton(engine::GameObject& parent, const char* name, render::
 
 MergeInfoPanelView& addInfoPanel(engine::GameObject& parent) {
     engine::GameObject& object = placeObject("MergeInfoPanel", parent, 0.0f, kInfoY);
-    addBlock(object, kWrapWidth, kInfoHeight, kPaper, 0);
+    addBlock(object, kWrapWidth, kInfoHeight, kPlainPaper, 0);
     auto* panel = object.addComponent<MergeInfoPanelView>();
     constexpr int kTextWidth = kWrapWidth - 2 * kActionWidth - 76;
     constexpr float kTextX = -kActionWidth - 18.0f;
@@ -85,7 +83,7 @@ MergeInfoPanelView& addInfoPanel(engine::GameObject& parent) {
     panel->description->transform().setLocalPosition({kTextX, -30.0f, 0.0f});
     panel->description->label->setSize(kTextWidth, 100);
     panel->title->label->setFont(render::FontFace::Bold);
-    ui::Label& actionTitle = addLabel(placeObject("ActionTitle", object, kActionX, 68.0f), "", 30, kInk, 2);
+    ui::Label& actionTitle = addLabel(placeObject("ActionTitle", object, kActionX, 68.0f), "", 30, kPlainInk, 2);
     actionTitle.setSize(kActionWidth, 44);
     panel->actionTitle = &actionTitle;
     panel->buttonSpeedUpCrystals =
@@ -95,8 +93,9 @@ MergeInfoPanelView& addInfoPanel(engine::GameObject& parent) {
     panel->buttonUndo = &addActionButton(object, "ButtonUndo", kActionColor, "Undo", nullptr);
     panel->boosterDuplicate = &addActionButton(object, "BoosterDuplicate", kCrystalsColor, "", &panel->duplicatePrice);
     panel->boosterDuplicate->transform().setLocalPosition({kDuplicateX, -18.0f, 0.0f});
-    ui::Label& duplicateTitle = addLabel(
-        placeObject("DuplicateTitle", panel->boosterDuplicate->gameObject(), 0.0f, 86.0f), "Duplicate", 30, kInk, 2);
+    ui::Label& duplicateTitle =
+        addLabel(placeObject("DuplicateTitle", panel->boosterDuplicate->gameObject(), 0.0f, 86.0f), "Duplicate", 30,
+                 kPlainInk, 2);
     duplicateTitle.setSize(kActionWidth, 44);
     return *panel;
 }
@@ -127,8 +126,8 @@ ToastViewer& MergeLevelScene::addToastViewer(engine::GameObject& root) {
 
 void MergeLevelScene::registerToastTemplate(engine::ObjectTemplates& templates) {
     templates.registerTemplate(kToastTemplate, [](engine::TemplateInstance& toast) {
-        addBlock(*toast.root, kToastWidth, kToastHeight, kInk, 0);
-        ui::Label& label = addLabel(placeObject("Text", *toast.root, 0.0f, 0.0f), "", 40, kPaper, 1);
+        addBlock(*toast.root, kToastWidth, kToastHeight, kPlainInk, 0);
+        ui::Label& label = addLabel(placeObject("Text", *toast.root, 0.0f, 0.0f), "", 40, kPlainPaper, 1);
         label.setSize(kToastWidth - 40, kToastHeight - 20);
         label.gameObject().addComponent<CandyLabel>();
     });
@@ -150,12 +149,12 @@ MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     auto* uiPanel = ui.addComponent<ui::Panel>();
     view.mergeInfoPanel = &addInfoPanel(ui);
     view.mergeInfoPanel->boardView = &view;
-    GGButton& inventory = addButton(ui, "InventoryButton", -380.0f, kButtonRowY, kPaper, "Inventory");
+    GGButton& inventory = addButton(ui, "InventoryButton", -380.0f, kButtonRowY, kPlainPaper, "Inventory");
     auto* shine = inventory.gameObject().addComponent<InventoryButtonShine>();
     shine->tween = inventory.gameObject().addComponent<UTweenManager>();
     shine->node = inventory.gameObject().addComponent<UTweenable>();
     TasksView& tasks = addTasksView(ui, 0.0f, kTasksY);
-    GGButton& back = addButton(ui, "BackToMainSceneButton", 380.0f, kButtonRowY, kPaper, "Town");
+    GGButton& back = addButton(ui, "BackToMainSceneButton", 380.0f, kButtonRowY, kPlainPaper, "Town");
 
     auto* scene = root.addComponent<MergeLevelScene>();
     scene->mergeAnimation = &view;

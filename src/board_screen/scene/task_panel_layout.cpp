@@ -19,7 +19,6 @@ constexpr int kStripWidth = 1000;
 constexpr int kIconSize = 72;
 constexpr float kRowSpacing = 10.0f;
 
-const render::Color kInk = render::Color::fromBytes(52, 40, 30);
 const render::Color kCard = render::Color::fromBytes(252, 244, 226);
 const render::Color kIconTile = render::Color::fromBytes(236, 222, 196);
 const render::Color kDone = render::Color::fromBytes(92, 170, 84);
@@ -57,7 +56,7 @@ void buildRow(engine::TemplateInstance& instance) {
         row->requirementViewers.push_back(icon);
     }
 
-    ui::Label& coins = addLabel(placeObject("CoinsPrize", root, -112.0f, -50.0f), "", 30, kInk, 2);
+    ui::Label& coins = addLabel(placeObject("CoinsPrize", root, -112.0f, -50.0f), "", 30, kPlainInk, 2);
     coins.setSize(100, 40);
     row->labelCoinsPrize = &coins;
     for (int index = 0; index < HeroSingleTaskWidget::kMaxPrizes; ++index) {

@@ -28,7 +28,6 @@ constexpr int kShopSize = 110;
 constexpr int kBarWidth = 120;
 constexpr int kBarHeight = 28;
 
-const render::Color kInk = render::Color::fromBytes(52, 40, 30);
 const render::Color kStrip = render::Color::fromBytes(120, 84, 56);
 const render::Color kPlate = render::Color::fromBytes(250, 240, 220);
 const render::Color kBarTrack = render::Color::fromBytes(214, 200, 178);
@@ -59,7 +58,7 @@ ConsumablePrizeDestination addCounter(engine::GameObject& parent, const CounterL
     addBlock(icon, kIconSize, kIconSize, render::Color::fromBytes(255, 255, 255), 2).setSprite(look.icon);
     icon.addComponent<UTweenable>();
     const float textX = kIconSize / 2.0f + 4.0f;
-    ui::Label& label = addLabel(placeObject("Count", object, textX, 0.0f), "", 34, kInk, 3);
+    ui::Label& label = addLabel(placeObject("Count", object, textX, 0.0f), "", 34, kPlainInk, 3);
     label.setSize(kCounterWidth - kIconSize - 20, 48);
     TopPanelConsumableAutoUpdate* counter = make(object, icon, label);
     counter->setTweenNode(icon.getComponent<UTweenable>());
@@ -92,7 +91,7 @@ TopPanelConsumableAutoUpdate* makeCrystals(engine::GameObject& object, engine::G
 // The level on the star, the progress towards the next level where the others show their count.
 TopPanelConsumableAutoUpdate* makeExperience(engine::GameObject& object, engine::GameObject& icon, ui::Label& label) {
     label.gameObject().setActive(false);
-    ui::Label& level = addLabel(placeObject("Level", icon, 0.0f, -2.0f), "", 30, kInk, 4);
+    ui::Label& level = addLabel(placeObject("Level", icon, 0.0f, -2.0f), "", 30, kPlainInk, 4);
     level.setFont(render::FontFace::Bold);
     level.setSize(kIconSize - 16, 40);
     engine::GameObject& barObject = placeObject("Progress", object, label.transform().localPosition().x, 0.0f);
@@ -125,7 +124,7 @@ TopPanel& buildTopPanel(engine::GameObject& parent, float y) {
     shop.addComponent<ui::Button>();
     topPanel->shopButton = shop.addComponent<GGButton>();
     topPanel->shopButton->onClickSound = game_sounds::clip(game_sounds::kButtonClick);
-    ui::Label& shopLabel = addLabel(placeObject("Label", shop, 0.0f, 0.0f), "Shop", 30, kInk, 3);
+    ui::Label& shopLabel = addLabel(placeObject("Label", shop, 0.0f, 0.0f), "Shop", 30, kPlainInk, 3);
     shopLabel.setSize(kShopSize - 8, 44);
     return *topPanel;
 }

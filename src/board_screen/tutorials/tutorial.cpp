@@ -26,14 +26,12 @@ constexpr int kButtonWidth = 240;
 constexpr int kButtonHeight = 90;
 constexpr const char* kGuideSprite = "portraits/hero_happy";
 
-const render::Color kInk = render::Color::fromBytes(52, 40, 30);
-const render::Color kPaper = render::Color::fromBytes(250, 240, 220);
 const render::Color kContinueColor = render::Color::fromBytes(132, 200, 110);
 const render::Color kSkipColor = render::Color::fromBytes(230, 210, 180);
 
 GGButton& addButton(engine::GameObject& parent, const char* name, float x, float y, render::Color color,
                     std::string_view text) {
-    return addTextButton(parent, name, x, y, {kButtonWidth, kButtonHeight, color, 34, kInk, 3}, text);
+    return addTextButton(parent, name, x, y, {kButtonWidth, kButtonHeight, color, 34, kPlainInk, 3}, text);
 }
 
 bool hasContinueButton(TutorialTextBlockDesign design) {
@@ -112,8 +110,8 @@ void Tutorial::build(const TutorialConfig& config) {
     girl.node = block.addComponent<UTweenable>();
     const float side = isRight(config.textBlockDesign) ? -1.0f : 1.0f;
     engine::GameObject& bubble = placeObject("Bubble", block, side * kBubbleX, 0.0f);
-    addBlock(bubble, kBubbleWidth, kBubbleHeight, kPaper, 1);
-    girl.label = &addLabel(placeObject("Text", bubble, 0.0f, 20.0f), "", 36, kInk, 2);
+    addBlock(bubble, kBubbleWidth, kBubbleHeight, kPlainPaper, 1);
+    girl.label = &addLabel(placeObject("Text", bubble, 0.0f, 20.0f), "", 36, kPlainInk, 2);
     girl.label->setSize(kBubbleWidth - 40, kBubbleHeight - 90);
     engine::GameObject& guide = placeObject("Guide", block, side * kGuideX, 0.0f);
     girl.heroSprite = guide.addComponent<ui::Sprite>();

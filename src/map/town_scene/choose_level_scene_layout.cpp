@@ -39,8 +39,6 @@ constexpr float kSaleTopY = 640.0f;
 constexpr float kSaleSpacing = 200.0f;
 constexpr int kSalePlaces = 3;
 
-const render::Color kInk = render::Color::fromBytes(52, 40, 30);
-const render::Color kPaper = render::Color::fromBytes(250, 240, 220);
 const render::Color kGround = render::Color::fromBytes(168, 214, 140);
 const render::Color kPlayColor = render::Color::fromBytes(250, 196, 70);
 const render::Color kTaskColor = render::Color::fromBytes(120, 180, 230);
@@ -54,7 +52,7 @@ PanelFade& addFadingZone(engine::GameObject& root, const char* name, ui::Panel*&
 
 GGButton& addRoundButton(engine::GameObject& parent, const char* name, float x, float y, render::Color color,
                          std::string_view text) {
-    return addTextButton(parent, name, x, y, {kRoundButton, kRoundButton, color, 36, kInk}, Translation::_(text));
+    return addTextButton(parent, name, x, y, {kRoundButton, kRoundButton, color, 36, kPlainInk}, Translation::_(text));
 }
 
 PlayButton& addPlayButton(engine::GameObject& parent) {
@@ -63,10 +61,10 @@ PlayButton& addPlayButton(engine::GameObject& parent) {
     object.addComponent<ui::Button>();
     auto* play = object.addComponent<PlayButton>();
     play->button = object.addComponent<GGButton>();
-    ui::Label& title = addLabel(placeObject("Label", object, 0.0f, 35.0f), Translation::_("Play"), 60, kInk, 2);
+    ui::Label& title = addLabel(placeObject("Label", object, 0.0f, 35.0f), Translation::_("Play"), 60, kPlainInk, 2);
     title.setFont(render::FontFace::Bold);
     title.setSize(kPlayWidth - 40, 80);
-    ui::Label& level = addLabel(placeObject("LabelLevelNumber", object, 0.0f, -45.0f), "1", 52, kInk, 2);
+    ui::Label& level = addLabel(placeObject("LabelLevelNumber", object, 0.0f, -45.0f), "1", 52, kPlainInk, 2);
     level.setFont(render::FontFace::Bold);
     level.setSize(kPlayWidth - 40, 70);
     play->labelLevelNumber = &level;
@@ -130,12 +128,14 @@ ChooseLevelScene& ChooseLevelScene::buildLayout(engine::GameObject& root) {
     scene->piggyEventButtonPlace = &placeObject("PiggyEventButtonPlace", rightZone, -kSideX, kSaleTopY - kSaleSpacing);
     scene->weekendTournamentPlace =
         &placeObject("WeekendTournamentPlace", rightZone, -kSideX, kSaleTopY - 2.0f * kSaleSpacing);
-    scene->promoButton = &addRoundButton(rightZone, "PromoButton", kSideX, -420.0f, kPaper, "Promo");
-    scene->wheelButton = &addRoundButton(rightZone, "WheelButton", -kSideX, -420.0f, kPaper, "Wheel");
-    scene->farmFriendsButton = &addRoundButton(rightZone, "FarmFriendsButton", -kSideX, -600.0f, kPaper, "Friends");
+    scene->promoButton = &addRoundButton(rightZone, "PromoButton", kSideX, -420.0f, kPlainPaper, "Promo");
+    scene->wheelButton = &addRoundButton(rightZone, "WheelButton", -kSideX, -420.0f, kPlainPaper, "Wheel");
+    scene->farmFriendsButton =
+        &addRoundButton(rightZone, "FarmFriendsButton", -kSideX, -600.0f, kPlainPaper, "Friends");
 
     engine::GameObject& bottomZone = bottom->gameObject();
-    scene->settingsButton = &addRoundButton(bottomZone, "SettingsButton", -kSideX, kBottomRowY, kPaper, "Settings");
+    scene->settingsButton =
+        &addRoundButton(bottomZone, "SettingsButton", -kSideX, kBottomRowY, kPlainPaper, "Settings");
     scene->playButton = &addPlayButton(bottomZone);
     scene->taskIcon = &addTaskIcon(bottomZone);
 

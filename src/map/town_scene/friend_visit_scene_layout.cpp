@@ -23,8 +23,6 @@ constexpr int kButtonSize = 170;
 constexpr int kNameWidth = 520;
 constexpr int kAvatarSize = 130;
 
-const render::Color kInk = render::Color::fromBytes(52, 40, 30);
-const render::Color kPaper = render::Color::fromBytes(250, 240, 220);
 const render::Color kGround = render::Color::fromBytes(168, 214, 140);
 const render::Color kAddColor = render::Color::fromBytes(132, 200, 110);
 const render::Color kGreyColor = render::Color::fromBytes(180, 180, 180);
@@ -32,7 +30,7 @@ const render::Color kDeleteColor = render::Color::fromBytes(222, 110, 90);
 
 GGButton& addIconButton(engine::GameObject& parent, const char* name, float x, float y, render::Color color,
                         std::string_view text) {
-    return addTextButton(parent, name, x, y, {kButtonSize, kButtonSize, color, 90, kInk, 1, true}, text);
+    return addTextButton(parent, name, x, y, {kButtonSize, kButtonSize, color, 90, kPlainInk, 1, true}, text);
 }
 
 StateLayoutVariant buttonState(FriendsLayout state, GGButton* shown) {
@@ -57,17 +55,17 @@ FriendVisitScene& FriendVisitScene::buildLayout(engine::GameObject& root) {
     auto* scene = root.addComponent<FriendVisitScene>();
     scene->worldRenderer = renderer;
     scene->UIZone = panel;
-    scene->backButton = &addIconButton(zone, "BackButton", -kSideX, kTopRowY, kPaper, "<");
+    scene->backButton = &addIconButton(zone, "BackButton", -kSideX, kTopRowY, kPlainPaper, "<");
 
     engine::GameObject& card = placeObject("FriendCard", zone, 60.0f, kTopRowY);
-    addBlock(card, kNameWidth + kAvatarSize + 60, kAvatarSize + 30, kPaper, 1);
+    addBlock(card, kNameWidth + kAvatarSize + 60, kAvatarSize + 30, kPlainPaper, 1);
     engine::GameObject& avatar = placeObject("FriendAvatar", card, -(kNameWidth / 2.0f), 0.0f);
     addBlock(avatar, kAvatarSize, kAvatarSize, render::Color::fromBytes(244, 200, 120), 2);
-    ui::Label& initial = addLabel(placeObject("Initial", avatar, 0.0f, 0.0f), "", 80, kInk, 3);
+    ui::Label& initial = addLabel(placeObject("Initial", avatar, 0.0f, 0.0f), "", 80, kPlainInk, 3);
     initial.setFont(render::FontFace::Bold);
     initial.setSize(kAvatarSize, kAvatarSize);
     scene->friendAvatar = &initial;
-    ui::Label& name = addLabel(placeObject("FriendName", card, kAvatarSize / 2.0f + 10.0f, 0.0f), "", 52, kInk, 2);
+    ui::Label& name = addLabel(placeObject("FriendName", card, kAvatarSize / 2.0f + 10.0f, 0.0f), "", 52, kPlainInk, 2);
     name.setFont(render::FontFace::Bold);
     name.setSize(kNameWidth - 40, 80);
     scene->friendNameLabel = &name;

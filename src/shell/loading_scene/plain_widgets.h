@@ -12,6 +12,10 @@ namespace bw {
 
 class GGButton;
 
+// The plain screens' text colour and their light paper.
+inline constexpr render::Color kPlainInk = render::Color::fromBytes(52, 40, 30);
+inline constexpr render::Color kPlainPaper = render::Color::fromBytes(250, 240, 220);
+
 // Small builders for screens made of plain blocks and labels.
 engine::GameObject& placeObject(const std::string& name, engine::GameObject& parent, float x, float y);
 ui::Sprite& addBlock(engine::GameObject& object, int width, int height, render::Color color, int depth);
