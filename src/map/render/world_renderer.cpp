@@ -121,6 +121,11 @@ engine::Routine WorldRenderer::drawAllWorldAsync(CallbackPercents percents) {
     std::shared_ptr<SerWorld> copy = loaded->clone();
     report(copying, 100);
     co_await yieldWhenBudgetSpent();
+    // Decoding a picture page takes longer than a slice's budget: it runs off the frame while this waits.
+    if (copy->root) {
+        const std::vector<std::string> spriteNames = MapSprites::spriteNamesOf(*copy->root);
+        while (!MapSprites::prefetch(spriteNames)) co_await engine::WaitFrame{};
+    }
     co_await drawWorldAsync(copy, mainTasks, std::move(extraTasks), drawing);
 
     if (LoadGame::isTimeInvalid()) co_return;

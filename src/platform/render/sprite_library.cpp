@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -47,7 +48,10 @@ SpriteAsset::SpriteAsset(std::string name)
       placeholderLabel_(render::placeholderLabel(name_)) {}
 
 SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path root, TextureAtlas* atlas)
-    : renderer_(renderer), root_(std::move(root)), atlas_(atlas) {}
+    : renderer_(renderer), root_(std::move(root)), atlas_(atlas) {
+    // The decoder loads its codec on first use; doing that here keeps worker-thread decodes from racing on it.
+    IMG_Init(IMG_INIT_PNG);
+}
 
 SpriteHandle SpriteLibrary::sprite(std::string_view name) {
     std::string key(name);
@@ -57,6 +61,24 @@ SpriteHandle SpriteLibrary::sprite(std::string_view name) {
         found = sprites_.emplace(std::move(key), std::move(asset)).first;
     }
     return found->second.get();
+}
+
+bool SpriteLibrary::prefetch(std::string_view name) {
+    if (sprites_.contains(std::string(name)) || !isSafeRelativeName(name)) return true;
+    indexAtlases();
+    const auto frame = atlasFrames_.find(name);
+    if (frame == atlasFrames_.end()) return true;
+    const std::filesystem::path& path = frame->second.imagePath;
+    if (textures_.contains(path)) return true;
+    if (const auto pending = decoding_.find(path); pending != decoding_.end()) {
+        return pending->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    decoding_.emplace(path, std::async(std::launch::async, [path] {
+                          DecodedPage page{SurfacePtr(IMG_Load(path.c_str())), {}};
+                          if (!page.surface) page.error = IMG_GetError();
+                          return page;
+                      }));
+    return false;
 }
 
 std::unique_ptr<SpriteAsset> SpriteLibrary::resolve(const std::string& name) {
@@ -141,9 +163,19 @@ std::unique_ptr<SpriteAsset> SpriteLibrary::loadImageFile(const std::string& nam
 
 SDL_Texture* SpriteLibrary::loadTexture(const std::filesystem::path& path) {
     if (const auto found = textures_.find(path); found != textures_.end()) return found->second.get();
-    TexturePtr texture(IMG_LoadTexture(renderer_, path.c_str()));
+    TexturePtr texture;
+    std::string error;
+    if (const auto pending = decoding_.find(path); pending != decoding_.end()) {
+        DecodedPage decoded = pending->second.get();
+        decoding_.erase(pending);
+        if (decoded.surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
+        error = decoded.surface ? SDL_GetError() : decoded.error;
+    } else {
+        texture.reset(IMG_LoadTexture(renderer_, path.c_str()));
+        error = IMG_GetError();
+    }
     if (!texture) {
-        engine::Log::error(fmt::format("[Render] Could not load image {}: {}", path.string(), IMG_GetError()));
+        engine::Log::error(fmt::format("[Render] Could not load image {}: {}", path.string(), error));
     } else {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);

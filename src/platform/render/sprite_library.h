@@ -6,6 +6,7 @@
 #include "platform/render/texture_atlas.h"
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,8 +61,16 @@ public:
     const std::filesystem::path& root() const { return root_; }
     // Never null.
     SpriteHandle sprite(std::string_view name);
+    // Starts decoding the atlas page that holds `name` on a worker thread, when it is not loaded yet. True once
+    // `sprite(name)` decodes nothing: the page is loaded or decoded, or the name is no atlas frame. The texture
+    // is still made on this thread, by the first `sprite` of the page.
+    bool prefetch(std::string_view name);
 
 private:
+    struct DecodedPage {
+        SurfacePtr surface;
+        std::string error;  // the decoder's, when `surface` is none
+    };
     struct AtlasEntry {
         std::filesystem::path imagePath;
         std::string atlasName;
@@ -80,6 +89,7 @@ private:
     bool atlasesIndexed_ = false;
     std::map<std::string, AtlasEntry, std::less<>> atlasFrames_;
     std::map<std::filesystem::path, TexturePtr> textures_;
+    std::map<std::filesystem::path, std::future<DecodedPage>> decoding_;
     std::unordered_map<std::string, std::unique_ptr<SpriteAsset>> sprites_;
 };
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace bw::render::testing {
 namespace {
@@ -101,6 +103,44 @@ TEST_F(SpriteLibraryTest, UnreadableImageIsLoggedOnceAndDrawsAPlaceholder) {
     EXPECT_EQ(renderer().sprites().sprite("broken"), broken);
     EXPECT_EQ(loggedLines("Could not load image").size(), 1u);
     EXPECT_EQ(loggedLines("No image for sprite \"broken\"").size(), 1u);
+}
+
+// Waits for a prefetch the way a loading step does: one poll a frame.
+bool prefetchWithin(SpriteLibrary& sprites, std::string_view name, int polls) {
+    for (int poll = 0; poll < polls; ++poll) {
+        if (sprites.prefetch(name)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+TEST_F(SpriteLibraryTest, PrefetchedAtlasPageDrawsAsALoadedOne) {
+    writeAtlas("atlases/board", "red 0 0 8 8\ngreen 8 0 8 8\n");
+    writeSprite("loose", solidImage(4, 4, kBlue));
+    SpriteLibrary& sprites = renderer().sprites();
+    EXPECT_FALSE(sprites.prefetch("red"));  // the decode has only started
+    ASSERT_TRUE(prefetchWithin(sprites, "green", 400));  // one page: the same decode
+    EXPECT_TRUE(nearColor(drawnCentre(sprites.sprite("green")), kGreen, 0));
+    EXPECT_TRUE(nearColor(drawnCentre(sprites.sprite("red")), kRed, 0));
+    EXPECT_TRUE(sprites.prefetch("red"));
+    // Names without an atlas page have nothing to wait for.
+    EXPECT_TRUE(sprites.prefetch("loose"));
+    EXPECT_TRUE(sprites.prefetch("missing"));
+    EXPECT_TRUE(sprites.prefetch("../outside"));
+    EXPECT_TRUE(loggedLines("[Render]").empty());
+}
+
+TEST_F(SpriteLibraryTest, UnreadablePrefetchedPageIsLoggedOnceWithTheDecodersReason) {
+    writeText("ui.atlas", "red 0 0 8 8\ngreen 8 0 8 8\n");
+    writeText("ui.png", "not a png at all");
+    SpriteLibrary& sprites = renderer().sprites();
+    ASSERT_TRUE(prefetchWithin(sprites, "red", 400));
+    EXPECT_FALSE(sprites.sprite("red")->hasImage());
+    EXPECT_FALSE(sprites.sprite("green")->hasImage());
+    const std::vector<std::string> failures = loggedLines("Could not load image");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].find(": \n"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[0].back(), ' ') << failures[0];
 }
 
 TEST_F(SpriteLibraryTest, MissingRootOnlyGivesPlaceholders) {
