@@ -118,7 +118,7 @@ TEST_F(SpriteLibraryTest, PrefetchedAtlasPageDrawsAsALoadedOne) {
     writeAtlas("atlases/board", "red 0 0 8 8\ngreen 8 0 8 8\n");
     writeSprite("loose", solidImage(4, 4, kBlue));
     SpriteLibrary& sprites = renderer().sprites();
-    EXPECT_FALSE(sprites.prefetch("red"));  // the decode has only started
+    EXPECT_FALSE(sprites.prefetch("red"));               // the decode has only started
     ASSERT_TRUE(prefetchWithin(sprites, "green", 400));  // one page: the same decode
     EXPECT_TRUE(nearColor(drawnCentre(sprites.sprite("green")), kGreen, 0));
     EXPECT_TRUE(nearColor(drawnCentre(sprites.sprite("red")), kRed, 0));
