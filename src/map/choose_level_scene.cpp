@@ -15,11 +15,13 @@
 #include "map/render/world_renderer.h"
 #include "map/town_scene/play_button.h"
 #include "map/town_scene/town_scene_components.h"
+#include "platform/devices/is_package_installed.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/ui_system.h"
 #include "shell/entry/every_scene_loading.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/loading/loading_task_list_v2.h"
@@ -384,6 +386,11 @@ void ChooseLevelScene::onSetSceneDepth(std::int32_t depth) {
 
 void ChooseLevelScene::onBeforeDestroy() {
     if (WorldRenderer* renderer = worldRenderer.get()) renderer->destroyCompletely();
+}
+
+void ChooseLevelScene::update() {
+    ui::UiSystem* ui = ui::UiSystem::tryCurrent();
+    if (ui && ui->pointer().backKeyDown()) devices::IsPackageInstalled::moveGameToBackground();
 }
 
 }  // namespace bw

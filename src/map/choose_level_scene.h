@@ -114,6 +114,8 @@ public:
     void onStartFullyVisible() override;
     void onBeforeDestroy() override;
     bool canBakeAllPopUps() const override { return true; }
+    // The back key sends the game to the background.
+    void update() override;
 
     // Parts set by the layout; each may be missing.
     bool lowerUIPanelAlwaysHidden = false;

@@ -20,12 +20,19 @@ void PointerState::recordFocusLost() {
     pending_.push_back({Pending::Kind::FocusLost, {}});
 }
 
+void PointerState::recordBackKey() {
+    pending_.push_back({Pending::Kind::BackKey, {}});
+}
+
 void PointerState::recordEvent(const SDL_Event& event) {
     if (event.type == SDL_MOUSEWHEEL && event.wheel.which != SDL_TOUCH_MOUSEID) {
         const float amount = event.wheel.preciseY;
         recordWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -amount : amount);
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         recordFocusLost();
+    } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
+               (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+        recordBackKey();
     }
 }
 
@@ -42,6 +49,7 @@ void PointerState::advanceFrame() {
     buttonDown_ = false;
     buttonUp_ = false;
     wheel_ = 0.0f;
+    backKeyDown_ = false;
     std::vector<Pending> due;
     due.swap(pending_);
     for (const Pending& input : due) apply(input);
@@ -73,6 +81,9 @@ void PointerState::apply(const Pending& input) {
             for (PointerFinger& finger : fingers_) finger.phase = PointerPhase::Canceled;
             buttonUp_ = buttonHeld_;
             buttonHeld_ = false;
+            return;
+        case Pending::Kind::BackKey:
+            backKeyDown_ = true;
             return;
     }
 }

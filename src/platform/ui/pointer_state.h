@@ -20,8 +20,9 @@ struct PointerFinger {
 };
 
 // The pointer as polled once per frame: the fingers by id with their phases, the left mouse button's edges, the
-// mouse position and the wheel. Input recorded between two frames becomes visible at the next `advanceFrame`
-// (the input phase); ended and cancelled fingers are listed for that one frame only.
+// mouse position, the wheel and the back key (Escape, or a device's back button). Input recorded between two frames
+// becomes visible at the next `advanceFrame` (the input phase); ended and cancelled fingers are listed for that one
+// frame only.
 class PointerState {
 public:
     // Touches as the SDL translation makes them: kMouseTouchId is the left mouse button, other ids fingers.
@@ -31,7 +32,8 @@ public:
     void recordWheel(float amount);
     // Every finger is cancelled and the button released.
     void recordFocusLost();
-    // The SDL events that are not touches: the wheel and the window's focus.
+    void recordBackKey();
+    // The SDL events that are not touches: the wheel, the window's focus and the back key.
     void recordEvent(const SDL_Event& event);
 
     // Starts a new frame: settles last frame's phases and edges, then applies what was recorded since.
@@ -44,10 +46,11 @@ public:
     bool leftButtonUp() const { return buttonUp_; }  // went up this frame
     render::Vec2 mousePosition() const { return mousePosition_; }
     float wheel() const { return wheel_; }
+    bool backKeyDown() const { return backKeyDown_; }  // pressed this frame
 
 private:
     struct Pending {
-        enum class Kind { Touch, MousePosition, Wheel, FocusLost } kind;
+        enum class Kind { Touch, MousePosition, Wheel, FocusLost, BackKey } kind;
         Touch touch;
         float wheel = 0.0f;
     };
@@ -61,6 +64,7 @@ private:
     bool buttonUp_ = false;
     render::Vec2 mousePosition_;
     float wheel_ = 0.0f;
+    bool backKeyDown_ = false;
 };
 
 }  // namespace bw::ui

@@ -2,7 +2,11 @@
 
 #include "board_screen/scene/tutorial_arrow_widget.h"
 #include "map/town_scene/play_button.h"
+#include "platform/devices/is_package_installed.h"
+#include "platform/render/headless_backend.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/ui_system.h"
 #include "shell/tween/panel_fade.h"
 #include "town_scene_fixture.h"
 
@@ -101,6 +105,23 @@ TEST_F(TownUiTest, ASwallowedTaskPopUpRequestClearsTheFlagAndTheNextOneOpens) {
     step();
     // Opening the pop-up hides the scene's tutorial arrows first.
     EXPECT_FALSE(play.arrow->gameObject().activeSelf());
+}
+
+TEST_F(TownUiTest, TheBackKeySendsTheGameToTheBackgroundOncePerPress) {
+    render::Renderer renderer(std::make_unique<render::HeadlessBackend>(54, 96), render::RendererOptions{});
+    ui::UiSystem ui(engine(), renderer);
+    const std::int32_t before = devices::IsPackageInstalled::movedToBackgroundCount();
+    SDL_Event press{};
+    press.type = SDL_KEYDOWN;
+    press.key.keysym.sym = SDLK_ESCAPE;
+    ui.handleEvent(press);
+    step(3);
+    EXPECT_EQ(devices::IsPackageInstalled::movedToBackgroundCount(), before + 1);
+    EXPECT_TRUE(logContains("[Device] Moving the game to the background"));
+    press.key.keysym.sym = SDLK_SPACE;
+    ui.handleEvent(press);
+    step(3);
+    EXPECT_EQ(devices::IsPackageInstalled::movedToBackgroundCount(), before + 1);
 }
 
 }  // namespace

@@ -101,5 +101,27 @@ TEST(PointerStateTest, WheelEventsCountAwayFromTheUserAsPositive) {
     EXPECT_FLOAT_EQ(pointer.wheel(), 1.5f);
 }
 
+TEST(PointerStateTest, TheBackKeyIsDownForTheFrameAfterItsPressOnly) {
+    struct Case {
+        SDL_Keycode key;
+        Uint8 repeat;
+        bool seen;
+    };
+    for (const Case& c : {Case{SDLK_ESCAPE, 0, true}, Case{SDLK_AC_BACK, 0, true}, Case{SDLK_ESCAPE, 1, false},
+                          Case{SDLK_RETURN, 0, false}}) {
+        PointerState pointer;
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = c.key;
+        event.key.repeat = c.repeat;
+        pointer.recordEvent(event);
+        EXPECT_FALSE(pointer.backKeyDown());
+        pointer.advanceFrame();
+        EXPECT_EQ(pointer.backKeyDown(), c.seen) << c.key;
+        pointer.advanceFrame();
+        EXPECT_FALSE(pointer.backKeyDown()) << c.key;
+    }
+}
+
 }  // namespace
 }  // namespace bw::ui
