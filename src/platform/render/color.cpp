@@ -7,8 +7,10 @@ namespace bw::render {
 
 namespace {
 
+// Rounds half away from zero like std::lround, without the library call (the value is never negative).
 std::uint8_t toByte(float component) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(component, 0.0f, 1.0f) * 255.0f));
+    const float scaled = std::clamp(component, 0.0f, 1.0f) * 255.0f;
+    return static_cast<std::uint8_t>(static_cast<double>(scaled) + 0.5);
 }
 
 }  // namespace

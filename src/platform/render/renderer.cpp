@@ -182,11 +182,17 @@ void Renderer::drawMesh(const MeshDraw& item) {
     const RectF frame = textured ? item.sprite->textureRect() : RectF{0.0f, 0.0f, 1.0f, 1.0f};
     const Color tint = item.sprite && !textured ? item.sprite->placeholderColor() * item.color : item.color;
     Command& command = beginCommand(textured ? item.sprite->texture() : nullptr, item.key, clip);
+    // Meshes mostly repeat one colour: it is converted once a run.
+    std::optional<Color> lastColor;
+    SDL_Color lastSdlColor{};
     for (const MeshVertex& vertex : item.vertices) {
         const Vec2 p = view_.apply(vertex.position);
-        vertices_.push_back({{p.x, p.y},
-                             toSdl(vertex.color * tint),
-                             {frame.x + vertex.uv.x * frame.width, frame.y + vertex.uv.y * frame.height}});
+        if (lastColor != vertex.color) {
+            lastColor = vertex.color;
+            lastSdlColor = toSdl(vertex.color * tint);
+        }
+        vertices_.push_back(
+            {{p.x, p.y}, lastSdlColor, {frame.x + vertex.uv.x * frame.width, frame.y + vertex.uv.y * frame.height}});
     }
     if (item.indices.empty()) {
         for (std::size_t i = 0; i < count; ++i) indices_.push_back(static_cast<int>(i));
