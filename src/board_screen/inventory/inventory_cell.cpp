@@ -6,6 +6,7 @@
 #include "core/sound/game_sounds.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/widget.h"
 #include "shell/loading_scene/plain_widgets.h"
 
 namespace bw {
@@ -33,7 +34,7 @@ std::string_view stateName(InventoryCellType type) {
 
 InventoryCell& InventoryCell::create(engine::GameObject& parent, int id) {
     engine::GameObject& object = placeObject("InventorySlot-" + std::to_string(id), parent, 0.0f, 0.0f);
-    addBlock(object, kSize, kSize, render::Color::fromBytes(0, 0, 0, 0), 0);
+    object.addComponent<ui::Widget>()->setSize(kSize, kSize);
     object.addComponent<ui::Button>();
     auto* cell = object.addComponent<InventoryCell>();
     auto* button = object.addComponent<GGButton>();

@@ -7,6 +7,7 @@
 #include "board/game/merge_mechanics.h"
 #include "board_screen/inventory/inventory_pop_up_lesson.h"
 #include "board_screen/inventory/inventory_slots.h"
+#include "board_screen/item_info/scroll_layout.h"
 #include "core/resources/sprite_names.h"
 #include "core/translation/translation.h"
 #include "platform/engine/game_object.h"
@@ -58,6 +59,7 @@ void InventoryPopUp::init() {
             if (InventoryPopUp* popUp = self.get(); popUp && items) popUp->displayNewItems(*items);
         },
         false);
+    startRoutine(ScrollLayout::resetAfterOpening(cellGrid, scrollView));
 }
 
 void InventoryPopUp::setCapacity(std::int32_t capacity) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 #include "board/model/merge_items_catalogue.h"
+#include "board_screen/item_info/scroll_layout.h"
 #include "core/translation/translation.h"
 #include "core/widgets/ui_kit_extensions.h"
 
@@ -83,6 +84,7 @@ void MergeInfoPopUp::init() {
         UiKitExtensions::addDragScrollViewColliders(*scroll);
         scroll->resetPosition();
     }
+    startRoutine(ScrollLayout::resetAfterOpening(mainTable, scrollView));
 }
 
 void MergeInfoPopUp::initPossibilityToShowBlock() {

@@ -29,7 +29,8 @@ MergeInfoBlock& addBlockOf(engine::GameObject& blocks, MergeInfoBlockType type, 
     title.setSize(kViewWidth - 40, kTitleHeight);
     title.setFont(render::FontFace::Bold);
     block->titleLabel = &title;
-    const float gridLeft = (kViewWidth - kColumns * (MergeItemInfoWidget::kWidth + 2.0f * kCellPadding)) / 2.0f;
+    // The arrows sit right of the tiles: the grid starts a little right of centre.
+    const float gridLeft = (kViewWidth - kColumns * (MergeItemInfoWidget::kWidth + 2.0f * kCellPadding)) / 2.0f + 14.0f;
     auto* grid = placeObject("Items", object, gridLeft, -static_cast<float>(kTitleHeight)).addComponent<ui::Table>();
     grid->setColumns(kColumns);
     grid->setPadding({kCellPadding, kCellPadding});

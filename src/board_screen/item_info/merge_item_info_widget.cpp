@@ -4,6 +4,7 @@
 
 #include "core/resources/sprite_names.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/widget.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/widgets/gg_button.h"
 
@@ -62,7 +63,7 @@ std::string_view stateName(KnowItem mode) {
 MergeItemInfoWidget& MergeItemInfoWidget::create(engine::GameObject& parent, int index) {
     engine::GameObject& object = placeObject("MergeItemInfoWidget-" + std::to_string(index), parent, 0.0f, 0.0f);
     // The cell keeps every widget the same size for the grid, whatever its states show.
-    addBlock(object, kWidth, kHeight, render::Color::fromBytes(0, 0, 0, 0), 0);
+    object.addComponent<ui::Widget>()->setSize(kWidth, kHeight);
     auto* widget = object.addComponent<MergeItemInfoWidget>();
 
     engine::GameObject& frame = placeObject("ActiveFrame", object, kTileX, kTileY);
