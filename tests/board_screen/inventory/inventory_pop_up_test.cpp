@@ -5,7 +5,9 @@
 
 #include "board/game/merge_game_runner.h"
 #include "board/game/merge_mechanics.h"
+#include "board/tables/inventory_tutorial.h"
 #include "board_screen/inventory/inventory_pop_up.h"
+#include "board_screen/inventory/inventory_pop_up_lesson.h"
 #include "board_screen/live_board_scene.h"
 #include "platform/engine/game_object.h"
 #include "shell/popups/pop_up_background.h"
@@ -13,6 +15,14 @@
 
 namespace bw {
 namespace {
+
+// The inventory lesson's progress at a step the test sets.
+class StepTutorial : public IInventoryTutorial {
+public:
+    std::int32_t step = NOT_STARTED;
+    std::int32_t progressId() const override { return step; }
+    void markAsFinished() override {}
+};
 
 // The inventory pop-up opened from the board scene's inventory button.
 class InventoryPopUpTest : public test::LiveBoardScene {
@@ -137,6 +147,29 @@ TEST_F(InventoryPopUpTest, APlayerShortOfCrystalsBuysNothing) {
     EXPECT_EQ(crystals(), 1);
     EXPECT_EQ(popUp->cells().size(), 3u);
     EXPECT_EQ(boards.mainController().inventoryController().currentCapacity().value(), 3);
+}
+
+TEST_F(InventoryPopUpTest, TheLessonsPopUpHalfStartsOnTheFirstSlotOnlyAtItsStep) {
+    ASSERT_TRUE(openBoard(boardWith({item("tool", 1)})));
+    StepTutorial tutorial;
+    IInventoryTutorial* const installed = InventoryTutorial::current();
+    InventoryTutorial::install(&tutorial);
+    std::vector<std::string> starts;
+    InventoryPopUpLesson::install([&](MergeGameRunner& runner, InventoryCell& cell, InventoryPopUp&) {
+        starts.push_back(cell.gameObject().name() + (&runner == scene->gameRunner() ? " on the board" : ""));
+    });
+    for (const std::int32_t step : {IInventoryTutorial::WAITING_FOR_FIRST_ITEM, InventoryPopUpLesson::kPopUpStep}) {
+        tutorial.step = step;
+        InventoryPopUp* popUp = openInventory();
+        ASSERT_NE(popUp, nullptr);
+        loop.stepUntil([&] { return popUp->fullyVisible(); });
+        loop.step(2);
+        popUp->hideInitiated();
+        loop.step(30);
+    }
+    EXPECT_EQ(starts, (std::vector<std::string>{"InventorySlot-0 on the board"}));
+    InventoryPopUpLesson::install(nullptr);
+    InventoryTutorial::install(installed);
 }
 
 }  // namespace
