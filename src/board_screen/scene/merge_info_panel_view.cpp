@@ -96,6 +96,7 @@ void MergeInfoPanelView::showIdle(const char* text, ActionsLayout layout) {
     actions_.layout = layout;
     if (title) title->setText("");
     if (description) description->setText(Translation::_(text));
+    showInfoButton(nullptr);
     showActions();
     showDuplicate(MergeInfoActions::DuplicateBoosterLayout::Disabled, 0);
 }
@@ -109,6 +110,7 @@ void MergeInfoPanelView::setItemDescription(const MergeItem& item, const MergeIt
 void MergeInfoPanelView::updateAvailableActions(const MergeCellContent& content, const MergeItemInfo& itemInfo) {
     lastSelectedItem_ = content.item;
     selectedContentId_ = content.id();
+    showInfoButton(content.item);
     MergeInfoActions::Inputs inputs;
     inputs.nextSpeedUpFree = nextSpeedUpFree_;
     TableContentView* contents = boardView ? boardView->tableContentView() : nullptr;
@@ -161,14 +163,23 @@ void MergeInfoPanelView::showDuplicate(MergeInfoActions::DuplicateBoosterLayout 
                                                                                      : std::to_string(price));
 }
 
+void MergeInfoPanelView::showInfoButton(const MergeItemPtr& item) {
+    MergeItemInfoButton* info = infoButton.get();
+    if (info == nullptr) return;
+    info->setItem(item);
+    info->gameObject().setActive(item != nullptr);
+}
+
 void MergeInfoPanelView::disableButtons() {
     isButtonsDisabled_ = true;
     duplicateAllowed_ = false;
+    if (infoButton) infoButton->disableButton();
 }
 
 void MergeInfoPanelView::enableButtons() {
     isButtonsDisabled_ = false;
     duplicateAllowed_ = false;
+    if (infoButton) infoButton->enableButton();
 }
 
 void MergeInfoPanelView::setDuplicateAllowed(bool allowed) {

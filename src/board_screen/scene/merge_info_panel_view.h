@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/game/board_view_api.h"
+#include "board_screen/item_info/merge_item_info_button.h"
 #include "board_screen/scene/fade_in_out_label.h"
 #include "board_screen/scene/merge_info_actions.h"
 #include "economy/wallet/referer_category.h"
@@ -37,6 +38,8 @@ public:
     engine::Ref<GGButton> buttonUndo;
     engine::Ref<GGButton> boosterDuplicate;
     engine::Ref<ui::Label> duplicatePrice;
+    // Opens the selected item's info pop-up; hidden on the idle and undo panels.
+    engine::Ref<MergeItemInfoButton> infoButton;
     // The board view, to know whether the selected content's widget is flying.
     engine::Ref<MergeBasicAnimation> boardView;
 
@@ -75,6 +78,8 @@ private:
 
     void showIdle(const char* text, ActionsLayout layout);
     void showActions();
+    // Shows the info button for the item, or hides it without one.
+    void showInfoButton(const MergeItemPtr& item);
     void showDuplicate(MergeInfoActions::DuplicateBoosterLayout layout, std::int32_t price);
     void duplicateForCrystals(std::int32_t contentId);
     // The product and category a crystals action is charged as; none for an action without a price.

@@ -1,6 +1,9 @@
 #include "board_screen/scene/merge_level_scene.h"
 
 #include "board/tables/merge_tables_manager.h"
+#include "board_screen/inventory/inventory_pop_up.h"
+#include "board_screen/inventory/inventory_pop_up_route.h"
+#include "board_screen/item_info/merge_info_pop_up.h"
 #include "board_screen/rendering/board_templates.h"
 #include "board_screen/scene/cell_content_widget.h"
 #include "board_screen/scene/task_panel_layout.h"
@@ -63,6 +66,8 @@ void MergeLevelScene::registerScene(engine::SceneManager& scenes, engine::Object
     registerTaskRowTemplate(templates);
     registerTopPanelTemplates(templates);
     registerToastTemplate(templates);
+    InventoryPopUp::registerScene(scenes);
+    MergeInfoPopUp::registerScene(scenes);
     scenes.registerScene(kSceneName, [](engine::GameObject& root) { buildLayout(root); });
     MergeLevelSceneOpener::install(&MergeLevelScene::openScene);
 }
@@ -105,6 +110,11 @@ void MergeLevelScene::bindButtons() {
     if (backToMainSceneButton) backToMainSceneButton->signalOnClick().addListener([this] { openMainScene(); });
     const bool hasInventory = params_.mergeTableController && params_.mergeTableController->features().inventory;
     if (inventoryButton && !hasInventory) inventoryButton->gameObject().setActive(false);
+    if (inventoryButton && inventoryButton->button) {
+        inventoryButton->button->signalOnClick().addListener([self = engine::Ref<MergeLevelScene>(this)] {
+            if (MergeLevelScene* scene = self.get()) scene->openInventoryPopUp();
+        });
+    }
     bindTopPanel();
 }
 
@@ -192,6 +202,17 @@ void MergeLevelScene::onStartFullyVisible() {
 void MergeLevelScene::showInGameRoutes(CallbackVoid callback) {
     // No in-game route is installed yet: the chain ends at once.
     if (callback) callback();
+}
+
+void MergeLevelScene::openInventoryPopUp() {
+    const bool hasInventory = params_.mergeTableController && params_.mergeTableController->features().inventory;
+    if (!hasInventory || !manager_ || !manager_->isRunning()) return;
+    InventoryPopUp::InventoryParams params;
+    params.mergeMechanics = &manager_->mergeMechanics();
+    if (mergeAnimation && mergeAnimation->pendingContent)
+        params.flyBackDestination = &mergeAnimation->pendingContent->gameObject();
+    params.runner = manager_.get();
+    InventoryPopUpRoute::startRoute(std::move(params), nullptr);
 }
 
 void MergeLevelScene::openMainScene() {

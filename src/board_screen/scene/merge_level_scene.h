@@ -72,6 +72,8 @@ public:
     std::int32_t sceneDepth() const { return depth_; }
 
     void openMainScene();
+    // Only on a board with an inventory.
+    void openInventoryPopUp();
     void showInGameRoutes(CallbackVoid callback);
     ITopPanelPrizeDestinations* topPanelPrizeDestinations() override { return topPanel.get(); }
     ISceneFlyAnimationViewer* flyAnimationViewer() override { return flyAnimation.get(); }

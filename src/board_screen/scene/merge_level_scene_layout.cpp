@@ -25,6 +25,9 @@ constexpr int kActionWidth = 200;
 constexpr int kActionHeight = 110;
 constexpr float kActionX = kWrapWidth / 2.0f - kActionWidth / 2.0f - 20.0f;
 constexpr float kDuplicateX = kActionX - kActionWidth - 16.0f;
+// Between the title and the duplicate button.
+constexpr int kInfoButtonSize = 56;
+constexpr float kInfoButtonX = kDuplicateX - kActionWidth / 2.0f - kInfoButtonSize / 2.0f - 8.0f;
 constexpr float kButtonRowY = -835.0f;
 constexpr int kButtonSize = 180;
 constexpr float kTasksY = 735.0f;
@@ -35,6 +38,7 @@ constexpr int kToastHeight = 110;
 
 const render::Color kActionColor = render::Color::fromBytes(132, 200, 110);
 const render::Color kCrystalsColor = render::Color::fromBytes(206, 150, 226);
+const render::Color kInfoButtonColor = render::Color::fromBytes(70, 140, 230);
 
 GGButton& addButton(engine::GameObject& parent, const char* name, float x, float y, render::Color color,
                     std::string_view text) {
@@ -97,6 +101,11 @@ MergeInfoPanelView& addInfoPanel(engine::GameObject& parent) {
         addLabel(placeObject("DuplicateTitle", panel->boosterDuplicate->gameObject(), 0.0f, 86.0f), "Duplicate", 30,
                  kPlainInk, 2);
     duplicateTitle.setSize(kActionWidth, 44);
+    GGButton& info =
+        addTextButton(object, "InfoButton", kInfoButtonX, 50.0f,
+                      {kInfoButtonSize, kInfoButtonSize, kInfoButtonColor, 38, render::Color::white(), 1, true}, "i");
+    panel->infoButton = info.gameObject().addComponent<MergeItemInfoButton>();
+    panel->infoButton->button = &info;
     return *panel;
 }
 
@@ -163,6 +172,7 @@ MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     scene->tasksView = &tasks;
     scene->backToMainSceneButton = &back;
     scene->inventoryButton = &withTutorial(inventory);
+    scene->infoButton = &withTutorial(*view.mergeInfoPanel->infoButton->button);
     scene->topPanel = &buildTopPanel(root, kTopPanelY);
     scene->setToastViewer(&addToastViewer(root));
     engine::GameObject& flights = placeObject("FlyAnimations", root, 0.0f, 0.0f);

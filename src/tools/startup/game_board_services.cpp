@@ -1,5 +1,6 @@
 #include "tools/startup/game_board_services.h"
 
+#include "board_screen/item_info/merge_info_pop_up_route.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/energy/energy_route.h"
 #include "platform/engine/log.h"
@@ -22,8 +23,10 @@ void GameBoardServices::startNotEnoughEnergyRoute(const std::optional<InGameEven
 
 void GameBoardServices::addKnownItems(const std::vector<MergeItemPtr>& /*items*/) {}
 
-void GameBoardServices::startMergeInfoPopUpRoute(const MergeItemPtr& /*item*/,
-                                                 const std::optional<InGameEventInfo>& /*eventInfo*/) {}
+void GameBoardServices::startMergeInfoPopUpRoute(const MergeItemPtr& item,
+                                                 const std::optional<InGameEventInfo>& eventInfo) {
+    if (item) MergeInfoPopUpRoute::startRoute(item, eventInfo, nullptr);
+}
 
 void GameBoardServices::reloadGame() {
     engine::Log::error("[MergeGameServices] No game to reload");

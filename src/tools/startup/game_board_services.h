@@ -4,8 +4,8 @@
 
 namespace bw {
 
-// The game's side of a running board game: energy from EnergyManager and the energy flow; the other routes and
-// pop-ups the board opens are not built yet and only log.
+// The game's side of a running board game: energy from EnergyManager and the energy flow, and the item info
+// pop-up; the other routes the board opens are not built yet and only log.
 class GameBoardServices final : public IMergeGameServices {
 public:
     // Installs the process's one instance.

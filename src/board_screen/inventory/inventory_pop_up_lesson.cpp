@@ -1,0 +1,28 @@
+#include "board_screen/inventory/inventory_pop_up_lesson.h"
+
+#include "board/tables/inventory_tutorial.h"
+
+namespace bw {
+
+namespace {
+
+InventoryPopUpLesson::Start& installedStart() {
+    static InventoryPopUpLesson::Start start;
+    return start;
+}
+
+}  // namespace
+
+void InventoryPopUpLesson::install(Start start) {
+    installedStart() = std::move(start);
+}
+
+bool InventoryPopUpLesson::tryStart(MergeGameRunner& runner, InventoryCell& firstCell, InventoryPopUp& popUp) {
+    const IInventoryTutorial* tutorial = InventoryTutorial::current();
+    const Start& start = installedStart();
+    if (tutorial == nullptr || tutorial->progressId() != kPopUpStep || !start) return false;
+    start(runner, firstCell, popUp);
+    return true;
+}
+
+}  // namespace bw
