@@ -29,7 +29,7 @@ constexpr int kCellSize = 220;
 constexpr float kCaptionY = 150.0f;
 constexpr int kCaptionWidth = 250;
 constexpr int kCaptionHeight = 76;
-constexpr float kButtonsY = 300.0f;
+constexpr float kButtonsY = 320.0f;
 constexpr float kButtonsX = 410.0f;
 constexpr int kButtonSize = 150;
 
