@@ -175,8 +175,9 @@ ChooseDecorOneItem* ChooseDecorPopUp::initDecorItem(const DecorVariantState& var
             cell->setMode(DecorIconMode::Crystals, variant.price);
             break;
         case PurchaseMode::RandomForCrystals:
+            // The random variant is charged in crystals, so its cell shows that currency.
             cell->price = variant.price;
-            cell->setMode(variant.price > 0 ? DecorIconMode::Coins : DecorIconMode::Free, variant.price);
+            cell->setMode(variant.price > 0 ? DecorIconMode::Crystals : DecorIconMode::Free, variant.price);
             break;
     }
     cell->setSelected(false);

@@ -3,16 +3,21 @@
 #include "decor_route_fixture.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
+#include "platform/render/headless_backend.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/ui_system.h"
 #include "shell/widgets/state_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 namespace bw {
 namespace {
@@ -58,7 +63,7 @@ TEST_F(ChooseDecorPopUpTest, TheStripShowsEveryVariantInOrderWithItsLookAndThePr
     group->state = "s13";
     open();
     ASSERT_EQ(popUp->decors().size(), 5u);
-    EXPECT_EQ(looks(), (std::vector<Look>{Look::Video, Look::Coins, Look::Free, Look::Crystals, Look::Crystals}));
+    EXPECT_EQ(looks(), (std::vector<Look>{Look::Video, Look::Crystals, Look::Free, Look::Crystals, Look::Crystals}));
     EXPECT_EQ(keptPrices(), (std::vector<std::int32_t>{0, 20, 0, 30, 45})) << "the video cell keeps 0";
     EXPECT_EQ(cell(3).priceLabel->text(), "30");
     EXPECT_EQ(cell(0).icon->spriteName(), "icons/s11") << "the group's state icon";
@@ -182,6 +187,41 @@ TEST_F(ChooseDecorPopUpTest, TheStripScrollsJustEnoughToShowTheSelectedCellWhole
     EXPECT_NEAR(visibleEdges(4).second, view, 0.5f) << "a cell in view does not move the strip";
     click(0);
     EXPECT_NEAR(visibleEdges(0).first, -view, 0.5f) << "the first cell starts at the view's left edge";
+}
+
+// The strip drawn on a 1080 x 1920 screen.
+class ChooseDecorPopUpScreenTest : public ChooseDecorPopUpTest {
+protected:
+    ChooseDecorPopUpScreenTest() {
+        render::RendererOptions options;
+        options.spriteRoot = std::filesystem::path(BW_SOURCE_DIR) / "data";
+        options.clearColor = render::Color::fromBytes(96, 150, 84);
+        pictures = std::make_unique<render::Renderer>(std::make_unique<render::HeadlessBackend>(1080, 1920),
+                                                      std::move(options));
+        ui = std::make_unique<ui::UiSystem>(engine(), *pictures);
+    }
+    void TearDown() override {
+        ui.reset();
+        ChooseDecorPopUpTest::TearDown();
+    }
+    static std::filesystem::path shotPath(const std::string& name) {
+        if (const char* dir = std::getenv("BW_UI_SHOT_DIR")) return std::filesystem::path(dir) / name;
+        return std::filesystem::temp_directory_path() / name;
+    }
+
+    std::unique_ptr<render::Renderer> pictures;
+    std::unique_ptr<ui::UiSystem> ui;
+};
+
+TEST_F(ChooseDecorPopUpScreenTest, APaidTasksStripWithTheRandomVariantSelected) {
+    paid();
+    open();
+    settle();
+    click(1);
+    step();
+    ASSERT_TRUE(pictures->saveScreenshot(shotPath("decor_strip_paid.png")));
+    EXPECT_EQ(caption(), "20");
+    EXPECT_EQ(looks(), (std::vector<Look>{Look::Video, Look::Crystals, Look::Free, Look::Crystals, Look::Crystals}));
 }
 
 }  // namespace
