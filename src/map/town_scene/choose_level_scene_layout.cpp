@@ -20,6 +20,7 @@
 #include "shell/widgets/attention_icon.h"
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/gg_button.h"
+#include "story/decor/choose_decor_pop_up.h"
 #include "story/task_popup/task_icon.h"
 #include "story/task_popup/task_pop_up.h"
 
@@ -153,6 +154,7 @@ ChooseLevelScene& ChooseLevelScene::buildLayout(engine::GameObject& root) {
 void ChooseLevelScene::registerScene(engine::SceneManager& scenes, engine::ObjectTemplates& templates) {
     scenes.registerScene(kSceneName, [](engine::GameObject& root) { buildLayout(root); });
     TaskPopUp::registerScene(scenes, templates);
+    ChooseDecorPopUp::registerScene(scenes, templates);
     FriendVisitScene::registerScene(scenes);
 }
 

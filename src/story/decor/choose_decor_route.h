@@ -54,6 +54,8 @@ public:
                                  bool animated) = 0;
     // The full transition to the state with a map redraw; the highlight is cleared.
     virtual void saveState(const std::string& state) = 0;
+    // The picture of the state's strip cell; none when the group names none.
+    virtual std::optional<std::string> stateIconSprite(const std::string& state) const = 0;
 };
 
 // The strip pop-up as the route drives it.

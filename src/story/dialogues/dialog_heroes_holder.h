@@ -37,13 +37,14 @@ public:
 class MDialogHerosHolder {
 public:
     static MDialogHerosHolder& Instance();
-    // Drops the sets (the next Instance() builds the game's sets again).
+    // Drops the sets; the town fills them again from the dialogues file when it is built next.
     static void relogin();
 
     // The game's sets: one per dialogue character of the dialogues file, with the map character it stands for.
     static std::map<std::string, std::shared_ptr<MDialogHero>> gameHeroes(const SerAllDialogs& dialogs);
 
     void setHeroes(std::map<std::string, std::shared_ptr<MDialogHero>> heroes);
+    bool hasHeroes() const { return !heroes_.empty(); }
     // The set, or none.
     std::shared_ptr<const MDialogHero> getHero(const std::string& id) const;
 

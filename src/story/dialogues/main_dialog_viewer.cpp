@@ -157,6 +157,14 @@ void MainDialogViewer::startDialog(const SerDialog& dialog, CallbackSuccess call
     showInitialBackground();
 }
 
+void MainDialogViewer::showDialog(const SerDialog& dialog, IDialogMap& map, CallbackSuccess callback) {
+    if (!activeDialog) {
+        worldRenderer = &map;
+        mapLent_ = true;
+    }
+    startDialog(dialog, std::move(callback));
+}
+
 void MainDialogViewer::showInitialBackground() {
     const SerDialogPhrase* named = nullptr;
     for (const SerDialogPhrase& phrase : activeDialog->phrases) {
@@ -521,6 +529,10 @@ void MainDialogViewer::endDialog() {
     currentPhrase = nullptr;
     lastScreenInfo.reset();
     closing_ = false;
+    if (mapLent_) {
+        worldRenderer = nullptr;
+        mapLent_ = false;
+    }
     CallbackSuccess callback = std::move(dialogCallback);
     dialogCallback = nullptr;
     if (callback) callback(true);

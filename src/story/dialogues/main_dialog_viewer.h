@@ -111,6 +111,9 @@ public:
 
     // Shows the dialogue; the callback gets true once it has closed, false at once while another one runs.
     void startDialog(const SerDialog& dialog, CallbackSuccess callback);
+    // The task-script player's entry: the dialogue with the characters and handlers of `map`, which the viewer
+    // uses until the dialogue has closed. Refused like startDialog while another one runs.
+    void showDialog(const SerDialog& dialog, IDialogMap& map, CallbackSuccess callback);
     void skipPhrase();
     void setDepth(int depth);
     static bool isBackgroundsSupported() { return true; }
@@ -175,6 +178,8 @@ private:
     // Counts dialogues; a dialogue that has begun closing keeps no timers.
     unsigned session_ = 0;
     bool closing_ = false;
+    // The map came with showDialog and is let go when the dialogue ends.
+    bool mapLent_ = false;
     double lastPhraseSoundTime_ = -1.0;
 };
 

@@ -2,7 +2,8 @@
 
 namespace bw {
 
-// Hands the story's dialogues and decor choice what lies above them: the analytics and the rewarded video.
+// Puts the dialogue viewers on the town and hands the story's dialogues and decor choice what lies above them:
+// the analytics and the rewarded video.
 void installStoryServices();
 
 }  // namespace bw

@@ -26,7 +26,7 @@ bool TownTasks::canFinishTask(const ITask& task) const {
     return mapTask && std::ranges::find(finishable, mapTask->tasksEditorId()) != finishable.end();
 }
 
-TownFixture::TownFixture() {
+TownFixture::TownFixture(int width, int height) {
     TaskManager::relogin();
     ExperienceLockManager::relogin();
     BackendTimeManager::start();
@@ -34,7 +34,7 @@ TownFixture::TownFixture() {
     render::RendererOptions options;
     options.spriteRoot = "data/art";
     options.clearColor = render::Color::fromBytes(30, 40, 50);
-    pictures = std::make_unique<render::Renderer>(std::make_unique<render::HeadlessBackend>(kWidth, kHeight),
+    pictures = std::make_unique<render::Renderer>(std::make_unique<render::HeadlessBackend>(width, height),
                                                   std::move(options));
     worldDrawing = std::make_unique<render::WorldRenderSystem>(loop.engine, *pictures);
     uiSystem = std::make_unique<ui::UiSystem>(loop.engine, *pictures);

@@ -75,14 +75,14 @@ public:
     std::vector<Click> clicks;
 };
 
-// The packaged town over the game's holders at a chosen level, drawn headless (540 x 960) by a map view with
-// its camera, baker, tween manager and world UI.
+// The packaged town over the game's holders at a chosen level, drawn headless (540 x 960 unless given) by a map
+// view with its camera, baker, tween manager and world UI.
 class TownFixture : public BoardTasksFixture {
 protected:
     static constexpr int kWidth = 540;
     static constexpr int kHeight = 960;
 
-    TownFixture();
+    explicit TownFixture(int width = kWidth, int height = kHeight);
     ~TownFixture() override;
 
     // The level, the main world and the map view; the town is not drawn yet.

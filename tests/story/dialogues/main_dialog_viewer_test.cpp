@@ -137,6 +137,22 @@ TEST_F(MainDialogViewerTest, ASecondDialogueDuringARunIsRefused) {
     EXPECT_TRUE(results.empty());
 }
 
+TEST_F(MainDialogViewerTest, AShownDialogueUsesTheMapItCameWithUntilItEnds) {
+    viewer->worldRenderer = nullptr;
+    FakeDialogMap lent;
+    FakeDialogMap other;
+    viewer->showDialog(*dialogs.getDialog("d_welcome"), lent, [this](bool success) { results.push_back(success); });
+    EXPECT_EQ(viewer->worldRenderer, &lent);
+    std::vector<bool> second;
+    viewer->showDialog(*dialogs.getDialog("d_after"), other, [&second](bool success) { second.push_back(success); });
+    EXPECT_EQ(second, (std::vector<bool>{false}));
+    EXPECT_EQ(viewer->worldRenderer, &lent) << "a refused dialogue leaves the running one its map";
+    viewer->onSkipWholeDialogClick();
+    stepSeconds(MainDialogViewer::CLOSING_TIME + 0.05);
+    EXPECT_EQ(results, (std::vector<bool>{true}));
+    EXPECT_EQ(viewer->worldRenderer, nullptr) << "the map is let go with the dialogue";
+}
+
 TEST_F(MainDialogViewerTest, AllLeftPhrasesShowNoListenerAndPhrasesWithoutSpeakerKeepThePortraits) {
     start(dialogOf({phrase("One", "Hero", HeroPosition::Left), phrase("Two", nullptr, HeroPosition::Right),
                     phrase("Three", "Grandpa", HeroPosition::Left)}));

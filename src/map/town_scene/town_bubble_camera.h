@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/ref.h"
+#include "story/dialogues/dialog_map_seams.h"
+
+namespace bw {
+
+class IsoInput;
+namespace engine {
+class GameObject;
+}
+
+// The map camera as a speech bubble sees it: map positions in the interface units of the bubble's layer (the
+// scene's UI root, its origin at the screen's centre), for the camera's place and zoom of the moment.
+class TownBubbleCamera : public IDialogBubbleCamera {
+public:
+    TownBubbleCamera(IsoInput& input, engine::GameObject& layer);
+
+    engine::Vector3 convertMapToScreenCoordinates(const engine::Vector3& mapPosition) const override;
+    float getCameraZoom() const override;
+
+private:
+    engine::Ref<IsoInput> input_;
+    engine::Ref<engine::GameObject> layer_;
+};
+
+}  // namespace bw
