@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kScreenWidth = 1080;
 constexpr int kScreenHeight = 1920;
-constexpr const char* kSoundChangeState = "change_state";
 
 }  // namespace
 
@@ -41,7 +40,6 @@ TasksActionViewer& buildTasksActionViewer(engine::GameObject& sceneRoot) {
     links.panel = panel;
     links.overlay = &overlay;
     links.host = player;
-    links.soundChangeState = kSoundChangeState;
     auto stage = std::make_unique<TownScriptStage>(std::move(links));
     stage->mainDialogViewer();
     player->stage = std::move(stage);
