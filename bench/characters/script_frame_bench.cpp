@@ -66,6 +66,7 @@ public:
         : heroes_(heroes), viewer_(viewer), dialog_(std::move(dialog)) {}
 
     bool isMapDestroyed() const override { return false; }
+    void handMapToDialogs() override {}
     void blockRoutes() override {}
     void unblockRoutes() override {}
     void pauseHeroes() override { heroes_.pauseHeroesAnimations(); }

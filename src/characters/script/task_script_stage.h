@@ -55,6 +55,8 @@ public:
 
     // The map view has been destroyed.
     virtual bool isMapDestroyed() const = 0;
+    // Hands the map to the big dialogue, for the characters' steps of its phrases.
+    virtual void handMapToDialogs() = 0;
 
     // Start and end of a script.
     virtual void blockRoutes() = 0;

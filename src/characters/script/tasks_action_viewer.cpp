@@ -101,7 +101,8 @@ void TasksActionViewer::executeTasks(std::vector<SerTaskAction> actions, Callbac
     *playNext = [self = engine::Ref<TasksActionViewer>(this), list, weakNext = std::weak_ptr(playNext)] {
         TasksActionViewer* player = self.get();
         const auto next = weakNext.lock();
-        if (!player || !next || list->next >= list->actions.size() || player->mapDestroyed(list->actions[list->next])) {
+        if (!player || !next || list->next >= list->actions.size() ||
+            player->mapDestroyed(&list->actions[list->next])) {
             if (CallbackVoid done = std::exchange(list->done, nullptr)) done();
             return;
         }
@@ -215,6 +216,21 @@ void TasksActionViewer::rotateTo(ITaskScriptStage& stage, const SerTaskAction& s
 
 void TasksActionViewer::onEnable() {
     instance_ = this;
+    if (stage) stage->handMapToDialogs();
+}
+
+void TasksActionViewer::start() {
+    if (stage) stage->handMapToDialogs();
+}
+
+void TasksActionViewer::update() {
+    if (!current_task || !stage || !stage->isMapDestroyed()) return;
+    const std::vector<SerTaskAction>& steps = current_task->actions;
+    const SerTaskAction* playing = current_edit_mode                                  ? current_task->getVariationTask()
+                                   : next_task_id > 0 && next_task_id <= steps.size() ? &steps[next_task_id - 1]
+                                                                                      : nullptr;
+    mapDestroyed(playing);
+    callCallback(ScriptOutcome::EndedEarly);
 }
 
 void TasksActionViewer::onDisable() {
@@ -303,14 +319,15 @@ void TasksActionViewer::callCallback(ScriptOutcome outcome) {
     if (task && !editMode && outcome == ScriptOutcome::Played && hookOnTaskFinished) hookOnTaskFinished(*task);
 }
 
-bool TasksActionViewer::mapDestroyed(const SerTaskAction& step) const {
+bool TasksActionViewer::mapDestroyed(const SerTaskAction* step) const {
     if (stage && !stage->isMapDestroyed()) return false;
-    engine::Log::error("WorldRenderer destroyed. Task:" + currentTaskId() + "/" + step.toJSON().ToString());
+    engine::Log::error("WorldRenderer destroyed. Task:" + currentTaskId() + "/" +
+                       (step ? step->toJSON().ToString() : ""));
     return true;
 }
 
 void TasksActionViewer::showOneAction(const SerTaskAction& step, bool editMode, CallbackVoid callback) {
-    if (mapDestroyed(step)) {
+    if (mapDestroyed(&step)) {
         if (current_task) callCallback(ScriptOutcome::EndedEarly);
         return;
     }

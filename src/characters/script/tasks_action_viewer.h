@@ -82,6 +82,9 @@ public:
 
 protected:
     void onEnable() override;
+    void start() override;
+    // Ends a script whose map view has gone while it waits for a step.
+    void update() override;
     void onDisable() override;
     void onDestroy() override;
 
@@ -92,7 +95,7 @@ private:
     void showNextTask();
     void callCallback(ScriptOutcome outcome);
     // Logs and answers true when the map view is gone.
-    bool mapDestroyed(const SerTaskAction& step) const;
+    bool mapDestroyed(const SerTaskAction* step) const;
     void showOneAction(const SerTaskAction& step, bool editMode, CallbackVoid callback);
     void moveTo(const SerTaskAction& step, CallbackVoid callback);
     void smallDialog(const SerTaskAction& step, CallbackVoid callback);

@@ -50,6 +50,7 @@ public:
 
     // ITaskScriptStage
     bool isMapDestroyed() const override;
+    void handMapToDialogs() override { mainDialogViewer(); }
     void blockRoutes() override;
     void unblockRoutes() override;
     void pauseHeroes() override;

@@ -51,6 +51,7 @@ public:
     FakeScriptStage();
 
     bool isMapDestroyed() const override { return destroyed; }
+    void handMapToDialogs() override { ++dialogHandOvers; }
     void blockRoutes() override { record("blockRoutes"); }
     void unblockRoutes() override { record("unblockRoutes"); }
     void pauseHeroes() override { record("pauseHeroes"); }
@@ -100,6 +101,7 @@ public:
     std::vector<std::string> callsFrom(const std::string& from) const;
 
     bool destroyed = false;
+    int dialogHandOvers = 0;
     bool immediate = true;
     bool approvalAnswer = true;
     std::set<std::string> heroes{"Hero", "Granny"};

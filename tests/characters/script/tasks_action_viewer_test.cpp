@@ -354,6 +354,25 @@ TEST_F(TasksActionViewerTest, DestroyedMapEndsTheScriptWithFailureAndFreesTheRou
     EXPECT_EQ(outcomes, (std::vector{ScriptOutcome::EndedEarly, ScriptOutcome::Played}));
 }
 
+TEST_F(TasksActionViewerTest, MapDestroyedWhileAStepWaitsEndsTheScriptOnTheNextFrame) {
+    stage->immediate = false;
+    play(makeTask({{Kind::BigDialog, "d_intro"}, {Kind::MarkTaskDone}}));
+    step();
+    EXPECT_TRUE(outcomes.empty());
+
+    stage->destroyed = true;
+    step();
+    EXPECT_TRUE(
+        logContains(R"(WorldRenderer destroyed. Task:world.1/{"t":8,"s1":"d_intro"})", engine::LogLevel::Error));
+    EXPECT_EQ(outcomes, std::vector{ScriptOutcome::EndedEarly});
+    EXPECT_EQ(stage->calls.back(), "unblockRoutes");
+
+    // The dialogue's late end plays nothing more.
+    stage->release("big d_intro");
+    EXPECT_TRUE(stage->approvals.empty());
+    EXPECT_EQ(outcomes.size(), 1u);
+}
+
 TEST_F(TasksActionViewerTest, PlayerDestroyedMidScriptEndsItOnceWithFailure) {
     stage->immediate = false;
     play(makeTask({{Kind::Delay, "", "", "", 0, 0, 0, false, false, 3.0f}, {Kind::MarkTaskDone}}));
@@ -505,12 +524,16 @@ TEST_F(TasksActionViewerTest, SendToServerOffReportsNothing) {
 
 TEST_F(TasksActionViewerTest, InstanceFollowsTheEnabledPlayerAndDepthGoesToThePanel) {
     EXPECT_EQ(TasksActionViewer::Instance(), player);
+    step();
+    // Enabling and starting hand the map to the big dialogue.
+    EXPECT_EQ(stage->dialogHandOvers, 1);
     player->setDepth(15);
     EXPECT_EQ(stage->calls.back(), "depth 15");
     player->setEnabled(false);
     EXPECT_EQ(TasksActionViewer::Instance(), nullptr);
     player->setEnabled(true);
     EXPECT_EQ(TasksActionViewer::Instance(), player);
+    EXPECT_EQ(stage->dialogHandOvers, 2);
 }
 
 }  // namespace
