@@ -153,7 +153,7 @@ TEST_F(TasksActionViewerTest, ChangeStateCentresTheCameraWhenAnimatedAndUsesTheF
                                                "sound",
                                                "edit 1 13",
                                                "transit garden garden_3 type=0 animation=0 redraw=1"};
-    EXPECT_EQ(std::vector(stage->calls.begin() + 8, stage->calls.begin() + 15), expected);
+    EXPECT_EQ(stepCalls(expected.size()), expected);
 }
 
 TEST_F(TasksActionViewerTest, TwoReportsInOneRunChargeOnceAndSendTheSecondAsAnEdit) {
