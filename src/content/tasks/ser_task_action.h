@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/tasks/walk_target_action.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
 
@@ -30,7 +31,6 @@ enum class TaskActionType : std::int32_t {
     DialogAutoAnimations = 18,
 };
 
-enum class WalkTargetAction : std::int32_t { Auto = 0, RotateToCamera = 1, FaceTarget = 2, Angle270 = 3, Angle180 = 4 };
 enum class SomeTimeLaterMode : std::int32_t { Default = 0, NightMode = 1 };
 
 // One step of a task script (also of a dialogue phrase's actions): a kind and ten generic values, which each

@@ -76,6 +76,7 @@
 #include "tools/startup/no_internet_pop_up_prompt.h"
 #include "tools/startup/sale_services_bridge.h"
 #include "tools/startup/story_services.h"
+#include "tools/startup/task_script_player_install.h"
 
 namespace bw {
 
@@ -243,6 +244,7 @@ void provideEconomy() {
 // The town's task services and the launch steps whose subsystems are built; the others pass on.
 void provideTown() {
     TownTaskServices::install();
+    installTaskScriptPlayer();
     TownSceneComponents& town = TownSceneComponents::current();
     town.setLaunchStep(TownLaunchStep::MissingItem, &MissingItemRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::SocialLogin, [](GameScene*, MiniRouteParams&, CallbackVoid next) {

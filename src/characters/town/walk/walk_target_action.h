@@ -1,8 +1,4 @@
 #pragma once
 
-namespace bw {
-
-// What a walker does on arrival.
-enum class WalkTargetAction : int { Auto = 0, RotateToCamera = 1, FaceTarget = 2, Angle270 = 3, Angle180 = 4 };
-
-}  // namespace bw
+// One definition for the walkers and the script steps.
+#include "content/tasks/walk_target_action.h"
