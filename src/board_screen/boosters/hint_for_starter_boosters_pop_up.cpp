@@ -14,10 +14,10 @@ namespace bw {
 
 namespace {
 
-constexpr float kHintY = 300.0f;
-constexpr float kIconY = 80.0f;
+constexpr float kHintY = 255.0f;
+constexpr float kIconY = 45.0f;
 constexpr int kIconSize = 240;
-constexpr float kInfoY = -150.0f;
+constexpr float kInfoY = -165.0f;
 constexpr float kButtonY = -340.0f;
 
 void buildHintPopUp(engine::GameObject& root) {

@@ -9,19 +9,20 @@ namespace bw {
 
 namespace {
 
-constexpr int kSlotSize = 110;
-constexpr float kSlotSpacing = 130.0f;
-constexpr int kIconSize = 84;
+constexpr int kSlotSize = 86;
+constexpr float kSlotSpacing = 94.0f;
+constexpr int kIconSize = 62;
+const render::Color kSlotPlate = render::Color::fromBytes(238, 222, 192);
 
 PopUpPurchaseItem& addSlot(engine::GameObject& parent, std::size_t index, float x) {
     engine::GameObject& object = placeObject("Slot" + std::to_string(index), parent, x, 0.0f);
-    addBlock(object, kSlotSize, kSlotSize, kPlainPaper, 2);
+    addBlock(object, kSlotSize, kSlotSize, kSlotPlate, 2);
     auto* slot = object.addComponent<PopUpPurchaseItem>();
     slot->iconSprite =
-        &addBlock(placeObject("Icon", object, 0.0f, 8.0f), kIconSize, kIconSize, render::Color::white(), 3);
-    ui::Label& quantity = addLabel(placeObject("Quantity", object, 24.0f, -38.0f), "", 28, kPlainInk, 4);
+        &addBlock(placeObject("Icon", object, 0.0f, 6.0f), kIconSize, kIconSize, render::Color::white(), 3);
+    ui::Label& quantity = addLabel(placeObject("Quantity", object, 16.0f, -29.0f), "", 24, kPlainInk, 4);
     quantity.setFont(render::FontFace::Bold);
-    quantity.setSize(70, 36);
+    quantity.setSize(56, 30);
     slot->quantity = &quantity;
     return *slot;
 }

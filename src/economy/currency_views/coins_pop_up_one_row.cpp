@@ -44,7 +44,7 @@ CoinsPopUpOneRow& CoinsPopUpOneRow::create(engine::GameObject& parent, std::stri
     coins.setFont(render::FontFace::Bold);
     coins.setSize(150, 52);
     row->coinsQuantity = &coins;
-    row->boosterPanel = &CoinsPacksBoosterPanel::create(root, -20.0f, 0.0f);
+    row->boosterPanel = &CoinsPacksBoosterPanel::create(root, -62.0f, 0.0f);
 
     engine::GameObject& badge = placeObject("Offer", root, -240.0f, kHeight / 2.0f - 4.0f);
     addBlock(badge, 230, 42, kOfferRed, 3);
