@@ -26,6 +26,13 @@ ui::Label& addAmountRow(engine::GameObject& content, const char* name, float y, 
     return sale_widgets::addText(row, "Amount", 60.0f, 0.0f, 320, 100, 60);
 }
 
+void addSign(engine::GameObject& plate, const std::string& text) {
+    ui::Label& sign = sale_widgets::addText(plate, "Sign", 0.0f, 0.0f, 280, 60, 40);
+    sign.setFont(render::FontFace::Bold);
+    sign.setColor(render::Color::white());
+    sign.setText(text);
+}
+
 void buildEnergySalePopUp(engine::GameObject& root) {
     auto* popUp = root.addComponent<EnergySalePopUp>();
     const PopUpFrame frame = buildPopUpFrame(root, *popUp, PopUpHolder::Size::Small);
@@ -35,10 +42,10 @@ void buildEnergySalePopUp(engine::GameObject& root) {
     popUp->popUpTitle = &title;
     engine::GameObject& flash = placeObject("FlashSale", content, 0.0f, kStateY);
     addBlock(flash, 300, 70, sale_widgets::kTimerPlate, 2);
-    sale_widgets::addText(flash, "Sign", 0.0f, 0.0f, 280, 60, 40).setText(Translation::_("Flash Sale"));
+    addSign(flash, Translation::_("Flash Sale"));
     engine::GameObject& super = placeObject("SuperEnergy", content, 0.0f, kStateY);
     addBlock(super, 300, 70, sale_widgets::kBadge, 2);
-    sale_widgets::addText(super, "Sign", 0.0f, 0.0f, 280, 60, 40).setText(Translation::_("Super Sale"));
+    addSign(super, Translation::_("Super Sale"));
     popUp->stateLayout = &sale_widgets::addStates(content, {{std::string(stateName(State::FlashSale)), {&flash}},
                                                             {std::string(stateName(State::SuperEnergy)), {&super}}});
     popUp->crystalsLabel = &addAmountRow(content, "Crystals", kCrystalsY, "panel_icons/crystals");

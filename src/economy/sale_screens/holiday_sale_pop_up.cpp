@@ -13,11 +13,11 @@ namespace bw {
 namespace {
 
 constexpr float kColumnX = 260.0f;
-constexpr float kDiscountY = 470.0f;
+constexpr float kDiscountY = 450.0f;
 constexpr float kItemsY = 120.0f;
 constexpr float kPriceY = -330.0f;
 constexpr float kBuyY = -520.0f;
-constexpr float kTimerY = 620.0f;
+constexpr float kTimerY = 560.0f;
 constexpr int kSlots = 3;
 constexpr float kSlotSpacing = 170.0f;
 
@@ -65,7 +65,7 @@ void buildHolidaySalePopUp(engine::GameObject& root) {
     const std::string newYearState(stateName(HolidayState::NewYear));
     popUp->layout = &sale_widgets::addStates(content, {{newYearState, {}}});
     popUp->holidayBackground = &sale_widgets::addStates(newYear, {{newYearState, {&newYear}}});
-    engine::GameObject& title = placeObject("NewYearTitle", content, 0.0f, kTimerY + 110.0f);
+    engine::GameObject& title = placeObject("NewYearTitle", content, 0.0f, kTimerY + 90.0f);
     popUp->holidayTitle = &sale_widgets::addStates(title, {{newYearState, {&title}}});
     popUp->starterTimer = &sale_widgets::addTimer(content, 0.0f, kTimerY, 340);
     popUp->discountAverageCheck =

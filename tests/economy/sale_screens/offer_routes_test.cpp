@@ -11,6 +11,7 @@
 #include "economy/sale_screens/starter_pack_route.h"
 #include "economy/sale_screens/travel_event_sale_pop_up.h"
 #include "economy/wallet/boosters_balance_reader.h"
+#include "economy/wallet/pricelist_manager.h"
 #include "sale_screens/sale_screens_fixture.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/widgets/candy_button.h"
@@ -214,7 +215,10 @@ TEST_F(OfferRoutesTest, TheHolidayOfferClosesAtItsEndAndCallsBack) {
     BonusGift gift;
     BoostersBalanceReader::setBoosterQuantity(gift, Booster::Breakdown, 2);
     const SalePtr sale = startTestOffer("HolidaySaleInfo", gift, 60'000);
-    store.products["p_10"].extraBenefits.clear();
+    PricelistManager::Instance().setNewPriceList(std::make_shared<const FullPriceList>(
+        FullPriceList::fromJSON(JSONObject::createFromString(R"({"payments": [{"productId": "p_10", "dollarPrice": 10,
+            "benefit": {"balances": {"list": [{"currency": "breakdown", "amount": 2}]},
+                        "unlimitedEnergy": 3600000}}]})"))));
     int calls = 0;
     const std::size_t before = openedCount<HolidaySalePopUp>();
     HolidaySalePopUp::createPopUp(town, sale, HolidayState::NewYear, [&] { ++calls; });
@@ -225,6 +229,8 @@ TEST_F(OfferRoutesTest, TheHolidayOfferClosesAtItsEndAndCallsBack) {
     EXPECT_EQ(popUp->buyButtonAverage->buttonText(), "$10.99");
     EXPECT_EQ(popUp->priceHigherCheck->text(), "$10.99");
     EXPECT_EQ(popUp->referal, RefererCategory::HolidaySale);
+    ASSERT_EQ(popUp->itemsViews.size(), 2u);
+    EXPECT_EQ(popUp->itemsViews[0]->purchaseCountStateLayout->activeState(), "Two") << "the booster and the time";
     screenshot("holiday_sale_pop_up.png");
     EXPECT_EQ(calls, 0);
     advance(61'000);

@@ -4,6 +4,8 @@
 
 #include "economy/sale_screens/energy_sale_pop_up.h"
 #include "economy/sale_screens/sale_icon_templates.h"
+#include "economy/sale_screens/starter_pack_pop_up.h"
+#include "economy/sales/starter_pack_offers.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "sale_screens/sale_screens_fixture.h"
@@ -43,19 +45,18 @@ protected:
 };
 
 TEST_F(SaleIconTest, TheCountdownsEndHidesTheIconAndRunsTheOffersRoute) {
-    BonusGift gift;
-    gift.crystals = 10;
-    const SalePtr sale = startTestOffer("FlashEnergySale", gift, 5'000);
+    engine().startNewSale(std::make_shared<NewStarterPackSaleInfo>(), now() + 5'000);
+    const SalePtr sale = engine().getActiveSaleById("NewStarterPack");
     SaleIcon* icon = makeIcon(sale);
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->gameObject().activeSelf());
     EXPECT_EQ(icon->saleInfo, sale->info);
     EXPECT_FALSE(icon->timerScript->timerLabel->text().empty());
-    const std::size_t before = openedCount<EnergySalePopUp>();
+    const std::size_t before = openedCount<StarterPackPopUp>();
     advance(6'000);
     loop.step(90);
     EXPECT_FALSE(icon->gameObject().activeSelf());
-    EXPECT_NE(waitFor<EnergySalePopUp>(before), nullptr) << "the offer's own route ran";
+    EXPECT_NE(waitFor<StarterPackPopUp>(before), nullptr) << "the offer's own route shows the last chance";
 }
 
 TEST_F(SaleIconTest, AClickShowsTheOffer) {

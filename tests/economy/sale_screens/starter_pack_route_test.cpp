@@ -64,8 +64,10 @@ TEST_F(StarterPackRouteTest, TheFirstLaunchShowsTheSimplePackWithItsPriceContent
 TEST_F(StarterPackRouteTest, APurchaseFinishesThePackAsBoughtAndTheLaunchGoesOn) {
     StarterPackPopUp* popUp = launch();
     ASSERT_NE(popUp, nullptr);
-    buy(*popUp);
-    buy(*popUp);
+    CandyButton& button = *popUp->container(Type::Simple)->buyButton;
+    button.onClick();
+    button.onClick();
+    loop.step(60);
     ASSERT_EQ(store.bought.size(), 1u) << "a second click while hiding buys nothing";
     EXPECT_EQ(store.bought[0].productId, "p_2");
     EXPECT_EQ(store.bought[0].extraId, "starter_pack");
@@ -119,6 +121,7 @@ TEST_F(StarterPackRouteTest, AnExpiredPackIsALastChanceWhoseYesEndsItUnboughtAnd
     ASSERT_NE(sure, nullptr);
     EXPECT_EQ(sure->popUpBackground->popUpTitle->text(), "Last Chance");
     EXPECT_EQ(ended, 0);
+    screenshot("sure_offer_pop_up.png");
 
     const std::size_t packs = openedCount<StarterPackPopUp>();
     sure->onNoClick();
