@@ -119,8 +119,11 @@ void SaleServicesBridge::install() {
     OfferStore::install(&store);
     static GameSaleServices services;
     SaleServices::install(&services);
-    sale_routes::registerScenes(engine::Engine::current().scenes());
-    sale_icon_templates::registerTemplates(engine::Engine::current().templates());
+    // The offers' screens go with the engine that runs the game; an install without one has none to show.
+    if (engine::Engine* engine = engine::Engine::tryCurrent()) {
+        sale_routes::registerScenes(engine->scenes());
+        sale_icon_templates::registerTemplates(engine->templates());
+    }
     TownSceneComponents::current().setLaunchStep(TownLaunchStep::Sales, &SalesRoute::miniRoute);
 }
 
