@@ -10,6 +10,7 @@
 #include "economy/level_screens/experience_upgrade_pop_up.h"
 #include "economy/levels/level_manager.h"
 #include "economy/sales/sale.h"
+#include "economy/sales/sale_icon.h"
 #include "economy/sales/sale_info.h"
 #include "economy/sales/sale_manager.h"
 #include "map/render/world_renderer.h"
@@ -357,6 +358,7 @@ void ChooseLevelScene::instantiateSaleIcon(const std::shared_ptr<Sale>& sale, st
     }
     if (salesIcons.size() <= place) salesIcons.resize(place + 1);
     salesIcons[place] = icon->root;
+    if (SaleIcon* saleIcon = icon->root->getComponent<SaleIcon>()) saleIcon->init(sale);
     if (SaleManager::hasInstance() && context()) {
         const std::string saleId = sale->info->getSaleId();
         const engine::Ref<ChooseLevelScene> self(this);

@@ -9,6 +9,7 @@
 
 #include "core/callbacks/callback_types.h"
 #include "core/sound/game_sounds.h"
+#include "economy/sales/i_sale_scene.h"
 #include "map/town_scene/sale_icon_places.h"
 #include "map/world_state_info.h"
 #include "platform/engine/object_templates.h"
@@ -40,7 +41,7 @@ class Panel;
 // The town scene "ChooseLevelScene", the home of the game: the town map with its buttons. It draws the town
 // before it shows, then runs its launch steps one after another; it hosts the task pop-up and its button and
 // fades its panels while a task script or a dialogue runs.
-class ChooseLevelScene : public GameScene, public IScenePrizeDestinations, public ITaskPopUpScene {
+class ChooseLevelScene : public GameScene, public IScenePrizeDestinations, public ITaskPopUpScene, public ISaleScene {
 public:
     static constexpr const char* kSceneName = "ChooseLevelScene";
     static constexpr const char* kOpenSceneTag = "ChooseLevelScene::openScene";
@@ -103,7 +104,8 @@ public:
     // Buttons.
     void initButtons();
     void openActiveLevel();
-    void initSaleButton();
+    // One icon per active offer in the next free place; a finished offer's icon goes and frees its place.
+    void initSaleButton() override;
     void instantiateSaleIcon(const std::shared_ptr<Sale>& sale, std::size_t place);
     std::optional<std::string> getSaleButtonTemplate(const Sale& sale) const;
     const SaleIconPlaces& saleIconPlaces() const { return saleIconPlaces_; }

@@ -29,8 +29,11 @@ void GlobalIconStorage::registerTemplates(engine::ObjectTemplates& templates) {
         made.root->addComponent<LoadingTemplateHolder>()->templateName = kTemplate;
     });
     templates.registerTemplate(kTemplate, [](engine::TemplateInstance& made) {
-        made.root->addComponent<GlobalIconStorage>()->avatars = {"avatars/avatar_1", "avatars/avatar_2",
-                                                                 "avatars/avatar_3"};
+        auto* storage = made.root->addComponent<GlobalIconStorage>();
+        storage->avatars = {"avatars/avatar_1", "avatars/avatar_2", "avatars/avatar_3"};
+        storage->energyIcons.textures = {{"small-energy", "panel_icons/energy"},
+                                         {"unlimited-energy", "items/energy/4"}};
+        storage->saleButtons.templates = {{"StarterPack", "SaleIcon.StarterPack"}};
     });
 }
 

@@ -2,9 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
 #include "economy/energy/energy_manager.h"
+#include "economy/sale_screens/sales_route.h"
+#include "economy/sales/sale_info.h"
 #include "platform/engine/log.h"
 #include "services/ads/game_rewarded_video.h"
+#include "shell/routes/mini_route_params.h"
 
 namespace bw {
 
@@ -29,7 +34,11 @@ void EnergyRouteServicesBridge::showRewardedVideo(std::int32_t amount,
 }
 
 void EnergyRouteServicesBridge::startEnergySale(GameScene* /*scene*/, CallbackVoid ended) {
-    if (ended) ended();
+    auto args = std::make_shared<MiniRouteParams>();
+    args->forcedStartEnergySale = true;
+    SalesRoute::tryToStartConcreteSale(SaleType::EnergySale, *args, [args, ended = std::move(ended)] {
+        if (ended) ended();
+    });
 }
 
 void EnergyRouteServicesBridge::logOpenEnergyPopUp() {

@@ -7,6 +7,9 @@
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/level_manager.h"
 #include "economy/offers/offer_store.h"
+#include "economy/sale_screens/last_chance_offer_route.h"
+#include "economy/sale_screens/sale_icon_templates.h"
+#include "economy/sale_screens/sales_route.h"
 #include "economy/sales/sale_purchase.h"
 #include "economy/sales/sale_services.h"
 #include "economy/store/daily_deals_in_shop.h"
@@ -14,8 +17,11 @@
 #include "economy/wallet/pricelist_manager.h"
 #include "economy/wallet/product_id.h"
 #include "economy/wallet/purchase_flow.h"
+#include "map/town_scene/town_scene_components.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "server/holders/api.h"
+#include "shell/scenes/game_scene.h"
 
 namespace bw {
 
@@ -95,11 +101,15 @@ public:
     void logSalePurchase(const std::string& saleId, const std::string& purchaseId) override {
         engine::Log::log(fmt::format("[SaleManager] sale {} bought ({})", saleId, purchaseId));
     }
-    void createPopUp(const std::shared_ptr<ISaleInfo>& /*info*/, const std::shared_ptr<Sale>& /*sale*/,
+    // On the active scene when it shows sale icons, else on none.
+    void createPopUp(const std::shared_ptr<ISaleInfo>& /*info*/, const std::shared_ptr<Sale>& sale,
                      std::function<void()> done) override {
-        if (done) done();
+        GameScene* scene = GameScene::activeScene();
+        sale_routes::createPopUp(isSaleScene(scene) ? scene : nullptr, sale, std::move(done));
     }
-    std::optional<MiniRoute> customRoute(const std::string& /*saleId*/) const override { return std::nullopt; }
+    std::optional<MiniRoute> customRoute(const std::string& saleId) const override {
+        return sale_routes::customRoute(saleId);
+    }
 };
 
 }  // namespace
@@ -109,6 +119,12 @@ void SaleServicesBridge::install() {
     OfferStore::install(&store);
     static GameSaleServices services;
     SaleServices::install(&services);
+    // The offers' screens go with the engine that runs the game; an install without one has none to show.
+    if (engine::Engine* engine = engine::Engine::tryCurrent()) {
+        sale_routes::registerScenes(engine->scenes());
+        sale_icon_templates::registerTemplates(engine->templates());
+    }
+    TownSceneComponents::current().setLaunchStep(TownLaunchStep::Sales, &SalesRoute::miniRoute);
 }
 
 }  // namespace bw

@@ -1,0 +1,66 @@
+#include "economy/sales/sale_value_calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace bw {
+namespace {
+
+BonusGift gift(std::int32_t crystals, std::int32_t energy, std::int64_t unlimitedMs) {
+    BonusGift made;
+    made.crystals = crystals;
+    made.energy = energy;
+    made.unlimitedEnergy = unlimitedMs;
+    return made;
+}
+
+TEST(SaleValueCalculatorTest, TheValueIsTheGiftsPriceOverTheOffersPriceRoundedDownToFifty) {
+    struct Case {
+        const char* what;
+        BonusGift gift;
+        float price;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {"500 crystals on $5", gift(500, 0, 0), 5.0f, 200},
+        {"520 crystals on $5 (208)", gift(520, 0, 0), 5.0f, 200},
+        {"300 crystals and 100 energy on $2 (310)", gift(300, 100, 0), 2.0f, 300},
+        {"a day of unlimited energy on $10 (576)", gift(0, 0, 86'400'000), 10.0f, 550},
+        {"an empty gift", gift(0, 0, 0), 2.0f, 0},
+        {"negative amounts count as none", gift(-500, -100, -60'000), 2.0f, 0},
+        {"a price of 0", gift(500, 0, 0), 0.0f, 0},
+        {"a negative price", gift(500, 0, 0), -5.0f, 0},
+        {"a price that is not a number", gift(500, 0, 0), std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SaleValueCalculator::calculateValue(c.gift, c.price), c.value) << c.what;
+    }
+}
+
+TEST(SaleValueCalculatorTest, ThePartsFollowTheirRates) {
+    EXPECT_EQ(SaleValueCalculator::unlimitedToEnergy(60'000), 20);
+    EXPECT_EQ(SaleValueCalculator::unlimitedToEnergy(119'999), 20) << "whole minutes";
+    EXPECT_EQ(SaleValueCalculator::unlimitedToEnergy(59'999), 0);
+    EXPECT_FLOAT_EQ(SaleValueCalculator::crystalsPrice(50), 1.0f);
+    EXPECT_FLOAT_EQ(SaleValueCalculator::crystalsPrice(0), 0.0f);
+    EXPECT_FLOAT_EQ(SaleValueCalculator::energyPrice(500), 1.0f);
+    EXPECT_FLOAT_EQ(SaleValueCalculator::energyPrice(-10), 0.0f);
+    EXPECT_FLOAT_EQ(SaleValueCalculator::fullGiftPrice(gift(100, 500, 60'000)), 2.0f + 1.0f + 0.04f);
+    EXPECT_FLOAT_EQ(SaleValueCalculator::itemsPrice({}), 0.0f);
+    EXPECT_FLOAT_EQ(SaleValueCalculator::itemsPrice({MergeItemBenefit("no-such-item:1", 3, "main")}), 0.0f)
+        << "an item the catalogue lacks adds nothing";
+}
+
+TEST(SaleValueCalculatorTest, RoundingFloorsToFiftyAndRefusesWhatDoesNotFit) {
+    EXPECT_EQ(SaleValueCalculator::roundTo50(249.99), 200);
+    EXPECT_EQ(SaleValueCalculator::roundTo50(250.0), 250);
+    EXPECT_EQ(SaleValueCalculator::roundTo50(-1.0), -50);
+    EXPECT_EQ(SaleValueCalculator::roundTo50(std::numeric_limits<double>::infinity()), 0);
+    EXPECT_EQ(SaleValueCalculator::roundTo50(std::nan("")), 0);
+    EXPECT_EQ(SaleValueCalculator::roundTo50(1e12), 0);
+}
+
+}  // namespace
+}  // namespace bw
