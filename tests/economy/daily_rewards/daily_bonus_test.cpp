@@ -206,7 +206,9 @@ TEST_F(DailyBonusTest, ACrystalSpinChargesThenQueuesItsTripledPrizeBeforeTheWhee
     EXPECT_EQ(crystals(), 40);
     const std::vector<std::string> charges = queuedParams(UseCrystalsKind::actionId);
     ASSERT_EQ(charges.size(), 1u);
-    EXPECT_NE(charges.front().find("daily_bonus:2"), std::string::npos) << charges.front();
+    ASSERT_EQ(analytics.crystalUsages.size(), 1u);
+    EXPECT_EQ(analytics.crystalUsages.front().productId, "daily_bonus:2");
+    EXPECT_EQ(analytics.crystalUsages.front().amount, 10);
     ASSERT_EQ(rewardsQueued(), 2u) << "mid-spin the queue holds the charge and the prize";
     const JSONObject gift =
         *JSONObject::createFromString(queuedParams(DailyBonusRewardAction::kActionId).back()).getObject("gift");

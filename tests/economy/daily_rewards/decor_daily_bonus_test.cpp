@@ -91,9 +91,8 @@ TEST_F(DecorDailyBonusTest, TheOfferAndInfoPopUps) {
     offer->buyButton->onClick();
     ASSERT_TRUE(loop.stepUntil([&] {
         auto* again = openPopUp<DecorDailyBonusOfferPopUp>();
-        return again && again != offer;
-    })) << "a failed purchase shows the offer again";
-    EXPECT_EQ(offerEnded, 1);
+        return again && again != offer && offerEnded == 1;
+    })) << "a failed purchase shows the offer again; the first one's hiding ended its route";
     DecorDailyBonusTown::current().purchaseOffer = [](GameScene&, std::function<void(bool)> done) { done(true); };
     DecorDailyBonusTown::current().transitToState = [&states](GameScene&, std::string_view group,
                                                               std::string_view state) {

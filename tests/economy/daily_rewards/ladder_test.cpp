@@ -46,6 +46,7 @@ TEST_F(LadderTest, AFixedSeedGivesFixedPrizesOneToThreeAndNeverTwoCoins) {
 
 TEST_F(LadderTest, FiveVideosCreditTheirPrizesThenWaitUntilANewCycle) {
     ASSERT_TRUE(manager().isFeatureAvailable());
+    manager().setSeed(90210);
     const std::int32_t coinsBefore = coins();
     std::int32_t coinsShown = 0;
     for (int video = 0; video < Manager::MaxVideoCount; ++video) {
@@ -84,10 +85,10 @@ TEST_F(LadderTest, ThePopUpShowsTheGiftThenCollectsThePrizesAndReopens) {
     videos.end(true);
     EXPECT_EQ(popUp->stateLayout->activeState(), std::string("Rewarding"));
     EXPECT_EQ(popUp->lastReward().size(), 1u);
-    popUp->rewardsButton->onClick();
     const engine::Ref<MultipleRewardedVideoPopUp> held(popUp);
     ASSERT_TRUE(loop.stepUntil([&] { return held && held->giftAnimEnded(); }));
     ASSERT_TRUE(screenshot("ladder_rewarding"));
+    popUp->rewardsButton->onClick();
     ASSERT_TRUE(loop.stepUntil([&] {
         auto* shown = openPopUp<MultipleRewardedVideoPopUp>();
         return shown && shown != held.get();

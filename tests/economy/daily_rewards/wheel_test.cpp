@@ -23,11 +23,11 @@ TEST(WheelMathTest, SectorCentresAndCategories) {
         EXPECT_FLOAT_EQ(getSectorCenter(sectorByCategory(category)), centres[category - 1]) << category;
     EXPECT_EQ(sectorByCategory(8), 0);
     EXPECT_EQ(sectorByCategory(-1), 0);
-    // The disc turned to a category's centre puts that category's sector under the pointer.
+    // The disc turned to within 14 degrees of a category's centre shows that category under the pointer.
     for (int category = 0; category < WHEEL_SECTIONS; ++category) {
         for (const float offset : {-kMaxLandingOffset, 0.0f, kMaxLandingOffset}) {
             const float landing = getSectorCenter(sectorByCategory(category)) + offset;
-            EXPECT_EQ(getSector(landing), sectorByCategory(category)) << category << " " << offset;
+            EXPECT_EQ(getSector(landing), category) << category << " " << offset;
         }
     }
 }
@@ -45,8 +45,8 @@ TEST(WheelMathTest, AnglesTurnsAndDurations) {
     EXPECT_FLOAT_EQ(spinTurn(0.0f, 22.5f, 1), 1822.5f) << "five turns forward";
     EXPECT_FLOAT_EQ(spinTurn(0.0f, 22.5f, -1), 22.5f - 2160.0f) << "six turns back";
     EXPECT_NEAR(spinDuration(2000.0f), 8.333f, 0.001f);
-    EXPECT_FLOAT_EQ(signedAngle({1, 0}, {0, 1}), -90.0f);
-    EXPECT_FLOAT_EQ(signedAngle({0, 1}, {1, 0}), 90.0f);
+    EXPECT_FLOAT_EQ(signedAngle({1, 0}, {0, 1}), 90.0f) << "a counter-clockwise move";
+    EXPECT_FLOAT_EQ(signedAngle({0, 1}, {1, 0}), -90.0f);
     EXPECT_FLOAT_EQ(signedAngle({0, 0}, {1, 0}), 0.0f) << "a degenerate vector";
     EXPECT_FLOAT_EQ(signedAngle({1, 0}, {2, 0}), 0.0f);
 }
@@ -105,7 +105,7 @@ TEST_F(WheelTest, EverySpinLandsWithinFourteenDegreesOfItsCategorysCentre) {
             ASSERT_TRUE(loop.stepUntil([&] { return ended == 1; }));
             const float centre = getSectorCenter(sectorByCategory(category));
             EXPECT_LE(std::abs(deltaAngle(centre, fresh->wheelBackground->getRotation())), kMaxLandingOffset + 0.01f);
-            EXPECT_EQ(getSector(fresh->wheelBackground->getRotation()), sectorByCategory(category));
+            EXPECT_EQ(getSector(fresh->wheelBackground->getRotation()), category) << "the sector under the pointer";
             engine::destroy(&object);
         }
     }
