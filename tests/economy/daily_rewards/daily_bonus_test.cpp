@@ -35,6 +35,15 @@ protected:
         DailyBonusRoute::startRoute(town, [this] { ++ended; });
     }
     DailyBonusPopUp* waitForWheel() { return waitForPopUp<DailyBonusPopUp>(); }
+    // Runs the spin in frames of a tenth of a second until the prize shows.
+    bool spinToPrize(const engine::Ref<DailyBonusPopUp>& popUp) {
+        for (int frame = 0; frame < 300; ++frame) {
+            if (!popUp) return false;
+            if (popUp->popUpZoneStateLayout->activeState() == std::string("Prize")) return true;
+            loop.step(1, 0.1);
+        }
+        return false;
+    }
 
     int ended = 0;
 };
@@ -170,9 +179,7 @@ TEST_F(DailyBonusTest, AFreeSpinQueuesItsPrizeAsItStartsAndGetRewardOnlyFlies) {
     EXPECT_EQ(day().spins, 1);
     EXPECT_EQ(popUp->popUpZoneStateLayout->activeState(), std::string("OnlyWheel"));
     const engine::Ref<DailyBonusPopUp> held(popUp);
-    ASSERT_TRUE(
-        loop.stepUntil([&] { return held && held->popUpZoneStateLayout->activeState() == std::string("Prize"); },
-                       std::chrono::seconds(60)));
+    ASSERT_TRUE(spinToPrize(held));
     EXPECT_EQ(popUp->startButton->buttonText(), "Get reward");
     const bool jackpot = popUp->dailyBonusGift()->type == DailyBonusGiftType::Jackpot;
     EXPECT_EQ(popUp->prizeHolder->activeState(), std::string(jackpot ? "JackPot" : "Simple"));
@@ -218,9 +225,7 @@ TEST_F(DailyBonusTest, ACrystalSpinChargesThenQueuesItsTripledPrizeBeforeTheWhee
                          (!prize.gift.mergeItems.empty() && prize.gift.mergeItems.front().amount == 3);
     EXPECT_TRUE(tripled);
     const engine::Ref<DailyBonusPopUp> held(popUp);
-    ASSERT_TRUE(
-        loop.stepUntil([&] { return held && held->popUpZoneStateLayout->activeState() == std::string("Prize"); },
-                       std::chrono::seconds(60)));
+    ASSERT_TRUE(spinToPrize(held));
     ASSERT_TRUE(screenshotWhenShown(prize.type == DailyBonusGiftType::Jackpot ? "daily_bonus_prize_jackpot"
                                                                               : "daily_bonus_prize_simple"));
 }
@@ -261,9 +266,7 @@ TEST_F(DailyBonusTest, TheTenthSpinEndsTheRouteAndTheButtonHides) {
     ASSERT_NE(popUp, nullptr);
     popUp->buyForCrystalsBtn->onClick();
     const engine::Ref<DailyBonusPopUp> held(popUp);
-    ASSERT_TRUE(
-        loop.stepUntil([&] { return held && held->popUpZoneStateLayout->activeState() == std::string("Prize"); },
-                       std::chrono::seconds(60)));
+    ASSERT_TRUE(spinToPrize(held));
     popUp->startButton->onClick();
     ASSERT_TRUE(loop.stepUntil([&] { return ended == 1; }));
     EXPECT_EQ(manager().getDailyBonusMode(), DailyBonusMode::NotAvailable);

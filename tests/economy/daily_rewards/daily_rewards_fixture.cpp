@@ -8,6 +8,7 @@
 #include "economy/energy/energy_manager.h"
 #include "economy/ladder/multiple_rewarded_video_manager.h"
 #include "economy/wallet/booster_manager.h"
+#include "platform/render/headless_backend.h"
 
 namespace bw::test {
 
@@ -23,6 +24,13 @@ void dropFeatureManagers() {
 }  // namespace
 
 DailyRewardsFixture::DailyRewardsFixture() {
+    // The screens are drawn with the packaged pictures.
+    ui.reset();
+    render::RendererOptions options;
+    options.spriteRoot = BW_SOURCE_DATA_DIR;
+    renderer =
+        std::make_unique<render::Renderer>(std::make_unique<render::HeadlessBackend>(1080, 1920), std::move(options));
+    ui = std::make_unique<ui::UiSystem>(loop.engine, *renderer);
     dropFeatureManagers();
     registerDailyRewardScenes(loop.engine.scenes());
     for (const char* key :

@@ -87,6 +87,7 @@ TEST_F(LadderTest, ThePopUpShowsTheGiftThenCollectsThePrizesAndReopens) {
     EXPECT_EQ(popUp->lastReward().size(), 1u);
     const engine::Ref<MultipleRewardedVideoPopUp> held(popUp);
     ASSERT_TRUE(loop.stepUntil([&] { return held && held->giftAnimEnded(); }));
+    loop.step(2);
     ASSERT_TRUE(screenshot("ladder_rewarding"));
     popUp->rewardsButton->onClick();
     ASSERT_TRUE(loop.stepUntil([&] {

@@ -24,8 +24,8 @@ namespace bw {
 
 namespace {
 
-constexpr float kFirstRowY = 600.0f;
-constexpr float kRowStep = 150.0f;
+constexpr float kFirstRowY = 530.0f;
+constexpr float kRowStep = 145.0f;
 constexpr int kRowWidth = 900;
 constexpr int kRowHeight = 136;
 constexpr int kIconSize = 110;

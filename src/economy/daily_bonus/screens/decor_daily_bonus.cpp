@@ -69,7 +69,7 @@ void buildDay(engine::GameObject& parent, DecorDailyBonusPopUp& popUp, float x, 
     auto* item = object.addComponent<BonusPopUpItem>();
     engine::GameObject& marked = placeObject("Marked", object, 0.0f, 0.0f);
     addBlock(marked, kDayWidth, kDayHeight, kMarked, 4);
-    addBlock(placeObject("Check", marked, 95.0f, 130.0f), 80, 80, kWhite, 7).setSprite(kCheck);
+    addBlock(placeObject("Check", marked, 105.0f, -135.0f), 70, 70, kWhite, 7).setSprite(kCheck);
     engine::GameObject& today = placeObject("Highlighted", object, 0.0f, 0.0f);
     addBlock(today, kDayWidth, kDayHeight, kToday, 4);
     engine::GameObject& later = placeObject("Unknown", object, 0.0f, 0.0f);

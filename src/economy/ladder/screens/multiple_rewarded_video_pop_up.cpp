@@ -292,7 +292,10 @@ void MultipleRewardedVideoPopUp::updateMode(PopUpMode mode) {
             if (ui::Label* percents = percentsLabel.get())
                 percents->setText(std::to_string(std::lround(value * 100.0f)) + "%");
             if (BackwardTimer* countdown = timerReset.get()) {
-                if (manager.eventInfo().startTime.isTimeSet()) countdown->startTimer(manager.getEndTime());
+                // Before the first video no cycle runs and nothing counts down.
+                const bool running = manager.eventInfo().startTime.isTimeSet();
+                countdown->gameObject().setActive(running);
+                if (running) countdown->startTimer(manager.getEndTime());
             }
             break;
         }
