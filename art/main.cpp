@@ -11,6 +11,7 @@
 #include "map_art.h"
 #include "overlay_art.h"
 #include "panel_art.h"
+#include "reward_art.h"
 #include "story_art.h"
 
 namespace {
@@ -55,6 +56,12 @@ int main(int argc, char** argv) {
         bw::art::AtlasSheet panelIcons("panel_icons", kCellSize, 4);
         bw::art::addPanelIcons(panelIcons, kCellSize);
         panelIcons.write(out);
+        bw::art::AtlasSheet rewards("daily_rewards", 2 * kCellSize, 4);
+        bw::art::addDailyRewardPictures(rewards, 2 * kCellSize);
+        rewards.write(out);
+        bw::art::AtlasSheet achievements("achievement_icons", kCellSize, 4);
+        bw::art::addAchievementIcons(achievements, kCellSize);
+        achievements.write(out);
         bw::art::AtlasSheet portraits("portraits", 2 * kCellSize, 3);
         bw::art::addPortraits(portraits, 2 * kCellSize);
         bw::art::addTaskPortraits(portraits, 2 * kCellSize);

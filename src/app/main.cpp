@@ -2,6 +2,7 @@
 #include "board_screen/scene/merge_level_scene.h"
 #include "board_screen/tutorials/tutorial_manager.h"
 #include "display.h"
+#include "economy/daily_bonus/screens/daily_reward_scenes.h"
 #include "economy/currency_views/economy_screens.h"
 #include "economy/energy/energy_pop_up.h"
 #include "economy/gifts/chest_coins_pop_up.h"
@@ -84,6 +85,7 @@ void installGame(bw::engine::Engine& engine) {
     bw::GameStorePopUp::registerScene(engine.scenes());
     bw::RewardedVideoPopUp::registerScene(engine.scenes());
     bw::registerEconomyScreens(engine.scenes());
+    bw::registerDailyRewardScenes(engine.scenes());
     bw::MergeLevelScene::registerScene(engine.scenes(), engine.templates());
     bw::GlobalIconStorage::registerTemplates(engine.templates());
     bw::MapConfig::registerTemplates(engine.templates());

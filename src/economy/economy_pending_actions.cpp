@@ -1,5 +1,6 @@
 #include "economy/economy_pending_actions.h"
 
+#include "economy/daily_bonus/player_daily_bonus.h"
 #include "economy/energy/energy_actions.h"
 #include "economy/levels/experience_lock_save_action.h"
 #include "economy/offers/player_daily_deals.h"
@@ -38,6 +39,7 @@ void registerEconomyActions(PendingActionRegistry& registry) {
     registerFromParams<UpdateSaleHistoryAction>(registry, UpdateSaleHistoryAction::kActionId);
     registerFromParams<UpdateDailyDealsAction>(registry, UpdateDailyDealsAction::kActionId);
     registerFromParams<DailyRewardedVideoAction>(registry, DailyRewardedVideoAction::kActionId);
+    registerFromParams<DailyBonusRewardAction>(registry, DailyBonusRewardAction::kActionId);
 }
 
 }  // namespace bw

@@ -159,10 +159,9 @@ void ChooseLevelScene::initButtons() {
         });
     }
     TaskPopUp::showTaskIcon(*this);
-    // The friends, promo and wheel features are off in this build.
+    // The friends and promo features are off in this build; the wheel's button follows its mode (a town button).
     if (farmFriendsButton) farmFriendsButton->gameObject().setActive(false);
     if (promoButton) promoButton->gameObject().setActive(false);
-    if (wheelButton) wheelButton->gameObject().setActive(false);
     if (TopPanel* panel = topPanel.get()) panel->follow(*this);
 }
 

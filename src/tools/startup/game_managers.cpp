@@ -13,12 +13,17 @@
 #include "content/tasks/world_task_controller.h"
 #include "economy/currency_views/economy_screens.h"
 #include "economy/energy/energy_manager.h"
-#include "economy/levels/achievements_manager.h"
+#include "economy/achievements/achievement_services.h"
+#include "economy/achievements/achievements_manager.h"
+#include "economy/achievements/screens/achievement_pop_ups.h"
 #include "economy/levels/api_level.h"
 #include "economy/levels/experience_lock_manager.h"
 #include "economy/levels/experience_manager.h"
 #include "economy/levels/level_manager.h"
-#include "economy/rewards/daily_bonus_manager.h"
+#include "economy/daily_bonus/daily_bonus_manager.h"
+#include "economy/daily_bonus/screens/daily_bonus_route.h"
+#include "economy/daily_bonus/screens/decor_daily_bonus.h"
+#include "economy/ladder/screens/multiple_rewarded_video_pop_up.h"
 #include "economy/sales/sale_manager.h"
 #include "economy/store/daily_deals_manager.h"
 #include "economy/store/game_store_route.h"
@@ -39,6 +44,8 @@
 #include "events/tournament/weekend_tournament_manager.h"
 #include "events/travel/travel_world_event_manager.h"
 #include "events/treasure_chest/treasure_chest_event_manager.h"
+#include "map/choose_level_scene.h"
+#include "map/town_scene/friend_visit_scene.h"
 #include "map/town_scene/town_scene_components.h"
 #include "map/town_scene/town_task_services.h"
 #include "platform/engine/log.h"
@@ -241,6 +248,30 @@ void provideEconomy() {
     };
 }
 
+bool isTown(GameScene& scene) {
+    return dynamic_cast<ChooseLevelScene*>(&scene) != nullptr;
+}
+
+// The wheel, the decor daily bonus, the five-video ladder and the achievements over the town.
+void provideDailyRewards(TownSceneComponents& town) {
+    DailyBonusTown::current().wheelButton = [](GameScene& scene) -> GGButton* {
+        auto* chooseLevel = dynamic_cast<ChooseLevelScene*>(&scene);
+        return chooseLevel ? chooseLevel->wheelButton.get() : nullptr;
+    };
+    DecorDailyBonusTown::current().isTownScene = isTown;
+    MultipleRewardedVideoRoute::isTownScene() = isTown;
+    AchievementServices::current().visitedFriendOf = [](GameScene& scene) -> std::optional<std::string> {
+        auto* visit = dynamic_cast<FriendVisitScene*>(&scene);
+        if (!visit || !visit->params().friendPlayer) return std::nullopt;
+        return visit->params().friendPlayer->fullId;
+    };
+    town.buttons.emplace_back([](ChooseLevelScene& scene) { DailyBonusRoute::miniRouteDefault(&scene); });
+    town.setLaunchStep(TownLaunchStep::DailyBonus, &DailyBonusRoute::miniRouteAutoOpenPopUp);
+    town.setLaunchStep(TownLaunchStep::DecorDailyBonus, &DecorDailyBonusRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::DecorDailyBonusOffer, &DecorDailyBonusOfferRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::MultipleRewardedVideo, &MultipleRewardedVideoRoute::miniRoute);
+}
+
 // The town's task services and the launch steps whose subsystems are built; the others pass on.
 void provideTown() {
     TownTaskServices::install();
@@ -250,6 +281,7 @@ void provideTown() {
     town.setLaunchStep(TownLaunchStep::SocialLogin, [](GameScene*, MiniRouteParams&, CallbackVoid next) {
         SocialLoginRoute::miniRoute(std::move(next));
     });
+    provideDailyRewards(town);
 }
 
 }  // namespace

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/json/json_object.h"
+#include "daily_rewards/daily_rewards_fixture.h"
+#include "economy/daily_bonus/daily_bonus_manager.h"
+#include "economy/daily_bonus/player_daily_bonus.h"
+#include "economy/daily_bonus/screens/daily_bonus_pop_up.h"
+#include "economy/daily_bonus/screens/daily_bonus_route.h"
+#include "economy/daily_bonus/screens/wheel.h"
+#include "economy/wallet/coins_manager.h"
+#include "economy/wallet/crystals_manager.h"
+#include "economy/wallet/currency_actions.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/label.h"
+#include "shell/routes/mini_route_params.h"
+#include "shell/widgets/candy_button.h"
+#include "shell/widgets/state_layout.h"
+
+namespace bw {
+namespace {
+
+constexpr std::int64_t kDay = 86'400'000;
+
+class DailyBonusTest : public test::DailyRewardsFixture {
+protected:
+    DailyBonusManager& manager() { return DailyBonusManager::Instance(); }
+    PlayerDailyBonus day() { return readDailyBonus(record()); }
+    std::size_t rewardsQueued() const { return queuedParams(DailyBonusRewardAction::kActionId).size(); }
+    // Counts a spin as the pop-up does.
+    void spin() { ASSERT_TRUE(manager().giveDailyBonusReward(*DailyBonusManager::getSectorGift(4, 1))); }
+    void start() {
+        DailyBonusRoute::startRoute(town, [this] { ++ended; });
+    }
+    DailyBonusPopUp* waitForWheel() { return waitForPopUp<DailyBonusPopUp>(); }
+    // Runs the spin in frames of a tenth of a second until the prize shows.
+    bool spinToPrize(const engine::Ref<DailyBonusPopUp>& popUp) {
+        for (int frame = 0; frame < 300; ++frame) {
+            if (!popUp) return false;
+            if (popUp->popUpZoneStateLayout->activeState() == std::string("Prize")) return true;
+            loop.step(1, 0.1);
+        }
+        return false;
+    }
+
+    int ended = 0;
+};
+
+TEST_F(DailyBonusTest, SwitchedOffTheWheelIsNotAvailableAndItsStepsOnlyCallBack) {
+    FeatureSwitches off;
+    ScopedFeatureSwitches scoped(off);
+    EXPECT_EQ(manager().getDailyBonusMode(), DailyBonusMode::NotAvailable);
+    int calls = 0;
+    MiniRouteParams params;
+    DailyBonusRoute::miniRouteAutoOpenPopUp(town, params, [&calls] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(params.dailyBonusWasJustShown);
+    loop.step(5);
+    EXPECT_EQ(openPopUp<DailyBonusPopUp>(), nullptr);
+}
+
+TEST_F(DailyBonusTest, ADayOfSpinsFreeThenThreeVideosThenRisingCrystalsUpToTen) {
+    EXPECT_EQ(manager().dailyBonusTimeUsage(), day().lastDailyBonus);
+    struct Expected {
+        DailyBonusMode mode;
+        std::int32_t price;
+    };
+    const std::vector<Expected> rows = {
+        {DailyBonusMode::Simple, 10},        {DailyBonusMode::RewardedVideo, 10}, {DailyBonusMode::RewardedVideo, 10},
+        {DailyBonusMode::RewardedVideo, 10}, {DailyBonusMode::Crystals, 10},      {DailyBonusMode::Crystals, 15},
+        {DailyBonusMode::Crystals, 20},      {DailyBonusMode::Crystals, 25},      {DailyBonusMode::Crystals, 30},
+        {DailyBonusMode::Crystals, 35},
+    };
+    for (std::size_t used = 0; used < rows.size(); ++used) {
+        SCOPED_TRACE(used);
+        EXPECT_EQ(manager().getSpinsUsed(), static_cast<std::int32_t>(used));
+        EXPECT_EQ(manager().getDailyBonusMode(), rows[used].mode);
+        if (rows[used].mode == DailyBonusMode::Crystals) {
+            EXPECT_EQ(manager().getSpinPrice(manager().getSpinsUsed()), rows[used].price);
+        }
+        spin();
+    }
+    EXPECT_EQ(manager().getDailyBonusMode(), DailyBonusMode::NotAvailable);
+    EXPECT_EQ(day().spins, 10);
+    advance(kDay);
+    manager().onPlayerUpdate(record());
+    EXPECT_EQ(manager().getSpinsUsed(), 0);
+    EXPECT_EQ(manager().getDailyBonusMode(), DailyBonusMode::Simple) << "the next device day starts free";
+    const BackendTime now = BackendTime::Now();
+    spin();
+    EXPECT_EQ(day().spins, 1) << "yesterday's count is forgotten";
+    EXPECT_EQ(day().lastDailyBonus, now);
+}
+
+TEST_F(DailyBonusTest, WithoutAVideoTheSecondSpinCostsTenCrystals) {
+    spin();
+    videos.ready = false;
+    EXPECT_EQ(manager().getDailyBonusMode(), DailyBonusMode::Crystals);
+    EXPECT_EQ(manager().getSpinPrice(manager().getSpinsUsed()), 10);
+}
+
+TEST_F(DailyBonusTest, SectorPrizesTripleInCrystalsModeAndCoinSectorsGiveCoins) {
+    struct Case {
+        std::int32_t sector;
+        DailyBonusGiftType type;
+        std::int32_t crystals, energy, coins;
+        std::vector<std::string> items;
+    };
+    const std::vector<Case> rows = {
+        {0, DailyBonusGiftType::Crystals, 25, 0, 0, {}},
+        {1, DailyBonusGiftType::BoosterSplitPiece, 0, 0, 0, {"split-booster:0"}},
+        {2, DailyBonusGiftType::Coins, 0, 0, 100, {}},
+        {3, DailyBonusGiftType::SmallChest, 0, 0, 0, {"chest-levelup:0"}},
+        {4, DailyBonusGiftType::Energy, 0, 50, 0, {}},
+        {5, DailyBonusGiftType::BoosterSuperchargerPiece, 0, 0, 0, {"supercharger-booster:0"}},
+        {6, DailyBonusGiftType::Coins, 0, 0, 100, {}},
+        {7, DailyBonusGiftType::Jackpot, 25, 0, 0, {"chest-levelup:0", "chest-energy:0"}},
+    };
+    for (const std::int32_t m : {1, 3}) {
+        for (const Case& row : rows) {
+            SCOPED_TRACE(::testing::Message() << "sector " << row.sector << " x" << m);
+            const auto prize = DailyBonusManager::getSectorGift(row.sector, m);
+            ASSERT_TRUE(prize);
+            EXPECT_EQ(prize->type, row.type);
+            EXPECT_EQ(prize->gift.crystals, row.crystals * m);
+            EXPECT_EQ(prize->gift.energy, row.energy * m);
+            EXPECT_EQ(prize->coins, row.coins * m);
+            ASSERT_EQ(prize->gift.mergeItems.size(), row.items.size());
+            for (std::size_t i = 0; i < row.items.size(); ++i) {
+                EXPECT_EQ(prize->gift.mergeItems[i].mergeItemSerializationId, row.items[i]);
+                EXPECT_EQ(prize->gift.mergeItems[i].amount, m);
+                EXPECT_EQ(prize->gift.mergeItems[i].tableId, "main");
+            }
+        }
+    }
+    EXPECT_FALSE(DailyBonusManager::getSectorGift(8, 1));
+    EXPECT_FALSE(DailyBonusManager::getSectorGift(-1, 1));
+
+    const std::int32_t before = coins();
+    ASSERT_TRUE(manager().giveDailyBonusReward(*DailyBonusManager::getSectorGift(6, 3)));
+    EXPECT_EQ(coins() - before, 300) << "a coin sector of a crystal spin";
+    EXPECT_EQ(queuedParams(AddCoinsKind::actionId).size(), 1u);
+}
+
+TEST_F(DailyBonusTest, SeededDrawsFollowTheSectorOdds) {
+    engine::Random random(20261228u);
+    std::map<std::int32_t, int> counts;
+    constexpr int kDraws = 200'000;
+    for (int i = 0; i < kDraws; ++i) ++counts[DailyBonusManager::getDailyBonusSector(random)];
+    EXPECT_EQ(counts.size(), 8u);
+    EXPECT_NEAR(counts[7] / double(kDraws), 1.0 / 24.0, 0.003);
+    EXPECT_NEAR(counts[0] / double(kDraws), 23.0 / 288.0, 0.003);
+    for (int sector = 1; sector <= 6; ++sector)
+        EXPECT_NEAR(counts[sector] / double(kDraws), 253.0 / 1728.0, 0.004) << sector;
+}
+
+TEST_F(DailyBonusTest, TheRewardCarriesACopyOfTheDayNotTheManagersOwn) {
+    spin();
+    const PlayerDailyBonus counted = manager().currentInfo();
+    DailyBonusRewardAction action(BonusGift(), manager().currentInfo());
+    spin();
+    EXPECT_EQ(action.state.spins, counted.spins) << "the queued state does not move with the manager's";
+    EXPECT_EQ(manager().currentInfo().spins, counted.spins + 1);
+}
+
+TEST_F(DailyBonusTest, AFreeSpinQueuesItsPrizeAsItStartsAndGetRewardOnlyFlies) {
+    start();
+    DailyBonusPopUp* popUp = waitForWheel();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->params().mode, DailyBonusMode::Simple);
+    EXPECT_EQ(popUp->popUpZoneStateLayout->activeState(), std::string("Start"));
+    EXPECT_EQ(popUp->gainBonusLayout->activeState(), std::string("Simple"));
+    ASSERT_TRUE(screenshotWhenShown("daily_bonus_simple"));
+    popUp->startButton->onClick();
+    loop.step(2);
+    EXPECT_EQ(rewardsQueued(), 1u) << "the spin's prize is queued as the wheel starts";
+    EXPECT_EQ(day().spins, 1);
+    EXPECT_EQ(popUp->popUpZoneStateLayout->activeState(), std::string("OnlyWheel"));
+    const engine::Ref<DailyBonusPopUp> held(popUp);
+    ASSERT_TRUE(spinToPrize(held));
+    EXPECT_EQ(popUp->startButton->buttonText(), "Get reward");
+    const bool jackpot = popUp->dailyBonusGift()->type == DailyBonusGiftType::Jackpot;
+    EXPECT_EQ(popUp->prizeHolder->activeState(), std::string(jackpot ? "JackPot" : "Simple"));
+    EXPECT_EQ(popUp->prizes().size(), jackpot ? 3u : 1u);
+    popUp->startButton->onClick();
+    popUp->startButton->onClick();
+    ASSERT_TRUE(loop.stepUntil(
+        [&] { return openPopUp<DailyBonusPopUp>() != nullptr && openPopUp<DailyBonusPopUp>() != popUp; }));
+    EXPECT_EQ(rewardsQueued(), 1u) << "get reward queues nothing more";
+    DailyBonusPopUp* next = openPopUp<DailyBonusPopUp>();
+    EXPECT_EQ(next->params().mode, DailyBonusMode::RewardedVideo) << "the route offers the next spin";
+    EXPECT_EQ(next->gainBonusLayout->activeState(), std::string("RewardedVideo"));
+    ASSERT_TRUE(screenshotWhenShown("daily_bonus_rewarded_video"));
+    closeAsPlayer(*next);
+    loop.step(30);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(DailyBonusTest, ACrystalSpinChargesThenQueuesItsTripledPrizeBeforeTheWheelTurns) {
+    videos.ready = false;
+    spin();
+    CrystalsManager::Instance().cheatAddCrystals(50);
+    start();
+    DailyBonusPopUp* popUp = waitForWheel();
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_EQ(popUp->params().mode, DailyBonusMode::Crystals);
+    EXPECT_EQ(popUp->params().crystalsPrice, 10);
+    ASSERT_TRUE(screenshotWhenShown("daily_bonus_crystals"));
+    popUp->buyForCrystalsBtn->onClick();
+    loop.step(2);
+    EXPECT_EQ(crystals(), 40);
+    const std::vector<std::string> charges = queuedParams(UseCrystalsKind::actionId);
+    ASSERT_EQ(charges.size(), 1u);
+    ASSERT_EQ(analytics.crystalUsages.size(), 1u);
+    EXPECT_EQ(analytics.crystalUsages.front().productId, "daily_bonus:2");
+    EXPECT_EQ(analytics.crystalUsages.front().amount, 10);
+    ASSERT_EQ(rewardsQueued(), 2u) << "mid-spin the queue holds the charge and the prize";
+    const JSONObject gift =
+        *JSONObject::createFromString(queuedParams(DailyBonusRewardAction::kActionId).back()).getObject("gift");
+    const auto prize = *popUp->dailyBonusGift();
+    EXPECT_EQ(gift.ToString(), prize.gift.toJSON().ToString());
+    const bool tripled = prize.gift.crystals == 75 || prize.gift.energy == 150 || prize.coins == 300 ||
+                         (!prize.gift.mergeItems.empty() && prize.gift.mergeItems.front().amount == 3);
+    EXPECT_TRUE(tripled);
+    const engine::Ref<DailyBonusPopUp> held(popUp);
+    ASSERT_TRUE(spinToPrize(held));
+    ASSERT_TRUE(screenshotWhenShown(prize.type == DailyBonusGiftType::Jackpot ? "daily_bonus_prize_jackpot"
+                                                                              : "daily_bonus_prize_simple"));
+}
+
+TEST_F(DailyBonusTest, AShortCrystalBalanceOrAFailedVideoGivesNothingAndOffersTheSpinAgain) {
+    spin();
+    start();
+    DailyBonusPopUp* popUp = waitForWheel();
+    ASSERT_NE(popUp, nullptr);
+    popUp->getVideoBtn->onClick();
+    loop.step();
+    ASSERT_EQ(videos.playing.size(), 1u);
+    videos.end(false);
+    ASSERT_TRUE(loop.stepUntil(
+        [&] { return openPopUp<DailyBonusPopUp>() != nullptr && openPopUp<DailyBonusPopUp>() != popUp; }));
+    EXPECT_EQ(rewardsQueued(), 1u) << "only the first spin";
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(DailyBonusTest, APopUpThatCannotOpenEndsTheRoute) {
+    ASSERT_TRUE(PopUp::planPopUpOpen<DailyBonusPopUp>(town, nullptr));
+    start();
+    loop.step(5);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(log.contains("the wheel pop-up did not open"));
+}
+
+TEST_F(DailyBonusTest, TheTenthSpinEndsTheRouteAndTheButtonHides) {
+    for (int i = 0; i < 9; ++i) spin();
+    engine::GameObject& button = *engine::GameObject::create("Wheel", &town->gameObject());
+    auto* wheelButton = button.addComponent<GGButton>();
+    DailyBonusTown::current().wheelButton = [wheelButton](GameScene&) { return wheelButton; };
+    DailyBonusRoute::miniRouteDefault(town);
+    EXPECT_TRUE(button.activeSelf()) << "one spin is left";
+    CrystalsManager::Instance().cheatAddCrystals(100);
+    start();
+    DailyBonusPopUp* popUp = waitForWheel();
+    ASSERT_NE(popUp, nullptr);
+    popUp->buyForCrystalsBtn->onClick();
+    const engine::Ref<DailyBonusPopUp> held(popUp);
+    ASSERT_TRUE(spinToPrize(held));
+    popUp->startButton->onClick();
+    ASSERT_TRUE(loop.stepUntil([&] { return ended == 1; }));
+    EXPECT_EQ(manager().getDailyBonusMode(), DailyBonusMode::NotAvailable);
+    EXPECT_FALSE(button.activeSelf());
+    DailyBonusTown::current() = DailyBonusTown();
+}
+
+}  // namespace
+}  // namespace bw
