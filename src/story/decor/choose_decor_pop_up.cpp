@@ -83,9 +83,12 @@ void ChooseDecorPopUp::createPopUp(GameScene* parent, std::shared_ptr<ChooseDeco
 std::shared_ptr<ChooseDecorRoute> ChooseDecorPopUp::startChooseDecor(GameScene* parent,
                                                                      ChooseDecorRouteBase::Params args,
                                                                      CallbackVoid callback) {
-    return ChooseDecorRoute::startChooseDecore(std::move(args), std::move(callback), [parent](ChooseDecorRoute& route) {
-        createPopUp(parent, std::static_pointer_cast<ChooseDecorRouteBase>(route.shared_from_this()), nullptr);
-    });
+    return ChooseDecorRoute::startChooseDecore(std::move(args), std::move(callback),
+                                               [parent](ChooseDecorRoute& route) { openForRoute(parent, route); });
+}
+
+void ChooseDecorPopUp::openForRoute(GameScene* parent, ChooseDecorRoute& route) {
+    createPopUp(parent, std::static_pointer_cast<ChooseDecorRouteBase>(route.shared_from_this()), nullptr);
 }
 
 void ChooseDecorPopUp::init(std::shared_ptr<ChooseDecorRouteBase> route) {

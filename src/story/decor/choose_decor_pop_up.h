@@ -80,6 +80,8 @@ public:
     // the route then ends as a teardown would end it).
     static void createPopUp(GameScene* parent, std::shared_ptr<ChooseDecorRouteBase> route,
                             Callback<ChooseDecorPopUp> callback);
+    // The strip of a started main-world route over `parent`.
+    static void openForRoute(GameScene* parent, ChooseDecorRoute& route);
     // The main world's decor choice over `parent`: starts the route and opens its strip.
     static std::shared_ptr<ChooseDecorRoute> startChooseDecor(GameScene* parent, ChooseDecorRouteBase::Params args,
                                                               CallbackVoid callback);

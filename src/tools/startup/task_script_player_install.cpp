@@ -4,7 +4,12 @@
 #include "characters/script/task_script_player_seam.h"
 #include "characters/script/tasks_action_viewer.h"
 #include "characters/script/tasks_action_viewer_layout.h"
+#include "characters/script/town_script_hooks.h"
+#include "map/data/ser_group.h"
+#include "map/town_scene/map_decor_group.h"
+#include "map/town_scene/town_dialogues.h"
 #include "map/town_scene/town_scene_components.h"
+#include "story/decor/choose_decor_pop_up.h"
 
 namespace bw {
 
@@ -18,6 +23,19 @@ void installTaskScriptPlayer() {
     };
     static CurrentTaskScriptPlayer seam;
     TaskScriptPlayerSeam::install(&seam);
+    TownScriptHooks::installDecorChoice({
+        .group = [](WorldRenderer& renderer, SerGroup& group) -> std::shared_ptr<IDecorMapGroup> {
+            if (!group.statesGroupId) return nullptr;
+            return std::make_shared<MapDecorGroup>(renderer, *group.statesGroupId);
+        },
+        // Without a town to show it over, the strip does not open and the route ends as a teardown ends it.
+        .popUp =
+            [](ChooseDecorRoute& route) {
+                TownDialogues* town = TownDialogues::current();
+                ChooseDecorPopUp::openForRoute(town ? town->scene() : nullptr, route);
+            },
+        .holiday = {},
+    });
 }
 
 }  // namespace bw
