@@ -5,6 +5,7 @@
 #include "economy/energy/energy_manager.h"
 #include "platform/engine/log.h"
 #include "services/ads/game_rewarded_video.h"
+#include "tools/startup/game_tutorials.h"
 
 namespace bw {
 
@@ -18,6 +19,10 @@ constexpr std::int32_t kUnlimitedEnergyParameter = -100;
 void EnergyRouteServicesBridge::install() {
     static EnergyRouteServicesBridge services;
     EnergyRouteServices::install(&services);
+}
+
+IFreeEnergyTutorial* EnergyRouteServicesBridge::freeEnergyTutorial() {
+    return GameTutorials::freeEnergyTutorial();
 }
 
 void EnergyRouteServicesBridge::showRewardedVideo(std::int32_t amount,
