@@ -61,7 +61,6 @@ public:
     void setDuplicateAllowed(bool allowed);
     void setNextSpeedUpFree(bool free) { nextSpeedUpFree_ = free; }
     bool nextSpeedUpFree() const { return nextSpeedUpFree_; }
-    bool buttonsDisabled() const { return isButtonsDisabled_; }
     void setNextDuplicateFree(bool free) { nextDuplicateFree_ = free; }
     bool nextDuplicateFree() const { return nextDuplicateFree_; }
     MergeInfoActions::DuplicateBoosterLayout duplicateLayout() const { return duplicateLayout_; }
