@@ -64,6 +64,11 @@ const MergeTablePricing* pricingOf(const MergeBasicAnimation* view) {
 
 }  // namespace
 
+std::function<void(MergeInfoPanelView&, const MergeCellContent&)>& MergeInfoPanelView::layoutLessons() {
+    static std::function<void(MergeInfoPanelView&, const MergeCellContent&)> lessons;
+    return lessons;
+}
+
 void MergeInfoPanelView::init(MergeInputHandler& inputHandler) {
     inputHandler_ = &inputHandler;
     const engine::Ref<MergeInfoPanelView> self(this);
@@ -123,6 +128,10 @@ void MergeInfoPanelView::updateAvailableActions(const MergeCellContent& content,
     }
     actions_ = MergeInfoActions::choose(content, itemInfo, inputs);
     showActions();
+    if (actions_.announced) {
+        layoutSubject.setValue(actions_.layout);
+        if (const auto& lessons = layoutLessons()) lessons(*this, content);
+    }
     const auto layout = MergeInfoActions::duplicateLayout(itemInfo.boosterDuplicate, nextDuplicateFree_);
     std::int32_t price = 0;
     if (layout == MergeInfoActions::DuplicateBoosterLayout::ForCrystals && pricing != nullptr &&

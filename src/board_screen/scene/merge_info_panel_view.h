@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "board_screen/item_info/merge_item_info_button.h"
 #include "board_screen/scene/fade_in_out_label.h"
 #include "board_screen/scene/merge_info_actions.h"
+#include "core/subjects/behavior_subject_enum.h"
 #include "economy/wallet/referer_category.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -43,6 +45,13 @@ public:
     // The board view, to know whether the selected content's widget is flying.
     engine::Ref<MergeBasicAnimation> boardView;
 
+    // The panel's own lessons, tried after each layout given to layoutSubject; the tutorials install them.
+    static std::function<void(MergeInfoPanelView&, const MergeCellContent&)>& layoutLessons();
+
+    // The last chosen action layout the tutorials watch; idle, undo, sale, bubble and unblock layouts are
+    // not given to it.
+    BehaviorSubjectEnum<ActionsLayout> layoutSubject{ActionsLayout::NoActions};
+
     void init(MergeInputHandler& inputHandler) override;
     void setDescriptionHowToPlay() override;
     void setDescriptionUndo() override;
@@ -54,6 +63,7 @@ public:
     // While disabled, lets the duplicate button work; ignored while enabled.
     void setDuplicateAllowed(bool allowed);
     void setNextSpeedUpFree(bool free) { nextSpeedUpFree_ = free; }
+    bool nextSpeedUpFree() const { return nextSpeedUpFree_; }
     void setNextDuplicateFree(bool free) { nextDuplicateFree_ = free; }
     bool nextDuplicateFree() const { return nextDuplicateFree_; }
     MergeInfoActions::DuplicateBoosterLayout duplicateLayout() const { return duplicateLayout_; }

@@ -179,6 +179,11 @@ void MergeLevelScene::initTasksView() {
     tasksView->init(*context(), params_.taskController, *manager_);
 }
 
+std::function<bool(MergeGameRunner&)>& MergeLevelScene::firstLesson() {
+    static std::function<bool(MergeGameRunner&)> lesson;
+    return lesson;
+}
+
 void MergeLevelScene::onStartBeforeVisible() {
     engine::SceneManager& scenes = engine::Engine::current().scenes();
     for (const LoadingSceneStyle style : {LoadingSceneStyle::Loading, LoadingSceneStyle::LoadingLevel}) {
@@ -194,7 +199,8 @@ void MergeLevelScene::onStartFullyVisible() {
                                     [music = Sound_BackgroundLevel] { SoundManager::playBackgroundMusic(music); });
     if (!manager_ || !manager_->isRunning()) return;
     manager_->performInitialActions();
-    manager_->startTutorials();
+    const std::function<bool(MergeGameRunner&)>& lesson = firstLesson();
+    if (!manager_->features().mainTutorials || !lesson || !lesson(*manager_)) manager_->startTutorials();
     manager_->signalDisplayInGameRoutes().subscribe(context(), [this] { showInGameRoutes(nullptr); });
     ExperienceUpgradePopUpRoute::registerOnScene(*this);
 }

@@ -66,6 +66,10 @@ public:
     // The toasts of a scene laid out like this one, rising from below the top panel.
     static ToastViewer& addToastViewer(engine::GameObject& root);
 
+    // The board's first lesson, tried once the scene is fully visible on a board with the main tutorials;
+    // true when it started. The tutorials install it at start-up.
+    static std::function<bool(MergeGameRunner&)>& firstLesson();
+
     void init(Params args);
     const Params& params() const { return params_; }
     MergeGameRunner* gameRunner() const { return manager_.get(); }

@@ -3,23 +3,27 @@
 #include "board/game/merge_game_runner.h"
 #include "board_screen/rendering/cloud_renderer.h"
 #include "board_screen/rendering/i_rendering_api.h"
+#include "board_screen/scene/merge_info_panel_view.h"
 #include "board_screen/scene/merge_level_scene.h"
 #include "board_screen/scene/table_content_view.h"
+#include "board_screen/tutorials/board_tutorials_logic.h"
 #include "board_screen/tutorials/tutorial_progress.h"
+#include "core/translation/translation.h"
 #include "platform/engine/game_object.h"
 
 namespace bw {
 
 namespace {
 
-IScreenRenderingApi* screenOf(MergeGameRunner& runner) {
-    return runner.isRunning() ? dynamic_cast<IScreenRenderingApi*>(&runner.renderingApi()) : nullptr;
+IScreenRenderingApi* screenOf(MergeGameRunner& runner, const std::weak_ptr<const bool>& alive) {
+    if (alive.expired() || !runner.isRunning()) return nullptr;
+    return dynamic_cast<IScreenRenderingApi*>(&runner.renderingApi());
 }
 
 }  // namespace
 
 MergeLevelTutorial::MergeLevelTutorial(MergeGameRunner& gameRunner, TutorialProgress& tutorialProgress)
-    : gameRunner_(gameRunner), tutorialProgress_(tutorialProgress) {}
+    : gameRunner_(gameRunner), tutorialProgress_(tutorialProgress), sessionAlive_(gameRunner.aliveToken()) {}
 
 MergeLevelTutorial::~MergeLevelTutorial() {
     context_.unsubscribeAll();
@@ -30,8 +34,34 @@ MergeInputHandler& MergeLevelTutorial::inputHandler() const {
     return gameRunner_.inputHandler();
 }
 
+bool MergeLevelTutorial::sessionRunning() const {
+    return !sessionAlive_.expired() && gameRunner_.isRunning();
+}
+
+MergeLevelScene* MergeLevelTutorial::boardScene() const {
+    IScreenRenderingApi* screen = screenOf(gameRunner_, sessionAlive_);
+    return screen ? screen->parentScene() : nullptr;
+}
+
+MergeInfoPanelView* MergeLevelTutorial::infoPanel() const {
+    MergeLevelScene* scene = boardScene();
+    return scene && scene->mergeAnimation ? scene->mergeAnimation->mergeInfoPanel.get() : nullptr;
+}
+
+BoardTutorialsLogic* MergeLevelTutorial::lessonsLogic() const {
+    return sessionRunning() ? dynamic_cast<BoardTutorialsLogic*>(&gameRunner_.tutorialsLogic()) : nullptr;
+}
+
+void MergeLevelTutorial::allowNoCells() {
+    if (sessionRunning()) inputHandler().setOnlyClickPoints(std::vector<Point>{});
+}
+
+float MergeLevelTutorial::girlYBelow(Point cell, std::int32_t dy) const {
+    return getWorldPositionOfPoint(Point(cell.x, cell.y + dy)).y;
+}
+
 float MergeLevelTutorial::cellSize() const {
-    const IScreenRenderingApi* screen = screenOf(gameRunner_);
+    const IScreenRenderingApi* screen = screenOf(gameRunner_, sessionAlive_);
     return screen ? static_cast<float>(screen->tableRenderingInfo().cellSize()) : 0.0f;
 }
 
@@ -51,7 +81,7 @@ void MergeLevelTutorial::onEnd() {
     tutorialStatus.fullTutorialSkipped();
     ended_ = true;
     addOverlay(nullptr);
-    const bool running = gameRunner_.isRunning();
+    const bool running = sessionRunning();
     if (running) inputHandler().setOnlyClickPoints(std::nullopt);
     unblockClouds();
     actionsOnEnd();
@@ -71,27 +101,39 @@ void MergeLevelTutorial::hideOverlay() {
 
 void MergeLevelTutorial::showMoveOverlay(Tutorial* overlay, const std::optional<MergeMove>& move) {
     addOverlay(overlay);
-    if (!gameRunner_.isRunning()) return;
+    if (!sessionRunning()) return;
     inputHandler().setOnlyClickPoints(move ? std::optional<std::vector<Point>>(move->getPoints()) : std::nullopt);
 }
 
 Tutorial& MergeLevelTutorial::createCircleOverlay(std::string_view text, const LevelTutorial::CircleConfig& circle,
                                                   const TutorialConfig& config) {
-    IScreenRenderingApi* screen = screenOf(gameRunner_);
+    IScreenRenderingApi* screen = screenOf(gameRunner_, sessionAlive_);
     MergeLevelScene* scene = screen ? screen->parentScene() : nullptr;
     if (!scene) throw std::logic_error("a board lesson's overlay needs its board scene");
     return LevelTutorial::createCircleOverlayStatic(scene->gameObject(), scene->sceneDepth(), text, circle, config);
 }
 
+Tutorial* MergeLevelTutorial::circleOverlay(std::string_view textKey, Vector2 centre, float radius,
+                                            const TutorialConfig& config) {
+    if (!boardScene()) return nullptr;
+    return &createCircleOverlay(Translation::_(textKey),
+                                LevelTutorial::CircleConfig::createCircle(centre.x, centre.y, radius), config);
+}
+
+Vector2 MergeLevelTutorial::sceneCentreOf(const engine::GameObject& object) const {
+    MergeLevelScene* scene = boardScene();
+    return scene ? LevelTutorial::getCenterPosition(scene->gameObject(), object) : Vector2();
+}
+
 engine::Vector3 MergeLevelTutorial::getWorldPositionOfPoint(Point point) const {
-    const IScreenRenderingApi* screen = screenOf(gameRunner_);
+    const IScreenRenderingApi* screen = screenOf(gameRunner_, sessionAlive_);
     if (!screen) return {};
     return screen->tableRenderingInfo().tablePointToRealWorldSpace(
         Vector2(static_cast<float>(point.x), static_cast<float>(point.y)));
 }
 
 Vector2 MergeLevelTutorial::calculateArrowPosition(Point point) const {
-    IScreenRenderingApi* screen = screenOf(gameRunner_);
+    IScreenRenderingApi* screen = screenOf(gameRunner_, sessionAlive_);
     MergeLevelScene* scene = screen ? screen->parentScene() : nullptr;
     if (!scene) return {};
     engine::Vector3 world = getWorldPositionOfPoint(point);
@@ -108,7 +150,7 @@ std::optional<HintPair> MergeLevelTutorial::getHintForItem(MergeGameRunner& game
 
 void MergeLevelTutorial::blockClouds() {
     auto blocker = std::make_unique<BlockGUI>();
-    IScreenRenderingApi* screen = screenOf(gameRunner_);
+    IScreenRenderingApi* screen = screenOf(gameRunner_, sessionAlive_);
     if (auto* view = screen ? dynamic_cast<TableContentView*>(&gameRunner_.tableRenderer()) : nullptr) {
         for (BoardCloudRenderer* cloud : view->getCloudRenderers()) {
             if (cloud && cloud->widget()) blocker->blockLayer(cloud->widget()->gameObject());

@@ -16,8 +16,11 @@
 
 namespace bw {
 
+class BoardTutorialsLogic;
 class MergeGameRunner;
+class MergeInfoPanelView;
 class MergeInputHandler;
+class MergeLevelScene;
 class TutorialProgress;
 
 // The step state of one run of a board lesson; never saved.
@@ -53,6 +56,11 @@ public:
     Tutorial* activeOverlay() const { return activeOverlay_.get(); }
     Tutorial& createCircleOverlay(std::string_view text, const LevelTutorial::CircleConfig& circle,
                                   const TutorialConfig& config);
+    // The circle overlay of a step: the translated text, the cut-out of `radius` around `centre` in the board
+    // scene's local space; none without a board scene.
+    Tutorial* circleOverlay(std::string_view textKey, Vector2 centre, float radius, const TutorialConfig& config);
+    // The centre of a widget in the board scene's local space.
+    Vector2 sceneCentreOf(const engine::GameObject& object) const;
 
     // The cell's centre in the board scene's local space.
     Vector2 calculateArrowPosition(Point point) const;
@@ -67,6 +75,16 @@ public:
 
     MergeInputHandler& inputHandler() const;
     float cellSize() const;
+    // While the board session the lesson runs in is alive and playing.
+    bool sessionRunning() const;
+    // The board scene showing the session, its info panel and its tutorials logic; none once gone.
+    MergeLevelScene* boardScene() const;
+    MergeInfoPanelView* infoPanel() const;
+    BoardTutorialsLogic* lessonsLogic() const;
+    // The board takes no cell input; lifted by the end sequence.
+    void allowNoCells();
+    // The world y of the cell `dy` rows below `cell`, where a cell step puts the guide.
+    float girlYBelow(Point cell, std::int32_t dy) const;
     TutorialProgress& tutorialProgress() const { return tutorialProgress_; }
     TutorialStatus tutorialStatus;
 
@@ -75,11 +93,25 @@ protected:
     virtual void actionsOnEnd() {}
     virtual void onEndAdditionalAction() {}
 
+    // The overlay's continue and skip presses run the handler on this lesson.
+    template <class T>
+    void onOverlayPress(Tutorial& overlay, void (T::*handler)()) {
+        const std::shared_ptr<T> lesson = self<T>();
+        overlay.signalContinueTutorialClick.addListener([lesson, handler] { ((*lesson).*handler)(); });
+        overlay.signalSkipTutorialClick.addListener([lesson, handler] { ((*lesson).*handler)(); });
+    }
+    // The lesson as its derived type, for the handlers that keep it alive.
+    template <class T>
+    std::shared_ptr<T> self() {
+        return std::static_pointer_cast<T>(shared_from_this());
+    }
+
     MergeGameRunner& gameRunner_;
     TutorialProgress& tutorialProgress_;
     ManualSubjectContext context_;
 
 private:
+    std::weak_ptr<const bool> sessionAlive_;
     engine::Ref<Tutorial> activeOverlay_;
     bool ended_ = false;
     std::unique_ptr<BlockGUI> cloudBlocker_;

@@ -8,8 +8,19 @@
 
 namespace bw {
 
-// The first-session steps the welcome flow reports, each once per process.
-enum class FirstSessionStep { InitialDialog_DialogStart, InitialDialog_DialogFinished, MergeScene_StartLoading };
+// The first-session steps the welcome flow and the board lessons report, each once per process.
+enum class FirstSessionStep {
+    InitialDialog_DialogStart,
+    InitialDialog_DialogFinished,
+    MergeScene_StartLoading,
+    HowToPlay_TutorialStarted,
+    HowToPlay_TutorialFinished,
+    FirstTask_TutorialStarted,
+    FirstTask_TutorialFinished,
+    SecondTask_TutorialStarted,
+    SecondTask_TutorialFinished,
+    MapTask_TutorialStarted,
+};
 
 // What the tutorials report to and read from the analytics; the start-up installs the game's.
 class ITutorialAnalytics {

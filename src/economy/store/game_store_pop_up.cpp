@@ -243,6 +243,27 @@ void GameStorePopUp::onDailyOfferBought(bool bought) {
 
 void GameStorePopUp::onPopUpFullyVisible() {
     if (_params && _params->notEnoughType == GameStoreNotEnoughCurrencyType::Crystals) onNotEnoughCurrency();
+    const ShopLesson& lesson = shopLesson();
+    if (lesson.isDue && lesson.start && lesson.isDue() && !renderedItems_.empty())
+        async::fireAndForget(startShopLesson(engine::Ref<GameStorePopUp>(this)));
+}
+
+GameStorePopUp::ShopLesson& GameStorePopUp::shopLesson() {
+    static ShopLesson lesson;
+    return lesson;
+}
+
+async::Task<> GameStorePopUp::startShopLesson(engine::Ref<GameStorePopUp> self) {
+    FlashSaleItem* slot = self && !self->renderedItems_.empty() ? self->renderedItems_.front().get() : nullptr;
+    if (!slot || !self->scrollView) co_return;
+    const engine::Ref<FlashSaleItem> first(slot);
+    co_await UiKitExtensions::smoothCenterOnAsync(*self->scrollView, slot->transform().position(), kScrollSpeed);
+    GameStorePopUp* popUp = self.get();
+    FlashSaleItem* shown = first.get();
+    if (!popUp || !shown || !shown->purchaseButtonFree || popUp->hideStarted()) co_return;
+    const engine::Vector3 position = popUp->transform().inverseTransformPoint(shown->transform().position());
+    if (const ShopLesson& lesson = shopLesson(); lesson.start)
+        lesson.start(*popUp, *shown->purchaseButtonFree, position, nullptr);
 }
 
 }  // namespace bw

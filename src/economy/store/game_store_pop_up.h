@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "board/tables/merge_store_offer.h"
+#include "core/callbacks/callback_types.h"
 #include "economy/analytics/economy_analytics.h"
 #include "economy/offers/payer_offers.h"
 #include "economy/wallet/payments_manager.h"
 #include "economy/wallet/referer_category.h"
+#include "platform/async/task.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/vector3.h"
@@ -63,6 +66,17 @@ public:
         T purchase;
     };
 
+    // The board's shop lesson as the store sees it; the tutorials install it.
+    struct ShopLesson {
+        // Whether its store half is due now.
+        std::function<bool()> isDue;
+        // Starts the store half on the slot's free button at the slot's position in the pop-up's space; the
+        // callback runs when the free item is taken.
+        std::function<void(GameStorePopUp&, CandyButton& freeButton, engine::Vector3 position, CallbackVoid ended)>
+            start;
+    };
+    static ShopLesson& shopLesson();
+
     // Opens the pop-up over `parent`, sets its parameters and hands it to `callback` (none when the open was
     // refused: another open pending, or game time invalid).
     static void createPopUp(GameScene* parent, const Params& params, Callback<GameStorePopUp> callback);
@@ -114,6 +128,8 @@ protected:
 
 private:
     static engine::Routine resetScrollLater(engine::Ref<GameStorePopUp> self);
+    // Centres the first flash-sale slot, then starts the shop lesson's store half on it.
+    static async::Task<> startShopLesson(engine::Ref<GameStorePopUp> self);
     void setUp();
     void initFlashSale();
     void layOut();

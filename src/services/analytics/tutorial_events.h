@@ -46,6 +46,20 @@ private:
                 return "InitialDialog_DialogFinished";
             case FirstSessionStep::MergeScene_StartLoading:
                 return "MergeScene_StartLoading";
+            case FirstSessionStep::HowToPlay_TutorialStarted:
+                return "HowToPlay_TutorialStarted";
+            case FirstSessionStep::HowToPlay_TutorialFinished:
+                return "HowToPlay_TutorialFinished";
+            case FirstSessionStep::FirstTask_TutorialStarted:
+                return "FirstTask_TutorialStarted";
+            case FirstSessionStep::FirstTask_TutorialFinished:
+                return "FirstTask_TutorialFinished";
+            case FirstSessionStep::SecondTask_TutorialStarted:
+                return "SecondTask_TutorialStarted";
+            case FirstSessionStep::SecondTask_TutorialFinished:
+                return "SecondTask_TutorialFinished";
+            case FirstSessionStep::MapTask_TutorialStarted:
+                return "MapTask_TutorialStarted";
         }
         return "";
     }

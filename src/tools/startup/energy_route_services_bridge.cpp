@@ -10,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "services/ads/game_rewarded_video.h"
 #include "shell/routes/mini_route_params.h"
+#include "tools/startup/game_tutorials.h"
 
 namespace bw {
 
@@ -23,6 +24,10 @@ constexpr std::int32_t kUnlimitedEnergyParameter = -100;
 void EnergyRouteServicesBridge::install() {
     static EnergyRouteServicesBridge services;
     EnergyRouteServices::install(&services);
+}
+
+IFreeEnergyTutorial* EnergyRouteServicesBridge::freeEnergyTutorial() {
+    return GameTutorials::freeEnergyTutorial();
 }
 
 void EnergyRouteServicesBridge::showRewardedVideo(std::int32_t amount,

@@ -4,14 +4,14 @@
 
 namespace bw {
 
-// The energy flow's videos from the game's rewarded-video viewer. The free-energy tutorial and the energy
-// sale are not built yet: no tutorial starts and the sale ends at once.
+// The energy flow's videos from the game's rewarded-video viewer and its free-energy lesson from the
+// tutorials. The energy sale is not built yet: it ends at once.
 class EnergyRouteServicesBridge final : public IEnergyRouteServices {
 public:
     // Installs the process's one instance.
     static void install();
 
-    IFreeEnergyTutorial* freeEnergyTutorial() override { return nullptr; }
+    IFreeEnergyTutorial* freeEnergyTutorial() override;
     void showRewardedVideo(std::int32_t amount, const std::optional<InGameEventInfo>& currentEvent,
                            std::function<void(bool)> callback) override;
     void startEnergySale(GameScene* scene, CallbackVoid ended) override;

@@ -7,6 +7,8 @@
 #include "board_screen/scene/merge_level_scene.h"
 #include "board_screen/tutorials/board_tutorial_world.h"
 #include "board_screen/tutorials/board_tutorials_logic.h"
+#include "board_screen/tutorials/lessons/merge_level_tutorial_utilities.h"
+#include "board_screen/tutorials/lessons/merge_tutorial_free_energy.h"
 #include "board_screen/tutorials/tutorial_manager.h"
 #include "content/board_tasks/tasks_list.h"
 #include "content/tasks/task_controller_extensions.h"
@@ -14,6 +16,7 @@
 #include "content/tasks/world_task_controller.h"
 #include "core/ticker/each_second.h"
 #include "economy/energy/energy_manager.h"
+#include "economy/energy/energy_route_services.h"
 #include "economy/levels/level_manager.h"
 #include "services/analytics/tutorial_events.h"
 #include "shell/scenes/game_scene.h"
@@ -77,7 +80,29 @@ public:
     void markAsFinished() override { TutorialManager::Instance().inventory.markAsFinished(); }
 };
 
+// The free-energy lesson's progress on the tutorial manager of the moment.
+class ManagerFreeEnergyTutorial : public IFreeEnergyTutorial {
+public:
+    bool canStart() const override { return TutorialManager::Instance().freeEnergy.canStart(); }
+    std::int32_t progressId() const override { return TutorialManager::Instance().freeEnergy.progressId; }
+    void setProgressId(std::int32_t progressId) override {
+        TutorialManager::Instance().freeEnergy.progressId = progressId;
+    }
+    void markAsStarted() override { TutorialManager::Instance().freeEnergy.markAsStarted(); }
+    void markAsFinished() override { TutorialManager::Instance().freeEnergy.markAsFinished(); }
+    void startTutorial(EnergyPopUp& popUp, CallbackVoid callback) override {
+        MergeTutorial_FreeEnergy::startTutorial(popUp, [callback = std::move(callback)](bool) {
+            if (callback) callback();
+        });
+    }
+};
+
 }  // namespace
+
+IFreeEnergyTutorial* GameTutorials::freeEnergyTutorial() {
+    static ManagerFreeEnergyTutorial tutorial;
+    return &tutorial;
+}
 
 void GameTutorials::install() {
     static GameBoardTutorialWorld world;
@@ -88,6 +113,8 @@ void GameTutorials::install() {
     InventoryTutorial::install(&inventory);
     MergeGameRunner::setTutorialsLogicFactory(
         [](MergeGameRunner& runner) { return std::make_unique<BoardTutorialsLogic>(runner); });
+    MergeLevelTutorialUtilities::installLessons();
+    MergeLevelScene::firstLesson() = &MergeLevelTutorialUtilities::startTutorials;
 }
 
 void GameTutorials::linkScenes() {

@@ -1,0 +1,89 @@
+#include "board_screen/tutorials/lessons/merge_tutorial_first_map_task.h"
+
+#include "board_screen/scene/merge_info_panel_view.h"
+#include "board_screen/scene/merge_level_scene.h"
+#include "board_screen/tutorials/tutorial_analytics.h"
+#include "board_screen/tutorials/tutorial_progress.h"
+#include "platform/engine/game_object.h"
+
+namespace bw {
+
+MergeTutorial_FirstMapTask::MergeTutorial_FirstMapTask(MergeGameRunner& scene, TutorialProgress& progress,
+                                                       std::int32_t doneTasksCount)
+    : MergeLevelTutorial(scene, progress), doneTasksCount_(doneTasksCount) {}
+
+std::string_view MergeTutorial_FirstMapTask::getTutorialText() const {
+    switch (doneTasksCount_) {
+        case 0:
+            return "Nice job! Now we have enough money to start rebuilding the town!";
+        case 1:
+            return "You did an excellent job! Let's continue to rebuild the town!";
+        default:
+            return "Great! Keep it up, and soon the house will be restored!";
+    }
+}
+
+void MergeTutorial_FirstMapTask::start() {
+    tutorialProgress_.markAsStarted();
+    MergeLevelScene* scene = boardScene();
+    if (scene) blockGUI_.block(scene->gameObject());
+    if (scene && scene->topPanel) coinsButton_ = engine::Ref<GGButton>(scene->topPanel->coins()->button());
+    if (GGButton* button = coinsButton_.get()) {
+        coinsListener_ =
+            button->signalOnClick().addListener([lesson = self<MergeTutorial_FirstMapTask>()] { lesson->passed(); });
+    }
+    if (MergeInfoPanelView* panel = infoPanel()) panel->disableButtons();
+    if (doneTasksCount_ == 0)
+        TutorialAnalytics::current().reportFirstSessionStep(FirstSessionStep::MapTask_TutorialStarted);
+    nextStep();
+}
+
+void MergeTutorial_FirstMapTask::nextStep() {
+    hideOverlay();
+    if (ended()) return;
+    if (tutorialStatus.getStep() == 1) {
+        step1();
+        return;
+    }
+    passed();
+}
+
+void MergeTutorial_FirstMapTask::step1() {
+    allowNoCells();
+    GGButton* button = coinsButton_.get();
+    if (!button) {
+        // No widget to point at: the lesson ends instead of holding the board.
+        moveToStep2();
+        return;
+    }
+    blockGUI_.let(button->gameObject());
+    const Vector2 centre = sceneCentreOf(button->gameObject());
+    TutorialConfig config;
+    config.hintPosition = TutorialHintPosition::Top;
+    config.textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight;
+    config.showSkip = false;
+    TutorialArrowConfig arrow;
+    arrow.type = TutorialArrowType::Arrow;
+    arrow.arrowAngle = kArrowAngle;
+    arrow.arrowSize = kArrowSize;
+    arrow.arrowPosition = Vector2(centre.x, centre.y + kArrowOffsetY);
+    config.tutorialArrow = arrow;
+    Tutorial* overlay = circleOverlay(getTutorialText(), centre, kRadiusCells * cellSize(), config);
+    if (overlay) onOverlayPress(*overlay, &MergeTutorial_FirstMapTask::moveToStep2);
+    addOverlay(overlay);
+}
+
+void MergeTutorial_FirstMapTask::moveToStep2() {
+    tutorialStatus.moveToStep(2);
+    nextStep();
+}
+
+void MergeTutorial_FirstMapTask::actionsOnEnd() {
+    blockGUI_.release();
+    if (MergeInfoPanelView* panel = infoPanel()) panel->enableButtons();
+    tutorialProgress_.markAsFinished();
+    if (GGButton* button = coinsButton_.get()) button->signalOnClick().removeListener(coinsListener_);
+    coinsButton_ = nullptr;
+}
+
+}  // namespace bw

@@ -1,0 +1,107 @@
+#include "board_screen/tutorials/lessons/merge_tutorial_generator_usage.h"
+
+#include "board/game/merge_game_runner.h"
+#include "board_screen/scene/merge_info_panel_view.h"
+#include "board_screen/tutorials/board_tutorials_logic.h"
+#include "board_screen/tutorials/lessons/lesson_items.h"
+#include "board_screen/tutorials/tutorial_progress.h"
+#include "economy/energy/energy_manager.h"
+
+namespace bw {
+
+namespace {
+
+MergeItemPtr targetGenerator() {
+    return lessonItem(BoardTutorialsLogic::kLessonProducerGroup, BoardTutorialsLogic::kLessonProducerLevel);
+}
+
+}  // namespace
+
+bool MergeTutorial_GeneratorUsage::canStart(MergeGameRunner& gameRunner) {
+    const MergeItemPtr producer = targetGenerator();
+    MergeMechanics& mechanics = gameRunner.mergeMechanics();
+    return producer && mechanics.tableHasEmptyCells() && EnergyManager::Instance().hasEnoughEnergy(1) &&
+           mechanics.getActiveGenerator(*producer) != nullptr;
+}
+
+void MergeTutorial_GeneratorUsage::start() {
+    tutorialProgress_.markAsStarted();
+    if (MergeLevelScene* scene = boardScene()) blockGUI_.blockBoardScene(*scene);
+    if (MergeInfoPanelView* panel = infoPanel()) panel->disableButtons();
+    if (BoardTutorialsLogic* logic = lessonsLogic()) {
+        const auto lesson = self<MergeTutorial_GeneratorUsage>();
+        logic->onMoveEndSubject().subscribe(&context_, [lesson] { lesson->onMoveMade(); });
+        logic->signalOnItemProduced().subscribe(
+            &context_, [lesson](const Point& cell) { lesson->onProducedItem(cell); }, true);
+        logic->signalOnItemMerged().subscribe(
+            &context_, [lesson](const MergeItem&) { lesson->passed(); }, true);
+    }
+    onMoveMade();
+}
+
+void MergeTutorial_GeneratorUsage::onMoveMade() {
+    hideOverlay();
+    if (ended()) return;
+    if (sessionRunning()) inputHandler().setOnlyClickPoints(std::nullopt);
+    blockGUI_.reapplyBoardScene(boardScene());
+    if (tutorialStatus.getStep() == 1) {
+        showGeneratorHighlight();
+        return;
+    }
+    if (!tryToShowMerge()) passed();
+}
+
+void MergeTutorial_GeneratorUsage::showGeneratorHighlight() {
+    const MergeItemPtr producer = targetGenerator();
+    MergeCell* cell =
+        producer && sessionRunning() ? gameRunner_.mergeMechanics().getActiveGenerator(*producer) : nullptr;
+    if (!cell) {
+        passed();
+        return;
+    }
+    if (!gameRunner_.mergeMechanics().findNearestFreeCell(Vector2(0.0f, 0.0f))) {
+        tutorialStatus.moveToStep(2);
+        onMoveMade();
+        return;
+    }
+    const Point point = cell->coordinates();
+    const Vector2 centre = calculateArrowPosition(point);
+    TutorialConfig config;
+    config.hintPosition = TutorialHintPosition::UpperEdge;
+    config.textBlockDesign = TutorialTextBlockDesign::WithContinueButtonRight;
+    config.showSkip = false;
+    config.customGirlY = girlYBelow(point, kGirlRows);
+    TutorialArrowConfig hand;
+    hand.type = TutorialArrowType::Hand;
+    hand.arrowSize = kHandSize;
+    hand.arrowPosition = centre;
+    config.tutorialArrow = hand;
+    Tutorial* overlay =
+        circleOverlay("Tap twice on energy items to produce something new.", centre, kRadiusCells * cellSize(), config);
+    if (overlay) onOverlayPress(*overlay, &MergeTutorial_GeneratorUsage::skip);
+    tutorialProgress_.progressId += 1;
+    gameRunner_.mergeMechanics().gameState().setHint(std::nullopt);
+    gameRunner_.mergeMechanics().setPreferredGeneratedItem(lessonItem("tool", 0));
+    showMoveOverlay(overlay, MergeMove{MergeMove::Type::Click, point, Point()});
+}
+
+void MergeTutorial_GeneratorUsage::onProducedItem(Point cell) {
+    preferredMergePoint_ = cell;
+    tutorialStatus.moveToStep(2);
+    onMoveMade();
+}
+
+bool MergeTutorial_GeneratorUsage::tryToShowMerge() {
+    BoardTutorialsLogic* logic = lessonsLogic();
+    const MergeItemPtr paint = lessonItem("paint", 0);
+    return logic && paint && logic->showMergeHintForItem(*paint, preferredMergePoint_);
+}
+
+void MergeTutorial_GeneratorUsage::actionsOnEnd() {
+    blockGUI_.release();
+    if (sessionRunning()) gameRunner_.mergeMechanics().setPreferredGeneratedItem(nullptr);
+    if (MergeInfoPanelView* panel = infoPanel()) panel->enableButtons();
+    tutorialProgress_.markAsFinished();
+}
+
+}  // namespace bw

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "board_screen/tutorials/lessons/lesson_block.h"
+#include "board_screen/tutorials/merge_level_tutorial.h"
+
+namespace bw {
+
+// The producer lesson: tap the level-3 toolbox producer, then merge the produced paint.
+class MergeTutorial_GeneratorUsage : public MergeLevelTutorial {
+public:
+    static constexpr float kRadiusCells = 2.0f;
+    static constexpr std::int32_t kGirlRows = 4;
+    static constexpr float kHandSize = 200.0f;
+
+    // An empty cell, energy for a tap and the producer active on the board.
+    static bool canStart(MergeGameRunner& gameRunner);
+
+    using MergeLevelTutorial::MergeLevelTutorial;
+    void start();
+
+protected:
+    void actionsOnEnd() override;
+
+private:
+    void onMoveMade();
+    void showGeneratorHighlight();
+    void onProducedItem(Point cell);
+    bool tryToShowMerge();
+
+    LessonBlock blockGUI_;
+    std::optional<Point> preferredMergePoint_;
+};
+
+}  // namespace bw

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+
+#include "board_screen/tutorials/lessons/lesson_block.h"
+#include "board_screen/tutorials/merge_level_tutorial.h"
+#include "core/callbacks/callback_types.h"
+#include "core/callbacks/engine_event.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/vector3.h"
+
+namespace bw {
+
+class CandyButton;
+class GGButton;
+class GameStorePopUp;
+
+// The shop lesson in two halves: on the board the top panel's shop button, in the store the free item of the
+// first flash-sale slot. It ends through endTutorial, not through the common end sequence.
+class MergeTutorial_Shop : public MergeLevelTutorial {
+public:
+    static constexpr float kButtonRadiusCells = 1.5f;
+    static constexpr float kButtonArrowOffsetY = 210.0f;
+    static constexpr float kButtonArrowAngle = 90.0f;
+    static constexpr float kSaleRadius = 220.0f;
+    static constexpr float kSaleArrowOffsetY = -270.0f;
+    static constexpr float kSaleArrowAngle = -90.0f;
+    static constexpr float kArrowSize = 200.0f;
+    static constexpr float kHighItemY = 150.0f;
+    static constexpr float kGirlYForHighItem = 0.5f;
+    static constexpr float kGirlYForLowItem = -0.2f;
+    // How long the board half waits for the store to open after the press.
+    static constexpr double kStoreOpenSeconds = 3.0;
+
+    // What the store gives its half.
+    struct Store {
+        GameStorePopUp* popUp = nullptr;
+        CandyButton* flashSaleButton = nullptr;
+        engine::Vector3 saleItemPosition;
+        CallbackVoid tutorialEndCallback;
+    };
+
+    // The board half.
+    MergeTutorial_Shop(MergeGameRunner& gameRunner, TutorialProgress& progress);
+    // The store half, in the board session under the store.
+    MergeTutorial_Shop(MergeGameRunner& gameRunner, TutorialProgress& progress, Store store);
+    void start();
+    // Lets the input go and records the lesson finished; the next lessons are tried. Runs once.
+    void endTutorial();
+    // The guide's world y for a sale item at that local y.
+    static float girlYForItem(float itemY) { return itemY <= kHighItemY ? kGirlYForHighItem : kGirlYForLowItem; }
+
+    Tutorial* popUpOverlay() const { return popUpOverlay_.get(); }
+    bool finished() const { return finished_; }
+
+private:
+    void shopButtonStep();
+    void onShopButton();
+    void waitForStore();
+    void storeStep();
+    void onSkip();
+    void unblockGUI();
+    void dropShopListener();
+
+    LessonBlock blockGUI_;
+    engine::Ref<GGButton> shopButton_;
+    EngineEvent<>::ListenerId shopListener_ = 0;
+    std::optional<Store> store_;
+    engine::Ref<GameStorePopUp> gameStorePopUp_;
+    engine::Ref<CandyButton> flashSaleButton_;
+    engine::Ref<Tutorial> popUpOverlay_;
+    bool finished_ = false;
+};
+
+}  // namespace bw

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# A new player's first board lessons, headless against the local game server with scripted touches only:
+# the merge lesson's three merges up to the level-3 toolbox, a restart that resumes at the producer lesson,
+# the taps selecting and producing twice, the first and second board tasks handed in, and the map-task lesson's coins button. Each lesson
+# must reach the server's "tutorialStatuses". Screenshots of every step go to $BW_SHOT_DIR when it is set.
+# Usage: board_lessons_walkthrough_check.sh <bellwick> <bellwick-server> <data folder>
+set -euo pipefail
+game=$1
+server=$2
+data=$3
+
+work=$(mktemp -d)
+shots=${BW_SHOT_DIR:-$work/shots}
+mkdir -p "$shots"
+port_file="$work/port"
+"$server" --port 0 --port-file "$port_file" --db "$work/server.db" >"$work/server.log" 2>&1 &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 200); do [ -s "$port_file" ] && break; sleep 0.05; done
+[ -s "$port_file" ] || { echo "the local game server did not start"; cat "$work/server.log"; exit 1; }
+
+# play <script> <frames> <log>: one session of the same player.
+play() {
+  "$game" --headless --frames "$2" --size 540x960 --data-root "$data" --data-dir "$work/player" \
+    --server-url "http://127.0.0.1:$(cat "$port_file")" --input-script "$1" >"$3" 2>&1 || {
+    echo "the game failed"
+    cat "$3"
+    exit 1
+  }
+}
+expect() {
+  grep -q "$2" "$1" || { echo "missing in $1: $2"; grep -Ev "ALSA|Remote config|Load Result|Loading Scene" "$1" | tail -40; exit 1; }
+}
+
+# Positions are cells of the new player's board in the 1080 x 1920 design space.
+cat >"$work/first.txt" <<SCRIPT
+240 screenshot $shots/01_merge_lesson.png
+250 drag 540 1018 668 1018 12
+330 screenshot $shots/02_first_merge.png
+340 drag 412 1018 668 1018 12
+420 screenshot $shots/03_second_merge.png
+430 drag 668 1018 284 1146 12
+560 screenshot $shots/04_producer_lesson.png
+600 quit
+SCRIPT
+play "$work/first.txt" 620 "$work/first.log"
+expect "$work/first.log" '"step":"HowToPlay_TutorialStarted"'
+expect "$work/first.log" 'Tutorial Finished {"name":"How-To-Merge"}'
+
+cat >"$work/second.txt" <<SCRIPT
+300 screenshot $shots/05_producer_lesson_resumed.png
+310 tap 284 1146
+330 tap 284 1146
+350 tap 284 1146
+420 screenshot $shots/06_tools_produced.png
+430 drag 412 1018 540 1018 12
+520 drag 540 1018 540 890 12
+620 screenshot $shots/07_first_task_item.png
+630 tap 594 483
+690 screenshot $shots/08_first_task_button.png
+700 tap 305 264
+840 screenshot $shots/09_first_task_done.png
+850 tap 284 1146
+880 tap 284 1146
+910 tap 284 1146
+940 tap 284 1146
+1000 screenshot $shots/10_paints_produced.png
+1010 drag 412 1018 540 1018 12
+1080 drag 540 890 284 1018 12
+1150 drag 540 1018 284 1018 12
+1260 screenshot $shots/11_second_task_item.png
+1270 tap 594 611
+1330 screenshot $shots/12_second_task_button.png
+1340 tap 305 264
+1500 screenshot $shots/13_map_task_lesson.png
+1510 tap 120 74
+1580 screenshot $shots/14_after_map_task_lesson.png
+2300 quit
+SCRIPT
+play "$work/second.txt" 2320 "$work/second.log"
+if grep -q '"step":"HowToPlay_TutorialStarted"' "$work/second.log"; then
+  echo "the restart ran the finished merge lesson again"
+  exit 1
+fi
+for step in FirstTask_TutorialStarted FirstTask_TutorialFinished SecondTask_TutorialStarted \
+  SecondTask_TutorialFinished MapTask_TutorialStarted; do
+  expect "$work/second.log" "\"step\":\"$step\""
+done
+kill "$server_pid"
+wait "$server_pid" 2>/dev/null || true
+
+statuses=$(python3 - "$work/server.db" <<'PY'
+import json, sqlite3, sys
+for (record,) in sqlite3.connect(sys.argv[1]).execute("SELECT record FROM players"):
+    print(" ".join(json.loads(record).get("mergeData", {}).get("tutorialStatuses", {}).get("finishedTutorials", [])))
+PY
+)
+for id in How-To-Merge Generators-Usage First-Board-Task-Completed Second-Board-Task-Completed \
+  First-Map-Task-Completed; do
+  grep -qw -- "$id" <<<"$statuses" || { echo "the server's tutorialStatuses lack $id: $statuses"; exit 1; }
+done
+echo "the lessons reached the server: $statuses"

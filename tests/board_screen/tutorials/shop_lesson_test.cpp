@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "board_screen/tutorials/board_tutorials_logic.h"
+#include "board_screen/tutorials/lessons/merge_tutorial_shop.h"
+#include "board_screen/tutorials/tutorial_manager.h"
+#include "game/board_game_fixture.h"
+#include "recording_tutorial_analytics.h"
+
+namespace bw {
+namespace {
+
+class ShopLessonTest : public test::BoardGameFixture {
+protected:
+    ShopLessonTest() {
+        TutorialManager::relogin();
+        MergeGameRunner::setTutorialsLogicFactory(
+            [](MergeGameRunner& runner) { return std::make_unique<BoardTutorialsLogic>(runner); });
+    }
+    ~ShopLessonTest() override {
+        MergeGameRunner::setTutorialsLogicFactory(nullptr);
+        TutorialManager::relogin();
+    }
+    void start() {
+        startWith({});
+        harness.game().tutorialsLogic().onMoveEndSubject().subscribe(&queue.localApi.ManagersContext(),
+                                                                     [this] { ++tries; });
+    }
+    TutorialProgress& shop() { return TutorialManager::Instance().shop; }
+
+    test::RecordingTutorialAnalytics analytics;
+    int tries = 0;
+};
+
+TEST_F(ShopLessonTest, TheGuideStandsHighForASaleItemUpToHundredFifty) {
+    EXPECT_FLOAT_EQ(MergeTutorial_Shop::girlYForItem(150.0f), 0.5f);
+    EXPECT_FLOAT_EQ(MergeTutorial_Shop::girlYForItem(-400.0f), 0.5f);
+    EXPECT_FLOAT_EQ(MergeTutorial_Shop::girlYForItem(151.0f), -0.2f);
+}
+
+TEST_F(ShopLessonTest, ALaterStartOnlyEndsTheLessonAndRecordsItFinished) {
+    start();
+    shop().markAsStarted();
+    shop().progressId = 2;
+    auto lesson = std::make_shared<MergeTutorial_Shop>(harness.game(), shop());
+    lesson->start();
+    EXPECT_TRUE(lesson->finished());
+    EXPECT_TRUE(shop().isFinished());
+    EXPECT_FALSE(TutorialManager::Instance().isTutorialActive());
+    EXPECT_EQ(tries, 1) << "the next lessons are tried";
+}
+
+TEST_F(ShopLessonTest, WithoutAShopButtonOrAStoreTheLessonEndsInsteadOfStayingActive) {
+    start();
+    auto board = std::make_shared<MergeTutorial_Shop>(harness.game(), shop());
+    board->start();
+    EXPECT_TRUE(board->finished()) << "no shop button to point at";
+    EXPECT_TRUE(shop().isFinished());
+    EXPECT_FALSE(shop().isActive());
+
+    TutorialManager::Instance().resetTutorial("Tutorial-Shop");
+    shop().markAsStarted();
+    shop().progressId = 1;
+    auto store = std::make_shared<MergeTutorial_Shop>(harness.game(), shop(), MergeTutorial_Shop::Store{});
+    store->start();
+    EXPECT_TRUE(store->finished()) << "a store half without its store";
+    EXPECT_FALSE(TutorialManager::Instance().isTutorialActive());
+    store->endTutorial();
+    EXPECT_EQ(tries, 2) << "the end runs once per half";
+}
+
+}  // namespace
+}  // namespace bw
