@@ -1,8 +1,4 @@
 #pragma once
 
-namespace bw {
-
-// What a walker does on arrival.
-enum class WalkTargetAction : int { Auto = 0, RotateToCamera = 1, FaceTarget = 2, Angle270 = 3, Angle180 = 4 };
-
-}  // namespace bw
+// What a walker does on arrival: the type the task scripts' walk steps carry.
+#include "content/tasks/ser_task_action.h"
