@@ -5,6 +5,7 @@
 #include "map/map_config.h"
 #include "map/render/world_renderer.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/object_templates.h"
 
 namespace bw {
 
@@ -15,9 +16,12 @@ TownCharacters* TownCharacters::of(WorldRenderer& renderer) {
 }
 
 void TownCharacters::install() {
-    CharacterTemplates::registerTemplates(engine::Engine::current().templates());
     MapConfig::setHeroesContent(CharacterTemplates::heroesDictionary());
     WorldHeroesFactory::install([](WorldRenderer& renderer) -> std::unique_ptr<IWorldHeroes> {
+        // The templates go to the engine that draws the map, the first time one of its maps asks.
+        engine::ObjectTemplates& templates = engine::Engine::current().templates();
+        if (!templates.hasTemplate(CharacterTemplates::entries().front().templateName))
+            CharacterTemplates::registerTemplates(templates);
         return std::make_unique<TownCharacters>(renderer);
     });
 }

@@ -19,8 +19,8 @@ public:
 
     // The renderer's characters, when they are these (none for a map without characters).
     static TownCharacters* of(WorldRenderer& renderer);
-    // Makes every map view's characters a TownCharacters; registers the character and prop templates and the
-    // map configuration's character dictionary.
+    // Makes every map view's characters a TownCharacters and gives the map configuration its character
+    // dictionary; the character and prop templates are registered with the first map view of an engine.
     static void install();
 
     WorldHerosController& controller() { return controller_; }
