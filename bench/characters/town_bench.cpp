@@ -1,5 +1,7 @@
-// Town characters per frame: 20 walkers on a 25 x 20 grid graph (500 vertices) stepping their walks, and one
-// planning pass for 20 idle characters over the same graph.
+// Town characters per frame: 20 walkers on a 25 x 20 grid graph (500 vertices) stepping their walks, the same
+// walkers as the game's drawn puppets through whole engine frames, and one planning pass for 20 idle characters
+// over the same graph.
+#include "characters/town/cast/character_templates.h"
 #include "characters/town/controller/world_heros_controller.h"
 #include "characters/town/hero/hero3d.h"
 #include "characters/town/map_view/characters_map_view.h"
@@ -66,12 +68,13 @@ public:
     std::vector<SerObjectPtr> drawnClickActionObjects() override { return {}; }
     std::vector<std::pair<std::string, std::string>> heroSpawns() override { return {}; }
     bool isHeroAllowed(const std::string&) override { return true; }
-    std::optional<std::string> heroTemplate(const std::string&) override { return "BenchHero"; }
+    std::optional<std::string> heroTemplate(const std::string&) override { return heroTemplateName; }
 
     engine::GameObject* root = nullptr;
     Graph graph;
     GraphAccessibility accessibility;
     render::RectF camera;
+    std::string heroTemplateName = "BenchHero";
 };
 
 // A clock the benchmark moves by hand, so that every planning pass finds its characters due for a walk.
@@ -93,8 +96,12 @@ protected:
 };
 
 struct Town {
-    explicit Town(bool reacting = false) : clock(std::make_shared<BenchClock>()), engine(clock) {
+    explicit Town(bool reacting = false, bool puppets = false) : clock(std::make_shared<BenchClock>()), engine(clock) {
         engine::Log::setStderrEnabled(false);
+        engine.application().setDataPath(BW_SOURCE_DIR "/data");
+        CharacterTemplates::registerTemplates(engine.templates());
+        // The game's generic walker, on the benchmark's track.
+        if (puppets) view.heroTemplateName = "Character.Hero";
         engine.templates().registerTemplate("BenchHero", [reacting](engine::TemplateInstance& instance) {
             instance.root->addComponent<IsoTransform3D>();
             instance.root->addComponent<anim::Animator>()->addState({.name = "locomotion"});
@@ -108,6 +115,7 @@ struct Town {
         controller = std::make_unique<WorldHerosController>(view);
         for (int i = 0; i < kCharacters; ++i) {
             Hero3D* hero = controller->getHero("hero" + std::to_string(i));
+            hero->walkContorller->heroTrack = TrackHeroType::Other;
             hero->walkContorller->setPosition(view.graph.getVertex(i * 25 + 1)->position + engine::Vector3{0.5f, 0, 0});
             heroes.push_back(hero);
         }
@@ -135,6 +143,26 @@ void BM_TwentyCharactersWalking(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TwentyCharactersWalking)->Unit(benchmark::kMicrosecond);
+
+// Whole frames of the engine with 20 of the game's characters walking: walks, animators, puppets and their
+// meshes.
+void BM_TwentyPuppetsWalkingFrame(benchmark::State& state) {
+    Town town(false, true);
+    int round = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < town.heroes.size(); ++i) {
+            WalkController& walker = *town.heroes[i]->walkContorller;
+            if (!walker.isWalking()) {
+                const int target = static_cast<int>((i * 37 + static_cast<std::size_t>(round) * 101) % 500) + 1;
+                walker.walkToGraphVertex(town.view.graph.getVertex(target), WalkTargetAction::Auto, nullptr);
+            }
+        }
+        town.clock->ms += 16;
+        town.engine.runFrame(1.0 / 60.0);
+        ++round;
+    }
+}
+BENCHMARK(BM_TwentyPuppetsWalkingFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PlanningPassOfTwentyOn500Vertices(benchmark::State& state) {
     Town town(state.range(0) != 0);

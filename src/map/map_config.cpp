@@ -8,6 +8,7 @@ namespace bw {
 namespace {
 
 MapConfig* instance = nullptr;
+AssetDictionaryObject heroesContent;
 
 template <typename Viewer>
 void addSource(engine::GameObject& root, const char* name, Viewer& viewer) {
@@ -37,13 +38,17 @@ void MapConfig::registerTemplates(engine::ObjectTemplates& templates) {
     });
     templates.registerTemplate(kTemplate, [](engine::TemplateInstance& made) {
         auto* config = made.root->addComponent<MapConfig>();
-        made.root->addComponent<MapConfig_Heroes>();
+        made.root->addComponent<MapConfig_Heroes>()->heroes = heroesContent;
         addSource(*made.root, "tasks", config->tasks);
         addSource(*made.root, "clickSounds", config->clickSounds);
         addSource(*made.root, "particleSystems", config->particleSystems);
         addSource(*made.root, "mapSprites", config->mapSprites);
         addSource(*made.root, "animalSprites", config->animalSprites);
     });
+}
+
+void MapConfig::setHeroesContent(AssetDictionaryObject heroes) {
+    heroesContent = std::move(heroes);
 }
 
 MapConfig* MapConfig::Instance() {

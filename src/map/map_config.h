@@ -52,6 +52,9 @@ public:
     static void registerTemplates(engine::ObjectTemplates& templates);
 
     static MapConfig* Instance();
+    // The character dictionary that the "MapConfig" template's MapConfig_Heroes carries: the characters'
+    // content, installed at start-up before the template is made; empty until then.
+    static void setHeroesContent(AssetDictionaryObject heroes);
 
     // Once: loads the dictionaries, then takes the character templates from MapConfig_Heroes when unset.
     void init();

@@ -12,6 +12,7 @@
 
 #include "platform/anim/skeleton_data_asset.h"
 #include "platform/render/atlas_manifest.h"
+#include "tools/skeleton_art/character_skeletons.h"
 
 namespace bw::skeleton_art {
 
@@ -223,7 +224,7 @@ std::string sampleAtlasManifest() {
 bool writeSkeletonFiles(const std::filesystem::path& dataFolder, std::string& error) {
     try {
         return writeFile(dataFolder, "sample", sampleExportText(), sampleAtlasImage(), sampleAtlasManifest(), error) &&
-               writeEffects(dataFolder, error);
+               writeEffects(dataFolder, error) && writeCharacterSkeletons(dataFolder, error);
     } catch (const std::exception& failure) {
         error = failure.what();
         return false;

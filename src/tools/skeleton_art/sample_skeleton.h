@@ -5,7 +5,8 @@
 
 #include "platform/render/image.h"
 
-// The game's skeleton files, drawn and written by code: the sample armature and the board's effect clips.
+// The game's skeleton files, drawn and written by code: the sample armature, the board's effect clips and the
+// town's character puppets.
 namespace bw::skeleton_art {
 
 // The sample armature in the export text form.
@@ -15,8 +16,8 @@ render::Image sampleAtlasImage();
 std::string sampleAtlasManifest();
 
 // Writes "<folder>/skeletons/<name>_{data.json,atlas.png,atlas.atlas}" for every skeleton file; the effect
-// clips are built from the effects atlas already in the folder ("art/effects"). False with a message on
-// failure.
+// clips are built from the effects atlas already in the folder ("art/effects"); the puppets' costumes add their
+// atlas pictures. False with a message on failure.
 bool writeSkeletonFiles(const std::filesystem::path& dataFolder, std::string& error);
 
 }  // namespace bw::skeleton_art

@@ -8,6 +8,7 @@
 #include "board/tables/merge_tables_manager.h"
 #include "board/tables/purchase_board_items.h"
 #include "board_screen/tutorials/tutorial_manager.h"
+#include "characters/town/controller/town_characters.h"
 #include "content/catalogue/items_list.h"
 #include "content/tasks/task_manager.h"
 #include "content/tasks/world_task_controller.h"
@@ -272,9 +273,11 @@ void provideDailyRewards(TownSceneComponents& town) {
     town.setLaunchStep(TownLaunchStep::MultipleRewardedVideo, &MultipleRewardedVideoRoute::miniRoute);
 }
 
-// The town's task services and the launch steps whose subsystems are built; the others pass on.
+// The town's task services, its characters, the task-script player and the launch steps whose subsystems are
+// built; the others pass on.
 void provideTown() {
     TownTaskServices::install();
+    TownCharacters::install();
     installTaskScriptPlayer();
     TownSceneComponents& town = TownSceneComponents::current();
     town.setLaunchStep(TownLaunchStep::MissingItem, &MissingItemRoute::miniRoute);

@@ -5,6 +5,7 @@
 #include "characters/script/tasks_action_viewer.h"
 #include "characters/script/tasks_action_viewer_layout.h"
 #include "characters/script/town_script_hooks.h"
+#include "characters/town/controller/town_characters.h"
 #include "map/data/ser_group.h"
 #include "map/town_scene/map_decor_group.h"
 #include "map/town_scene/town_dialogues.h"
@@ -23,6 +24,10 @@ void installTaskScriptPlayer() {
     };
     static CurrentTaskScriptPlayer seam;
     TaskScriptPlayerSeam::install(&seam);
+    TownScriptHooks::installHeroes([](WorldRenderer& renderer) -> WorldHerosController* {
+        TownCharacters* characters = TownCharacters::of(renderer);
+        return characters ? &characters->controller() : nullptr;
+    });
     TownScriptHooks::installDecorChoice({
         .group = [](WorldRenderer& renderer, SerGroup& group) -> std::shared_ptr<IDecorMapGroup> {
             if (!group.statesGroupId) return nullptr;

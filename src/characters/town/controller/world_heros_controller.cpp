@@ -13,7 +13,7 @@
 
 #include <fmt/format.h>
 
-#include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace bw {
@@ -56,14 +56,27 @@ void WorldHerosController::destroy() {
     mainHero_.reset();
     isStopped = true;
     for (auto& [id, hero] : customHeroes) {
-        if (hero) engine::destroy(&hero->gameObject());
+        if (hero) release(*hero);
     }
     customHeroes.clear();
     std::vector<std::pair<std::string, HeroInfo>> planned = std::move(heroes);
     heroes.clear();
     for (auto& entry : planned) {
-        if (entry.second.hero) engine::destroy(&entry.second.hero->gameObject());
+        if (entry.second.hero) release(*entry.second.hero);
     }
+}
+
+void WorldHerosController::release(Hero3D& hero) {
+    // The object goes at the end of the frame, the map view and this controller may go sooner: the character
+    // stops at once and forgets them.
+    hero.parent = nullptr;
+    hero.heroesController = nullptr;
+    if (hero.walkContorller) {
+        hero.walkContorller->setMapView(nullptr);
+        hero.walkContorller->setGraph(nullptr);
+    }
+    hero.gameObject().setActive(false);
+    engine::destroy(&hero.gameObject());
 }
 
 WorldHerosController::HeroInfo* WorldHerosController::findInfo(const std::string& id) {
@@ -196,29 +209,36 @@ void WorldHerosController::manageHeroes() {
 void WorldHerosController::planHeroAction(HeroInfo& info) {
     Hero3D* hero = info.hero.get();
     if (!hero || hero->isWalking() || isTurnedOff || hero->isTemporaryHiddenNow()) return;
+    VisibleArea area;
     if (hero->isBusy()) {
-        if (hero->whenToWalk == Hero3D::WalkMode::WalkAllTheTime) planHeroWalkIfRequired(info);
+        if (hero->whenToWalk == Hero3D::WalkMode::WalkAllTheTime) planHeroWalkIfRequired(info, area);
         return;
     }
     if (info.lastActionTime < info.lastWalkTime && now() - info.lastActionTime > ACTIVITY_PAUSE_MS) {
-        if (planHeroActivity(info)) return;
+        if (planHeroActivity(info, area)) return;
     }
-    planHeroWalkIfRequired(info);
+    planHeroWalkIfRequired(info, area);
 }
 
-void WorldHerosController::planHeroWalkIfRequired(HeroInfo& info) {
+const std::vector<GraphVertexPtr>& WorldHerosController::visibleVertices(Hero3D& hero, VisibleArea& area) const {
+    if (!area) {
+        WalkController* walker = hero.walkContorller.get();
+        const std::optional<GraphPoint> point = walker ? walker->getMyGraphPoint() : std::nullopt;
+        area = point ? getVisibleGraphVertices(*point, walker->heroTrack) : std::vector<GraphVertexPtr>{};
+    }
+    return *area;
+}
+
+void WorldHerosController::planHeroWalkIfRequired(HeroInfo& info, VisibleArea& area) {
     if (info.hero->whenToWalk == Hero3D::WalkMode::WalkAllTheTime || now() - info.lastWalkTime > WALK_PAUSE_MS) {
-        planHeroWalk(info);
+        planHeroWalk(info, area);
     }
 }
 
-void WorldHerosController::planHeroWalk(HeroInfo& info) {
+void WorldHerosController::planHeroWalk(HeroInfo& info, VisibleArea& area) {
     WalkController* walker = info.hero->walkContorller.get();
     if (!walker) return;
-    const std::optional<GraphPoint> start = walker->getMyGraphPoint();
-    if (!start) return;
-    const std::optional<GraphPoint> destination =
-        getNextWalkDestination(getVisibleGraphVertices(*start, walker->heroTrack));
+    const std::optional<GraphPoint> destination = getNextWalkDestination(visibleVertices(*info.hero, area));
     if (!destination) return;
     info.lastWalkTime = now();
     walker->walkToPoint(*destination, WalkTargetAction::RotateToCamera,
@@ -229,10 +249,10 @@ void WorldHerosController::planHeroWalk(HeroInfo& info) {
                         });
 }
 
-bool WorldHerosController::planHeroActivity(HeroInfo& info) {
+bool WorldHerosController::planHeroActivity(HeroInfo& info, VisibleArea& area) {
     Hero3D& hero = *info.hero;
     // The search for objects is skipped for a character that reacts to none.
-    const auto objects = hero.canReactToAnything() ? getVisibleActionObjects(hero)
+    const auto objects = hero.canReactToAnything() ? actionObjectsAround(visibleVertices(hero, area))
                                                    : std::map<ClickActionCategory, std::vector<SerObjectPtr>>{};
     std::vector<ClickActionCategory> categories;
     for (const auto& [category, list] : objects) {
@@ -292,20 +312,30 @@ bool WorldHerosController::canUseObjectForActions(const SerObject* object) {
 
 std::map<ClickActionCategory, std::vector<SerObjectPtr>> WorldHerosController::getVisibleActionObjects(
     Hero3D& hero) const {
+    VisibleArea area;
+    return actionObjectsAround(visibleVertices(hero, area));
+}
+
+std::map<ClickActionCategory, std::vector<SerObjectPtr>> WorldHerosController::actionObjectsAround(
+    const std::vector<GraphVertexPtr>& visible) const {
     std::map<ClickActionCategory, std::vector<SerObjectPtr>> result;
-    WalkController* walker = hero.walkContorller.get();
-    const std::optional<GraphPoint> point = walker ? walker->getMyGraphPoint() : std::nullopt;
     const GraphAccessibility* accessibility = worldRenderer.graphAccessibility();
-    if (!point || !accessibility) return result;
-    std::unordered_set<std::int32_t> seenEdges;
+    if (visible.empty() || !accessibility) return result;
+    // Each edge between two visible vertices once, where it is first met in the list's order.
+    std::unordered_map<int, std::size_t> order;
+    order.reserve(visible.size());
+    for (std::size_t i = 0; i < visible.size(); ++i) order.try_emplace(visible[i]->ID, i);
     std::vector<int> ids;
-    std::set<int> seenIds;
-    for (const GraphPoint& edge :
-         Graph::convertGraphVerticesIntoConnectedPoints(getVisibleGraphVertices(*point, walker->heroTrack))) {
-        if (!seenEdges.insert(GraphAccessibility::getGraphPointHash(edge)).second) continue;
-        if (const std::vector<int>* list = accessibility->getPointsBetweenVertecies(edge.a->ID, edge.b->ID)) {
-            for (const int id : *list) {
-                if (seenIds.insert(id).second) ids.push_back(id);
+    std::unordered_set<int> seenIds;
+    for (std::size_t i = 0; i < visible.size(); ++i) {
+        const GraphVertex& vertex = *visible[i];
+        for (const GraphVertex::Connection& connection : vertex.connections) {
+            const auto other = order.find(connection.id);
+            if (other == order.end() || other->second < i) continue;
+            if (const std::vector<int>* list = accessibility->getPointsBetweenVertecies(vertex.ID, connection.id)) {
+                for (const int id : *list) {
+                    if (seenIds.insert(id).second) ids.push_back(id);
+                }
             }
         }
     }

@@ -86,11 +86,19 @@ public:
     static bool canUseObjectForActions(const SerObject* object);
 
 private:
+    // The visible vertices around one character, searched at most once while it is planned (its activity and
+    // its walk look at the same area).
+    using VisibleArea = std::optional<std::vector<GraphVertexPtr>>;
+
     void planHeroAction(HeroInfo& info);
-    bool planHeroActivity(HeroInfo& info);
-    void planHeroWalkIfRequired(HeroInfo& info);
-    void planHeroWalk(HeroInfo& info);
+    bool planHeroActivity(HeroInfo& info, VisibleArea& area);
+    void planHeroWalkIfRequired(HeroInfo& info, VisibleArea& area);
+    void planHeroWalk(HeroInfo& info, VisibleArea& area);
+    const std::vector<GraphVertexPtr>& visibleVertices(Hero3D& hero, VisibleArea& area) const;
+    std::map<ClickActionCategory, std::vector<SerObjectPtr>> actionObjectsAround(
+        const std::vector<GraphVertexPtr>& visible) const;
     HeroInfo* findInfo(const std::string& id);
+    static void release(Hero3D& hero);
     static std::int64_t now();
     static engine::Routine planningLoop(std::weak_ptr<WorldHerosController*> controller);
 

@@ -1,0 +1,158 @@
+#include "map/render/town_fixture.h"
+
+#include "characters/town/cast/alice_hero3d.h"
+#include "characters/town/controller/town_characters.h"
+#include "characters/town/hero/hero3d.h"
+#include "characters/town/puppet/character_puppet.h"
+#include "characters/town/walk/walk_controller.h"
+#include "map/camera/iso_input.h"
+#include "map/iso/iso_transform.h"
+#include "map/iso/isometric.h"
+#include "map/map_config.h"
+#include "platform/anim/skeleton_file.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/object_templates.h"
+#include "platform/render/headless_backend.h"
+#include "platform/render/renderer.h"
+#include "platform/render/world_render_system.h"
+#include "platform/ui/ui_system.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace bw {
+namespace {
+
+// Pixels of the main character's teal dress.
+int dressPixels(const render::Image& frame) {
+    int count = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const render::Rgba8 p = frame.at(x, y);
+            if (p.r < 70 && p.g > 110 && p.g < 175 && p.b > 110 && p.b < 175 && std::abs(p.g - p.b) < 12) ++count;
+        }
+    }
+    return count;
+}
+
+// The packaged town drawn with the game's characters: their templates, the map configuration's character
+// dictionary and the puppets' pictures.
+class TownCharactersPictureTest : public test::TownFixture {
+protected:
+    TownCharactersPictureTest() {
+        // The puppets' atlases lie under data/skeletons, beside the map's under data/art.
+        uiSystem.reset();
+        worldDrawing.reset();
+        render::RendererOptions options;
+        options.spriteRoot = "data";
+        options.clearColor = render::Color::fromBytes(30, 40, 50);
+        pictures = std::make_unique<render::Renderer>(std::make_unique<render::HeadlessBackend>(kWidth, kHeight),
+                                                      std::move(options));
+        worldDrawing = std::make_unique<render::WorldRenderSystem>(loop.engine, *pictures);
+        uiSystem = std::make_unique<ui::UiSystem>(loop.engine, *pictures);
+        anim::SkeletonFiles::instance().clear();
+        AliceHero3D::resetWelcomeForNewRun();
+        TownCharacters::install();
+        MapConfig::registerTemplates(loop.engine.templates());
+        config = loop.engine.templates().instantiate(MapConfig::kTemplate)->root;
+        loop.step();
+    }
+    ~TownCharactersPictureTest() override {
+        // The puppets go before their skeleton files.
+        if (renderer) renderer->destroyHeroes();
+        loop.step();
+        MapConfig::setHeroesContent({});
+        anim::SkeletonFiles::instance().clear();
+    }
+    GraphVertexPtr trackVertex(const std::string& trackId) const {
+        return renderer->world->graph->getVertexByTrackId(trackId);
+    }
+    // Steps at most `maxFrames` frames until `done` holds: game time, whatever the machine's load.
+    bool stepFramesUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int frame = 0; frame < maxFrames && !done(); ++frame) step();
+        return done();
+    }
+    void lookAt(Hero3D& hero) {
+        input->setZoomLevel(1.0f, false);
+        input->setCameraPosition(Isometric::IsoToScreen(hero.walkContorller->position()), false);
+        step(2);
+    }
+
+    engine::GameObject* config = nullptr;
+};
+
+// The first story task's start: the main character appears at home facing the camera and waves, walks to the
+// garden's front between the map's objects, and later sits on the bench.
+TEST_F(TownCharactersPictureTest, TheMainCharacterAppearsWalksToTheGardenAndSitsOnTheBench) {
+    openTown(1);
+    drawTown();
+    TownCharacters* town = TownCharacters::of(*renderer);
+    ASSERT_NE(town, nullptr);
+    EXPECT_EQ(town->dialogHero("Hero"), nullptr) << "nobody is on the map before a script asks";
+    // As while a task script plays: the characters are not planned.
+    town->pauseHeroesAnimations();
+    Hero3D* hero = town->controller().getHero("Hero");
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(trackVertex("alice_home") && trackVertex("garden_front"));
+    hero->walkContorller->walkToGraphVertexImmediate(trackVertex("alice_home"), WalkTargetAction::RotateToCamera);
+    EXPECT_NE(town->dialogHero("Hero"), nullptr);
+    lookAt(*hero);
+    stepSeconds(0.8);
+    EXPECT_TRUE(AliceHero3D::welcomeShownThisRun());
+    EXPECT_FLOAT_EQ(hero->walkContorller->getTargetRotation(), WalkController::FACE_CAMERA_ANGLE);
+    const render::Image welcome = drawnFrame();
+    ASSERT_TRUE(welcome.savePng(shotPath("town_hero_welcome.png")));
+    EXPECT_GT(dressPixels(welcome), 150) << "the puppet is drawn";
+
+    std::optional<bool> walked;
+    hero->walkContorller->walkToGraphVertex(trackVertex("garden_front"), WalkTargetAction::RotateToCamera,
+                                            [&walked](bool success) { walked = success; });
+    stepSeconds(1.6);
+    EXPECT_TRUE(hero->isWalking());
+    EXPECT_EQ(hero->getComponent<CharacterPuppet>()->playingClip(), "walk");
+    const render::Image walking = drawnFrame();
+    ASSERT_TRUE(walking.savePng(shotPath("town_hero_walking.png")));
+    EXPECT_GT(dressPixels(walking), 150);
+    EXPECT_TRUE(stepFramesUntil([&walked] { return walked.has_value(); }, 600));
+    EXPECT_EQ(walked, true);
+
+    SerObject& bench = objectById("bench");
+    ASSERT_EQ(bench.clickAction->customAnimationAction, ClickActionCategory::Bench_Left);
+    // A new player's bench is not mended yet, so not clickable: the character is sent to sit on it.
+    std::optional<IHeroAction::Result> sat;
+    hero->runHeroActionByName(AliceHero3D::Action_Sitting, {SerObjectPtr(renderer->world, &bench)},
+                              [&sat](IHeroAction::Result result) { sat = result; });
+    EXPECT_TRUE(stepFramesUntil(
+        [hero] { return hero->getComponent<CharacterPuppet>()->playingClip().starts_with("sitting"); }, 600));
+    lookAt(*hero);
+    stepSeconds(0.5);
+    const render::Image seated = drawnFrame();
+    ASSERT_TRUE(seated.savePng(shotPath("town_hero_seated.png")));
+    EXPECT_GT(dressPixels(seated), 100);
+    EXPECT_TRUE(stepFramesUntil([&sat] { return sat.has_value(); }, 1500));
+    EXPECT_EQ(sat, IHeroAction::Result::Success) << "the bench sequence ends with a success";
+}
+
+// Left alone, the character plans its own walk once more than 3 s have passed since it was made.
+TEST_F(TownCharactersPictureTest, ACharacterLeftAloneWalksAfterThreeSeconds) {
+    openTown(1);
+    drawTown();
+    TownCharacters* town = TownCharacters::of(*renderer);
+    ASSERT_NE(town, nullptr);
+    Hero3D* hero = town->controller().getHero("Hero");
+    ASSERT_NE(hero, nullptr);
+    hero->walkContorller->walkToGraphVertexImmediate(trackVertex("garden_front"), WalkTargetAction::RotateToCamera);
+    lookAt(*hero);
+    const std::int64_t madeWalkTime = town->controller().heroInfo("Hero")->lastWalkTime;
+    stepSeconds(2.8);
+    EXPECT_FALSE(hero->isWalking());
+    EXPECT_EQ(town->controller().heroInfo("Hero")->lastWalkTime, madeWalkTime) << "no walk planned yet";
+    // A walk is planned (it may end at once when it picks the character's own vertex).
+    EXPECT_TRUE(stepFramesUntil([&] { return town->controller().heroInfo("Hero")->lastWalkTime != madeWalkTime; }, 90))
+        << "within 1.5 s more";
+}
+
+}  // namespace
+}  // namespace bw
