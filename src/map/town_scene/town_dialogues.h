@@ -46,8 +46,6 @@ public:
     // once.
     std::shared_ptr<ChooseDecorRoute> startChooseDecor(ChooseDecorRouteBase::Params args, CallbackVoid callback);
 
-    // The scene the viewers and the decor strip are shown over.
-    GameScene* scene() const { return scene_.get(); }
     MainDialogViewer* mainViewer() const { return main_.get(); }
     FloatingDialogViewer* floatingViewer() const { return floating_.get(); }
 

@@ -8,8 +8,8 @@
 #include "characters/town/controller/town_characters.h"
 #include "map/data/ser_group.h"
 #include "map/town_scene/map_decor_group.h"
-#include "map/town_scene/town_dialogues.h"
 #include "map/town_scene/town_scene_components.h"
+#include "shell/scenes/game_scene.h"
 #include "story/decor/choose_decor_pop_up.h"
 
 namespace bw {
@@ -33,12 +33,8 @@ void installTaskScriptPlayer() {
             if (!group.statesGroupId) return nullptr;
             return std::make_shared<MapDecorGroup>(renderer, *group.statesGroupId);
         },
-        // Without a town to show it over, the strip does not open and the route ends as a teardown ends it.
-        .popUp =
-            [](ChooseDecorRoute& route) {
-                TownDialogues* town = TownDialogues::current();
-                ChooseDecorPopUp::openForRoute(town ? town->scene() : nullptr, route);
-            },
+        // Without a scene to show it over, the strip does not open and the route ends as a teardown ends it.
+        .popUp = [](ChooseDecorRoute& route) { ChooseDecorPopUp::openForRoute(GameScene::activeScene(), route); },
         .holiday = {},
     });
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "board/model/merge_items_catalogue.h"
+
 #include <cmath>
 #include <limits>
 
@@ -39,7 +41,18 @@ TEST(SaleValueCalculatorTest, TheValueIsTheGiftsPriceOverTheOffersPriceRoundedDo
     }
 }
 
+// A catalogue without items.
+class EmptyCatalogue : public IMergeItemsCatalogue {
+public:
+    MergeItemGroupPtr getGroup(std::string_view) const override { return nullptr; }
+    MergeItemPtr getItem(std::string_view, std::int32_t) const override { return nullptr; }
+    MergeItemPtr getItemBySerializationId(std::string_view) const override { return nullptr; }
+    std::vector<MergeItemPtr> getAllItems() const override { return {}; }
+};
+
 TEST(SaleValueCalculatorTest, ThePartsFollowTheirRates) {
+    const EmptyCatalogue catalogue;
+    MergeItemsCatalogue::install(&catalogue);
     EXPECT_EQ(SaleValueCalculator::unlimitedToEnergy(60'000), 20);
     EXPECT_EQ(SaleValueCalculator::unlimitedToEnergy(119'999), 20) << "whole minutes";
     EXPECT_EQ(SaleValueCalculator::unlimitedToEnergy(59'999), 0);
@@ -51,6 +64,7 @@ TEST(SaleValueCalculatorTest, ThePartsFollowTheirRates) {
     EXPECT_FLOAT_EQ(SaleValueCalculator::itemsPrice({}), 0.0f);
     EXPECT_FLOAT_EQ(SaleValueCalculator::itemsPrice({MergeItemBenefit("no-such-item:1", 3, "main")}), 0.0f)
         << "an item the catalogue lacks adds nothing";
+    MergeItemsCatalogue::install(nullptr);
 }
 
 TEST(SaleValueCalculatorTest, RoundingFloorsToFiftyAndRefusesWhatDoesNotFit) {
