@@ -90,6 +90,11 @@ void MainDialogViewer::init() {
         if (UTweenable* node = slot->nameNode.get()) node->setScale({0.0f, 0.0f});
     }
     if (engine::GameObject* eater = clickEater.get()) eater->setActive(false);
+    showSkipButton(false);
+}
+
+void MainDialogViewer::showSkipButton(bool shown) {
+    if (ui::Button* button = buttonSkip.get()) button->gameObject().setActive(shown);
 }
 
 void MainDialogViewer::start() {
@@ -154,6 +159,7 @@ void MainDialogViewer::startDialog(const SerDialog& dialog, CallbackSuccess call
         rotateHeroes(screen.mainPhrase, screen.secondaryPhrase);
     }
     if (engine::GameObject* eater = clickEater.get()) eater->setActive(true);
+    showSkipButton(true);
     showInitialBackground();
 }
 
@@ -525,6 +531,7 @@ void MainDialogViewer::hideBackgrounds() {
 void MainDialogViewer::endDialog() {
     signalOnDialogFinished.invoke(true);
     if (engine::GameObject* eater = clickEater.get()) eater->setActive(false);
+    showSkipButton(false);
     activeDialog.reset();
     currentPhrase = nullptr;
     lastScreenInfo.reset();

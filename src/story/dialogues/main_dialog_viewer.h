@@ -157,6 +157,8 @@ private:
     void hideDialog();
     void hideBackgrounds();
     void endDialog();
+    // Shown while a dialogue runs, like the tap catcher.
+    void showSkipButton(bool shown);
     void playPhraseChangeSound();
     // Runs `call` after `delay` unless the dialogue has closed or another one has begun meanwhile.
     void afterDelay(float delay, std::function<void()> call);

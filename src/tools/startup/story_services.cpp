@@ -1,4 +1,6 @@
 #include "tools/startup/story_services.h"
+#include "map/town_scene/town_dialogues.h"
+#include "map/town_scene/town_scene_components.h"
 
 #include "services/ads/game_rewarded_video.h"
 #include "services/analytics/analytics_manager.h"
@@ -8,6 +10,7 @@
 namespace bw {
 
 void installStoryServices() {
+    TownSceneComponents::current().dialogViewer = &TownDialogues::create;
     MainDialogViewer::skipLogger() = [](const SerDialogPhrase& phrase) {
         if (AnalyticsManager::hasInstance()) AnalyticsManager::Instance().logSkipDialog(phrase);
     };

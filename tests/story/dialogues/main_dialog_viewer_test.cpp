@@ -1,4 +1,5 @@
 #include "story/dialogues/main_dialog_viewer.h"
+#include "platform/ui/button.h"
 
 #include "core/json/json_object.h"
 #include "platform/ui/label.h"
@@ -101,6 +102,7 @@ TEST_F(MainDialogViewerTest, ShowsTheFirstPhraseTwoSecondsAfterOpeningAndEndsAft
     start(*dialogs.getDialog("d_intro"));
     EXPECT_TRUE(viewer->gameObject().activeSelf());
     EXPECT_TRUE(viewer->clickEater->activeSelf());
+    EXPECT_TRUE(viewer->buttonSkip->gameObject().activeSelf());
     stepSeconds(1.9);
     EXPECT_EQ(viewer->currentPhraseShown(), nullptr);
     stepSeconds(0.15);
@@ -126,6 +128,7 @@ TEST_F(MainDialogViewerTest, ShowsTheFirstPhraseTwoSecondsAfterOpeningAndEndsAft
     EXPECT_EQ(results, (std::vector<bool>{true}));
     EXPECT_FALSE(viewer->isRunning());
     EXPECT_FALSE(viewer->clickEater->activeSelf());
+    EXPECT_FALSE(viewer->buttonSkip->gameObject().activeSelf()) << "no skip button over the town afterwards";
 }
 
 TEST_F(MainDialogViewerTest, ASecondDialogueDuringARunIsRefused) {

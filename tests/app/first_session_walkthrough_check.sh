@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A new player's first board lessons, headless against the local game server with scripted touches only:
 # the merge lesson's three merges up to the level-3 toolbox, a restart that resumes at the producer lesson,
-# the taps selecting and producing twice, the first and second board tasks handed in, and the map-task lesson's coins button. Each lesson
-# must reach the server's "tutorialStatuses". Screenshots of every step go to $BW_SHOT_DIR when it is set.
-# Usage: board_lessons_walkthrough_check.sh <bellwick> <bellwick-server> <data folder>
+# the taps selecting and producing twice, the first and second board tasks handed in, and the map-task lesson's
+# coins button; then, on the town, the first story task bought and played through (its dialogue, the decor choice,
+# the closing bubble). Each lesson must reach the server's "tutorialStatuses" and the task its world record.
+# Screenshots of every step go to $BW_SHOT_DIR when it is set.
+# Usage: first_session_walkthrough_check.sh <bellwick> <bellwick-server> <data folder>
 set -euo pipefail
 game=$1
 server=$2
@@ -86,6 +88,29 @@ for step in FirstTask_TutorialStarted FirstTask_TutorialFinished SecondTask_Tuto
   SecondTask_TutorialFinished MapTask_TutorialStarted; do
   expect "$work/second.log" "\"step\":\"$step\""
 done
+
+# The town: Tasks, Do on task 1 (50 coins), the dialogue's phrases tapped through, the second garden chosen and
+# approved, the closing bubble; the approval is sent before the run ends.
+cat >"$work/third.txt" <<SCRIPT
+290 screenshot $shots/15_town.png
+300 tap 940 1750
+470 screenshot $shots/16_task_pop_up.png
+480 tap 860 523
+1000 screenshot $shots/17_big_dialogue.png
+1050 tap 540 1500
+1150 tap 540 1500
+1250 tap 540 1500
+1350 tap 540 1500
+1500 tap 540 1740
+1600 screenshot $shots/18_decor_choice.png
+1650 tap 950 1380
+1800 screenshot $shots/19_closing_bubble.png
+2600 screenshot $shots/20_town_after_the_task.png
+3000 quit
+SCRIPT
+play "$work/third.txt" 3020 "$work/third.log"
+expect "$work/third.log" 'Finish Task world.1-Plant the front garden'
+expect "$work/third.log" 'Task done=True'
 kill "$server_pid"
 wait "$server_pid" 2>/dev/null || true
 
@@ -100,3 +125,14 @@ for id in How-To-Merge Generators-Usage First-Board-Task-Completed Second-Board-
   grep -qw -- "$id" <<<"$statuses" || { echo "the server's tutorialStatuses lack $id: $statuses"; exit 1; }
 done
 echo "the lessons reached the server: $statuses"
+
+tasks=$(python3 - "$work/server.db" <<'PY'
+import json, sqlite3, sys
+for (record,) in sqlite3.connect(sys.argv[1]).execute("SELECT record FROM players"):
+    for world in json.loads(record).get("worlds", {}).get("worldsList", []):
+        for task in world.get("tasks", []):
+            print(world.get("worldId"), task.get("taskId"), task.get("serverId"), task.get("boughtDecors"))
+PY
+)
+grep -qx "main 1 12 \[0\]" <<<"$tasks" || { echo "the server's world record lacks task 1 as garden_2: $tasks"; exit 1; }
+echo "the first story task reached the server: $tasks"
