@@ -76,6 +76,8 @@ bool SpriteLibrary::prefetch(std::string_view name) {
     decoding_.emplace(path, std::async(std::launch::async, [path] {
                           DecodedPage page{SurfacePtr(IMG_Load(path.c_str())), {}};
                           if (!page.surface) page.error = IMG_GetError();
+                          // The decoder's error text lives in this thread's storage, which SDL frees only here.
+                          SDL_TLSCleanup();
                           return page;
                       }));
     return false;

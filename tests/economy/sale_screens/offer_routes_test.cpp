@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/ref.h"
+
 #include "economy/sale_screens/contextual_sale_pop_up.h"
 #include "economy/sale_screens/decor_sale_pop_ups.h"
 #include "economy/sale_screens/energy_sale_pop_up.h"
@@ -233,10 +235,11 @@ TEST_F(OfferRoutesTest, TheHolidayOfferClosesAtItsEndAndCallsBack) {
     EXPECT_EQ(popUp->itemsViews[0]->purchaseCountStateLayout->activeState(), "Two") << "the booster and the time";
     screenshot("holiday_sale_pop_up.png");
     EXPECT_EQ(calls, 0);
+    const engine::Ref<HolidaySalePopUp> held(popUp);  // the pop-up may be gone once it has closed
     advance(61'000);
     loop.step(120);
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(popUp == nullptr || popUp->hideStarted());
+    EXPECT_TRUE(!held || held->hideStarted());
 }
 
 TEST_F(OfferRoutesTest, TheHolidayOfferCallsBackWhenAPurchaseEndsWhateverItsResult) {
