@@ -25,9 +25,9 @@
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
 #include "server/services/secured_server_storage.h"
-#include "testing/frame_loop.h"
-#include "testing/game_holders_scope.h"
-#include "testing/server_fixture.h"
+#include "support/frame_loop.h"
+#include "support/server/game_holders_scope.h"
+#include "support/server/server_fixture.h"
 
 namespace bw {
 namespace {
@@ -163,7 +163,7 @@ public:
         engine::Settings::load({std::filesystem::path(BW_PACKAGED_DATA_DIR) / engine::Settings::kFileName});
         engine::Preferences::setCurrent(engine::Preferences::openFile(file_));
         KeyValue::setPrefix("bellwick");
-        SecuredKeyValue::init(testing::kDeviceId);
+        SecuredKeyValue::init(test::kDeviceId);
     }
     ~FileStores() {
         engine::Preferences::setCurrent(nullptr);
@@ -218,15 +218,15 @@ public:
 
 private:
     // The stores need the engine, which the frame loop makes.
-    testing::FrameLoop loop_;
+    test::FrameLoop loop_;
     std::unique_ptr<FileStores> files_;
 
 public:
-    testing::QueueFixture queue;
+    test::QueueFixture queue;
     MergeTableControllerPtr main;
 
 private:
-    testing::GameHoldersScope holders_;
+    test::GameHoldersScope holders_;
 };
 
 // state.range(0): 0 keeps the queue in memory, 1 in the enciphered store over a database file.

@@ -10,8 +10,8 @@
 #include "board/model/merge_item_id.h"
 #include "board/model/merge_item_quantity.h"
 #include "board/model/merge_produced_items.h"
-#include "board_fixture.h"
 #include "core/utils/u_random.h"
+#include "support/board/board_fixture.h"
 
 namespace bw {
 namespace {

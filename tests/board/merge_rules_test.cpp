@@ -11,8 +11,8 @@
 #include "board/model/merge_produced_items.h"
 #include "board/model/merge_rules.h"
 #include "board/model/merge_table.h"
-#include "board_fixture.h"
 #include "core/subjects/manual_subject_context.h"
+#include "support/board/board_fixture.h"
 
 namespace bw {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "board/model/merge_table.h"
 #include "board/model/player_merge_table.h"
-#include "board_fixture.h"
+#include "support/board/board_fixture.h"
 
 namespace bw {
 namespace {

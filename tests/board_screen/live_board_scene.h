@@ -8,9 +8,9 @@
 
 #include "board/model/merge_table.h"
 #include "board_screen/scene/merge_level_scene.h"
-#include "game_server_harness.h"
-#include "tables/tables_fixture.h"
-#include "testing/log_recorder.h"
+#include "support/board/tables_fixture.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 
 namespace bw::test {
 
@@ -45,10 +45,10 @@ protected:
     std::int32_t crystals() const;
     void setCrystals(std::int32_t amount);
 
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::ServerHarness server{std::nullopt, 0, testing::developmentServer};
-    testing::ClientHarness client{loop, server.baseUrl()};
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::ServerHarness server{std::nullopt, 0, test::developmentServer};
+    test::ClientHarness client{loop, server.baseUrl()};
     BoardServicesScope boards{client.queue};
     MergeLevelScene* scene = nullptr;
     std::vector<engine::Ref<PopUp>> openedPopUps;

@@ -1,7 +1,7 @@
 #include "economy/wallet/balances_manager.h"
 #include "economy/wallet/balances_actions.h"
-#include "fixtures/economy_fixture.h"
-#include "testing/log_recorder.h"
+#include "support/economy/economy_fixture.h"
+#include "support/log_capture.h"
 
 namespace bw {
 namespace {
@@ -48,7 +48,7 @@ TEST_F(BalancesManagerTest, AddingAndSubtractingQueueTheirActionsAndFollowTheRec
 }
 
 TEST_F(BalancesManagerTest, AnEmptyCurrencyIdAnswersZeroAndLogs) {
-    testing::LogRecorder log;
+    test::LogCapture log;
     holdInRecord("piggyStep", 3);
     EXPECT_EQ(manager().getBalance("").value(), 0);
     EXPECT_TRUE(log.contains("getBalance asked for a currency without an id"));

@@ -5,8 +5,8 @@
 #include "economy/wallet/booster_manager.h"
 #include "economy/wallet/boosters_balance_reader.h"
 #include "economy/wallet/pricelist_manager.h"
-#include "fixtures/economy_fixture.h"
-#include "testing/log_recorder.h"
+#include "support/economy/economy_fixture.h"
+#include "support/log_capture.h"
 
 namespace bw {
 namespace {
@@ -102,7 +102,7 @@ TEST_F(BoostersTest, ApplyingNeedsTheEmptyCellsOfTheBooster) {
 }
 
 TEST_F(BoostersTest, PacksComeFromThePriceListInPackOrderAndAMissingOneIsLeftOut) {
-    testing::LogRecorder log;
+    test::LogCapture log;
     priceList(R"({"innerProducts": [
         {"productId": "breakdown_x18", "crystalsPrice": 280,
          "benefit": {"balances": {"list": [{"currency": "breakdown", "amount": 18}]}}},

@@ -1,7 +1,7 @@
 #include "economy/wallet/coins_manager.h"
 #include "economy/wallet/crystals_manager.h"
 #include "economy/wallet/currency_actions.h"
-#include "fixtures/economy_fixture.h"
+#include "support/economy/economy_fixture.h"
 
 namespace bw {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/wallet/currency_format.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
 
 namespace bw {
 namespace {
@@ -43,7 +43,7 @@ TEST(CurrencyFormatTest, ACodeWithoutRuleShowsTheCodeAfterTheAmount) {
 }
 
 TEST(CurrencyFormatTest, AMissingCodeIsLoggedAndShownAsDollars) {
-    testing::LogRecorder log;
+    test::LogCapture log;
     CurrencyFormat format(".");
     EXPECT_EQ(format.format(1.99, std::nullopt), "$1.99");
     EXPECT_TRUE(log.contains("Missing curreny code. Price:1.99"));

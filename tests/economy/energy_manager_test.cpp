@@ -9,10 +9,10 @@
 #include "economy/energy/energy_manager.h"
 #include "economy/energy/energy_services.h"
 #include "economy/wallet/crystals_manager.h"
-#include "fixtures/economy_fixture.h"
 #include "server/actions/merge_record_saves.h"
 #include "server/player/player.h"
 #include "shell/config/remote/remote_config_manager.h"
+#include "support/economy/economy_fixture.h"
 
 namespace bw {
 namespace {

@@ -3,7 +3,7 @@
 #include "economy/levels/experience_lock_save_action.h"
 #include "economy/levels/experience_manager.h"
 #include "economy/levels/player_experience.h"
-#include "fixtures/economy_fixture.h"
+#include "support/economy/economy_fixture.h"
 
 namespace bw {
 namespace {

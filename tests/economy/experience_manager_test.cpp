@@ -2,8 +2,8 @@
 #include "economy/common/record_parts.h"
 #include "economy/levels/experience_save_action.h"
 #include "economy/levels/level_manager.h"
-#include "fixtures/economy_fixture.h"
 #include "server/services/backend_server_time.h"
+#include "support/economy/economy_fixture.h"
 
 namespace bw {
 namespace {

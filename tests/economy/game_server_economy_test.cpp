@@ -6,9 +6,9 @@
 #include "economy/wallet/coins_manager.h"
 #include "economy/wallet/crystals_manager.h"
 #include "economy/wallet/progressive_prices_manager.h"
-#include "game_server_harness.h"
-#include "testing/game_holders_scope.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
+#include "support/server/game_holders_scope.h"
+#include "support/server/game_server_harness.h"
 
 namespace bw {
 namespace {
@@ -41,11 +41,11 @@ protected:
         return *player;
     }
 
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::ServerHarness server{std::nullopt, 0, testing::developmentServer};
-    testing::ClientHarness client{loop, server.baseUrl()};
-    testing::GameHoldersScope holders{client.queue};
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::ServerHarness server{std::nullopt, 0, test::developmentServer};
+    test::ClientHarness client{loop, server.baseUrl()};
+    test::GameHoldersScope holders{client.queue};
 };
 
 TEST_F(GameServerEconomyTest, CoinsAddedOnTheClientReachTheServerOnce) {

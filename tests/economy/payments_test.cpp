@@ -10,10 +10,10 @@
 #include "economy/wallet/pricelist_manager.h"
 #include "economy/wallet/product_id.h"
 #include "economy/wallet/purchase_flow.h"
-#include "fixtures/economy_fixture.h"
 #include "platform/devices/fake_store.h"
 #include "platform/engine/engine.h"
-#include "testing/log_recorder.h"
+#include "support/economy/economy_fixture.h"
+#include "support/log_capture.h"
 
 namespace bw {
 namespace {
@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(PaymentsTest, ThePacksOfThePriceListThatTheStoreSellsAreRegistered) {
-    testing::LogRecorder log;
+    test::LogCapture log;
     priceList(crystalPacks({1, 2, 5, 10, 20, 40, 100}));
     FakeStore::setProducts(std::vector<StoreProduct>{{"crystals_1", "s1", 0.99, "USD"},
                                                      {"crystals_2", "s2", 1.99, "USD"},

@@ -2,7 +2,7 @@
 
 #include "economy/wallet/full_price_list.h"
 #include "economy/wallet/pricelist_manager.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
 
 namespace bw {
 namespace {
@@ -12,7 +12,7 @@ FullPriceList listOf(std::string_view json) {
 }
 
 TEST(PriceListTest, ARepeatedIdKeepsTheFirstProductAndLogsOnce) {
-    testing::LogRecorder log;
+    test::LogCapture log;
     const FullPriceList list = listOf(R"({"innerProducts": [
         {"productId": "breakdown_x1", "crystalsPrice": 20},
         {"productId": "breakdown_x1", "crystalsPrice": 99}]})");
@@ -22,7 +22,7 @@ TEST(PriceListTest, ARepeatedIdKeepsTheFirstProductAndLogsOnce) {
 }
 
 TEST(PriceListTest, ItemsWithoutAnIdOrNotObjectsAreSkippedWithTheErrorLog) {
-    testing::LogRecorder log;
+    test::LogCapture log;
     const FullPriceList list = listOf(R"({"payments": [{"dollarPrice": 2}, 7, {"productId": "p_2", "dollarPrice": 2}],
         "innerProducts": [{"productId": ""}]})");
     EXPECT_EQ(list.idsToPaymentPurchases.size(), 1u);

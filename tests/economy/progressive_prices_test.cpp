@@ -6,8 +6,8 @@
 #include "economy/common/record_parts.h"
 #include "economy/wallet/progressive_price_actions.h"
 #include "economy/wallet/progressive_prices_manager.h"
-#include "fixtures/economy_fixture.h"
 #include "server/player/player.h"
+#include "support/economy/economy_fixture.h"
 
 namespace bw {
 namespace {

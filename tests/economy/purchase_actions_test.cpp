@@ -3,8 +3,8 @@
 #include "economy/wallet/buy_inner_product_action.h"
 #include "economy/wallet/purchase_actions.h"
 #include "economy/wallet/store_purchase_action.h"
-#include "fixtures/economy_fixture.h"
 #include "server/pending/pending_action_parcel.h"
+#include "support/economy/economy_fixture.h"
 
 namespace bw {
 namespace {

@@ -8,9 +8,9 @@
 #include "economy/wallet/crystals_manager.h"
 #include "economy/wallet/pricelist_manager.h"
 #include "economy/wallet/purchase_screens.h"
-#include "fixtures/economy_fixture.h"
 #include "shell/popups/pop_up.h"
 #include "shell/popups/pop_up_opening.h"
+#include "support/economy/economy_fixture.h"
 
 namespace bw {
 namespace {

@@ -15,10 +15,10 @@
 #include "economy/wallet/purchase_board_contents.h"
 #include "economy/wallet/purchase_flow.h"
 #include "economy/wallet/store_purchase_action.h"
-#include "game_server_harness.h"
 #include "platform/devices/fake_store.h"
-#include "testing/game_holders_scope.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
+#include "support/server/game_holders_scope.h"
+#include "support/server/game_server_harness.h"
 
 namespace bw {
 namespace {
@@ -27,7 +27,7 @@ namespace {
 class PurchasesServerTest : public ::testing::Test {
 protected:
     // The packaged price list, unless the options change it.
-    explicit PurchasesServerTest(const testing::ServerOptionsChange& options = testing::developmentServer)
+    explicit PurchasesServerTest(const test::ServerOptionsChange& options = test::developmentServer)
         : server(std::nullopt, 0, options) {
         dropManagers();
         EXPECT_EQ(client.logIn(), ApiAuthenticateResult::Success);
@@ -74,11 +74,11 @@ protected:
                                        PendingActionMode::SaveImmediately);
     }
 
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::ServerHarness server;
-    testing::ClientHarness client{loop, server.baseUrl()};
-    testing::GameHoldersScope holders{client.queue};
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::ServerHarness server;
+    test::ClientHarness client{loop, server.baseUrl()};
+    test::GameHoldersScope holders{client.queue};
 };
 
 TEST_F(PurchasesServerTest, TheServerPricesAndGrantsFromItsOwnList) {
@@ -154,8 +154,8 @@ TEST_F(PurchasesServerTest, AStorePurchaseOfAnUnknownProductGrantsNothing) {
 class BoardItemsPurchaseTest : public PurchasesServerTest {
 protected:
     static void sellFlowers(gameserver::GameServerOptions& options) {
-        testing::developmentServer(options);
-        static testing::TemporaryFolder folder;
+        test::developmentServer(options);
+        static test::ScratchFolder folder;
         std::ofstream(folder.path() / "price_list.json") << R"({"innerProducts": [{"productId": "flower_pack",
             "crystalsPrice": 10, "benefit": {"mergeItems": [{"m": "Flower_2", "a": 2, "tableId": "main"}]}}]})";
         options.dataRoot = folder.path();
@@ -169,7 +169,7 @@ protected:
             byBoard.set("main", contents);
             return byBoard;
         };
-        client.queue.pending.addAction(testing::boardSave("main", 9), PendingActionMode::SaveLater);
+        client.queue.pending.addAction(test::boardSave("main", 9), PendingActionMode::SaveLater);
         deliver();
     }
     ~BoardItemsPurchaseTest() override { PurchaseBoardContents::current() = PurchaseBoardContents(); }

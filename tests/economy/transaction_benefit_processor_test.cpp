@@ -6,8 +6,8 @@
 #include "economy/wallet/balances_actions.h"
 #include "economy/wallet/balances_benefit_processor.h"
 #include "economy/wallet/transaction_benefit_processor.h"
-#include "fixtures/recording_analytics.h"
 #include "server/player/player.h"
+#include "support/economy/recording_analytics.h"
 
 namespace bw {
 namespace {

@@ -3,8 +3,8 @@
 //
 // An object with a "members" list is stored in the per-parcel layout: the object itself as the layout record,
 // each object of the list as one member. Any other text is stored as the whole-queue record of older builds.
-#include "testing/frame_loop.h"
-#include "testing/server_fixture.h"
+#include "support/frame_loop.h"
+#include "support/server/server_fixture.h"
 
 #include "platform/engine/log.h"
 #include "server/pending/pending_queue_store.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-std::unique_ptr<bw::testing::FrameLoop> loop;
+std::unique_ptr<bw::test::FrameLoop> loop;
 
 // Parcels in a whole-queue list, or 1 for a list that is not an array (set aside whole).
 int storedCount(const bw::JSONObject& record, std::string_view key) {
@@ -46,7 +46,7 @@ void check(bool holds, const char* what) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     bw::engine::Log::setStderrEnabled(false);
-    loop = std::make_unique<bw::testing::FrameLoop>();
+    loop = std::make_unique<bw::test::FrameLoop>();
     std::atexit([] { loop.reset(); });
     return 0;
 }
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace bw;
     const JSONObject stored(std::string_view(reinterpret_cast<const char*>(data), size));
     MemoryServerStorage storage;
-    testing::QueueFixture first(&storage);
+    test::QueueFixture first(&storage);
     const std::string key = first.pending.storageKey();
     storage.writeRecord(key, stored);
     int expected = 0;
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(first.pending.holder()->notconfirmed_actions.empty(), "a batch in flight after loading");
     check(queued + aside == expected, "a stored parcel was neither queued nor set aside");
 
-    testing::QueueFixture second(&storage);
+    test::QueueFixture second(&storage);
     loop->run(second.pending.prepareForUse());
     check(second.pending.holder()->getPendingCount() == queued, "the stored queue does not load again");
     check(static_cast<int>(storage.readMembers(second.pending.setAsideKey()).size()) == aside,

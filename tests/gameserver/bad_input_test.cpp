@@ -1,5 +1,5 @@
-#include "game_server_harness.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 
 #include "platform/crypto/base64.h"
 #include "platform/crypto/secure_random.h"
@@ -31,10 +31,10 @@ protected:
         return *backend_body::encodeRequest(json, requestId, server.options.passPhrase);
     }
 
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::ServerHarness server;
-    testing::ClientHarness client{loop, server.baseUrl()};
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::ServerHarness server;
+    test::ClientHarness client{loop, server.baseUrl()};
     std::string playerId;
     std::string before;
     const std::string requestId = "0f8fad5b-d9cb-469f-a165-70867728950e";
@@ -81,7 +81,7 @@ TEST_F(BadInputTest, TextThatDoesNotParseOrConvertChangesNothing) {
 }
 
 TEST_F(BadInputTest, BodiesThatAreNoJsonObjectGetTheErrorEnvelopeOverHttp) {
-    const testing::RawClient raw(server);
+    const test::RawClient raw(server);
     struct Case {
         std::string name;
         std::string text;
@@ -108,14 +108,14 @@ TEST_F(BadInputTest, BodiesThatAreNoJsonObjectGetTheErrorEnvelopeOverHttp) {
 }
 
 TEST_F(BadInputTest, DeviceIdThatIsNotUtf8IsRefused) {
-    const testing::RawClient raw(server);
+    const test::RawClient raw(server);
     EXPECT_EQ(raw.logIn("device-\xed\xa0\x80"), "") << "a surrogate";
     EXPECT_EQ(raw.logIn("device-\x80"), "") << "a stray continuation byte";
     EXPECT_NE(raw.logIn("device-caf\xc3\xa9"), "") << "well-formed UTF-8 passes";
 }
 
 TEST_F(BadInputTest, LoggedFieldsCannotStartLinesOfTheirOwn) {
-    const testing::RawClient raw(server);
+    const test::RawClient raw(server);
     auto forged = PendingActionParcel();
     forged.actionType = "x\n[GameServer] player admin applied 1 of 1 actions\r\x1b[2J";
     forged.apiVersion = "1.0\n";
@@ -131,7 +131,7 @@ TEST_F(BadInputTest, UnknownActionIsSkippedAndAResentParcelIsAppliedOnce) {
     auto unknown = PendingActionParcel();
     unknown.actionType = "test.never-registered";
     unknown.apiVersion = "1.0";
-    auto save = PendingActionParcel::create(testing::boardSave("main", 5));
+    auto save = PendingActionParcel::create(test::boardSave("main", 5));
     Parcels batch = {unknown, save};
     UpdateEndpointRequest request;
     request.pendingActions = batch;

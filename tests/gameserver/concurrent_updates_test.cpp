@@ -1,5 +1,5 @@
-#include "game_server_harness.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 
 #include "economy/wallet/currency_actions.h"
 
@@ -24,9 +24,9 @@ JSONObject addCoins(const std::string& id) {
 
 // Several clients of one player and of other players send at once; every parcel is sent twice, from two threads.
 TEST(ConcurrentUpdatesTest, NoActionIsLostOrAppliedTwice) {
-    testing::LogRecorder log;
-    testing::ServerHarness server;
-    const testing::RawClient raw(server);
+    test::LogCapture log;
+    test::ServerHarness server;
+    const test::RawClient raw(server);
     constexpr int kPlayers = 4;
     constexpr int kThreadsPerPlayer = 6;
     constexpr int kParcels = 40;

@@ -1,5 +1,5 @@
-#include "game_server_harness.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -57,9 +57,9 @@ protected:
         options.connections.idleTimeout = std::chrono::milliseconds(1000);
     }
 
-    testing::LogRecorder log;
-    testing::ServerHarness server{std::nullopt, 0, shortLimits};
-    testing::RawClient raw{server};
+    test::LogCapture log;
+    test::ServerHarness server{std::nullopt, 0, shortLimits};
+    test::RawClient raw{server};
 };
 
 TEST_F(ConnectionLimitsTest, UnfinishedRequestHeadsDoNotHoldUpOtherClients) {

@@ -1,5 +1,5 @@
-#include "game_server_harness.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 
 #include "platform/engine/settings.h"
 #include "server/api/device_token.h"
@@ -25,8 +25,8 @@ std::string runShell(const std::string& script) {
 // The request is built and the answer read with the openssl, gzip and curl tools only, so the bytes on the
 // wire follow the protocol's format and not merely our own round trip.
 TEST(InteropTest, CommandLineToolsLogInAndReadTheAnswer) {
-    testing::LogRecorder log;
-    testing::ServerHarness server;
+    test::LogCapture log;
+    test::ServerHarness server;
     const std::string requestId = "0f8fad5b-d9cb-469f-a165-70867728950e";
     const std::string pass = requestId + *engine::Settings::get("server.passPhrase");
     const std::string deviceId = "mb-11111111-1";

@@ -1,5 +1,5 @@
-#include "game_server_harness.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 
 #include "economy/wallet/currency_actions.h"
 
@@ -23,21 +23,21 @@ struct Player {
 
 class ParcelRulesTest : public ::testing::Test {
 protected:
-    Player logIn(const testing::ServerHarness& harness, std::string_view device) {
-        const testing::RawClient raw(harness);
+    Player logIn(const test::ServerHarness& harness, std::string_view device) {
+        const test::RawClient raw(harness);
         Player player;
         player.token = raw.logIn(device);
         const auto reply = raw.update(player.token, {});
         player.id = reply.envelope->getObject("data")->getObject("player")->getString("id").value_or("");
         return player;
     }
-    std::int32_t coins(testing::ServerHarness& harness, const Player& player) {
+    std::int32_t coins(test::ServerHarness& harness, const Player& player) {
         return harness.storedPlayer(player.id)->coreData->coins;
     }
 
-    testing::LogRecorder log;
-    testing::ServerHarness server;
-    testing::RawClient raw{server};
+    test::LogCapture log;
+    test::ServerHarness server;
+    test::RawClient raw{server};
 };
 
 TEST_F(ParcelRulesTest, CheatActionsAreRefusedUnlessTheServerIsInDevelopmentMode) {
@@ -51,8 +51,8 @@ TEST_F(ParcelRulesTest, CheatActionsAreRefusedUnlessTheServerIsInDevelopmentMode
     EXPECT_EQ(coins(server, player), 0) << "nothing of a refused batch is applied";
     EXPECT_EQ(server.storedPlayer(player.id)->coreData->crystals, 0);
 
-    testing::ServerHarness development(std::nullopt, 0, testing::developmentServer);
-    const testing::RawClient developer(development);
+    test::ServerHarness development(std::nullopt, 0, test::developmentServer);
+    const test::RawClient developer(development);
     const Player tester = logIn(development, "tester");
     EXPECT_TRUE(developer.update(tester.token, {parcelOf(CheatAddCoinsKind::actionId, "coins", "500")}).success());
     EXPECT_EQ(coins(development, tester), 500);

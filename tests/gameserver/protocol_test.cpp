@@ -1,5 +1,5 @@
-#include "game_server_harness.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 
 #include "platform/devices/social/social_token.h"
 #include "platform/engine/settings.h"
@@ -15,15 +15,15 @@
 namespace bw {
 namespace {
 
-using testing::boardSave;
-using testing::energySave;
+using test::boardSave;
+using test::energySave;
 
 class ProtocolTest : public ::testing::Test {
 protected:
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::ServerHarness server;
-    testing::ClientHarness client{loop, server.baseUrl()};
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::ServerHarness server;
+    test::ClientHarness client{loop, server.baseUrl()};
 };
 
 TEST_F(ProtocolTest, FreshDeviceLogsInThenUpdates) {
@@ -50,14 +50,14 @@ TEST_F(ProtocolTest, FreshDeviceLogsInThenUpdates) {
     const auto stored = server.storedPlayer(*player->fullId);
     ASSERT_TRUE(stored);
     ASSERT_EQ(stored->mergeData->mergeTables.size(), 1u);
-    EXPECT_EQ(testing::boardMarker(stored->mergeData->mergeTables[0]), 9);
+    EXPECT_EQ(test::boardMarker(stored->mergeData->mergeTables[0]), 9);
     EXPECT_NE(client.queue.api.currentPlayer(), player) << "the answer's record replaced the local one";
 }
 
 TEST_F(ProtocolTest, SecondLogInOfTheDeviceFindsTheSamePlayer) {
     ASSERT_EQ(client.logIn(), ApiAuthenticateResult::Success);
     const auto firstId = client.queue.api.currentPlayer()->fullId;
-    testing::ClientHarness again(loop, server.baseUrl());
+    test::ClientHarness again(loop, server.baseUrl());
     ASSERT_EQ(again.logIn(), ApiAuthenticateResult::Success);
     EXPECT_EQ(again.queue.api.currentPlayer()->fullId, firstId);
     EXPECT_EQ(again.queue.api.currentPlayer()->launch, 2);
@@ -97,7 +97,7 @@ TEST_F(ProtocolTest, SocialProfileOfAnotherPlayerAsksForAChoice) {
     facebook.userId = "fb-1";
     facebook.token = devices::socialToken(devices::SocialTokenKind::Facebook, "fb-1", devices::socialTokenSalt());
 
-    testing::ClientHarness other(loop, server.baseUrl());
+    test::ClientHarness other(loop, server.baseUrl());
     other.api.hooks.getAuthData = [&](const std::optional<SocialAuthData>& social) {
         auto information = other.deviceCredentials("mb-other");
         if (social) information.providers.insert(information.providers.begin(), *social);
@@ -119,7 +119,7 @@ TEST_F(ProtocolTest, SocialProfileOfAnotherPlayerAsksForAChoice) {
 
     const auto chosen = client.loop.run(client.api.hardMergeProfile(facebook, *choice->previousPlayer));
     ASSERT_TRUE(chosen && chosen->merge);
-    testing::ClientHarness relogged(loop, server.baseUrl());
+    test::ClientHarness relogged(loop, server.baseUrl());
     ASSERT_EQ(relogged.logIn(), ApiAuthenticateResult::Success);
     EXPECT_EQ(relogged.queue.api.currentPlayer()->fullId, other.queue.api.currentPlayer()->fullId)
         << "the device now logs in to the chosen profile";
@@ -159,15 +159,15 @@ public:
 };
 
 TEST(ProtocolFailureTest, AnswerEncipheredUnderAnotherIdIsWrongResponse) {
-    testing::LogRecorder log;
-    testing::loadPackagedSettings();
+    test::LogCapture log;
+    test::loadPackagedSettings();
     const std::string passPhrase = *engine::Settings::get("server.passPhrase");
     ScriptedServer scripted([&](const httplib::Request&, httplib::Response& response) {
         const auto body = backend_body::encodeRequest(R"({"success":true,"data":{}})",
                                                       "00000000-0000-0000-0000-000000000000", passPhrase);
         response.set_content(*body, "text/json");
     });
-    testing::FrameLoop loop;
+    test::FrameLoop loop;
     net::HttpClient http;
     BackendClient client(BackendConfig{scripted.baseUrl(), passPhrase}, http);
     const auto answer = loop.run(client.sendRequest<EmptyData>("/api/update-me/", {}, JSONObject()));
@@ -177,8 +177,8 @@ TEST(ProtocolFailureTest, AnswerEncipheredUnderAnotherIdIsWrongResponse) {
 }
 
 TEST(ProtocolFailureTest, EnvelopeWithoutErrorOrDataStillGivesRecords) {
-    testing::LogRecorder log;
-    testing::loadPackagedSettings();
+    test::LogCapture log;
+    test::loadPackagedSettings();
     const std::string passPhrase = *engine::Settings::get("server.passPhrase");
     std::vector<std::string> requestIds;
     std::vector<bool> hadAuthorization;
@@ -188,7 +188,7 @@ TEST(ProtocolFailureTest, EnvelopeWithoutErrorOrDataStillGivesRecords) {
         const auto body = backend_body::encodeRequest(R"({"success":false})", requestIds.back(), passPhrase);
         response.set_content(*body, "text/json");
     });
-    testing::FrameLoop loop;
+    test::FrameLoop loop;
     net::HttpClient http;
     BackendClient client(BackendConfig{scripted.baseUrl(), passPhrase}, http);
     const auto first = loop.run(client.sendRequest<EmptyData>("/api/update-me/", {}, JSONObject()));
@@ -207,7 +207,7 @@ TEST(ProtocolFailureTest, EnvelopeWithoutErrorOrDataStillGivesRecords) {
 }
 
 TEST(ProtocolFailureTest, StallingServerTimesOutAfter12Then18Then27Seconds) {
-    testing::LogRecorder log;
+    test::LogCapture log;
     std::mutex mutex;
     std::condition_variable released;
     bool release = false;
@@ -231,8 +231,8 @@ TEST(ProtocolFailureTest, StallingServerTimesOutAfter12Then18Then27Seconds) {
     });
     const ReleaseAtEnd releaser{releaseAll};
     net::ManualSteadyClock clock;
-    testing::FrameLoop loop;
-    testing::ClientHarness client(loop, stalling.baseUrl(), nullptr, clock);
+    test::FrameLoop loop;
+    test::ClientHarness client(loop, stalling.baseUrl(), nullptr, clock);
     auto login = client.api.authenticate(client.deviceCredentials());
 
     for (int timeout : {12, 18, 27}) {
@@ -253,14 +253,14 @@ TEST(ProtocolFailureTest, StallingServerTimesOutAfter12Then18Then27Seconds) {
 }
 
 TEST(ProtocolFailureTest, StoppedServerIsNetworkFailed) {
-    testing::LogRecorder log;
+    test::LogCapture log;
     int port = 0;
     {
-        testing::ServerHarness gone;
+        test::ServerHarness gone;
         port = gone.port;
     }
-    testing::FrameLoop loop;
-    testing::ClientHarness client(loop, "http://127.0.0.1:" + std::to_string(port));
+    test::FrameLoop loop;
+    test::ClientHarness client(loop, "http://127.0.0.1:" + std::to_string(port));
     EXPECT_EQ(client.logIn(), ApiAuthenticateResult::Failed);
     EXPECT_EQ(log.count("NetworkFailed"), 3);
 }

@@ -1,5 +1,5 @@
-#include "game_server_harness.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 
 #include "core/secure/secured_key_value.h"
 #include "core/storage/key_value.h"
@@ -19,8 +19,8 @@
 namespace bw {
 namespace {
 
-using testing::boardSave;
-using testing::energySave;
+using test::boardSave;
+using test::energySave;
 
 std::string recordText(const Player& player) {
     return player.toApiPlayer().toJSON().ToString();
@@ -47,8 +47,8 @@ public:
 // clean exit.
 [[noreturn]] void queueAndWait(const std::filesystem::path& preferences, int readyPipe) {
     ServerManagers::installInstances();
-    testing::FrameLoop loop;
-    testing::loadPackagedSettings();
+    test::FrameLoop loop;
+    test::loadPackagedSettings();
     engine::Preferences::setCurrent(engine::Preferences::openFile(preferences));
     KeyValue::setPrefix("bellwick");
     ApiUserId::setUserDeviceId(kKilledDevice);
@@ -63,7 +63,7 @@ public:
 }
 
 TEST(QueueSurvivalTest, ActionsQueuedBeforeSigkillAreDeliveredAndAppliedOnce) {
-    testing::TemporaryFolder folder;
+    test::ScratchFolder folder;
     const auto preferences = folder.path() / "preferences.db";
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -77,11 +77,11 @@ TEST(QueueSurvivalTest, ActionsQueuedBeforeSigkillAreDeliveredAndAppliedOnce) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
 
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::ServerHarness server;
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::ServerHarness server;
     const GameInstancesScope instances;
-    testing::openGameStores(preferences);
+    test::openGameStores(preferences);
     EXPECT_EQ(ApiUserId::getUserDeviceId(), kKilledDevice);
     ApiPendingActions& pending = ApiPendingActions::Instance();
     loop.run(pending.init());
@@ -97,7 +97,7 @@ TEST(QueueSurvivalTest, ActionsQueuedBeforeSigkillAreDeliveredAndAppliedOnce) {
     EXPECT_FALSE(pending.holder()->hasPendingActions());
     const auto stored = server.storedPlayer(*Api::Instance().currentPlayer()->fullId);
     ASSERT_EQ(stored->mergeData->mergeTables.size(), 1u);
-    EXPECT_EQ(testing::boardMarker(stored->mergeData->mergeTables[0]), 1);
+    EXPECT_EQ(test::boardMarker(stored->mergeData->mergeTables[0]), 1);
     EXPECT_EQ(stored->mergeData->energyInfo->json().getInt("energy"), 3);
 
     UpdateEndpointRequest resent;
@@ -109,13 +109,13 @@ TEST(QueueSurvivalTest, ActionsQueuedBeforeSigkillAreDeliveredAndAppliedOnce) {
 }
 
 TEST(QueueOfflineTest, GamePlaysOnWhileTheServerIsAwayAndCatchesUpAfter) {
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::TemporaryFolder folder;
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::ScratchFolder folder;
     const auto database = folder.path() / "server.db";
-    auto server = std::make_unique<testing::ServerHarness>(database);
+    auto server = std::make_unique<test::ServerHarness>(database);
     const int port = server->port;
-    testing::ClientHarness client(loop, server->baseUrl());
+    test::ClientHarness client(loop, server->baseUrl());
     ASSERT_EQ(client.logIn(), ApiAuthenticateResult::Success);
     const std::string playerId = *client.queue.api.currentPlayer()->fullId;
 
@@ -128,7 +128,7 @@ TEST(QueueOfflineTest, GamePlaysOnWhileTheServerIsAwayAndCatchesUpAfter) {
     EXPECT_EQ(client.queue.pending.holder()->getPendingCount(), 2);
     EXPECT_EQ(client.queue.api.currentPlayer()->mergeData->mergeTables.size(), 1u) << "still applied locally";
 
-    server = std::make_unique<testing::ServerHarness>(database, port);
+    server = std::make_unique<test::ServerHarness>(database, port);
     client.queue.pending.flush();
     ASSERT_TRUE(loop.stepUntil([&] { return !client.queue.pending.isRequestInProcess(); }));
     EXPECT_FALSE(client.queue.pending.holder()->hasPendingActions());

@@ -1,5 +1,5 @@
-#include "game_server_harness.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 
 #include "gameserver/record_limits.h"
 #include "server/backend/backend_client.h"
@@ -50,9 +50,9 @@ protected:
     }
     std::string stored() { return server.storedPlayer(playerId)->toJSON().ToString(); }
 
-    testing::LogRecorder log;
-    testing::ServerHarness server;
-    testing::RawClient raw{server};
+    test::LogCapture log;
+    test::ServerHarness server;
+    test::RawClient raw{server};
     std::string token;
     std::string playerId;
 };

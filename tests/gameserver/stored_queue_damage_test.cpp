@@ -1,5 +1,5 @@
-#include "game_server_harness.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 
 #include "core/time/backend_time_manager.h"
 #include "platform/engine/preferences.h"
@@ -15,8 +15,8 @@
 namespace bw {
 namespace {
 
-using testing::boardSave;
-using testing::energySave;
+using test::boardSave;
+using test::energySave;
 
 std::string parcelText(const PendingActionPtr& action) {
     return PendingActionParcel::create(action).toJSON().ToString();
@@ -32,8 +32,8 @@ std::vector<std::string> printed(const JSONArray& array) {
 class StoredQueueDamageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ApiUserId::setUserDeviceId(testing::kDeviceId);
-        testing::openGameStores(folder.path() / "preferences.db");
+        ApiUserId::setUserDeviceId(test::kDeviceId);
+        test::openGameStores(folder.path() / "preferences.db");
         const std::string stored = R"({"actions":[)" + parcelText(energySave(6)) + "," + unreadable[0] + "," +
                                    unreadable[1] + "," + unreadable[2] + R"(],"nonConfirmed":[)" + unreadable[3] + "," +
                                    parcelText(boardSave("main", 4)) + "]}";
@@ -61,17 +61,17 @@ protected:
         "7",
         R"({"actionType":"merge.table.table-save","time":5,"apiVersion":"1","id":{"x":1},"data":{}})",
     };
-    const std::string queueKey = PendingActions_PlayerHolder::getStorageKey(testing::kDeviceId);
+    const std::string queueKey = PendingActions_PlayerHolder::getStorageKey(test::kDeviceId);
     const std::string setAsideKey = queueKey + std::string(PendingQueueStore::kSetAsideSuffix);
-    testing::TemporaryFolder folder;
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::ServerHarness server;
+    test::ScratchFolder folder;
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::ServerHarness server;
     SecuredServerStorage& storage = SecuredServerStorage::game();
 };
 
 TEST_F(StoredQueueDamageTest, UnreadableParcelsAreSetAsideAndEveryOtherActionIsDelivered) {
-    testing::ClientHarness client(loop, server.baseUrl(), &storage);
+    test::ClientHarness client(loop, server.baseUrl(), &storage);
     ASSERT_TRUE(client.queue.pending.isLoaded());
     std::vector<std::string> types;
     for (const auto& parcel : client.queue.pending.holder()->pending_actions) types.push_back(parcel.actionType);
@@ -90,13 +90,13 @@ TEST_F(StoredQueueDamageTest, UnreadableParcelsAreSetAsideAndEveryOtherActionIsD
     ASSERT_TRUE(player);
     EXPECT_EQ(player->mergeData->energyInfo->json().getInt("energy"), 6);
     ASSERT_EQ(player->mergeData->mergeTables.size(), 1u);
-    EXPECT_EQ(testing::boardMarker(player->mergeData->mergeTables[0]), 4);
+    EXPECT_EQ(test::boardMarker(player->mergeData->mergeTables[0]), 4);
     EXPECT_EQ(setAside().size(), 4u) << "nothing set aside is sent or dropped";
 }
 
 TEST_F(StoredQueueDamageTest, ParcelsSetAsideStayAsideAcrossRestarts) {
     for (int start = 0; start < 2; ++start) {
-        testing::QueueFixture restarted(&storage);
+        test::QueueFixture restarted(&storage);
         loop.run(restarted.pending.prepareForUse());
         EXPECT_EQ(restarted.pending.holder()->getPendingCount(), 2);
     }

@@ -1,5 +1,5 @@
-#include "game_server_harness.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@ namespace bw {
 namespace {
 
 TEST(TokenExpiryTest, EachDeviceKeepsItsNewestTokensAndTheOlderOnesAreRefused) {
-    testing::LogRecorder log;
-    testing::ServerHarness server;
-    const testing::RawClient raw(server);
+    test::LogCapture log;
+    test::ServerHarness server;
+    const test::RawClient raw(server);
     constexpr int kept = gameserver::PlayerDatabase::kTokensPerDevice;
     std::vector<std::string> tokens;
     for (int i = 0; i < kept + 2; ++i) tokens.push_back(raw.logIn("phone"));
@@ -26,7 +26,7 @@ TEST(TokenExpiryTest, EachDeviceKeepsItsNewestTokensAndTheOlderOnesAreRefused) {
 }
 
 TEST(TokenExpiryTest, DatabaseOfTheFirstLayoutIsCarriedOver) {
-    testing::TemporaryFolder folder;
+    test::ScratchFolder folder;
     const auto file = folder.path() / "old.db";
     {
         gameserver::SqliteConnection old(file);

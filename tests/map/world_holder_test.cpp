@@ -53,7 +53,8 @@ TEST_F(WorldHolderTest, MissingFilesAreLoggedOnceEachAndReadAsEmptyWorlds) {
     load("tests/fixtures/no_such_folder");
     for (const char* name : {"tasks", "holidayTasks"}) {
         const std::string expected = std::string("Can't load Resource ") + name;
-        EXPECT_EQ(std::count_if(logLines().begin(), logLines().end(),
+        const auto lines = logLines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                 [&expected](const test::LogLine& line) { return line.text == expected; }),
                   1)
             << name;

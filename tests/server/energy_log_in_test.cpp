@@ -12,7 +12,7 @@ namespace bw {
 namespace {
 
 // The real start-up logged in to the local game server, with the server's copy of the record at hand.
-class EnergyLogInTest : public testing::LogInFixture {
+class EnergyLogInTest : public test::LogInFixture {
 protected:
     std::string playerId() { return Api::Instance().currentPlayer()->fullId.value_or(""); }
     void deliver() {

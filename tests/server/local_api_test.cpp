@@ -1,6 +1,6 @@
-#include "testing/frame_loop.h"
-#include "testing/log_recorder.h"
-#include "testing/server_fixture.h"
+#include "support/frame_loop.h"
+#include "support/log_capture.h"
+#include "support/server/server_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@ protected:
     void migrate() { loop.run(fixture.localApi.init()); }
     std::size_t queued() const { return fixture.pending.holder()->pending_actions.size(); }
 
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::QueueFixture fixture;
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::QueueFixture fixture;
 };
 
 TEST_F(MigrationTest, AlreadyMigratedReadsNothingAndQueuesNothing) {
@@ -42,7 +42,7 @@ TEST_F(MigrationTest, OldRecordWithTwoBoardsQueuesNineSavesInOrder) {
     old.experienceInfo->json().set("level", 6);
     old.storeOffer = newRawPart();
     old.knownMergeItems = {"a:1", "b:2"};
-    for (const char* id : {"main", "event"}) old.mergeTables.push_back(testing::storedBoard(id, 1));
+    for (const char* id : {"main", "event"}) old.mergeTables.push_back(test::storedBoard(id, 1));
     fixture.memory.writeRecord(std::string(LocalApi::STORAGE_PLAYER), old.toJSON());
     migrate();
 

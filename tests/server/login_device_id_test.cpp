@@ -1,5 +1,5 @@
-#include "testing/frame_loop.h"
-#include "testing/log_recorder.h"
+#include "support/frame_loop.h"
+#include "support/log_capture.h"
 
 #include "core/storage/key_value.h"
 #include "platform/engine/preferences.h"
@@ -35,8 +35,8 @@ protected:
 
     static std::string stored() { return engine::Preferences::current().getString("bellwick.UID5"); }
 
-    testing::FrameLoop loop;
-    testing::LogRecorder log;
+    test::FrameLoop loop;
+    test::LogCapture log;
 };
 
 TEST_F(DeviceIdTest, FirstStartGeneratesStoresAndFlushesAnIdAndLogsOnlyItsMaskedForm) {

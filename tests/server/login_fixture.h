@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game_server_harness.h"
-#include "testing/frame_loop.h"
-#include "testing/log_recorder.h"
+#include "support/frame_loop.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 
 #include "core/secure/secured_key_value.h"
 #include "core/storage/key_value.h"
@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace bw::testing {
+namespace bw::test {
 
 // Every task id of the trace, in the order the tasks started.
 inline void collectTaskIds(const LoadingTaskTrace& trace, std::vector<std::string>& ids) {
@@ -83,11 +83,11 @@ protected:
         return ids;
     }
 
-    LogRecorder log;
+    LogCapture log;
     FrameLoop loop;
     std::unique_ptr<ServerHarness> server = std::make_unique<ServerHarness>();
     async::Task<> running;
     int loggedIn = 0;
 };
 
-}  // namespace bw::testing
+}  // namespace bw::test

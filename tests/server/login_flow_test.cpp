@@ -81,7 +81,7 @@ std::ptrdiff_t positionOf(const std::vector<std::string>& ids, const std::string
     return std::find(ids.begin(), ids.end(), id) - ids.begin();
 }
 
-class LogInFlowTest : public testing::LogInFixture {};
+class LogInFlowTest : public test::LogInFixture {};
 
 TEST_F(LogInFlowTest, GameRegistrationProvidesEveryManagerStepAndEveryReloginDrop) {
     for (const std::string_view stepId : ManagerLoading::kProvidedSteps)
@@ -134,7 +134,7 @@ TEST_F(LogInFlowTest, ServerDownShowsTheNetworkErrorPopUpAndItsRetryGetsInOnceTh
 
     NoInternetPopUp::current()->retry();
     ASSERT_TRUE(loop.stepUntil([] { return NoInternetPopUp::current() != nullptr; })) << "still down: the pop-up again";
-    server = std::make_unique<testing::ServerHarness>(std::nullopt, port);
+    server = std::make_unique<test::ServerHarness>(std::nullopt, port);
     NoInternetPopUp::current()->retry();
     loop.run(running);
     EXPECT_EQ(loggedIn, 1);
@@ -151,7 +151,7 @@ TEST_F(LogInFlowTest, WithoutAPopUpTheLogInRetriesByItselfUntilTheServerIsUp) {
     ASSERT_TRUE(loop.stepUntil([&] { return log.count("[ApiLoading] No connection to the game server") >= 2; }));
     EXPECT_FALSE(running.isCompleted());
 
-    server = std::make_unique<testing::ServerHarness>(std::nullopt, port);
+    server = std::make_unique<test::ServerHarness>(std::nullopt, port);
     loop.run(running);
     EXPECT_EQ(loggedIn, 1);
     EXPECT_TRUE(ManagerLoading::wasManagersLoaded());
@@ -176,7 +176,7 @@ TEST_F(LogInFlowTest, FailedLogInWaitsForThePopUpsRetry) {
     EXPECT_EQ(prompt->retries.size(), 1u) << "no further cycle before the player's answer";
     EXPECT_FALSE(running.isCompleted());
 
-    server = std::make_unique<testing::ServerHarness>(std::nullopt, port);
+    server = std::make_unique<test::ServerHarness>(std::nullopt, port);
     prompt->retries.front()();
     loop.run(running);
     EXPECT_EQ(loggedIn, 1);

@@ -1,7 +1,7 @@
 #include "login_fixture.h"
 
 #include "server/backend/body_codec.h"
-#include "testing/server_fixture.h"
+#include "support/server/server_fixture.h"
 
 #include <httplib.h>
 
@@ -52,7 +52,7 @@ public:
     std::thread thread;
 };
 
-class LogInUpdateTest : public testing::LogInFixture {};
+class LogInUpdateTest : public test::LogInFixture {};
 
 TEST_F(LogInUpdateTest, ForcedUpdateShowsTheUpdateRouteThenLogsInAgainWithTheActionsStillQueued) {
     ForcedUpdateProxy proxy(server->port, *engine::Settings::get("server.passPhrase"));
@@ -64,7 +64,7 @@ TEST_F(LogInUpdateTest, ForcedUpdateShowsTheUpdateRouteThenLogsInAgainWithTheAct
         done();
     };
     Api::Instance().setPlayerFromBackend(std::make_shared<Player>());
-    ApiPendingActions::Instance().addAction(testing::energySave(6), PendingActionMode::SaveLater);
+    ApiPendingActions::Instance().addAction(test::energySave(6), PendingActionMode::SaveLater);
 
     logIn();
     EXPECT_EQ(routes, 1);

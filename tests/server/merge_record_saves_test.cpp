@@ -1,4 +1,4 @@
-#include "testing/server_fixture.h"
+#include "support/server/server_fixture.h"
 
 #include "server/actions/pending_action_registry.h"
 
@@ -16,7 +16,7 @@ TEST(MergeRecordSavesTest, EnergySaveKeepsTheRecordsBoughtEnergy) {
     record.energyInfo->json().set("energy", 1);
     record.energyInfo->json().set("boughtEnergy", std::int64_t{40});
     record.energyInfo->json().set("boughtEnergyTime", std::int64_t{1234});
-    const auto save = testing::energySave(9);
+    const auto save = test::energySave(9);
     replay(save, record);
     EXPECT_EQ(record.energyInfo->json().getInt("energy"), 9);
     EXPECT_EQ(record.energyInfo->json().getLong("boughtEnergy"), 40);
@@ -27,12 +27,12 @@ TEST(MergeRecordSavesTest, EnergySaveKeepsTheRecordsBoughtEnergy) {
 
 TEST(MergeRecordSavesTest, BoardSaveReplacesTheBoardOfItsIdOnly) {
     MergePlayer record;
-    record.mergeTables = {testing::storedBoard("main", 1), testing::storedBoard("event", 2)};
-    replay(testing::boardSave("main", 3), record);
+    record.mergeTables = {test::storedBoard("main", 1), test::storedBoard("event", 2)};
+    replay(test::boardSave("main", 3), record);
     ASSERT_EQ(record.mergeTables.size(), 2u);
-    EXPECT_EQ(testing::boardMarker(record.mergeTables[0]), 3);
-    EXPECT_EQ(testing::boardMarker(record.mergeTables[1]), 2);
-    replay(testing::boardSave("new", 4), record);
+    EXPECT_EQ(test::boardMarker(record.mergeTables[0]), 3);
+    EXPECT_EQ(test::boardMarker(record.mergeTables[1]), 2);
+    replay(test::boardSave("new", 4), record);
     EXPECT_EQ(record.mergeTables.size(), 3u);
 }
 

@@ -1,8 +1,8 @@
 #include "server/pending/pending_queue_store.h"
 
 #include "server/pending/pending_actions_player_holder.h"
-#include "testing/log_recorder.h"
-#include "testing/server_fixture.h"
+#include "support/log_capture.h"
+#include "support/server/server_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ public:
 };
 
 PendingActionParcel boardParcel(int index) {
-    return PendingActionParcel::create(testing::boardSave("board-" + std::to_string(index), index));
+    return PendingActionParcel::create(test::boardSave("board-" + std::to_string(index), index));
 }
 
 Parcels boardParcels(int first, int count) {
@@ -92,7 +92,7 @@ TEST(PendingQueueStoreTest, NothingStoredLoadsAsNone) {
 }
 
 TEST(PendingQueueStoreTest, WholeQueueRecordIsMovedIntoMembersOnFirstLoad) {
-    testing::LogRecorder log;
+    test::LogCapture log;
     MemoryServerStorage storage;
     PendingActions_PlayerHolder old;
     old.notconfirmed_actions = boardParcels(0, 2);
@@ -229,7 +229,7 @@ TEST(PendingQueueStoreTest, FailedWriteIsCompletedByTheNextSave) {
 }
 
 TEST(PendingQueueStoreTest, UnreadableMemberIsLeftOutAndKept) {
-    testing::LogRecorder log;
+    test::LogCapture log;
     WatchedStorage storage;
     {
         PendingQueueStore store(storage, kKey);
@@ -254,7 +254,7 @@ TEST(PendingQueueStoreTest, UnreadableMemberIsLeftOutAndKept) {
 }
 
 TEST(PendingQueueStoreTest, WholeQueueRecordStaysWhenAnUnreadableParcelCannotBeSetAside) {
-    testing::LogRecorder log;
+    test::LogCapture log;
     WatchedStorage storage;
     const std::string old =
         R"({"actions":[)" + boardParcel(0).toJSON().ToString() + R"(,{"time":{}}],"nonConfirmed":[]})";
@@ -273,7 +273,7 @@ TEST(PendingQueueStoreTest, WholeQueueRecordStaysWhenAnUnreadableParcelCannotBeS
 }
 
 TEST(PendingQueueStoreTest, MembersWithoutLayoutRecordAreTakenAsQueued) {
-    testing::LogRecorder log;
+    test::LogCapture log;
     MemoryServerStorage storage;
     const Parcels parcels = boardParcels(0, 2);
     for (std::size_t i = 0; i < parcels.size(); ++i) storage.writeMember(kKey, i + 1, parcels[i].toJSON());

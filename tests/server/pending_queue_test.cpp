@@ -1,6 +1,6 @@
-#include "testing/frame_loop.h"
-#include "testing/log_recorder.h"
-#include "testing/server_fixture.h"
+#include "support/frame_loop.h"
+#include "support/log_capture.h"
+#include "support/server/server_fixture.h"
 
 #include "server/pending/pending_queue_store.h"
 
@@ -11,8 +11,8 @@
 namespace bw {
 namespace {
 
-using testing::boardSave;
-using testing::energySave;
+using test::boardSave;
+using test::energySave;
 
 std::vector<std::string> queuedTypes(const ApiPendingActions& pending) {
     std::vector<std::string> types;
@@ -64,9 +64,9 @@ protected:
         loop.run(fixture.pending.prepareForUse());
         fixture.publishFreshRecord();
     }
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::QueueFixture fixture;
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::QueueFixture fixture;
 };
 
 TEST_F(PendingQueueTest, QueuedActionIsStampedAppliedAndStoredAtOnce) {
@@ -98,7 +98,7 @@ TEST_F(PendingQueueTest, ReplacementRules) {
 
 TEST_F(PendingQueueTest, RestoredParcelIsNeverReplaced) {
     fixture.pending.addAction(energySave(1), PendingActionMode::SaveLater);
-    testing::QueueFixture restarted(&fixture.memory);
+    test::QueueFixture restarted(&fixture.memory);
     loop.run(restarted.pending.prepareForUse());
     restarted.publishFreshRecord();
     restarted.pending.addAction(energySave(2), PendingActionMode::SaveLater);
@@ -130,7 +130,7 @@ TEST_F(PendingQueueTest, ReplaySkipsTheBatchInFlightAndStoredParcels) {
     Player fresh;
     pending.applyPendingActions(fresh);
     ASSERT_EQ(fresh.mergeData->mergeTables.size(), 1u);
-    EXPECT_EQ(testing::boardId(fresh.mergeData->mergeTables[0]), "b");
+    EXPECT_EQ(test::boardId(fresh.mergeData->mergeTables[0]), "b");
 }
 
 TEST_F(PendingQueueTest, LoadingKeepsEveryUnconfirmedActionFirst) {
@@ -140,7 +140,7 @@ TEST_F(PendingQueueTest, LoadingKeepsEveryUnconfirmedActionFirst) {
         stored.pending_actions.push_back(PendingActionParcel::create(boardSave("y", 1000 + i)));
     fixture.memory.writeRecord(fixture.pending.storageKey(), stored.toJSON());
 
-    testing::QueueFixture restarted(&fixture.memory);
+    test::QueueFixture restarted(&fixture.memory);
     loop.run(restarted.pending.prepareForUse());
     const auto markers = queuedMarkers(restarted.pending);
     ASSERT_EQ(markers.size(), 260u);
@@ -155,7 +155,7 @@ TEST_F(PendingQueueTest, TakingBeforeTheQueueIsLoadedLeavesTheStoredQueueAlone) 
     fixture.pending.addAction(energySave(5), PendingActionMode::SaveLater);
     const std::string before = storedQueue(fixture.memory, fixture.pending).ToString();
 
-    testing::QueueFixture notLoaded(&fixture.memory);
+    test::QueueFixture notLoaded(&fixture.memory);
     EXPECT_FALSE(notLoaded.pending.takePendingActions());
     EXPECT_FALSE(notLoaded.pending.isRequestInProcess());
     EXPECT_EQ(storedQueue(fixture.memory, fixture.pending).ToString(), before);
@@ -177,7 +177,7 @@ public:
 
 TEST_F(PendingQueueTest, TakingThatCannotBeStoredKeepsTheQueue) {
     BreakableStorage storage;
-    testing::QueueFixture own(&storage);
+    test::QueueFixture own(&storage);
     loop.run(own.pending.prepareForUse());
     own.publishFreshRecord();
     own.pending.addAction(boardSave("a", 1), PendingActionMode::SaveLater);
@@ -227,7 +227,7 @@ TEST_F(PendingQueueTest, StoredParcelsThatDoNotReadAreSetAside) {
             if (asMembers && c.parcel.front() != '{') continue;
             SCOPED_TRACE(c.parcel + (asMembers ? " as a member" : " in the whole-queue record"));
             MemoryServerStorage storage;
-            testing::QueueFixture restarted(&storage);
+            test::QueueFixture restarted(&storage);
             const std::string key = restarted.pending.storageKey();
             if (asMembers) {
                 storage.writeRecord(key, JSONObject(R"({"layout":"members","nonConfirmedBelow":0})"));
@@ -259,7 +259,7 @@ public:
 
 TEST_F(PendingQueueTest, UnreadableParcelsStayInTheStoredQueueWhenTheyCannotBeSetAside) {
     SetAsideFailingStorage storage;
-    testing::QueueFixture restarted(&storage);
+    test::QueueFixture restarted(&storage);
     const std::string key = restarted.pending.storageKey();
     storage.writeRecord(key, JSONObject(R"({"layout":"members","nonConfirmedBelow":0})"));
     storage.writeMember(key, 1, JSONObject(R"({"time":{}})"));

@@ -1,4 +1,4 @@
-#include "testing/server_fixture.h"
+#include "support/server/server_fixture.h"
 
 #include "platform/engine/log.h"
 #include "server/startup/server_managers.h"
@@ -66,7 +66,7 @@ TEST(PlayerRecordTest, ServerFormSurvivesARoundTrip) {
     EXPECT_EQ(readApiPlayer(written).toJSON().ToString(), written);
     EXPECT_EQ(player->coreData->confirmedTransactions.at(1), crypto::Guid())
         << "a text that is not a GUID reads as zero";
-    EXPECT_EQ(testing::boardMarker(player->mergeData->mergeTables.at(0)), 7);
+    EXPECT_EQ(test::boardMarker(player->mergeData->mergeTables.at(0)), 7);
 }
 
 TEST(PlayerHoldersTest, FirstRecordSetsThePlayerIdOfTheCrashReportUntilRelogin) {
@@ -99,7 +99,7 @@ TEST(PlayerHoldersTest, FirstRecordSetsThePlayerIdOfTheCrashReportUntilRelogin) 
 }
 
 TEST(PlayerHoldersTest, LocalChangeRepublishesTheSameRecordToBothHolders) {
-    testing::QueueFixture queue;
+    test::QueueFixture queue;
     LocalApi& localApi = queue.localApi;
     Api& api = queue.api;
     api.notifyPlayerUpdated();

@@ -53,11 +53,11 @@ private:
 };
 
 // The real start-up logged in to the local game server, with the server's copy of the record at hand.
-class SalesLogInTest : public testing::LogInFixture {
+class SalesLogInTest : public test::LogInFixture {
 protected:
     // The game server's clock moves with the device clock's hand shifts.
     void SetUp() override {
-        server = std::make_unique<testing::ServerHarness>(
+        server = std::make_unique<test::ServerHarness>(
             std::nullopt, 0, [shift = serverShift](gameserver::GameServerOptions& options) {
                 options.clock = [shift] {
                     using namespace std::chrono;

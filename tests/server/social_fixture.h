@@ -2,7 +2,6 @@
 
 #include "core/secure/secured_key_value.h"
 #include "core/storage/key_value.h"
-#include "game_server_harness.h"
 #include "platform/devices/social/sign_in_service_stand_in.h"
 #include "platform/devices/social/social_network_stand_in.h"
 #include "platform/devices/social/social_token.h"
@@ -15,7 +14,8 @@
 #include "server/social/social.h"
 #include "server/social/social_route_services.h"
 #include "support/engine_fixture.h"
-#include "testing/server_fixture.h"
+#include "support/server/game_server_harness.h"
+#include "support/server/server_fixture.h"
 
 #include <chrono>
 #include <functional>
@@ -106,7 +106,7 @@ struct DeviceClient {
     }
 
     std::string deviceId;
-    testing::QueueFixture queue;
+    test::QueueFixture queue;
     net::HttpClient http;
     ApiV2 api;
 };
@@ -161,8 +161,7 @@ protected:
     }
 
     // A client of the device, its queue ready.
-    std::unique_ptr<DeviceClient> newClient(const std::string& baseUrl,
-                                            std::string_view deviceId = testing::kDeviceId) {
+    std::unique_ptr<DeviceClient> newClient(const std::string& baseUrl, std::string_view deviceId = test::kDeviceId) {
         auto made = std::make_unique<DeviceClient>(baseUrl, std::string(deviceId));
         run(made->queue.pending.prepareForUse());
         return made;
@@ -170,7 +169,7 @@ protected:
 
     // The game server and this device's client, logged in.
     void connect() {
-        server = std::make_unique<testing::ServerHarness>();
+        server = std::make_unique<test::ServerHarness>();
         client = newClient(server->baseUrl());
         ASSERT_EQ(run(client->api.authenticate(client->deviceCredentials())), ApiAuthenticateResult::Success);
         services.api = &client->api;
@@ -195,7 +194,7 @@ protected:
     RecordedScreens screens;
     int socialLogIns = 0;
     int doneMainTasks = 0;
-    std::unique_ptr<testing::ServerHarness> server;
+    std::unique_ptr<test::ServerHarness> server;
     std::unique_ptr<DeviceClient> client;
 };
 

@@ -7,12 +7,8 @@
 namespace bw::test {
 
 EngineFixture::EngineFixture() : clock_(std::make_shared<FakeDeviceClock>()) {
-    engine::Log::setStderrEnabled(false);
     engine::Log::setThreshold(engine::LogLevel::Log);
     engine::Log::clearCrashReport();
-    sinkId_ = engine::Log::addSink([this](engine::LogLevel level, std::string_view line) {
-        logLines_.push_back(LogLine{level, std::string(line)});
-    });
     engine_ = std::make_unique<engine::Engine>(clock_);
     driver_ = std::make_unique<engine::HeadlessDriver>(*engine_, kFrameTime);
     driver_->setBeforeFrame([this](double frameTime) { clock_->advanceSeconds(frameTime); });
@@ -20,10 +16,8 @@ EngineFixture::EngineFixture() : clock_(std::make_shared<FakeDeviceClock>()) {
 
 EngineFixture::~EngineFixture() {
     EngineFixture::TearDown();
-    engine::Log::removeSink(sinkId_);
-    engine::Log::setStderrEnabled(true);
     if (::testing::Test::HasFailure()) {
-        for (const auto& line : logLines_) {
+        for (const auto& line : log_.entries()) {
             std::fprintf(stderr, "  log %s: %s\n", std::string(engine::logLevelName(line.level)).c_str(),
                          line.text.c_str());
         }
@@ -62,13 +56,6 @@ bool EngineFixture::stepUntil(const std::function<bool()>& done, int maxFrames) 
         driver_->step();
     }
     return true;
-}
-
-bool EngineFixture::logContains(std::string_view text, std::optional<engine::LogLevel> level) const {
-    for (const auto& line : logLines_) {
-        if ((!level || line.level == *level) && line.text.find(text) != std::string::npos) return true;
-    }
-    return false;
 }
 
 }  // namespace bw::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake_device_clock.h"
+#include "log_capture.h"
 #include "platform/async/task.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/headless_driver.h"
@@ -16,11 +17,6 @@
 #include <vector>
 
 namespace bw::test {
-
-struct LogLine {
-    engine::LogLevel level;
-    std::string text;
-};
 
 // A fresh headless engine per test: fixed frame time (1/60 s), a fake device clock that moves forward with
 // each frame, and the log captured (not printed, except when the test fails).
@@ -52,17 +48,18 @@ protected:
         return task.result();
     }
 
-    const std::vector<LogLine>& logLines() const { return logLines_; }
+    std::vector<LogLine> logLines() const { return log_.entries(); }
     // Whether a captured line contains `text` (at `level`, when given).
-    bool logContains(std::string_view text, std::optional<engine::LogLevel> level = std::nullopt) const;
-    void clearLog() { logLines_.clear(); }
+    bool logContains(std::string_view text, std::optional<engine::LogLevel> level = std::nullopt) const {
+        return log_.contains(text, level);
+    }
+    void clearLog() { log_.clear(); }
 
 private:
     std::shared_ptr<FakeDeviceClock> clock_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessDriver> driver_;
-    std::vector<LogLine> logLines_;
-    int sinkId_ = 0;
+    LogCapture log_;
 };
 
 }  // namespace bw::test

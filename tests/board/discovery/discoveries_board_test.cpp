@@ -11,7 +11,7 @@
 #include "board/discovery/main_world_tasks.h"
 #include "board/model/merge_items_catalogue.h"
 #include "core/time/backend_time_manager.h"
-#include "tables/tables_fixture.h"
+#include "support/board/tables_fixture.h"
 
 namespace bw {
 namespace {
@@ -88,10 +88,7 @@ protected:
         board.inventory.push_back(std::make_shared<MergeCellContent>(item));
         mainController().setNewTable(board, PendingActionMode::SaveImmediately);
     }
-    bool logged(const std::string& text) const {
-        return std::any_of(log.lines().begin(), log.lines().end(),
-                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
+    bool logged(const std::string& text) const { return log.contains(text); }
 
     FixtureMainWorld world;
 };

@@ -8,8 +8,8 @@
 
 #include "board/discovery/discoveries_manager.h"
 #include "board/model/merge_produced_items.h"
-#include "board_fixture.h"
 #include "content/catalogue/items_list.h"
+#include "support/board/board_fixture.h"
 
 namespace bw {
 namespace {
@@ -140,9 +140,7 @@ TEST_F(DiscoveriesGraphTest, AProductionCycleThatKeepsLoweringRaritiesEndsAtTheB
     produces(catalogue, item("a", 0), {{"b", 1}, {"filler", 99}});
     produces(catalogue, item("b", 0), {{"a", 1}, {"filler", 99}});
     build();
-    EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), [](const std::string& line) {
-        return line.find("[DiscoveriesManager] Rarity propagation stopped after") != std::string::npos;
-    }));
+    EXPECT_TRUE(log.contains("[DiscoveriesManager] Rarity propagation stopped after"));
     EXPECT_GT(item("b", 0)->rarity, 0.0f);
     EXPECT_LT(item("b", 0)->rarity, 100.0f);
 }
@@ -193,9 +191,7 @@ TEST(DiscoveriesCatalogueTest, TheRealCatalogueBuildsAndARebuildAfterReLoginGive
     const auto built = derivedValues(catalogue);
     // Every live item of the 36 groups; the obsolete groups are replaced on read and carry no values.
     EXPECT_EQ(built.size(), 175u);
-    EXPECT_FALSE(std::any_of(log.lines().begin(), log.lines().end(), [](const std::string& line) {
-        return line.find("Rarity propagation stopped") != std::string::npos;
-    }));
+    EXPECT_FALSE(log.contains("Rarity propagation stopped"));
 
     DiscoveriesManager afterReLogin;
     afterReLogin.buildDatabase();

@@ -6,8 +6,8 @@
 #include "board/tables/task_manager_main_tasks_accessor.h"
 #include "content/tasks/fixture_board_task.h"
 #include "content/tasks/world_task_controller.h"
-#include "game/board_game_fixture.h"
 #include "game/scripted_monetization.h"
+#include "support/board/board_game_fixture.h"
 
 namespace bw {
 namespace {
@@ -148,18 +148,18 @@ TEST_F(BoardBubblesTest, BubbleTimersBurstRunningBubblesOnlyAfterTheirFullMinute
     MergeCellContent& content = *harness.game().currentTable().getCell(bubble)->content;
 
     MergeMonetizationLogic::pauseBubble(content);
-    queue.deviceClock.now += 120000;
+    queue.deviceClock.shiftWallClockMs(120000);
     harness.input.onFrame();
     EXPECT_EQ(harness.itemAt(bubble), "tool:3") << "a paused bubble never expires";
 
     MergeMonetizationLogic::resumeBubble(content);
     EXPECT_EQ(content.lastItemRespawn, queue.serverTime.backendNow()) << "a resumed bubble gets a full 60 s";
-    queue.deviceClock.now += 59000;
+    queue.deviceClock.shiftWallClockMs(59000);
     harness.input.onFrame();
     EXPECT_FALSE(logic.containsExpiredBubble(*harness.game().currentTable().getCell(bubble)));
     EXPECT_EQ(harness.itemAt(bubble), "tool:3");
 
-    queue.deviceClock.now += 2000;
+    queue.deviceClock.shiftWallClockMs(2000);
     harness.input.onFrame();
     EXPECT_NE(harness.itemAt(bubble), "tool:3") << "burst into the bubble replacement";
     EXPECT_TRUE(bubbles().empty());

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/board_game_fixture.h"
+#include "support/board/board_game_fixture.h"
 
 namespace bw {
 namespace {

@@ -7,8 +7,8 @@
 #include "board/tables/main_table_builder.h"
 #include "board/tables/merge_table_controller.h"
 #include "content/catalogue/items_list.h"
-#include "game/board_game_fixture.h"
 #include "server/services/backend_server_time.h"
+#include "support/board/board_game_fixture.h"
 
 namespace bw {
 namespace {
@@ -148,10 +148,7 @@ TEST_F(BoardGameMoveEndTest, AFailingTouchReloadsTheGameOnlyOnce) {
     harness.tap({2, 3});
     harness.view.failRendererLookups = false;
     EXPECT_EQ(countOf("services.reload"), 1u);
-    const auto handled = std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
-        return line.find("[MergeGameRunner] handled exception") != std::string::npos;
-    });
-    EXPECT_EQ(handled, 3);
+    EXPECT_EQ(log.count("[MergeGameRunner] handled exception"), 3);
     EXPECT_FALSE(harness.input.isTouchActive());
 }
 
@@ -239,7 +236,7 @@ TEST_F(BoardGameMoveEndTest, AProducerThatActsBetweenMovesIsSavedAtOnce) {
     const std::size_t moveEnds = countOf("view.onMoveEnd");
     EXPECT_EQ(harness.itemAt({2, 3}), "") << "still waiting for its batch";
 
-    queue.deviceClock.now += SprinklerCatalogue::kRefill;
+    queue.deviceClock.shiftWallClockMs(SprinklerCatalogue::kRefill);
     harness.input.onFrame();
     harness.input.onFrame();
     EXPECT_EQ(harness.itemAt({2, 3}), "tool:0");

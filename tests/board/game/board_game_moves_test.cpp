@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/tables/task_manager_main_tasks_accessor.h"
-#include "game/board_game_fixture.h"
+#include "support/board/board_game_fixture.h"
 
 namespace bw {
 namespace {

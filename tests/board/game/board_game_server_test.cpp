@@ -6,10 +6,10 @@
 #include "board/tables/merge_tables_manager.h"
 #include "board/tables/stored_board_json.h"
 #include "core/json/json_extensions.h"
-#include "game/board_game_harness.h"
-#include "game_server_harness.h"
-#include "tables/tables_fixture.h"
-#include "testing/log_recorder.h"
+#include "support/board/board_game_harness.h"
+#include "support/board/tables_fixture.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 
 namespace bw {
 namespace {
@@ -36,10 +36,10 @@ protected:
         return std::nullopt;
     }
 
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::ServerHarness server;
-    testing::ClientHarness client{loop, server.baseUrl()};
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::ServerHarness server;
+    test::ClientHarness client{loop, server.baseUrl()};
     test::BoardServicesScope services{client.queue};
     test::BoardGameHarness game;
     MergeTableControllerPtr main;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/board_game_fixture.h"
 #include "server/services/backend_server_time.h"
+#include "support/board/board_game_fixture.h"
 
 namespace bw {
 namespace {

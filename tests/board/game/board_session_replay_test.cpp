@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/utils/u_random.h"
-#include "game/board_game_fixture.h"
 #include "platform/crypto/guid.h"
+#include "support/board/board_game_fixture.h"
 
 namespace bw {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/game/merge_hint_builder.h"
-#include "board_fixture.h"
+#include "support/board/board_fixture.h"
 
 namespace bw {
 namespace {

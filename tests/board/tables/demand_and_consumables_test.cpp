@@ -11,7 +11,7 @@
 #include "economy/levels/experience_manager.h"
 #include "economy/wallet/coins_manager.h"
 #include "economy/wallet/crystals_manager.h"
-#include "tables/tables_fixture.h"
+#include "support/board/tables_fixture.h"
 
 namespace bw {
 namespace {

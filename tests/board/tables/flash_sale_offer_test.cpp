@@ -6,12 +6,12 @@
 #include "board/model/board_clock.h"
 #include "board/tables/flash_sale_save_action.h"
 #include "board/tables/store_offer_save_action.h"
-#include "board_fixture.h"
 #include "server/player/merge_player.h"
+#include "support/board/board_fixture.h"
+#include "support/frame_loop.h"
+#include "support/server/game_holders_scope.h"
+#include "support/server/server_fixture.h"
 #include "tables/flash_sale_fixture.h"
-#include "testing/frame_loop.h"
-#include "testing/game_holders_scope.h"
-#include "testing/server_fixture.h"
 
 namespace bw {
 namespace {
@@ -60,7 +60,7 @@ protected:
         return static_cast<std::size_t>(std::count_if(
             parcels.begin(), parcels.end(), [&](const auto& parcel) { return parcel.actionType == actionId; }));
     }
-    void advance(std::int64_t ms) { queue.deviceClock.now += ms; }
+    void advance(std::int64_t ms) { queue.deviceClock.shiftWallClockMs(ms); }
     std::int64_t now() const { return queue.serverTime.backendNow(); }
     // Drops the manager and starts a new one, as a new log-in does.
     void logInAgain() {
@@ -72,9 +72,9 @@ protected:
 
     test::FixtureCatalogue catalogue;
     test::ScopedCatalogue installed{catalogue};
-    testing::FrameLoop loop;
-    testing::QueueFixture queue;
-    testing::GameHoldersScope holders{queue};
+    test::FrameLoop loop;
+    test::QueueFixture queue;
+    test::GameHoldersScope holders{queue};
     test::ScriptedFlashSale services;
     test::FixtureMainTasks tasks;
 };
@@ -343,7 +343,7 @@ TEST_F(FlashSaleOfferTest, AFallenBackStepKeepsTheEndOfItsWindowAcrossLogIns) {
     for (const Step& step : {Step{kHalfDay, false, 40}, Step{kHalfDay + 1, false, 20},
                              Step{kHalfDay + 3'600'000, true, 20}, Step{2 * kHalfDay, false, 10}}) {
         SCOPED_TRACE(step.after);
-        queue.deviceClock.now = refreshed + step.after + 5000;
+        queue.deviceClock.setUtcMs(refreshed + step.after + 5000);
         if (step.newLogIn) logInAgain();
         manager().updateTime();
         EXPECT_EQ(manager().getRefreshSaleCrystalsPrice(), step.price);

@@ -6,13 +6,13 @@
 #include "economy/levels/experience_save_action.h"
 #include "economy/levels/player_experience.h"
 #include "economy/wallet/crystals_manager.h"
-#include "game_server_harness.h"
 #include "platform/devices/fake_rewarded_video.h"
 #include "server/actions/merge_record_saves.h"
 #include "services/ads/flash_sale_services_bridge.h"
+#include "support/board/tables_fixture.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 #include "tables/flash_sale_fixture.h"
-#include "tables/tables_fixture.h"
-#include "testing/log_recorder.h"
 
 namespace bw {
 namespace {
@@ -46,7 +46,7 @@ protected:
         devices::FakeRewardedVideo::pressClose();
     }
 
-    testing::QueueFixture& queue() { return client.queue; }
+    test::QueueFixture& queue() { return client.queue; }
     MergeDemandManager& manager() { return MergeDemandManager::Instance(); }
     void deliver() {
         queue().pending.flush();
@@ -77,12 +77,12 @@ protected:
         return 0;
     }
     // Moves the client's game time to the moment.
-    void timeTo(std::int64_t moment) { queue().deviceClock.now += moment - queue().serverTime.backendNow(); }
+    void timeTo(std::int64_t moment) { queue().deviceClock.shiftWallClockMs(moment - queue().serverTime.backendNow()); }
 
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::ServerHarness server{std::nullopt, 0, testing::developmentServer};
-    testing::ClientHarness client{loop, server.baseUrl()};
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::ServerHarness server{std::nullopt, 0, test::developmentServer};
+    test::ClientHarness client{loop, server.baseUrl()};
     test::BoardServicesScope services{client.queue};
     test::FixtureMainTasks tasks;
     FlashSaleServicesBridge bridge;

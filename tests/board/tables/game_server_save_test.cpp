@@ -3,9 +3,9 @@
 #include "board/model/merge_items_catalogue.h"
 #include "board/tables/merge_entities_extensions.h"
 #include "board/tables/stored_board_json.h"
-#include "game_server_harness.h"
-#include "tables/tables_fixture.h"
-#include "testing/log_recorder.h"
+#include "support/board/tables_fixture.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 
 namespace bw {
 namespace {
@@ -37,10 +37,10 @@ protected:
         return std::nullopt;
     }
 
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::ServerHarness server;
-    testing::ClientHarness client{loop, server.baseUrl()};
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::ServerHarness server;
+    test::ClientHarness client{loop, server.baseUrl()};
     test::BoardServicesScope services{client.queue};
 };
 

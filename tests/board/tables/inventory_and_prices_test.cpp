@@ -8,7 +8,7 @@
 #include "core/json/json_object.h"
 #include "economy/wallet/crystals_manager.h"
 #include "shell/config/remote/remote_config_manager.h"
-#include "tables/tables_fixture.h"
+#include "support/board/tables_fixture.h"
 
 namespace bw {
 namespace {
@@ -80,11 +80,11 @@ TEST_F(InventoryTest, StoredCapacityIsBroughtWithinTheSlots) {
         startWithStoredBoard(stored);
         EXPECT_EQ(inventory().currentCapacity().value(), taken) << "stored " << stored;
         EXPECT_EQ(inventory().canUpgrade(), taken < 50) << "stored " << stored;
-        const bool logged =
-            std::any_of(log.lines().begin() + static_cast<std::ptrdiff_t>(linesBefore), log.lines().end(),
-                        [](const std::string& line) {
-                            return line.find("is beyond the 50 slots; 50 are taken") != std::string::npos;
-                        });
+        const auto lines = log.lines();
+        const bool logged = std::any_of(
+            lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end(), [](const std::string& line) {
+                return line.find("is beyond the 50 slots; 50 are taken") != std::string::npos;
+            });
         EXPECT_EQ(logged, stored > 50) << "stored " << stored;
     }
 }

@@ -5,9 +5,9 @@
 #include "board/tables/debug_table_builder.h"
 #include "board/tables/main_table_builder.h"
 #include "board/tables/merge_tables_manager.h"
-#include "board_fixture.h"
 #include "core/utils/point_extensions.h"
-#include "tables/tables_fixture.h"
+#include "support/board/board_fixture.h"
+#include "support/board/tables_fixture.h"
 
 namespace bw {
 namespace {

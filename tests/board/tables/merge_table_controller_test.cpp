@@ -7,7 +7,7 @@
 #include "board/tables/stored_board_json.h"
 #include "core/json/json_extensions.h"
 #include "economy/levels/experience_lock_controller.h"
-#include "tables/tables_fixture.h"
+#include "support/board/tables_fixture.h"
 
 namespace bw {
 namespace {

@@ -5,7 +5,7 @@
 #include "board/tables/stored_board_json.h"
 #include "core/json/json_extensions.h"
 #include "economy/wallet/transaction_benefit_processor.h"
-#include "tables/tables_fixture.h"
+#include "support/board/tables_fixture.h"
 
 namespace bw {
 namespace {

@@ -8,7 +8,7 @@
 #include "content/tasks/task_controller_extensions.h"
 #include "content/tasks/world_task_controller.h"
 #include "economy/wallet/coins_manager.h"
-#include "tables/tables_fixture.h"
+#include "support/board/tables_fixture.h"
 
 namespace bw {
 namespace {

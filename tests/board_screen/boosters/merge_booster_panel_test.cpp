@@ -8,11 +8,11 @@
 #include "economy/wallet/balances_manager.h"
 #include "economy/wallet/booster_manager.h"
 #include "platform/ui/box_collider.h"
-#include "screens/screens_fixture.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/widgets/candy_button.h"
-#include "testing/log_recorder.h"
+#include "support/economy/screens_fixture.h"
+#include "support/log_capture.h"
 
 namespace bw {
 namespace {
@@ -261,7 +261,7 @@ protected:
         return waitOpened(popUp);
     }
 
-    testing::LogRecorder log;
+    test::LogCapture log;
 };
 
 TEST_F(HintForStarterBoostersPopUpTest, TheAdviceShowsTheBoosterAndItsDescription) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board_screen/boosters/booster_panel_board.h"
-#include "game/board_game_fixture.h"
+#include "support/board/board_game_fixture.h"
 
 namespace bw {
 namespace {

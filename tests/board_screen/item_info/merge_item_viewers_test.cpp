@@ -11,7 +11,7 @@
 #include "platform/ui/button.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/widgets/candy_label.h"
-#include "tables/tables_fixture.h"
+#include "support/board/tables_fixture.h"
 
 namespace bw {
 namespace {
@@ -40,10 +40,7 @@ protected:
         viewer->collectedBackground = &placeObject("Collected", object, 0.0f, 0.0f);
         return *viewer;
     }
-    bool logged(const std::string& text) const {
-        return std::any_of(log.lines().begin(), log.lines().end(),
-                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
+    bool logged(const std::string& text) const { return log.contains(text); }
 
     engine::GameObject* root_ = nullptr;
 };

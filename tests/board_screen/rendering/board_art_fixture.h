@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/render/image.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 namespace bw::test {
 

@@ -7,9 +7,9 @@
 #include "board_screen/tutorials/lessons/merge_tutorial_open_chest.h"
 #include "board_screen/tutorials/lessons/merge_tutorial_speed_up.h"
 #include "board_screen/tutorials/tutorial_manager.h"
-#include "game/board_game_fixture.h"
 #include "platform/engine/game_object.h"
 #include "recording_tutorial_analytics.h"
+#include "support/board/board_game_fixture.h"
 
 namespace bw {
 namespace {

@@ -13,8 +13,8 @@
 #include "board_screen/tutorials/lessons/merge_tutorial_how_to_play.h"
 #include "board_screen/tutorials/lessons/merge_tutorial_second_generator_usage.h"
 #include "board_screen/tutorials/tutorial_manager.h"
-#include "game/board_game_fixture.h"
 #include "recording_tutorial_analytics.h"
+#include "support/board/board_game_fixture.h"
 
 namespace bw {
 namespace {

@@ -10,9 +10,9 @@
 #include "platform/ui/button.h"
 #include "recording_tutorial_analytics.h"
 #include "shell/loading_scene/plain_widgets.h"
-#include "testing/game_holders_scope.h"
-#include "testing/server_fixture.h"
-#include "ui_fixture.h"
+#include "support/server/game_holders_scope.h"
+#include "support/server/server_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 namespace bw {
 namespace {
@@ -89,8 +89,8 @@ protected:
                 }};
     }
 
-    testing::QueueFixture queue;
-    testing::GameHoldersScope holders{queue};
+    test::QueueFixture queue;
+    test::GameHoldersScope holders{queue};
     test::RecordingTutorialAnalytics analytics;
     FakeTown town{child("ChooseLevelScene")};
     std::vector<std::string> started;

@@ -4,9 +4,9 @@
 
 #include "board_screen/tutorials/merge_level_tutorial.h"
 #include "board_screen/tutorials/tutorial_manager.h"
-#include "game/board_game_fixture.h"
 #include "platform/engine/game_object.h"
 #include "recording_tutorial_analytics.h"
+#include "support/board/board_game_fixture.h"
 
 namespace bw {
 namespace {

@@ -5,8 +5,8 @@
 #include "board_screen/tutorials/board_tutorials_logic.h"
 #include "board_screen/tutorials/lessons/merge_tutorial_shop.h"
 #include "board_screen/tutorials/tutorial_manager.h"
-#include "game/board_game_fixture.h"
 #include "recording_tutorial_analytics.h"
+#include "support/board/board_game_fixture.h"
 
 namespace bw {
 namespace {

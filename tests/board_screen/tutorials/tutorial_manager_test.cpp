@@ -9,10 +9,10 @@
 #include "core/secure/secured_key_value.h"
 #include "recording_tutorial_analytics.h"
 #include "shell/loading/loading_task_v2.h"
-#include "testing/frame_loop.h"
-#include "testing/game_holders_scope.h"
-#include "testing/log_recorder.h"
-#include "testing/server_fixture.h"
+#include "support/frame_loop.h"
+#include "support/log_capture.h"
+#include "support/server/game_holders_scope.h"
+#include "support/server/server_fixture.h"
 
 namespace bw {
 namespace {
@@ -51,10 +51,10 @@ protected:
         return statuses.finishedTutorials;
     }
 
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::QueueFixture queue;
-    testing::GameHoldersScope holders{queue};
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::QueueFixture queue;
+    test::GameHoldersScope holders{queue};
     test::RecordingTutorialAnalytics analytics;
 };
 

@@ -1,6 +1,6 @@
 #include "characters/script/some_time_later_viewer.h"
 #include "shell/tween/u_tweenable.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "platform/render/world_render_system.h"
 #include "platform/ui/mesh_widget.h"
 #include "support/engine_fixture.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 #include <gtest/gtest.h>
 

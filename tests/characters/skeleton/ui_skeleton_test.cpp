@@ -1,8 +1,8 @@
 #include "characters/skeleton/ui_skeleton.h"
-#include "anim_test_files.h"
 #include "characters/skeleton/ui_skeleton_autoplay.h"
 #include "platform/anim/runtime/pool.h"
 #include "platform/engine/game_object.h"
+#include "support/anim/anim_test_files.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "map/render/town_fixture.h"
+#include "support/map/town_fixture.h"
 
 #include "characters/town/cast/alice_hero3d.h"
 #include "characters/town/controller/town_characters.h"

@@ -3,7 +3,7 @@
 #include "board_tasks_fixture.h"
 #include "content/board_tasks/board_tasks_actions.h"
 #include "content/tasks/fixture_board_task.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
 
 namespace bw {
 namespace {
@@ -28,7 +28,7 @@ protected:
         return boardTasks;
     }
 
-    testing::LogRecorder log;
+    test::LogCapture log;
 };
 
 TEST_F(BoardTasksControllerTest, ANewPlayerAtLevelOneSeesTheFirstTaskAlone) {
@@ -163,7 +163,7 @@ TEST_F(BoardTasksControllerTest, AResetEmptiesTheRecordAndKeepsItsRevision) {
 TEST_F(BoardTasksControllerTest, ASaveThatCannotBeQueuedChangesNothing) {
     BoardTasksController& tasks = start(1);
     queue.pending.removeAllPendingActions();
-    testing::QueueFixture unloaded;
+    test::QueueFixture unloaded;
     ApiPendingActions::installForTests(&unloaded.pending);
     EXPECT_FALSE(tasks.completeTaskInChain(0));
     ApiPendingActions::installForTests(&queue.pending);

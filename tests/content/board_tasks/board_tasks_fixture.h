@@ -15,9 +15,9 @@
 #include "economy/levels/experience_manager.h"
 #include "economy/levels/player_experience.h"
 #include "economy/wallet/coins_manager.h"
-#include "tables/tables_fixture.h"
-#include "testing/frame_loop.h"
-#include "testing/server_fixture.h"
+#include "support/board/tables_fixture.h"
+#include "support/frame_loop.h"
+#include "support/server/server_fixture.h"
 
 namespace bw::test {
 
@@ -66,8 +66,8 @@ protected:
         return TasksList::getPackage()->findChain(chainId)->getTask(index);
     }
 
-    testing::FrameLoop loop;
-    testing::QueueFixture queue;
+    test::FrameLoop loop;
+    test::QueueFixture queue;
     BoardServicesScope boards{queue};
     WorldTaskController world{"main", "main"};
     ManualSubjectContext context;

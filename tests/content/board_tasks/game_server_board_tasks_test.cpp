@@ -6,9 +6,9 @@
 #include "content/tasks/world_task_controller.h"
 #include "economy/levels/experience_manager.h"
 #include "economy/wallet/coins_manager.h"
-#include "game_server_harness.h"
-#include "tables/tables_fixture.h"
-#include "testing/log_recorder.h"
+#include "support/board/tables_fixture.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 
 namespace bw {
 namespace {
@@ -49,10 +49,10 @@ protected:
         ASSERT_FALSE(client.queue.pending.holder()->hasPendingActions());
     }
 
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::ServerHarness server{std::nullopt, 0, testing::developmentServer};
-    testing::ClientHarness client{loop, server.baseUrl()};
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::ServerHarness server{std::nullopt, 0, test::developmentServer};
+    test::ClientHarness client{loop, server.baseUrl()};
     test::BoardServicesScope boards{client.queue};
 };
 

@@ -11,7 +11,7 @@
 #include "content/tasks/task_manager.h"
 #include "content/tasks/task_manager_services.h"
 #include "shell/config/game_features.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
 
 namespace bw {
 namespace {
@@ -100,7 +100,7 @@ protected:
     }
 
     RecordingServices services;
-    testing::LogRecorder log;
+    test::LogCapture log;
 };
 
 TEST_F(TaskManagerTest, InitBuildsBothWorldsAndHandsTheMainOneToTheBoard) {

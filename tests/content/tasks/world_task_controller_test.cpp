@@ -8,13 +8,13 @@
 #include "board/tables/merge_tables_manager.h"
 #include "content/tasks/world_task_controller_fixture.h"
 #include "content/worlds/approve_task_action.h"
-#include "economy/fixtures/recording_analytics.h"
 #include "economy/levels/experience_lock_manager.h"
 #include "economy/levels/experience_manager.h"
 #include "economy/wallet/coins_manager.h"
 #include "server/player/player_short.h"
 #include "shell/managers/manager_loading_services.h"
-#include "tables/tables_fixture.h"
+#include "support/board/tables_fixture.h"
+#include "support/economy/recording_analytics.h"
 
 namespace bw {
 namespace {
@@ -72,11 +72,7 @@ protected:
             ids.push_back(parcel.actionType);
         return ids;
     }
-    int logged(std::string_view text) const {
-        return static_cast<int>(std::count_if(log.lines().begin(), log.lines().end(), [text](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
-    }
+    int logged(std::string_view text) const { return log.count(text); }
     std::optional<CompletedTask> recordOf(std::int32_t taskId) {
         const PlayerAllWorlds worlds = PlayerAllWorlds::read(record().worlds);
         const PlayerWorld* world = worlds.getWorld("main");

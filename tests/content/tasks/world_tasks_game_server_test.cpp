@@ -8,10 +8,10 @@
 #include "economy/levels/player_experience.h"
 #include "economy/wallet/coins_manager.h"
 #include "economy/wallet/transaction_benefit_processor.h"
-#include "game_server_harness.h"
 #include "story/decor/task_decor_benefit_processor.h"
-#include "tables/tables_fixture.h"
-#include "testing/log_recorder.h"
+#include "support/board/tables_fixture.h"
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
 
 namespace bw {
 namespace {
@@ -57,10 +57,10 @@ protected:
         return ids;
     }
 
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::ServerHarness server{std::nullopt, 0, testing::developmentServer};
-    testing::ClientHarness client{loop, server.baseUrl()};
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::ServerHarness server{std::nullopt, 0, test::developmentServer};
+    test::ClientHarness client{loop, server.baseUrl()};
     test::BoardServicesScope services{client.queue};
     ManualSubjectContext context;
     std::shared_ptr<WorldTaskController> controller;

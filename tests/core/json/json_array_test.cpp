@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/json/json_conversion.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 namespace bw {
 namespace {
@@ -36,7 +36,7 @@ TEST_P(JSONArrayTextTest, ParsesOrGivesAnEmptyArray) {
     const JSONArray array(text ? std::optional<std::string_view>(*text) : std::nullopt);
     EXPECT_EQ(array.ToString(), GetParam().printed);
     if (GetParam().logged.empty()) {
-        EXPECT_TRUE(log.lines.empty());
+        EXPECT_TRUE(log.empty());
     } else {
         EXPECT_EQ(log.linesAt(LogLevel::Exception), std::vector<std::string>{GetParam().logged});
     }

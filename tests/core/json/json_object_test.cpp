@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/json/json_conversion.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 namespace bw {
 namespace {
@@ -39,7 +39,7 @@ TEST_P(JSONObjectTextTest, ParsesOrGivesAnEmptyObject) {
     EXPECT_EQ(object.ToString(), GetParam().printed);
     const auto exceptions = log.linesAt(LogLevel::Exception);
     if (GetParam().logged.empty()) {
-        EXPECT_TRUE(log.lines.empty());
+        EXPECT_TRUE(log.empty());
     } else {
         ASSERT_EQ(exceptions.size(), 1u);
         EXPECT_EQ(exceptions[0], GetParam().logged);
@@ -237,7 +237,7 @@ TEST(JSONObjectTest, PlainValuesGoThroughTheirJsonText) {
     const std::map<std::string, std::vector<int>> map{{"a", {1, 2}}};
     EXPECT_EQ(JSONObject(map).ToString(), R"({"a":[1,2]})");
     EXPECT_EQ(JSONObject(std::vector<int>{1}).ToString(), "{}");
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.empty());
     EXPECT_EQ(JSONObject(std::optional<int>()).ToString(), "{}");
     EXPECT_EQ(log.linesAt(LogLevel::Exception), std::vector<std::string>{"JSON text holds null"});
 }

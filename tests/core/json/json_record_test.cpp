@@ -5,8 +5,8 @@
 
 #include "core/json/json_extensions.h"
 #include "core/json/json_object.h"
-#include "log_capture.h"
 #include "sample_records.h"
+#include "support/log_capture.h"
 
 namespace bw {
 namespace {

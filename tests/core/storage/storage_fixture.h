@@ -2,8 +2,8 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/preferences.h"
-#include "platform/engine/scratch_folder.h"
 #include "support/engine_fixture.h"
+#include "support/scratch_folder.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/callbacks/callback_utilities.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 namespace bw {
 namespace {
@@ -22,14 +22,15 @@ TEST(ProtectCallbackTest, LetsOnlyTheFirstCallThrough) {
     copy(2);
     guarded(3);
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(log.lines, (Lines{"error Callback is called more than once", "error Callback is called more than once"}));
+    EXPECT_EQ(log.linesWithLevels(),
+              (Lines{"error Callback is called more than once", "error Callback is called more than once"}));
 }
 
 TEST(ProtectCallbackTest, FailureOfTheGivenCallbackIsLoggedAsAWarning) {
     test::LogCapture log;
     auto guarded = CallbackUtilities::protectCallback<bool>([](bool) { throw std::runtime_error("screen gone"); });
     EXPECT_NO_THROW(guarded(true));
-    EXPECT_EQ(log.lines, (Lines{"warning screen gone"}));
+    EXPECT_EQ(log.linesWithLevels(), (Lines{"warning screen gone"}));
 }
 
 TEST(ProtectCallbackTest, MissingCallbackCountsAsCalled) {
@@ -37,7 +38,7 @@ TEST(ProtectCallbackTest, MissingCallbackCountsAsCalled) {
     auto guarded = CallbackUtilities::protectCallback<int>(nullptr);
     guarded(1);
     guarded(2);
-    EXPECT_EQ(log.lines, (Lines{"error Callback is called more than once"}));
+    EXPECT_EQ(log.linesWithLevels(), (Lines{"error Callback is called more than once"}));
 }
 
 TEST(CallMethodWithCallbackTest, MethodThatFailsBeforeCallingBackYieldsTheDefaultOnce) {
@@ -47,7 +48,7 @@ TEST(CallMethodWithCallbackTest, MethodThatFailsBeforeCallingBackYieldsTheDefaul
         [](const GenericCallback<bool>&) { throw std::runtime_error("no network"); },
         [&results](bool success) { results.push_back(success); }, false);
     EXPECT_EQ(results, (std::vector<bool>{false}));
-    EXPECT_EQ(log.lines, (Lines{"error no network"}));
+    EXPECT_EQ(log.linesWithLevels(), (Lines{"error no network"}));
 }
 
 TEST(CallMethodWithCallbackTest, MethodThatCalledBackBeforeFailingKeepsItsResult) {
@@ -60,7 +61,7 @@ TEST(CallMethodWithCallbackTest, MethodThatCalledBackBeforeFailingKeepsItsResult
         },
         [&results](bool success) { results.push_back(success); }, false);
     EXPECT_EQ(results, (std::vector<bool>{true}));
-    EXPECT_EQ(log.lines, (Lines{"error late failure", "error Callback is called more than once"}));
+    EXPECT_EQ(log.linesWithLevels(), (Lines{"error late failure", "error Callback is called more than once"}));
 }
 
 TEST(CallMethodWithCallbackTest, MethodThatCallsBackLaterIsHandedTheGuard) {
@@ -73,7 +74,7 @@ TEST(CallMethodWithCallbackTest, MethodThatCallsBackLaterIsHandedTheGuard) {
     kept(5);
     kept(6);
     EXPECT_EQ(results, (std::vector<int>{5}));
-    EXPECT_EQ(log.lines, (Lines{"error Callback is called more than once"}));
+    EXPECT_EQ(log.linesWithLevels(), (Lines{"error Callback is called more than once"}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "core/subjects/behavior_subject.h"
 #include "core/subjects/global_subject_context.h"
 #include "core/subjects/manual_subject_context.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 namespace bw {
 namespace {
@@ -53,8 +53,9 @@ TEST(ManualSubjectContextTest, FailingActionIsLoggedAndTheOthersStillRun) {
 
     EXPECT_NO_THROW(context.unsubscribeAll());
     EXPECT_EQ(calls, (Calls{"A", "D"}));
-    EXPECT_EQ(log.lines, (Calls{"exception [SubjectContext] Unsubscribe action failed: broken",
-                                "exception [SubjectContext] Unsubscribe action failed: unknown exception"}));
+    EXPECT_EQ(log.linesWithLevels(),
+              (Calls{"exception [SubjectContext] Unsubscribe action failed: broken",
+                     "exception [SubjectContext] Unsubscribe action failed: unknown exception"}));
     context.unsubscribeAll();
     EXPECT_EQ(calls.size(), 2u);
 }

@@ -9,7 +9,7 @@
 #include "core/subjects/manual_subject_context.h"
 #include "core/subjects/subject_locker.h"
 #include "fake_delay_scheduler.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 namespace bw {
 namespace {
@@ -105,7 +105,8 @@ TEST_F(SubjectLockerTest, WaitOnAFreeLockAnswersTrueAtOnce) {
 TEST_F(SubjectLockerTest, FailingPlannedActionIsLoggedNotThrown) {
     test::LogCapture log;
     EXPECT_NO_THROW(locker.planAction([] { throw std::runtime_error("step failed"); }));
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"exception [SubjectLocker] Planned action failed: step failed"}));
+    EXPECT_EQ(log.linesWithLevels(),
+              (std::vector<std::string>{"exception [SubjectLocker] Planned action failed: step failed"}));
 }
 
 TEST_F(SubjectLockerTest, PendingStepsStaySoundWhenTheLockerIsGone) {

@@ -5,10 +5,10 @@
 #include "economy/daily_bonus/daily_bonus_gift.h"
 #include "economy/daily_bonus/player_daily_bonus.h"
 #include "economy/wallet/purchase_board_contents.h"
-#include "game_server_harness.h"
 #include "server/player/player.h"
-#include "testing/game_holders_scope.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
+#include "support/server/game_holders_scope.h"
+#include "support/server/game_server_harness.h"
 
 namespace bw {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // a prize's items.
 class DailyBonusServerTest : public ::testing::Test {
 protected:
-    DailyBonusServerTest() : server(std::nullopt, 0, testing::developmentServer) {
+    DailyBonusServerTest() : server(std::nullopt, 0, test::developmentServer) {
         EXPECT_EQ(client.logIn(), ApiAuthenticateResult::Success);
         installPurchaseBoardItems();
         PurchaseBoardContents::current().makeContents = [](const BonusGift& gift) {
@@ -33,7 +33,7 @@ protected:
             byBoard.set("main", contents);
             return byBoard;
         };
-        client.queue.pending.addAction(testing::boardSave("main", 9), PendingActionMode::SaveLater);
+        client.queue.pending.addAction(test::boardSave("main", 9), PendingActionMode::SaveLater);
         deliver();
     }
     ~DailyBonusServerTest() override { PurchaseBoardContents::current() = PurchaseBoardContents(); }
@@ -56,10 +56,10 @@ protected:
         return items;
     }
 
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::ServerHarness server;
-    testing::ClientHarness client{loop, server.baseUrl()};
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::ServerHarness server;
+    test::ClientHarness client{loop, server.baseUrl()};
 };
 
 TEST_F(DailyBonusServerTest, TheServerReplaysThePrizeAndTheDayWithTheItemsAtTheFront) {

@@ -4,7 +4,7 @@
 
 #include "fixtures/store_screens_fixture.h"
 #include "shell/config/game_features.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
 
 namespace bw::test {
 
@@ -19,7 +19,7 @@ protected:
     void advance(std::int64_t ms) { loop.clock->shiftWallClockMs(ms); }
 
     ScopedFeatureSwitches switches{allOn()};
-    testing::LogRecorder log;
+    test::LogCapture log;
 };
 
 }  // namespace bw::test

@@ -9,7 +9,7 @@
 #include "platform/ui/sprite.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
-#include "testing/frame_loop.h"
+#include "support/frame_loop.h"
 
 namespace bw {
 namespace {
@@ -78,7 +78,7 @@ protected:
         return event;
     }
 
-    testing::FrameLoop loop;
+    test::FrameLoop loop;
     UTweenManager* tweens = nullptr;
     Wheel* wheel = nullptr;
     int ends = 0;

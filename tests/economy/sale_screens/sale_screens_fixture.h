@@ -8,8 +8,8 @@
 #include "economy/sales/i_sale_scene.h"
 #include "economy/sales/sale_manager.h"
 #include "fixtures/offer_fakes.h"
-#include "screens/screens_fixture.h"
 #include "shell/routes/mini_route_params.h"
+#include "support/economy/screens_fixture.h"
 
 namespace bw::test {
 

@@ -6,7 +6,7 @@
 #include "economy/booster_screens/booster_button_layout.h"
 #include "economy/wallet/balances_manager.h"
 #include "economy/wallet/booster_manager.h"
-#include "screens/screens_fixture.h"
+#include "support/economy/screens_fixture.h"
 
 namespace bw {
 namespace {

@@ -6,9 +6,9 @@
 #include "economy/wallet/booster_manager.h"
 #include "economy/wallet/buy_booster_route.h"
 #include "economy/wallet/pricelist_manager.h"
-#include "screens/screens_fixture.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/widgets/candy_button.h"
+#include "support/economy/screens_fixture.h"
 
 namespace bw {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "economy/currency_views/coins_packs_booster_panel.h"
 #include "economy/currency_views/coins_pop_up_one_row.h"
-#include "screens/screens_fixture.h"
 #include "shell/widgets/candy_button.h"
+#include "support/economy/screens_fixture.h"
 
 namespace bw {
 namespace {

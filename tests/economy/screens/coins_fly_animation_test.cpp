@@ -7,7 +7,7 @@
 
 #include "economy/wallet/coins_manager.h"
 #include "platform/engine/game_object.h"
-#include "screens/screens_fixture.h"
+#include "support/economy/screens_fixture.h"
 
 namespace bw {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.h"
-#include "screens/screens_fixture.h"
 #include "shell/loading_scene/plain_widgets.h"
+#include "support/economy/screens_fixture.h"
 
 namespace bw {
 namespace {

@@ -5,7 +5,7 @@
 #include "economy/levels/experience_manager.h"
 #include "economy/wallet/coins_manager.h"
 #include "economy/wallet/crystals_manager.h"
-#include "screens/screens_fixture.h"
+#include "support/economy/screens_fixture.h"
 
 namespace bw {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "economy/currency_views/crystals_labels.h"
 #include "platform/engine/engine.h"
-#include "screens/screens_fixture.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/tween/u_tweenable.h"
+#include "support/economy/screens_fixture.h"
 
 namespace bw {
 namespace {

@@ -6,10 +6,10 @@
 #include "economy/level_screens/experience_pop_up.h"
 #include "economy/level_screens/experience_upgrade_pop_up.h"
 #include "economy/levels/experience_manager.h"
-#include "screens/screens_fixture.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_layout.h"
 #include "shell/widgets/candy_button.h"
+#include "support/economy/screens_fixture.h"
 
 namespace bw {
 namespace {

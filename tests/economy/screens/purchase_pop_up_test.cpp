@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/screens_fixture.h"
 #include "shell/widgets/candy_button.h"
+#include "support/economy/screens_fixture.h"
 
 namespace bw {
 namespace {

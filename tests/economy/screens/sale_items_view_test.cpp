@@ -5,8 +5,8 @@
 #include "economy/booster_screens/booster_fly_animation.h"
 #include "economy/currency_views/items_view_fly_animation.h"
 #include "platform/engine/game_object.h"
-#include "screens/screens_fixture.h"
 #include "shell/loading_scene/plain_widgets.h"
+#include "support/economy/screens_fixture.h"
 
 namespace bw {
 namespace {

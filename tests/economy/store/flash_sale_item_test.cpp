@@ -6,11 +6,11 @@
 
 #include "economy/store/flash_sale_item.h"
 #include "economy/wallet/crystals_manager.h"
-#include "fixtures/economy_fixture.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_system.h"
+#include "support/economy/economy_fixture.h"
 
 namespace bw {
 namespace {

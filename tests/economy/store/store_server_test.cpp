@@ -16,7 +16,6 @@
 #include "economy/wallet/pricelist_manager.h"
 #include "economy/wallet/purchase_screens.h"
 #include "fixtures/store_screens_fixture.h"
-#include "game_server_harness.h"
 #include "platform/devices/fake_store.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -24,8 +23,9 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/ui_root.h"
 #include "shell/loading/loading_task_runner.h"
-#include "testing/game_holders_scope.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
+#include "support/server/game_holders_scope.h"
+#include "support/server/game_server_harness.h"
 
 namespace bw {
 namespace {
@@ -106,11 +106,11 @@ protected:
         return *player;
     }
 
-    testing::LogRecorder log;
-    testing::FrameLoop loop;
-    testing::ServerHarness server{std::nullopt, 0, testing::developmentServer};
-    testing::ClientHarness client{loop, server.baseUrl()};
-    testing::GameHoldersScope holders{client.queue};
+    test::LogCapture log;
+    test::FrameLoop loop;
+    test::ServerHarness server{std::nullopt, 0, test::developmentServer};
+    test::ClientHarness client{loop, server.baseUrl()};
+    test::GameHoldersScope holders{client.queue};
     std::unique_ptr<render::Renderer> renderer;
     std::unique_ptr<ui::UiSystem> ui;
     test::StoreTestScene* town = nullptr;

@@ -1,4 +1,4 @@
-#include "town_fixture.h"
+#include "support/map/town_fixture.h"
 
 #include "core/sound/sound_manager.h"
 #include "map/buildings/building_base.h"

@@ -1,4 +1,4 @@
-#include "town_fixture.h"
+#include "support/map/town_fixture.h"
 
 #include "board_screen/rendering/table_sprite.h"
 #include "core/time/backend_time_manager.h"
@@ -22,7 +22,7 @@
 #include "shell/views/snapshot_handler.h"
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/gg_button.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -250,7 +250,7 @@ public:
 
 TEST_F(SceneWidgetsTest, TheGirlPlaysHerClipsInOrderAndSkipsMissingOnes) {
     openTown(1);
-    testing::LogRecorder log;
+    test::LogCapture log;
     FakeSkeleton skeleton;
     auto* girl = engine::GameObject::create("Girl")->addComponent<GirlEndLevel>();
     girl->skeletonRenderer = &skeleton;

@@ -1,4 +1,4 @@
-#include "town_fixture.h"
+#include "support/map/town_fixture.h"
 
 #include "board_screen/rendering/cloud_lock.h"
 #include "map/camera/iso_input.h"

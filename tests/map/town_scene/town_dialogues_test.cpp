@@ -1,7 +1,5 @@
 #include "map/town_scene/town_dialogues.h"
 
-#include "../../story/dialogues/fake_dialog_map.h"
-#include "../render/town_fixture.h"
 #include "board_screen/scene/merge_level_scene.h"
 #include "board_screen/scene/top_panel_layout.h"
 #include "map/camera/iso_input.h"
@@ -22,6 +20,8 @@
 #include "story/dialogues/dialog_phrase_typer.h"
 #include "story/dialogues/floating_dialog_viewer.h"
 #include "story/dialogues/main_dialog_viewer.h"
+#include "support/map/town_fixture.h"
+#include "support/story/fake_dialog_map.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "platform/anim/runtime/armature.h"
-#include "anim_test_files.h"
 #include "platform/anim/runtime/pool.h"
 #include "platform/anim/skeleton_event_dispatcher.h"
 #include "platform/anim/skeleton_slots.h"
 #include "platform/anim/ui_skeleton_manager.h"
+#include "support/anim/anim_test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "platform/anim/mesh_skeleton_renderer.h"
-#include "anim_test_files.h"
 #include "platform/anim/runtime/pool.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/render/mesh_renderer.h"
+#include "support/anim/anim_test_files.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "platform/anim/skeleton_clip.h"
-#include "anim_test_files.h"
+#include "support/anim/anim_test_files.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>

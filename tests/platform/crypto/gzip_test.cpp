@@ -1,7 +1,7 @@
 #include "platform/crypto/gzip.h"
 
-#include "log_capture.h"
 #include "platform/crypto/secure_random.h"
+#include "support/log_capture.h"
 #include "text_case.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 namespace bw::crypto {
 namespace {
 
-using testing::LogCapture;
+using test::LogCapture;
 using testing::TextCase;
 
 Bytes bytesOf(std::string_view text) {

@@ -1,8 +1,8 @@
 #include "platform/crypto/salted_cipher.h"
 
-#include "log_capture.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/digest.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace bw::crypto {
 namespace {
 
-using testing::LogCapture;
+using test::LogCapture;
 
 constexpr std::string_view kPassPhrase = "pass phrase: ключ";
 constexpr Salt kSalt{0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08};
@@ -145,7 +145,7 @@ TEST(SaltedCipher, LogLinesNeverHoldThePassPhrase) {
     saltedDecipher(kKnownCiphertext, "secret-phrase-123");
     saltedDecipher("###", "secret-phrase-123");
     ASSERT_EQ(log.lines().size(), 2u);
-    for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("secret-phrase-123"), std::string::npos);
+    for (const auto& line : log.entries()) EXPECT_EQ(line.text.find("secret-phrase-123"), std::string::npos);
 }
 
 }  // namespace

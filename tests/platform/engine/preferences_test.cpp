@@ -1,6 +1,6 @@
 #include "platform/engine/preferences.h"
-#include "platform/engine/scratch_folder.h"
 #include "support/engine_fixture.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/engine/log.h"
+#include "support/log_capture.h"
 
 namespace bw::engine {
 namespace {
@@ -43,9 +44,11 @@ TEST_F(SettingsTest, ParsesKeysValuesAndCommentsTrimmingSpaces) {
 
 TEST_F(SettingsTest, MalformedLinesAreSkippedAndLoggedWithoutTheirContent) {
     std::vector<std::string> lines;
-    const int sink = Log::addSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
-    Settings::merge("secretwithoutequals\n= novalue\nok = 1\n", "user.conf");
-    Log::removeSink(sink);
+    {
+        const test::LogCapture log;
+        Settings::merge("secretwithoutequals\n= novalue\nok = 1\n", "user.conf");
+        lines = log.lines();
+    }
 
     EXPECT_EQ(Settings::get("ok"), "1");
     ASSERT_EQ(lines.size(), 2u);

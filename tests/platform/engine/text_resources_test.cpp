@@ -1,6 +1,6 @@
 #include "platform/engine/text_resources.h"
-#include "platform/engine/scratch_folder.h"
 #include "support/engine_fixture.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

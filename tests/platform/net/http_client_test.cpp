@@ -1,6 +1,6 @@
 #include "platform/net/http_client.h"
 #include "loopback_server.h"
-#include "testing/frame_loop.h"
+#include "support/frame_loop.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -18,7 +18,7 @@ async::Task<std::thread::id> threadAfterPost(HttpClient& client, HttpPost reques
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    bw::testing::FrameLoop loop;
+    bw::test::FrameLoop loop;
     ManualSteadyClock clock;
     LoopbackServer server;
     HttpClient client{clock};

@@ -1,6 +1,6 @@
 #include "loopback_server.h"
 #include "platform/net/http_client.h"
-#include "testing/frame_loop.h"
+#include "support/frame_loop.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ protected:
         return request;
     }
 
-    bw::testing::FrameLoop loop;
+    bw::test::FrameLoop loop;
     ManualSteadyClock clock;
     LoopbackServer server;
     HttpClient client{clock};

@@ -3,29 +3,17 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
-#include <random>
 
 namespace bw::render::testing {
 
-void RenderTest::SetUp() {
-    engine::Log::setStderrEnabled(false);
-    sinkId_ = engine::Log::addSink([this](engine::LogLevel, std::string_view line) { logged_.emplace_back(line); });
-    std::random_device seed;
-    spriteRoot_ = std::filesystem::temp_directory_path() / fmt::format("bw_render_test_{:08x}", seed());
-    std::filesystem::create_directories(spriteRoot_);
-}
-
 void RenderTest::TearDown() {
     renderer_.reset();
-    engine::Log::removeSink(sinkId_);
-    engine::Log::setStderrEnabled(true);
-    std::filesystem::remove_all(spriteRoot_);
 }
 
 Renderer& RenderTest::renderer() {
     if (!renderer_) {
         RendererOptions options;
-        options.spriteRoot = spriteRoot_;
+        options.spriteRoot = sprites_.path();
         options.clearColor = Color::fromBytes(kBackground.r, kBackground.g, kBackground.b);
         recreateRenderer(std::move(options));
     }
@@ -38,7 +26,7 @@ void RenderTest::recreateRenderer(RendererOptions options) {
 }
 
 void RenderTest::writeSprite(const std::string& name, const Image& image) const {
-    const std::filesystem::path path = spriteRoot_ / (name + ".png");
+    const std::filesystem::path path = sprites_.path() / (name + ".png");
     std::filesystem::create_directories(path.parent_path());
     ASSERT_TRUE(image.savePng(path));
 }
@@ -50,7 +38,7 @@ Image RenderTest::drawFrame() {
 
 std::vector<std::string> RenderTest::loggedLines(const std::string& part) const {
     std::vector<std::string> lines;
-    for (const std::string& line : logged_) {
+    for (const std::string& line : log_.lines()) {
         if (line.find(part) != std::string::npos) lines.push_back(line);
     }
     return lines;

@@ -4,6 +4,8 @@
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_layout.h"
+#include "support/log_capture.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +24,12 @@ protected:
     static constexpr int kHeight = 160;
     static constexpr Rgba8 kBackground{20, 30, 40, 255};
 
-    void SetUp() override;
     void TearDown() override;
 
     // Makes the renderer on first use, so a test can put files into spriteRoot() first.
     Renderer& renderer();
     void recreateRenderer(RendererOptions options);
-    const std::filesystem::path& spriteRoot() const { return spriteRoot_; }
+    const std::filesystem::path& spriteRoot() const { return sprites_.path(); }
     // Writes a PNG of one colour (or of the given image) as "<spriteRoot>/<name>.png".
     void writeSprite(const std::string& name, const Image& image) const;
     static Image solidImage(int width, int height, Rgba8 color) { return Image(width, height, color); }
@@ -39,10 +40,9 @@ protected:
     std::vector<std::string> loggedLines(const std::string& part) const;
 
 private:
-    std::filesystem::path spriteRoot_;
+    test::LogCapture log_;
+    test::ScratchFolder sprites_;
     std::unique_ptr<Renderer> renderer_;
-    int sinkId_ = 0;
-    std::vector<std::string> logged_;
 };
 
 // Channels within a small distance, to allow for rounding in blending.

@@ -1,7 +1,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/sprite.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 namespace bw::ui::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/ui/dimming_layer.h"
 #include "color_block.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 namespace bw::ui::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "color_block.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/table.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/texture.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 namespace bw::ui::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/ui/input_field.h"
 #include "color_block.h"
 #include "platform/ui/label.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 #include <cstring>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "color_block.h"
 #include "platform/ui/label.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 #include <array>
 

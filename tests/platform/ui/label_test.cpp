@@ -1,5 +1,5 @@
 #include "platform/ui/label.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 #include <functional>
 

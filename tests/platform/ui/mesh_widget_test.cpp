@@ -1,6 +1,6 @@
 #include "platform/ui/mesh_widget.h"
 #include "platform/ui/panel.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 namespace bw::ui::testing {
 namespace {

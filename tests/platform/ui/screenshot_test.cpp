@@ -2,7 +2,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/sprite.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 namespace bw::ui::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/panel_corners.h"
 #include "platform/ui/spring_panel.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "platform/ui/toggle.h"
 #include "color_block.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/ui_camera.h"
 #include "platform/ui/widget.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 #include <fmt/format.h>
 

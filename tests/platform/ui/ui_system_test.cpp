@@ -2,7 +2,7 @@
 #include "platform/ui/box_collider.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/widget.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 namespace bw::ui::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/ui/widget_anchors.h"
 #include "color_block.h"
 #include "platform/ui/widget.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 namespace bw::ui::testing {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/scratch_folder.h"
 #include "platform/engine/settings.h"
 #include "shell/config/game_config.h"
 #include "support/engine_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace bw {
 namespace {

@@ -12,12 +12,12 @@
 #include "core/translation/json_translation_engine.h"
 #include "core/translation/translation.h"
 #include "platform/engine/preferences.h"
-#include "platform/engine/scratch_folder.h"
 #include "shell/loading/loading_task_list_v2.h"
 #include "shell/loading/loading_task_runner.h"
 #include "shell/loading/loading_task_v2.h"
 #include "shell/translation/translation_loading_tasks.h"
 #include "support/engine_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace bw {
 namespace {

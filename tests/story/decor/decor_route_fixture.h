@@ -7,7 +7,7 @@
 #include "content/worlds/player_all_worlds.h"
 #include "server/pending/pending_action_parcel.h"
 #include "support/engine_fixture.h"
-#include "testing/game_holders_scope.h"
+#include "support/server/game_holders_scope.h"
 
 #include <functional>
 #include <map>
@@ -139,8 +139,8 @@ protected:
         route->onApproveDecor();
     }
 
-    testing::QueueFixture queue;
-    testing::GameHoldersScope holders;
+    test::QueueFixture queue;
+    test::GameHoldersScope holders;
     WorldTaskController controller{"main", "main"};
     SerTaskPtr task;
     SerTaskAction variants;

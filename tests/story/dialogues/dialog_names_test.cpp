@@ -2,7 +2,7 @@
 
 #include "server/player/player.h"
 #include "support/engine_fixture.h"
-#include "testing/game_holders_scope.h"
+#include "support/server/game_holders_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@ protected:
 
     PlayerProfile& profile() { return *queue.api.currentPlayer()->profile; }
 
-    testing::QueueFixture queue;
-    testing::GameHoldersScope holders;
+    test::QueueFixture queue;
+    test::GameHoldersScope holders;
 };
 
 TEST_F(DialogNamesTest, TheRecordsNicknameAndPetNameElseFriendAndDog) {

@@ -9,8 +9,8 @@
 #include "story/dialogues/dialog_heroes_holder.h"
 #include "story/dialogues/dialog_phrase_typer.h"
 #include "story/dialogues/dialogue_ui_fixture.h"
-#include "story/dialogues/fake_dialog_map.h"
 #include "story/dialogues/main_dialog_viewer_layout.h"
+#include "support/story/fake_dialog_map.h"
 
 #include <gtest/gtest.h>
 

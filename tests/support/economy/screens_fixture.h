@@ -9,7 +9,6 @@
 
 #include "economy/currency_views/currency_counters.h"
 #include "economy/level_screens/experience_auto_update.h"
-#include "fixtures/economy_fixture.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_system.h"
 #include "shell/fly/consumable_prize_destination.h"
@@ -18,6 +17,7 @@
 #include "shell/popups/pop_up.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/scenes/i_scene_prize_destinations.h"
+#include "support/economy/economy_fixture.h"
 
 namespace bw::test {
 

@@ -1,4 +1,4 @@
-#include "screens/screens_fixture.h"
+#include "support/economy/screens_fixture.h"
 
 #include <fmt/format.h>
 

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace bw::testing {
+namespace bw::test {
 
 // A headless engine driven one fixed frame at a time, with a device clock that moves with the frames. Waits
 // give work on other threads (HTTP transfers) real time between frames.
@@ -57,4 +57,4 @@ private:
     static async::Task<> awaitRoutine(engine::Routine routine) { co_await std::move(routine); }
 };
 
-}  // namespace bw::testing
+}  // namespace bw::test

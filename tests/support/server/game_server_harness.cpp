@@ -1,4 +1,4 @@
-#include "game_server_harness.h"
+#include "support/server/game_server_harness.h"
 
 #include "core/secure/secured_key_value.h"
 #include "core/storage/key_value.h"
@@ -16,18 +16,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace bw::testing {
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bellwick-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
+namespace bw::test {
 
 void loadPackagedSettings() {
     const char* dataDir = std::getenv("BW_DATA_DIR");
@@ -142,4 +131,4 @@ ApiAuthenticateResult ClientHarness::logIn() {
     return loop.run(api.authenticate(deviceCredentials()));
 }
 
-}  // namespace bw::testing
+}  // namespace bw::test

@@ -1,4 +1,4 @@
-#include "anim_test_files.h"
+#include "support/anim/anim_test_files.h"
 
 #include <fmt/format.h>
 

@@ -4,8 +4,9 @@
 #include "platform/net/http_client.h"
 #include "server/api/api_v2.h"
 #include "server/api/device_token.h"
-#include "testing/frame_loop.h"
-#include "testing/server_fixture.h"
+#include "support/frame_loop.h"
+#include "support/scratch_folder.h"
+#include "support/server/server_fixture.h"
 
 #include <filesystem>
 #include <functional>
@@ -14,18 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace bw::testing {
-
-// A fresh folder under the temporary directory, removed with the object.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+namespace bw::test {
 
 // The packaged development settings (pass phrase, device salt).
 void loadPackagedSettings();
@@ -49,7 +39,7 @@ public:
     // The player's record as the server keeps it.
     std::optional<ApiPlayer> storedPlayer(const std::string& playerId);
 
-    TemporaryFolder folder;
+    ScratchFolder folder;
     std::filesystem::path databaseFile;
     gameserver::GameServerOptions options;
     std::unique_ptr<gameserver::GameServer> server;
@@ -97,4 +87,4 @@ public:
     ApiV2 api;
 };
 
-}  // namespace bw::testing
+}  // namespace bw::test

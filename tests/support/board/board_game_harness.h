@@ -8,7 +8,7 @@
 #include "board/game/merge_game_runner.h"
 #include "board/game/merge_game_services.h"
 #include "board/game/merge_user_input.h"
-#include "game/recording_board_view.h"
+#include "support/board/recording_board_view.h"
 
 namespace bw::test {
 

@@ -1,4 +1,4 @@
-#include "town_fixture.h"
+#include "support/map/town_fixture.h"
 
 #include "content/tasks/task_manager.h"
 #include "core/time/backend_time_manager.h"
@@ -30,7 +30,7 @@ TownFixture::TownFixture(int width, int height) {
     TaskManager::relogin();
     ExperienceLockManager::relogin();
     BackendTimeManager::start();
-    BackendTimeManager::Instance()->setBackendTime(queue.deviceClock.now);
+    BackendTimeManager::Instance()->setBackendTime(queue.deviceClock.utcNowMs());
     render::RendererOptions options;
     options.spriteRoot = "data/art";
     options.clearColor = render::Color::fromBytes(30, 40, 50);

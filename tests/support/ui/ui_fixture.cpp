@@ -1,4 +1,4 @@
-#include "ui_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 #include "platform/render/headless_backend.h"
 

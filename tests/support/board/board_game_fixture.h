@@ -5,8 +5,8 @@
 
 #include "board/model/merge_items_catalogue.h"
 #include "board/tables/merge_tables_manager.h"
-#include "game/board_game_harness.h"
-#include "tables/tables_fixture.h"
+#include "support/board/board_game_harness.h"
+#include "support/board/tables_fixture.h"
 
 namespace bw::test {
 

@@ -6,28 +6,26 @@
 #include "server/pending/api_pending_actions.h"
 #include "server/services/server_storage.h"
 #include "server/services/server_time.h"
+#include "support/fake_device_clock.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
-namespace bw::testing {
+namespace bw::test {
 
 inline constexpr std::string_view kDeviceId = "mb-12345678-1700000000000";
-
-// A device time that only moves when told to.
-struct FakeDeviceClock {
-    std::int64_t now = 1'700'000'000'000;
-};
+inline constexpr std::int64_t kQueueStartUtcMs = 1'700'000'000'000;
 
 // The holders and the queue over in-memory storage, with a valid server time and a current record.
 struct QueueFixture {
     explicit QueueFixture(IServerStorage* storageOverride = nullptr)
         : storage(storageOverride ? *storageOverride : memory),
-          serverTime([clock = &deviceClock] { return clock->now; }),
+          serverTime([clock = &deviceClock] { return clock->utcNowMs(); }),
           localApi(storage, pending),
           api(localApi),
           pending(api, storage, serverTime, std::string(kDeviceId)) {
-        serverTime.setBackendTime(deviceClock.now - 5000);
+        serverTime.setBackendTime(deviceClock.utcNowMs() - 5000);
     }
 
     void publishFreshRecord() {
@@ -39,7 +37,7 @@ struct QueueFixture {
 
     MemoryServerStorage memory;
     IServerStorage& storage;
-    FakeDeviceClock deviceClock;
+    FakeDeviceClock deviceClock{kQueueStartUtcMs};
     OffsetServerTime serverTime;
     LocalApi localApi;
     Api api;
@@ -75,4 +73,4 @@ inline std::string boardId(const RawJsonRecord& board) {
     return board.json().getString("id").value_or("");
 }
 
-}  // namespace bw::testing
+}  // namespace bw::test

@@ -1,4 +1,4 @@
-#include "game/board_game_harness.h"
+#include "support/board/board_game_harness.h"
 
 #include <algorithm>
 

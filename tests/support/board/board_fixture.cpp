@@ -1,4 +1,4 @@
-#include "board_fixture.h"
+#include "support/board/board_fixture.h"
 
 #include <algorithm>
 
@@ -76,17 +76,6 @@ std::int32_t ScriptedRandomSource::range(std::int32_t minInclusive, std::int32_t
     const std::int32_t value = values_.front();
     values_.pop_front();
     return std::clamp(value, minInclusive, maxExclusive - 1);
-}
-
-LogCapture::LogCapture() {
-    engine::Log::setStderrEnabled(false);
-    sinkId_ =
-        engine::Log::addSink([lines = lines_](engine::LogLevel, std::string_view line) { lines->emplace_back(line); });
-}
-
-LogCapture::~LogCapture() {
-    engine::Log::removeSink(sinkId_);
-    engine::Log::setStderrEnabled(true);
 }
 
 void seedSharedRandom(std::uint32_t seed) {

@@ -5,9 +5,9 @@
 #include "server/holders/api.h"
 #include "server/holders/local_api.h"
 #include "server/pending/api_pending_actions.h"
-#include "testing/server_fixture.h"
+#include "support/server/server_fixture.h"
 
-namespace bw::testing {
+namespace bw::test {
 
 // Makes a queue fixture's holders and queue the game's (Api::Instance(), LocalApi::Instance(),
 // ApiPendingActions::Instance()) and starts the game's server time, valid and equal to the device clock,
@@ -31,4 +31,4 @@ public:
     GameHoldersScope& operator=(const GameHoldersScope&) = delete;
 };
 
-}  // namespace bw::testing
+}  // namespace bw::test

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "board/tables/merge_table_controller.h"
-#include "board_fixture.h"
-#include "testing/frame_loop.h"
-#include "testing/game_holders_scope.h"
-#include "testing/server_fixture.h"
+#include "support/board/board_fixture.h"
+#include "support/frame_loop.h"
+#include "support/server/game_holders_scope.h"
+#include "support/server/server_fixture.h"
 
 namespace bw::test {
 
@@ -19,7 +19,7 @@ namespace bw::test {
 // managers; the managers are dropped again at the end.
 class BoardServicesScope {
 public:
-    explicit BoardServicesScope(testing::QueueFixture& queue);
+    explicit BoardServicesScope(test::QueueFixture& queue);
     ~BoardServicesScope();
     BoardServicesScope(const BoardServicesScope&) = delete;
     BoardServicesScope& operator=(const BoardServicesScope&) = delete;
@@ -29,8 +29,8 @@ public:
     MergeTableController& mainController();
 
 private:
-    testing::QueueFixture& queue_;
-    testing::GameHoldersScope holders_;
+    test::QueueFixture& queue_;
+    test::GameHoldersScope holders_;
 };
 
 // The real queue over memory with a fresh current record and the board services.
@@ -50,8 +50,8 @@ protected:
     std::vector<PendingActionParcel> queuedOf(std::string_view actionId) const;
 
     LogCapture log;
-    testing::FrameLoop loop;
-    testing::QueueFixture queue;
+    test::FrameLoop loop;
+    test::QueueFixture queue;
     BoardServicesScope services{queue};
 };
 

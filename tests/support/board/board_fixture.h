@@ -10,6 +10,7 @@
 
 #include "board/model/merge_items_catalogue.h"
 #include "core/utils/random_source.h"
+#include "support/log_capture.h"
 
 namespace bw::test {
 
@@ -57,21 +58,6 @@ public:
 
 private:
     std::deque<std::int32_t> values_;
-};
-
-// Collects the engine log's lines for the scope, with standard error off.
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    const std::vector<std::string>& lines() const { return *lines_; }
-
-private:
-    std::shared_ptr<std::vector<std::string>> lines_ = std::make_shared<std::vector<std::string>>();
-    int sinkId_ = 0;
 };
 
 // The seed every test that draws uses, so failures reproduce.

@@ -1,4 +1,4 @@
-#include "game/recording_board_view.h"
+#include "support/board/recording_board_view.h"
 
 #include <fmt/format.h>
 

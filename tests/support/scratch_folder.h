@@ -1,12 +1,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -16,13 +17,12 @@ namespace bw::test {
 class ScratchFolder {
 public:
     ScratchFolder() {
-        static std::atomic<int> counter{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name = std::string("bellwick-") + (info ? info->name() : "test") + "-" +
-                                 std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        std::string name = std::string("bellwick-") + (info ? info->name() : "test") + "-XXXXXX";
+        std::replace(name.begin(), name.end(), '/', '_');
+        std::string pattern = (std::filesystem::temp_directory_path() / name).string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("Could not make a scratch folder: " + pattern);
+        path_ = pattern;
     }
     ~ScratchFolder() {
         std::error_code ignored;

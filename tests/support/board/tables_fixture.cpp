@@ -1,4 +1,4 @@
-#include "tables/tables_fixture.h"
+#include "support/board/tables_fixture.h"
 
 #include "board/model/board_clock.h"
 #include "board/tables/merge_demand_manager.h"
@@ -22,7 +22,7 @@ void dropBoardManagers() {
     MergeDemandManager::relogin();
 }
 
-BoardServicesScope::BoardServicesScope(testing::QueueFixture& queue) : queue_(queue), holders_(queue) {
+BoardServicesScope::BoardServicesScope(test::QueueFixture& queue) : queue_(queue), holders_(queue) {
     ItemsList::Instance();
     dropBoardManagers();
     BoardClock::setSource([&queue] { return queue.serverTime.backendNow(); });
