@@ -56,11 +56,10 @@ TEST(FriendsEndpointTest, AnUnknownTokenIsRefusedAndAnUnreadableRecordIsLeftOut)
     const testing::RawClient raw(server);
     const std::string me = raw.logIn("phone");
     const std::string other = raw.logIn("tablet");
-    const std::string broken = raw.logIn("broken");
+    const std::string broken = playerOf(server, raw.logIn("broken"));
     {
         gameserver::PlayerDatabase database(server.databaseFile);
-        database.transaction(
-            [&](auto& transaction) { transaction.saveRecord(playerOf(server, broken), "{not a record"); });
+        database.transaction([&](auto& transaction) { transaction.saveRecord(broken, "{not a record"); });
     }
 
     EXPECT_EQ(raw.post(kGetFriends, "{}", "Bearer nobody").errorMessage(), "unauthorized");
