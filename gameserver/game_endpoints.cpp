@@ -9,6 +9,7 @@
 #include "board/tables/purchase_board_items.h"
 #include "content/board_tasks/board_tasks_actions.h"
 #include "content/worlds/approve_task_action.h"
+#include "core/json/json_array.h"
 #include "economy/economy_pending_actions.h"
 #include "economy/wallet/purchase_actions.h"
 #include "platform/crypto/base64.h"
@@ -41,6 +42,23 @@ std::string newAccessToken() {
 std::string upperCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
+}
+
+// The short record of another player, from its stored record; none for a record that does not read.
+std::optional<JSONObject> shortRecordOf(const std::string& playerId, const std::string& text) {
+    const json::ParseResult parsed = json::parse(text);
+    if (!parsed.ok() || !parsed.root || parsed.root->kind() != json::NodeKind::Object) {
+        engine::Log::warning(fmt::format("[GameServer] the record of player {} does not read; not offered", playerId));
+        return std::nullopt;
+    }
+    const JSONObject record(parsed.root);
+    JSONObject player;
+    player.set("fullId", playerId);
+    if (auto profile = record.getObject("profile")) player.set("profile", *profile);
+    if (auto worlds = record.getObject("worlds")) player.set("worlds", *worlds);
+    if (auto merge = record.getObject("mergeData"))
+        if (auto experience = merge->getObject("experienceInfo")) player.set("experienceInfo", *experience);
+    return player;
 }
 
 MergeProfileDiff summaryOf(const Player& player) {
@@ -117,8 +135,8 @@ std::string GameEndpoints::envelope(const Answer& answer) const {
 }
 
 bool GameEndpoints::isEndpoint(std::string_view path) {
-    for (const std::string_view endpoint :
-         {"/api/authenticate/", "/api/update-me/", "/api/reset-progress/", "/api/merge-profile/", "/api/apple-token/"})
+    for (const std::string_view endpoint : {"/api/authenticate/", "/api/update-me/", "/api/reset-progress/",
+                                            "/api/merge-profile/", "/api/apple-token/", "/api/friends/get-friends/"})
         if (path == endpoint) return true;
     return false;
 }
@@ -129,6 +147,7 @@ GameEndpoints::Answer GameEndpoints::dispatch(std::string_view path, std::string
     if (path == "/api/update-me/") return updateMe(authorization, data);
     if (path == "/api/reset-progress/") return resetProgress(authorization);
     if (path == "/api/merge-profile/") return mergeProfile(authorization, data);
+    if (path == "/api/friends/get-friends/") return getFriends(authorization);
     return appleToken(authorization, data);
 }
 
@@ -390,6 +409,26 @@ GameEndpoints::Answer GameEndpoints::appleToken(std::string_view authorization, 
             devices::socialToken(devices::SocialTokenKind::Apple, *request.token->userId, settings_.socialTokenSalt);
         return answered(response.toJSON());
     });
+}
+
+GameEndpoints::Answer GameEndpoints::getFriends(std::string_view authorization) {
+    const auto token = bearerToken(authorization);
+    if (!token) return refused("unauthorized");
+    const auto others = database_.read([&](PlayerDatabase::Transaction& transaction) {
+        std::optional<std::vector<PlayerDatabase::StoredRecord>> records;
+        if (const auto playerId = transaction.playerForToken(*token))
+            records = transaction.otherRecords(*playerId, kRandomFriends);
+        return records;
+    });
+    if (!others) return refused("unauthorized");
+    JSONArray randomFriends;
+    for (const PlayerDatabase::StoredRecord& other : *others)
+        if (auto player = shortRecordOf(other.playerId, other.record)) randomFriends.Add(*player);
+    JSONObject friendsList;
+    friendsList.set("randomFriends", randomFriends);
+    JSONObject answer;
+    answer.set("friendsList", friendsList);
+    return answered(answer);
 }
 
 }  // namespace bw::gameserver

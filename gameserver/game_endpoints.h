@@ -48,6 +48,9 @@ public:
                      std::string_view body);
 
 private:
+    // Other players offered by a get-friends answer.
+    static constexpr int kRandomFriends = 20;
+
     struct Answer {
         bool success = false;
         std::optional<JSONObject> data;
@@ -78,6 +81,8 @@ private:
     Answer resetProgress(std::string_view authorization);
     Answer mergeProfile(std::string_view authorization, const JSONObject& data);
     Answer appleToken(std::string_view authorization, const JSONObject& data);
+    // The local server keeps no friendships: every other player is offered as a random friend.
+    Answer getFriends(std::string_view authorization);
 
     // The device user of the first device credentials whose token checks, or none.
     std::optional<std::string> checkedDeviceUser(const std::optional<AuthenticationInformation>& information) const;

@@ -110,6 +110,15 @@ void PlayerDatabase::Transaction::saveRecord(std::string_view playerId, std::str
     statement.step();
 }
 
+std::vector<PlayerDatabase::StoredRecord> PlayerDatabase::Transaction::otherRecords(std::string_view playerId,
+                                                                                    int limit) {
+    auto statement = connection_.prepare("SELECT id, record FROM players WHERE id <> ?1 ORDER BY rowid DESC LIMIT ?2");
+    statement.bind(1, playerId).bind(2, std::int64_t{limit});
+    std::vector<StoredRecord> records;
+    while (statement.step()) records.push_back({statement.columnText(0), statement.columnText(1)});
+    return records;
+}
+
 bool PlayerDatabase::Transaction::isParcelApplied(std::string_view parcelId, std::string_view playerId) {
     auto statement = connection_.prepare("SELECT 1 FROM applied_parcels WHERE player_id = ?1 AND parcel_id = ?2");
     statement.bind(1, playerId).bind(2, parcelId);

@@ -27,6 +27,11 @@ public:
 
     explicit PlayerDatabase(const std::filesystem::path& file);
 
+    struct StoredRecord {
+        std::string playerId;
+        std::string record;
+    };
+
     class Transaction {
     public:
         std::optional<std::string> playerForIdentity(std::string_view provider, std::string_view user);
@@ -36,6 +41,8 @@ public:
         void storeToken(std::string_view token, std::string_view playerId, std::string_view device);
         std::optional<std::string> loadRecord(std::string_view playerId);
         void saveRecord(std::string_view playerId, std::string_view recordJson);
+        // Up to `limit` records of players other than the given one, the most recently created first.
+        std::vector<StoredRecord> otherRecords(std::string_view playerId, int limit);
         bool isParcelApplied(std::string_view parcelId, std::string_view playerId);
         // True when the player had not applied the parcel id before (it is now marked).
         bool markParcelApplied(std::string_view parcelId, std::string_view playerId);

@@ -122,14 +122,21 @@ void BM_DrawAllContentTown(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawAllContentTown)->Arg(0)->Arg(1)->ArgName("warm_atlas")->Unit(benchmark::kMillisecond);
 
-// One frame of the drawn town at a 1 x 1 target: the map's own CPU without the pixels.
+// One frame of the drawn town: at a 1 x 1 target the map's own CPU without the pixels; at the two portrait
+// screens with the software rasterising.
 void BM_DrawnTownFrame(benchmark::State& state) {
-    TownScene scene(1, 1);
+    TownScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     double longest = 0.0;
     scene.drawAll(longest);
     for (auto _ : state) scene.engine.runFrame(1.0 / 60.0);
+    state.counters["drawCalls"] = static_cast<double>(scene.pictures->lastFrameStats().drawCalls);
 }
-BENCHMARK(BM_DrawnTownFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawnTownFrame)
+    ->Args({1, 1})
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->ArgNames({"width", "height"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bw

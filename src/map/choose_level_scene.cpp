@@ -14,6 +14,7 @@
 #include "economy/sales/sale_info.h"
 #include "economy/sales/sale_manager.h"
 #include "map/render/world_renderer.h"
+#include "map/town_scene/friend_visit_dev_entry.h"
 #include "map/town_scene/play_button.h"
 #include "map/town_scene/town_scene_components.h"
 #include "platform/devices/is_package_installed.h"
@@ -159,6 +160,9 @@ void ChooseLevelScene::initButtons() {
         });
     }
     TaskPopUp::showTaskIcon(*this);
+#if BW_DEV_BUILD
+    FriendVisitDevEntry::addButton(*this);
+#endif
     // The friends and promo features are off in this build; the wheel's button follows its mode (a town button).
     if (farmFriendsButton) farmFriendsButton->gameObject().setActive(false);
     if (promoButton) promoButton->gameObject().setActive(false);

@@ -10,10 +10,10 @@ namespace {
 MapConfig* instance = nullptr;
 AssetDictionaryObject heroesContent;
 
-template <typename Viewer>
+template <typename Builder = AssetDictionaryBuilder<std::string>, typename Viewer>
 void addSource(engine::GameObject& root, const char* name, Viewer& viewer) {
     engine::GameObject* child = engine::GameObject::create(name, &root);
-    child->addComponent<AssetDictionaryBuilder<std::string>>();
+    child->addComponent<Builder>();
     viewer.source = child;
 }
 
@@ -31,6 +31,7 @@ void ConfigViewer<BuilderType, ValueType>::load() {
 }
 
 template struct ConfigViewer<AssetDictionaryBuilder<std::string>, std::string>;
+template struct ConfigViewer<SkeletonFileDictionaryBuilder, std::shared_ptr<anim::SkeletonFile>>;
 
 void MapConfig::registerTemplates(engine::ObjectTemplates& templates) {
     templates.registerTemplate(kHolderTemplate, [](engine::TemplateInstance& made) {
@@ -43,6 +44,7 @@ void MapConfig::registerTemplates(engine::ObjectTemplates& templates) {
         addSource(*made.root, "clickSounds", config->clickSounds);
         addSource(*made.root, "particleSystems", config->particleSystems);
         addSource(*made.root, "mapSprites", config->mapSprites);
+        addSource<SkeletonFileDictionaryBuilder>(*made.root, "mapAnimations", config->mapAnimations);
         addSource(*made.root, "animalSprites", config->animalSprites);
     });
 }
@@ -74,6 +76,7 @@ void MapConfig::init() {
     particleSystems.load();
     mapSprites.load();
     tasks.load();
+    mapAnimations.load();
     animalSprites.load();
     const MapConfig_Heroes* fromTemplate = gameObject().getComponent<MapConfig_Heroes>();
     if (!fromTemplate) return;

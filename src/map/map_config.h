@@ -4,6 +4,7 @@
 #include "platform/engine/object_templates.h"
 #include "platform/engine/ref.h"
 #include "shell/resources/asset_dictionary.h"
+#include "shell/resources/skeleton_file_dictionary.h"
 
 #include <map>
 #include <optional>
@@ -47,6 +48,7 @@ public:
     using ConfigSprite = ConfigViewer<AssetDictionaryBuilder_Sprite, std::string>;
     using ConfigAudioClip = ConfigViewer<AssetDictionaryBuilder_AudioClip, std::string>;
     using ConfigObject = ConfigViewer<AssetDictionaryBuilder_Object, std::string>;
+    using ConfigSkeleton = ConfigViewer<SkeletonFileDictionaryBuilder, std::shared_ptr<anim::SkeletonFile>>;
 
     // "MapConfigHolder" and "MapConfig": one child per dictionary with an empty builder, for content to fill.
     static void registerTemplates(engine::ObjectTemplates& templates);
@@ -63,6 +65,8 @@ public:
     ConfigAudioClip clickSounds;
     ConfigObject particleSystems;
     ConfigSprite mapSprites;
+    // Skeleton files of the map objects' appear animations, by file name.
+    ConfigSkeleton mapAnimations;
     ConfigSprite animalSprites;
     std::optional<AssetDictionaryObject> heroes;
     std::optional<AssetDictionaryObject> objectTemplates;

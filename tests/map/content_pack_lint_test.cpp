@@ -91,8 +91,8 @@ const Breakage kBreakages[] = {
     {"paid decor price", "tasks.json", R"("ti": 4,)", R"("ti": 4, "pdo": [15],)", "paid decor 15 has no price"},
     {"first task cost", "tasks.json", R"("rc": 50)", R"("rc": 301)", "costs 301"},
     {"vertex id", "world.json", R"({"i":201,)", R"({"i":21475,)", "vertex id 21475"},
-    {"border from day 1", "world.json", R"({"t":2,"p":{"x":0,"y":0,"z":20},"m":1})",
-     R"({"t":2,"p":{"x":0,"y":0,"z":20},"m":2})", "no border of side 2"},
+    {"border from day 1", "world.json", R"({"t":2,"p":{"x":-6,"y":0,"z":26},"m":1})",
+     R"({"t":2,"p":{"x":-6,"y":0,"z":26},"m":2})", "no border of side 2"},
 };
 
 class ContentPackBreakageTest : public testing::TestWithParam<Breakage> {

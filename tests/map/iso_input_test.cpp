@@ -49,6 +49,7 @@ protected:
             frame.safeArea = {0.0f, 0.0f, static_cast<float>(kScreen.width), static_cast<float>(kScreen.height)};
             frame.time = time;
             frame.deltaTime = frameTime;
+            frame.overlayHoldsPointer = overlayHolds;
             return frame;
         });
     }
@@ -82,6 +83,7 @@ protected:
 
     IsoInput* input = nullptr;
     ui::PointerState pointer;
+    bool overlayHolds = false;
     double time = 0.0;
     float frameTime = kFrame;
 };
@@ -335,6 +337,31 @@ TEST_F(IsoInputTest, AClickOnEmptyGroundIsUnhandledAndACancelledTouchDecidesNoth
     EXPECT_EQ(input->lastGesture(), IsoInput::Gesture::None);
     frame(3);
     EXPECT_EQ(unhandled, 1);
+}
+
+TEST_F(IsoInputTest, WhileADeveloperOverlayHoldsThePointerTheCameraDoesNothing) {
+    openMap();
+    IsoTransform* target = addTarget();
+    int clicks = 0;
+    target->signalOnClick = [&] { return ++clicks, true; };
+    input->setZoomLevel(1.0f, true);
+    overlayHolds = true;
+    mouse(kCentre, ui::TouchPhase::Began);
+    frame();
+    mouse(kCentre, ui::TouchPhase::Ended);
+    frame(10);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(input->lastGesture(), IsoInput::Gesture::None);
+    EXPECT_FLOAT_EQ(input->zoomLevelNow(), 0.5f) << "not even the zoom animation steps";
+
+    overlayHolds = false;
+    frame(60);
+    EXPECT_NEAR(input->zoomLevelNow(), 1.0f, 0.01f);
+    mouse(kCentre, ui::TouchPhase::Began);
+    frame();
+    mouse(kCentre, ui::TouchPhase::Ended);
+    frame();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(IsoInputTest, ATemporaryZoomHidesAnimatedZoomsAndReturnsToTheLevelItStartedAt) {

@@ -33,6 +33,8 @@ TEST_F(MapConfigTest, TheTemplateLoadsItsDictionariesOnceAndAnswersDefaultsForUn
     builder(config->mapSprites).dictionary.add("fence_a", "fence_a_v2");
     builder(config->mapSprites).dictionary.add("", "empty key");
     builder(config->clickSounds).dictionary.add("door", "door_creak");
+    auto fx = std::make_shared<anim::SkeletonFile>();
+    config->mapAnimations.source->getComponent<SkeletonFileDictionaryBuilder>()->dictionary.add("house_fx", fx);
     config->mapSprites.defaultValue = "placeholder";
     EXPECT_FALSE(config->inited);
     step();
@@ -47,6 +49,8 @@ TEST_F(MapConfigTest, TheTemplateLoadsItsDictionariesOnceAndAnswersDefaultsForUn
         {"fence_a", "fence_a_v2"}, {"rock", "placeholder"}, {std::nullopt, "placeholder"}, {"", "empty key"}};
     for (const Case& c : cases) EXPECT_EQ(config->mapSprites.getValue(c.key), c.value);
     EXPECT_EQ(config->clickSounds.getValue("door"), "door_creak");
+    EXPECT_EQ(config->mapAnimations.getValue("house_fx"), fx) << "the appear animations' skeleton files";
+    EXPECT_EQ(config->mapAnimations.getValue("tree_fx"), nullptr);
     EXPECT_EQ(config->tasks.getValue("door"), "");
 
     // Loaded once: later additions are not seen.
@@ -59,7 +63,7 @@ TEST_F(MapConfigTest, AConfigWithoutBuildersLogsEachDictionaryAndAnswersDefaults
     auto* config = engine::GameObject::create("bare")->addComponent<MapConfig>();
     config->tasks.defaultValue = "none";
     step();
-    EXPECT_EQ(errors(), 5);
+    EXPECT_EQ(errors(), 6);
     EXPECT_EQ(config->tasks.getValue("task_icon"), "none");
     EXPECT_FALSE(config->heroes);
 }

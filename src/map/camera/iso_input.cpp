@@ -7,6 +7,9 @@
 #include "platform/engine/log.h"
 #include "platform/engine/smooth_damp.h"
 #include "platform/engine/transform.h"
+#if BW_DEV_BUILD
+#include "platform/debug_gui/debug_gui.h"
+#endif
 #include "platform/physics/ray_cast.h"
 #include "platform/render/world_camera.h"
 #include "platform/ui/pointer_state.h"
@@ -94,6 +97,10 @@ IsoInput::Environment IsoInput::defaultEnvironment() {
         frame.safeArea = ui->safeArea();
         frame.pointerOverUi = ui->isPointerOverUi();
     }
+#if BW_DEV_BUILD
+    if (const debug_gui::DebugGui* overlay = debug_gui::DebugGui::tryCurrent())
+        frame.overlayHoldsPointer = overlay->wantsMouse();
+#endif
     return frame;
 }
 
@@ -111,6 +118,7 @@ Vector2 IsoInput::toScreen(render::Vec2 pixels) const {
 
 void IsoInput::update() {
     frame_ = environment_ ? environment_() : defaultEnvironment();
+    if (frame_.overlayHoldsPointer) return;
     if (lastGesture_ != Gesture::Zoom) zoomAnimationStep();
     if (lastGesture_ != Gesture::Drag) glideStep();
     if (follow) {

@@ -49,6 +49,8 @@ public:
         render::PixelSize screen;
         render::RectF safeArea;  // pixels, y down
         bool pointerOverUi = false;
+        // A developer overlay control holds the pointer (development builds): the camera does nothing.
+        bool overlayHoldsPointer = false;
         double time = 0.0;  // scaled seconds
         float deltaTime = 0.0f;
     };

@@ -16,6 +16,9 @@
 namespace bw {
 
 class SerGroup;
+namespace anim {
+class MeshSkeletonRenderer;
+}
 class EditingArrow;
 class MapSpriteAnimation;
 struct BackingNode;
@@ -77,6 +80,8 @@ public:
     std::shared_ptr<BackingNode> bakedNode;
     engine::Ref<MapSpriteAnimation> spriteAnimationRenderer;
     engine::Ref<EditingArrow> _editArrow;
+    // The appear animation's player, a child of the node made on first use.
+    engine::Ref<anim::MeshSkeletonRenderer> skeletonRenderer;
 
 private:
     bool has_screen_point = false;

@@ -75,6 +75,7 @@ std::vector<std::optional<std::string>> statesGroupIdsAbove(const SerObject& obj
 
 WorldRenderer::WorldRenderer() {
     stage_.drawer = this;
+    stage_.appear = &appear_;
 }
 
 WorldRenderer::~WorldRenderer() = default;

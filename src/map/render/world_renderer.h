@@ -8,6 +8,7 @@
 #include "map/data/ser_world.h"
 #include "map/groups/group_transitions.h"
 #include "map/groups/transition_config.h"
+#include "map/render/map_appear_animation.h"
 #include "map/seams/world_heroes.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -159,6 +160,7 @@ private:
     std::shared_ptr<IWorldStateInfo> worldStatePrivate;
     std::unique_ptr<IWorldHeroes> _heroesController;
     bool internalDestroyed = false;
+    MapAppearAnimation appear_;
     GroupStage stage_;
     std::uint64_t newDayListener_ = 0;
     bool listensNewDay_ = false;

@@ -56,7 +56,7 @@ std::string FriendVisitScene::friendName(const PlayerShort& player) {
     if (player.profile && player.profile->nickname && !player.profile->nickname->empty()) {
         return *player.profile->nickname;
     }
-    return Translation::_("Player");
+    return Translation::_("Player") + " " + player.fullId.value_or("").substr(0, 4);
 }
 
 void FriendVisitScene::init(Params params) {

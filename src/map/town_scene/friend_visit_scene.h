@@ -46,7 +46,8 @@ public:
     static ILoadingTaskV2Ptr getLoadingTask(Params params, std::function<void(FriendVisitScene&)> callback = nullptr);
     static void registerScene(engine::SceneManager& scenes);
     static FriendVisitScene& buildLayout(engine::GameObject& root);
-    // The name shown for a player: "Me" for the player, the nickname, else "Player".
+    // The name shown for a player: "Me" for the player, the nickname, else "Player" and the id's first four
+    // characters.
     static std::string friendName(const PlayerShort& player);
 
     void init(Params params);

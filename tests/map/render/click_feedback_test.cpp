@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "map/buildings/building_base.h"
+#include "map/camera/iso_input.h"
 #include "map/click_actions/click_action.h"
 #include "map/decoration/map_background_sound.h"
 #include "map/decoration/map_sprite_animation.h"
@@ -18,6 +19,7 @@
 #include "platform/render/particle_burst.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_sound.h"
+#include "platform/ui/ui_system.h"
 #include "shell/loading_scene/load_game.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
@@ -57,6 +59,21 @@ protected:
         return *action;
     }
 
+    // A finger's tap through the UI system, as the program's input reaches the map's camera.
+    void tap(render::Vec2 pixel) {
+        uiSystem->injectTouch({0, pixel, ui::TouchPhase::Began});
+        step();
+        uiSystem->injectTouch({0, pixel, ui::TouchPhase::Ended});
+        step();
+    }
+    // The pixel (y down) where the camera shows a screen-space point.
+    render::Vec2 pixelOf(engine::Vector3 screenPoint) const {
+        const engine::Vector3 centre = input->getCameraPosition();
+        const float pixelsPerUnit = static_cast<float>(kHeight) / (2.0f * input->getCameraZoom());
+        return {kWidth * 0.5f + (screenPoint.x - centre.x) * pixelsPerUnit,
+                kHeight * 0.5f - (screenPoint.y - centre.y) * pixelsPerUnit};
+    }
+
     audio::RecordingOutput* sounds = nullptr;
     std::unique_ptr<audio::AudioOutput> previous;
     MapConfig* config = nullptr;
@@ -90,6 +107,26 @@ TEST_F(ClickFeedbackTest, ABushClickBouncesSoundsBurstsAndCallsTheCharactersThen
     EXPECT_EQ(iso.gameObject().getComponentInChildren<render::ParticleBurst>(), nullptr)
         << "the burst goes after its duration and lifetime";
     (void)action;
+}
+
+TEST_F(ClickFeedbackTest, ATapThroughTheCameraClicksTheBushAndATapOnTheMeadowGoesUnhandled) {
+    openTown(1);
+    drawTown();
+    bushAction();
+    int unhandled = 0;
+    input->signalUnhadledClick.addListener([&] { ++unhandled; });
+    IsoTransform& bush = *objectById("bush_front").objectTransform;
+
+    tap(pixelOf(Isometric::IsoToScreen(bush.Position())));
+    ASSERT_EQ(heroes->clicks.size(), 1u);
+    EXPECT_EQ(heroes->clicks[0].object, &objectById("bush_front"));
+    EXPECT_EQ(unhandled, 1) << "no building handles the bush";
+    stepSeconds(0.1);
+    EXPECT_LT(bush.tweenNode().getScale().y, 0.95f) << "the bounce runs";
+
+    tap({kWidth * 0.5f, kHeight - 20.0f});
+    EXPECT_EQ(heroes->clicks.size(), 1u) << "the meadow has no hit shape";
+    EXPECT_EQ(unhandled, 2);
 }
 
 TEST_F(ClickFeedbackTest, ASecondClickRestartsTheBounceFromWhereItIs) {

@@ -3,11 +3,13 @@
 #include "board_screen/rendering/cloud_lock.h"
 #include "core/time/backend_time_manager.h"
 #include "economy/levels/experience_lock_controller.h"
+#include "map/camera/iso_input.h"
 #include "map/click_actions/click_action.h"
 #include "map/decoration/map_sprite_animation.h"
 #include "map/groups/group_transitions.h"
 #include "map/iso/iso_transform.h"
 #include "map/render/cloud_lock_viewer.h"
+#include "map/render/group_widgets.h"
 #include "map/render/task_pin_viewer.h"
 #include "map/world_holder.h"
 #include "platform/engine/game_object.h"
@@ -71,6 +73,29 @@ TEST_F(WorldRendererTest, TheContentTownIsDrawnInSlicesWithItsPinsLockAndDay) {
     EXPECT_EQ(heroes->calls.front(), "init");
     EXPECT_NE(std::ranges::find(heroes->calls, "initMainHero"), heroes->calls.end());
     EXPECT_FALSE(renderer->tasksPinRoot->gameObject().name().empty());
+}
+
+TEST_F(WorldRendererTest, APortraitScreenCentresTheFirstTasksPlaceAndKeepsItInViewAtEveryZoom) {
+    openTown(1);
+    drawTown();
+    SerGroup& garden = stateGroup("garden");
+    const IMapTaskPtr first = tasks->activeMapTasks().value()->front();
+    ASSERT_EQ(first->groupId(), std::optional<std::string>("garden"));
+    const engine::Vector3 place = GroupWidgets::getGroupPosition(garden, *first, *renderer, 0.0f);
+    const auto inView = [&](float share) {
+        const render::RectF view = input->getCameraSize();
+        const float marginX = view.width * (1.0f - share) * 0.5f, marginY = view.height * (1.0f - share) * 0.5f;
+        return place.x > view.x + marginX && place.x < view.x + view.width - marginX && place.y > view.y + marginY &&
+               place.y < view.y + view.height - marginY;
+    };
+    EXPECT_NEAR(input->getCameraPosition().x, place.x, 1e-3f) << "the borders leave room to centre it";
+    EXPECT_NEAR(input->getCameraPosition().y, place.y, 0.1f);
+    for (const float zoom : {1.0f, 0.0f}) {
+        SCOPED_TRACE(zoom);
+        input->setZoomLevel(zoom, false);
+        stepSeconds(1.0);
+        EXPECT_TRUE(inView(0.5f)) << "in the middle half of the screen";
+    }
 }
 
 TEST_F(WorldRendererTest, ASecondDrawAllReportsDoneAtOnce) {

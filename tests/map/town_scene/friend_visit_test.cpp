@@ -109,7 +109,10 @@ TEST_F(FriendVisitTest, AVisitFromTheTournamentGoesHomeWithoutTheFriendsPopUp) {
 TEST_F(FriendVisitTest, TheNameIsTheNicknameOrAPlaceholder) {
     EXPECT_EQ(FriendVisitScene::friendName(*player), "Rosa");
     PlayerShort nameless;
-    EXPECT_EQ(FriendVisitScene::friendName(nameless), "Player");
+    nameless.fullId = "7c2e91";
+    EXPECT_EQ(FriendVisitScene::friendName(nameless), "Player 7c2e");
+    nameless.fullId = "7c2";
+    EXPECT_EQ(FriendVisitScene::friendName(nameless), "Player 7c2") << "a shorter id is shown whole";
     nameless.isMe = true;
     EXPECT_EQ(FriendVisitScene::friendName(nameless), "Me");
 }

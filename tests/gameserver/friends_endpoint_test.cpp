@@ -1,0 +1,77 @@
+#include "core/json/json_array.h"
+#include "game_server_harness.h"
+#include "gameserver/player_database.h"
+#include "server/player/player_short.h"
+#include "testing/log_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace bw {
+namespace {
+
+constexpr std::string_view kGetFriends = "/api/friends/get-friends/";
+
+std::vector<PlayerShort> randomFriends(const testing::RawClient::Reply& reply) {
+    const auto list = reply.envelope->getObject("data")->getObject("friendsList");
+    if (!list) return {};
+    return JSONArray::read<PlayerShort>(list->getArray("randomFriends"));
+}
+
+std::string playerOf(const testing::ServerHarness& server, const std::string& token) {
+    gameserver::PlayerDatabase database(server.databaseFile);
+    return database.read([&](auto& transaction) { return transaction.playerForToken(token).value_or(""); });
+}
+
+TEST(FriendsEndpointTest, EveryOtherPlayerIsOfferedWithTheirTownAndLevel) {
+    testing::LogRecorder log;
+    testing::ServerHarness server;
+    const testing::RawClient raw(server);
+    const std::string me = raw.logIn("phone");
+    const std::string other = raw.logIn("tablet");
+    const std::string third = raw.logIn("laptop");
+    ASSERT_FALSE(me.empty());
+
+    const auto reply = raw.post(kGetFriends, R"({"data":{"socialFriends":[]}})", "Bearer " + me);
+    ASSERT_TRUE(reply.success());
+    const std::vector<PlayerShort> offered = randomFriends(reply);
+    std::vector<std::string> ids;
+    for (const PlayerShort& player : offered) {
+        ids.push_back(player.fullId.value_or(""));
+        EXPECT_TRUE(player.worlds) << "the town travels with the record";
+        EXPECT_FALSE(player.isMe);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{playerOf(server, third), playerOf(server, other)}))
+        << "the newest first, never the asking player";
+    EXPECT_FALSE(reply.envelope->getObject("data")->getObject("friendsList")->hasKey("gameFriends"))
+        << "the local server keeps no friendships";
+}
+
+TEST(FriendsEndpointTest, AnUnknownTokenIsRefusedAndAnUnreadableRecordIsLeftOut) {
+    testing::LogRecorder log;
+    testing::ServerHarness server;
+    const testing::RawClient raw(server);
+    const std::string me = raw.logIn("phone");
+    const std::string other = raw.logIn("tablet");
+    const std::string broken = playerOf(server, raw.logIn("broken"));
+    {
+        gameserver::PlayerDatabase database(server.databaseFile);
+        database.transaction([&](auto& transaction) { transaction.saveRecord(broken, "{not a record"); });
+    }
+
+    EXPECT_EQ(raw.post(kGetFriends, "{}", "Bearer nobody").errorMessage(), "unauthorized");
+    EXPECT_EQ(raw.post(kGetFriends, "{}").errorMessage(), "unauthorized");
+
+    const auto reply = raw.post(kGetFriends, "{}", "Bearer " + me);
+    ASSERT_TRUE(reply.success());
+    const std::vector<PlayerShort> offered = randomFriends(reply);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].fullId, playerOf(server, other));
+    EXPECT_TRUE(log.contains("does not read; not offered"));
+}
+
+}  // namespace
+}  // namespace bw
