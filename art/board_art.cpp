@@ -81,16 +81,14 @@ float svgY(int row, float y) {
     return kAtlas - static_cast<float>(row) * kCell - y;
 }
 
-// Rings of a frame around an open cell, outermost first: how far each grows past the cell and its colour. Flat
-// rings meet without a seam wherever pieces of neighbouring cells join.
+// Rings of a frame around an open cell, outermost first: how far each grows past the cell and its colour. Flat,
+// opaque rings meet without a seam wherever pieces of neighbouring cells join or overlap by a pixel.
 struct FrameRing {
     float grow;
     const char* fill;
 };
-constexpr float kShadowGrow = 34.0f;
-constexpr float kShadowOpacity = 0.22f;
 constexpr FrameRing kFrameRings[] = {
-    {24, "#5b3920"}, {22, "#d6a066"}, {18, "#bf8549"}, {13, "#a36b37"}, {7, "#7a4e2a"}, {4, "#f3e3c0"},
+    {28, "#34261a"}, {24, "#5b3920"}, {22, "#d6a066"}, {18, "#bf8549"}, {13, "#a36b37"}, {7, "#7a4e2a"}, {4, "#f3e3c0"},
 };
 
 void frameRect(Svg& svg, const FramePiece& piece, const Neighbour& n, float grow, const char* fill) {
@@ -102,10 +100,6 @@ void frameRect(Svg& svg, const FramePiece& piece, const Neighbour& n, float grow
 void drawFramePiece(Svg& svg, const FramePiece& piece) {
     const Region& r = piece.region;
     svg.beginClip(svg.clipRect(svgX(piece.column, r.x), svgY(piece.row, r.y + r.height), r.width, r.height));
-    // The shadow's rectangles are drawn opaque and made translucent together, so overlaps do not darken.
-    svg.beginOpacity(kShadowOpacity);
-    for (const Neighbour& n : piece.open) frameRect(svg, piece, n, kShadowGrow, "#2b3a1c");
-    svg.endGroup();
     for (const FrameRing& ring : kFrameRings)
         for (const Neighbour& n : piece.open) frameRect(svg, piece, n, ring.grow, ring.fill);
     svg.endGroup();

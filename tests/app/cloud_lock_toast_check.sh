@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A tap on a locked cloud's lock on the running main board, headless against the local game server: the lock is
-# found in a widget-tree dump of a first session, tapped in a second one, and the board scene then shows the
-# toast "You need more experience to remove the cloud". Screenshots go to $BW_SHOT_DIR when it is set.
+# found in a widget-tree dump of a first session, tapped in a second one (with the board lessons finished on the
+# server), and the board scene then shows the toast "You need more experience to remove the cloud".
+# Screenshots go to $BW_SHOT_DIR when it is set.
 # Usage: cloud_lock_toast_check.sh <bellwick> <bellwick-server> <data folder>
 set -euo pipefail
 game=$1
@@ -12,12 +13,17 @@ work=$(mktemp -d)
 shots=${BW_SHOT_DIR:-$work/shots}
 mkdir -p "$shots"
 port_file="$work/port"
-"$server" --port 0 --port-file "$port_file" --db "$work/server.db" >"$work/server.log" 2>&1 &
-server_pid=$!
+server_pid=
 trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 200); do [ -s "$port_file" ] && break; sleep 0.05; done
-[ -s "$port_file" ] || { echo "the local game server did not start"; cat "$work/server.log"; exit 1; }
 
+start_server() {
+  rm -f "$port_file"
+  "$server" --port 0 --port-file "$port_file" --db "$work/server.db" >>"$work/server.log" 2>&1 &
+  server_pid=$!
+  for _ in $(seq 200); do [ -s "$port_file" ] && return; sleep 0.05; done
+  echo "the local game server did not start"
+  exit 1
+}
 play() {
   "$game" --headless --frames "$2" --size 540x960 --data-root "$data" --data-dir "$work/player" \
     --server-url "http://127.0.0.1:$(cat "$port_file")" --input-script "$1" >"$3" 2>&1 || {
@@ -27,15 +33,29 @@ play() {
   }
 }
 
-# The merge lesson first, so that no lesson holds the board's touches.
+start_server
+# A first session shows the board and lasts until its pending actions are delivered.
 cat >"$work/first.txt" <<SCRIPT
-250 drag 540 1018 668 1018 12
-340 drag 412 1018 668 1018 12
-430 drag 668 1018 284 1146 12
-560 ui-tree $work/board.tree
-580 quit
+300 ui-tree $work/board.tree
+1000 quit
 SCRIPT
-play "$work/first.txt" 600 "$work/first.log"
+play "$work/first.txt" 1020 "$work/first.log"
+kill "$server_pid"
+wait "$server_pid" 2>/dev/null || true
+# The board lessons marked finished on the server, so that no lesson holds the board's touches; the town's first
+# task stays open, so the board is still the first scene.
+python3 - "$work/server.db" <<'PY'
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+(player, text) = db.execute("SELECT id, record FROM players").fetchone()
+record = json.loads(text)
+statuses = record["mergeData"].setdefault("tutorialStatuses", {})
+statuses["finishedTutorials"] = statuses.get("finishedTutorials", []) + [
+    "How-To-Merge", "Generators-Usage", "First-Board-Task-Completed", "Second-Board-Task-Completed"]
+db.execute("UPDATE players SET record = ? WHERE id = ?", (json.dumps(record), player))
+db.commit()
+PY
+start_server
 
 # The centre of the first cloud's lock button, in design units.
 lock=$(python3 - "$work/board.tree" <<'PY'

@@ -6,8 +6,8 @@
 
 #include "board/model/merge_item.h"
 #include "board/tables/merge_monetization_status.h"
-#include "core/runtime/manager.h"
 #include "core/json/json_object.h"
+#include "core/runtime/manager.h"
 #include "economy/analytics/economy_analytics.h"
 #include "platform/engine/log.h"
 #include "platform/engine/routine.h"

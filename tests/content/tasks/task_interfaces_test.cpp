@@ -151,7 +151,11 @@ TEST_F(TaskInterfacesTest, IsBoardTaskActiveMatchesChainTasksByChainAndPosition)
         bool active;
     };
     const std::vector<Case> cases = {
-        {0, 0, true}, {7, 1, true}, {0, 1, false}, {7, 0, false}, {1, 0, false},
+        {0, 0, true},
+        {7, 1, true},
+        {0, 1, false},
+        {7, 0, false},
+        {1, 0, false},
         // A task of another class never matches, whatever its id says.
         {3, 2, false},
     };
