@@ -81,26 +81,27 @@ float svgY(int row, float y) {
     return kAtlas - static_cast<float>(row) * kCell - y;
 }
 
+// Rings of a frame around an open cell, outermost first: how far each grows past the cell and its colour. Flat,
+// opaque rings meet without a seam wherever pieces of neighbouring cells join or overlap by a pixel.
+struct FrameRing {
+    float grow;
+    const char* fill;
+};
+constexpr FrameRing kFrameRings[] = {
+    {28, "#34261a"}, {24, "#5b3920"}, {22, "#d6a066"}, {18, "#bf8549"}, {13, "#a36b37"}, {7, "#7a4e2a"}, {4, "#f3e3c0"},
+};
+
+void frameRect(Svg& svg, const FramePiece& piece, const Neighbour& n, float grow, const char* fill) {
+    const float x = svgX(piece.column, static_cast<float>(n.dx) * kCell) - grow;
+    const float y = svgY(piece.row, static_cast<float>(n.dy + 1) * kCell) - grow;
+    svg.rect(x, y, kCell + grow * 2, kCell + grow * 2, grow, fill);
+}
+
 void drawFramePiece(Svg& svg, const FramePiece& piece) {
     const Region& r = piece.region;
     svg.beginClip(svg.clipRect(svgX(piece.column, r.x), svgY(piece.row, r.y + r.height), r.width, r.height));
-    struct Layer {
-        float grow;
-        std::string fill;
-        float opacity;
-    };
-    const std::vector<Layer> layers{{34, "#2b3a1c", 0.22f},
-                                    {24, "#5b3920", 1.0f},
-                                    {20, svg.linearGradient({214, 160, 100}, {160, 104, 56}), 1.0f},
-                                    {7, "#7a4e2a", 1.0f},
-                                    {4, "#f3e3c0", 1.0f}};
-    for (const Layer& layer : layers)
-        for (const Neighbour& n : piece.open) {
-            const float x = svgX(piece.column, static_cast<float>(n.dx) * kCell) - layer.grow;
-            const float y = svgY(piece.row, static_cast<float>(n.dy + 1) * kCell) - layer.grow;
-            svg.rect(x, y, kCell + layer.grow * 2, kCell + layer.grow * 2, layer.grow, layer.fill, "none", 0,
-                     layer.opacity);
-        }
+    for (const FrameRing& ring : kFrameRings)
+        for (const Neighbour& n : piece.open) frameRect(svg, piece, n, ring.grow, ring.fill);
     svg.endGroup();
 }
 

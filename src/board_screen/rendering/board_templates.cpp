@@ -135,6 +135,9 @@ CloudLock& buildCloudLock(GameObject& lockObject) {
     auto* lock = lockObject.addComponent<CloudLock>();
     lock->lockTransform = pictureChild(lockObject, "LockPicture", sprite_names::kCloudLock);
     lock->lockTransform->setSize(96, 96);
+    // The lock's own rectangle is what takes the taps.
+    lock->hitArea = lockObject.addComponent<ui::Widget>();
+    lock->hitArea->setSize(96, 96);
     lock->button = lockObject.addComponent<ui::Button>();
     lockObject.addComponent<ui::BoxCollider>();
     lock->experienceLevel = childWith<ui::Label>(lockObject, "Level");
@@ -143,7 +146,7 @@ CloudLock& buildCloudLock(GameObject& lockObject) {
     lock->experienceLevel->setColor(render::Color::fromBytes(90, 60, 0));
     lock->experienceLevel->transform().setLocalPosition({0.0f, -14.0f, 0.0f});
     lock->tapLabel = childWith<ui::Label>(lockObject, "Tap");
-    lock->tapLabel->setText("Tap");
+    lock->tapLabel->setText(std::string(CloudLock::kTapHint));
     lock->tapLabel->setSize(120, 44);
     lock->tapLabel->setFontSize(32);
     lock->tapLabel->setColor(render::Color::fromBytes(60, 80, 130));

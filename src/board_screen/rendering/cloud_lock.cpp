@@ -28,10 +28,14 @@ void CloudLock::markAsCanUnlock() {
         pulse->setMaxScale(1.7f);
     }
     if (experienceLevel) experienceLevel->gameObject().setActive(false);
-    if (tapLabel) tapLabel->gameObject().setActive(true);
+    if (tapLabel) {
+        tapLabel->setText(Translation::_(kTapHint));
+        tapLabel->gameObject().setActive(true);
+    }
 }
 
 void CloudLock::setDepth(int depth) {
+    if (hitArea) hitArea->setDepth(depth + 1);
     if (lockTransform) lockTransform->setDepth(depth);
     if (experienceLevel) experienceLevel->setDepth(depth + 1);
     if (tapLabel) tapLabel->setDepth(depth + 1);

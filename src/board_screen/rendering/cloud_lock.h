@@ -17,8 +17,12 @@ namespace bw {
 class CloudLock : public engine::Component {
 public:
     static constexpr std::string_view kNeedMoreExperience = "You need more experience to remove the cloud";
+    // The hint on a lock that may be opened.
+    static constexpr std::string_view kTapHint = "Tap";
 
     engine::Ref<ui::Button> button;
+    // The rectangle that takes the taps, on the button's object.
+    engine::Ref<ui::Widget> hitArea;
     engine::Ref<ui::Widget> lockTransform;
     engine::Ref<ui::Label> experienceLevel;
     engine::Ref<ui::Label> tapLabel;

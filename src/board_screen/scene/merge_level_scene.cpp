@@ -6,6 +6,7 @@
 #include "board_screen/item_info/merge_info_pop_up.h"
 #include "board_screen/rendering/board_templates.h"
 #include "board_screen/scene/cell_content_widget.h"
+#include "board_screen/scene/merge_level_scene_links.h"
 #include "board_screen/scene/task_panel_layout.h"
 #include "board_screen/scene/top_panel_layout.h"
 #include "content/tasks/task_manager.h"
@@ -74,6 +75,19 @@ void MergeLevelScene::registerScene(engine::SceneManager& scenes, engine::Object
 
 void MergeLevelScene::init(Params args) {
     params_ = std::move(args);
+    subscribeToEventTimeUp();
+}
+
+void MergeLevelScene::subscribeToEventTimeUp() {
+    const MergeLevelSceneLinks& links = MergeLevelSceneLinks::current();
+    ISubject<IMergeGameEventPtr>* timeUp = links.eventTimeUp ? links.eventTimeUp() : nullptr;
+    if (!timeUp || !context()) return;
+    timeUp->subscribe(
+        context(),
+        [](const IMergeGameEventPtr& event) {
+            if (event) event->startEventRoute(MergeRoutePlacement::OnTimeUp, [] {});
+        },
+        true);
 }
 
 void MergeLevelScene::onSetSceneDepth(std::int32_t depth) {
@@ -116,6 +130,8 @@ void MergeLevelScene::bindButtons() {
         });
     }
     bindTopPanel();
+    const MergeLevelSceneLinks& links = MergeLevelSceneLinks::current();
+    if (links.logOpenScene) links.logOpenScene(kAnalyticsSceneName);
 }
 
 void MergeLevelScene::bindTopPanel() {

@@ -34,6 +34,8 @@ public:
     static constexpr const char* kToastTemplate = "MergeLevelSceneToast";
     static constexpr const char* kOpenSceneTag = "MergeLevelScene::openScene";
     static constexpr const char* kBeforeStartTaskId = "MergeLevelScene.onBeforeStart";
+    // The scene's name in the analytics reports.
+    static constexpr const char* kAnalyticsSceneName = "Merge Scene";
 
     using Params = MergeLevelSceneParams;
 
@@ -70,6 +72,7 @@ public:
     // true when it started. The tutorials install it at start-up.
     static std::function<bool(MergeGameRunner&)>& firstLesson();
 
+    // Keeps the parameters and, while the scene lives, starts the route of each board event whose time is up.
     void init(Params args);
     const Params& params() const { return params_; }
     MergeGameRunner* gameRunner() const { return manager_.get(); }
@@ -98,6 +101,8 @@ protected:
 
 private:
     static engine::Routine delayAndContinueInit(engine::Ref<MergeLevelScene> scene);
+    void subscribeToEventTimeUp();
+    // The first frame of the start: buttons, top panel, the opened scene's report.
     void bindButtons();
     void bindTopPanel();
     void startBoard();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/tables/i_merge_table_controller.h"
+#include "content/board_tasks/level_task.h"
 #include "economy/wallet/coins_manager.h"
 #include "platform/engine/log.h"
 
@@ -27,6 +28,15 @@ bool TaskControllerExtensions::isMapTaskActive(const ITaskController& taskContro
 
 bool TaskControllerExtensions::isRequiredForTask(const ITaskController& taskController, std::string_view mergeItemId) {
     return taskController.isRequiredForTask(mergeItemId);
+}
+
+bool TaskControllerExtensions::isBoardTaskActive(const ITaskController& taskController, std::int32_t chainId,
+                                                 std::int32_t taskInChainId) {
+    const std::vector<IBoardTaskPtr>& active = taskController.activeLevelTasks().value();
+    return std::any_of(active.begin(), active.end(), [chainId, taskInChainId](const IBoardTaskPtr& task) {
+        const auto* chainTask = dynamic_cast<const LevelTask*>(task.get());
+        return chainTask != nullptr && chainTask->chainId == chainId && chainTask->chainSequenceId == taskInChainId;
+    });
 }
 
 float TaskControllerExtensions::getFinishProgress(const ITaskController& taskController, const ITask& task) {

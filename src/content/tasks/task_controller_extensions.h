@@ -20,6 +20,10 @@ struct TaskControllerExtensions {
     // Some active map task has that editor id.
     static bool isMapTaskActive(const ITaskController& taskController, std::int32_t taskId);
     static bool isRequiredForTask(const ITaskController& taskController, std::string_view mergeItemId);
+    // Some active board task is a chain task at that chain id and position in its chain; tasks of other
+    // classes never match.
+    static bool isBoardTaskActive(const ITaskController& taskController, std::int32_t chainId,
+                                  std::int32_t taskInChainId);
     // The task's sort key from the share of its requirements (items on the board, coins) that are met.
     static std::int32_t getTaskPopUpPriority(const ITaskController& taskController, const ITask& task);
     // The share of the task's requirements that are met, 0 when it has none.

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "board/model/merge_item.h"
 #include "board/tables/merge_monetization_status.h"
+#include "core/json/json_object.h"
 #include "core/runtime/manager.h"
 #include "economy/analytics/economy_analytics.h"
+#include "platform/engine/log.h"
 #include "platform/engine/routine.h"
 #include "story/decor/choose_decor_route.h"
 #include "story/dialogs/ser_dialog.h"
@@ -39,6 +42,12 @@ public:
         if (userInfo_) userInfo_.emplace();
     }
     void logSocialLogIn() {}
+    // "Open Scene" with the scene's name. No analytics provider is linked yet: the event is written to the log.
+    void logOpenScene(const std::string& name) {
+        JSONObject params;
+        params.set("scene", name);
+        engine::Log::log("[Analytics] Open Scene " + params.ToString());
+    }
     // Counts one more merge.
     void logMergeItem(const MergeItem& /*item*/, const std::optional<InGameEventInfo>& /*currentEvent*/) {
         if (userInfo_) ++userInfo_->mergedItems;

@@ -78,6 +78,7 @@
 #include "story/decor/task_decor_benefit_processor.h"
 #include "tools/settings/update_game_route.h"
 #include "tools/settings/zendesk_help.h"
+#include "tools/startup/board_scene_links.h"
 #include "tools/startup/energy_route_services_bridge.h"
 #include "tools/startup/game_board_services.h"
 #include "tools/startup/game_tutorials.h"
@@ -293,6 +294,7 @@ void GameManagers::install() {
     ServerManagers::install();
     MergeItemsCatalogue::install(&ItemsList::Instance());
     GameBoardServices::install();
+    BoardSceneLinks::install();
     EnergyRouteServicesBridge::install();
     GameTutorials::install();
     TaskDecorBenefitProcessor::install();

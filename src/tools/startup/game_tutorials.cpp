@@ -10,7 +10,6 @@
 #include "board_screen/tutorials/lessons/merge_level_tutorial_utilities.h"
 #include "board_screen/tutorials/lessons/merge_tutorial_free_energy.h"
 #include "board_screen/tutorials/tutorial_manager.h"
-#include "content/board_tasks/tasks_list.h"
 #include "content/tasks/task_controller_extensions.h"
 #include "content/tasks/task_manager.h"
 #include "content/tasks/world_task_controller.h"
@@ -42,15 +41,7 @@ public:
     }
     bool isBoardTaskActive(std::int32_t chain, std::int32_t task) const override {
         const WorldTaskController* main = mainTasks();
-        const TasksPackagePtr package = TasksList::getPackage();
-        if (!main || !package || chain < 0 || static_cast<std::size_t>(chain) >= package->chains().size()) return false;
-        const auto& tasks = package->chains()[static_cast<std::size_t>(chain)]->tasks;
-        if (task < 0 || static_cast<std::size_t>(task) >= tasks.size()) return false;
-        const std::string id = tasks[static_cast<std::size_t>(task)]->taskId();
-        for (const IBoardTaskPtr& active : main->activeLevelTasks().value()) {
-            if (active && active->taskId() == id) return true;
-        }
-        return false;
+        return main && TaskControllerExtensions::isBoardTaskActive(*main, chain, task);
     }
     bool hasBoardTaskReadyToFinish() const override {
         const WorldTaskController* main = mainTasks();

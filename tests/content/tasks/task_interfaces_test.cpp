@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/board_tasks/level_task.h"
 #include "content/catalogue/items_list.h"
 #include "content/tasks/extended_merge_item_prize.h"
 #include "content/tasks/fixture_board_task.h"
@@ -132,6 +133,38 @@ TEST_F(TaskInterfacesTest, ControllerQuestions) {
     controller.activeMapTasks().setValue(std::make_shared<std::vector<IMapTaskPtr>>(std::vector<IMapTaskPtr>{story}));
     EXPECT_TRUE(TaskControllerExtensions::isMapTaskActive(controller, 5));
     EXPECT_FALSE(TaskControllerExtensions::isMapTaskActive(controller, 6));
+}
+
+TEST_F(TaskInterfacesTest, IsBoardTaskActiveMatchesChainTasksByChainAndPosition) {
+    const auto chainTask = [](std::int32_t chainId, std::int32_t position) {
+        auto task = std::make_shared<LevelTask>(BoardTaskHero::HeroMain);
+        task->tasksPackageId = "main";
+        task->chainId = chainId;
+        task->chainSequenceId = position;
+        return task;
+    };
+    // Chain ids need not be positions in the package: chain 7's second task is active.
+    controller.activeLevelTasks().setValue({chainTask(0, 0), chainTask(7, 1), boardTask("task.main.3.2")});
+    struct Case {
+        std::int32_t chainId;
+        std::int32_t position;
+        bool active;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, true},
+        {7, 1, true},
+        {0, 1, false},
+        {7, 0, false},
+        {1, 0, false},
+        // A task of another class never matches, whatever its id says.
+        {3, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chainId) + "/" + std::to_string(c.position));
+        EXPECT_EQ(TaskControllerExtensions::isBoardTaskActive(controller, c.chainId, c.position), c.active);
+    }
+    controller.activeLevelTasks().setValue({});
+    EXPECT_FALSE(TaskControllerExtensions::isBoardTaskActive(controller, 0, 0)) << "no active tasks";
 }
 
 TEST_F(TaskInterfacesTest, ConvertToExtendedPrizeGivesOneEntryPerUnit) {

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# A tap on a locked cloud's lock on the running main board, headless against the local game server: the lock is
+# found in a widget-tree dump of a first session, tapped in a second one (with the board lessons finished on the
+# server), and the board scene then shows the toast "You need more experience to remove the cloud".
+# Screenshots go to $BW_SHOT_DIR when it is set.
+# Usage: cloud_lock_toast_check.sh <bellwick> <bellwick-server> <data folder>
+set -euo pipefail
+game=$1
+server=$2
+data=$3
+
+work=$(mktemp -d)
+shots=${BW_SHOT_DIR:-$work/shots}
+mkdir -p "$shots"
+port_file="$work/port"
+server_pid=
+trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+start_server() {
+  rm -f "$port_file"
+  "$server" --port 0 --port-file "$port_file" --db "$work/server.db" >>"$work/server.log" 2>&1 &
+  server_pid=$!
+  for _ in $(seq 200); do [ -s "$port_file" ] && return; sleep 0.05; done
+  echo "the local game server did not start"
+  exit 1
+}
+play() {
+  "$game" --headless --frames "$2" --size 540x960 --data-root "$data" --data-dir "$work/player" \
+    --server-url "http://127.0.0.1:$(cat "$port_file")" --input-script "$1" >"$3" 2>&1 || {
+    echo "the game failed"
+    cat "$3"
+    exit 1
+  }
+}
+
+start_server
+# A first session shows the board and lasts until its pending actions are delivered.
+cat >"$work/first.txt" <<SCRIPT
+300 ui-tree $work/board.tree
+1000 quit
+SCRIPT
+play "$work/first.txt" 1020 "$work/first.log"
+kill "$server_pid"
+wait "$server_pid" 2>/dev/null || true
+# The board lessons marked finished on the server, so that no lesson holds the board's touches; the town's first
+# task stays open, so the board is still the first scene.
+python3 - "$work/server.db" <<'PY'
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+(player, text) = db.execute("SELECT id, record FROM players").fetchone()
+record = json.loads(text)
+statuses = record["mergeData"].setdefault("tutorialStatuses", {})
+statuses["finishedTutorials"] = statuses.get("finishedTutorials", []) + [
+    "How-To-Merge", "Generators-Usage", "First-Board-Task-Completed", "Second-Board-Task-Completed"]
+db.execute("UPDATE players SET record = ? WHERE id = ?", (json.dumps(record), player))
+db.commit()
+PY
+start_server
+
+# The centre of the first cloud's lock button, in design units.
+lock=$(python3 - "$work/board.tree" <<'PY'
+import json, sys
+for line in open(sys.argv[1]):
+    widget = json.loads(line)
+    path = widget["path"]
+    if "/Cloud_" in path and path.endswith("/Lock") and widget["touchable"]:
+        x, y, width, height = widget["rect"]
+        print(round(x + width / 2), round(y + height / 2))
+        break
+PY
+)
+[ -n "$lock" ] || { echo "no cloud lock on the board"; grep Cloud_ "$work/board.tree" | head; exit 1; }
+read -r lock_x lock_y <<<"$lock"
+
+cat >"$work/second.txt" <<SCRIPT
+300 screenshot $shots/01_board_with_clouds.png
+310 tap $lock_x $lock_y
+330 screenshot $shots/02_cloud_toast.png
+332 ui-tree $work/toast.tree
+360 quit
+SCRIPT
+play "$work/second.txt" 380 "$work/second.log"
+grep -q '"text":"You need more experience to remove the cloud"' "$work/toast.tree" || {
+  echo "no toast after the tap on the lock at $lock_x $lock_y"
+  grep -i toast "$work/toast.tree" | head
+  exit 1
+}
+echo "the lock at $lock_x $lock_y showed its toast"
