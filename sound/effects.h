@@ -16,5 +16,10 @@ Samples swapSwoosh();
 Samples buttonTick();
 Samples taskStartChime();
 Samples levelStartJingle(double seconds);
+Samples footstep();
+Samples phraseChangeBlip();
+Samples newTaskDing();
+Samples decorChoiceSparkle();
+Samples stateChangeShimmer();
 
 }  // namespace bw::sound

@@ -96,19 +96,19 @@ cat >"$work/third.txt" <<SCRIPT
 300 tap 940 1750
 470 screenshot $shots/16_task_pop_up.png
 480 tap 860 523
-1000 screenshot $shots/17_big_dialogue.png
-1050 tap 540 1500
-1150 tap 540 1500
-1250 tap 540 1500
-1350 tap 540 1500
-1500 tap 540 1740
-1600 screenshot $shots/18_decor_choice.png
-1650 tap 950 1380
-1800 screenshot $shots/19_closing_bubble.png
-2600 screenshot $shots/20_town_after_the_task.png
-3000 quit
+1420 screenshot $shots/17_big_dialogue.png
+1470 tap 540 1500
+1570 tap 540 1500
+1670 tap 540 1500
+1770 tap 540 1500
+1920 tap 540 1740
+2020 screenshot $shots/18_decor_choice.png
+2070 tap 950 1380
+2220 screenshot $shots/19_closing_bubble.png
+3020 screenshot $shots/20_town_after_the_task.png
+3420 quit
 SCRIPT
-play "$work/third.txt" 3020 "$work/third.log"
+play "$work/third.txt" 3440 "$work/third.log"
 expect "$work/third.log" 'Finish Task world.1-Plant the front garden'
 expect "$work/third.log" 'Task done=True'
 kill "$server_pid"

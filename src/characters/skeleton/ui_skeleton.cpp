@@ -250,7 +250,7 @@ void UISkeleton::onEveryUpdate(float time, float unscaledTime) {
         if (k >= 1) {
             cacheCurrentFrame_ += k;
             timeSinceLastFrame_ -= static_cast<float>(k) * FRAME_TIME;
-            redrawNeeded_ = true;
+            if (!hideIfOffScreen || visible_) redrawNeeded_ = true;
         }
     }
     continueClip(unscaledTime);
@@ -322,23 +322,61 @@ void UISkeleton::fill() {
     renderedFrame_.copyFromModified(*mOriginalFrame_, finalTransform_, shownTint_);
 }
 
+namespace {
+
+bool sameTransform(const engine::AffineTransform& a, const engine::AffineTransform& b) {
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            if (a.linear[row][column] != b.linear[row][column]) return false;
+    return a.translation.x == b.translation.x && a.translation.y == b.translation.y &&
+           a.translation.z == b.translation.z;
+}
+
+}  // namespace
+
+bool UISkeleton::onScreen(const ui::WidgetDrawContext& context) const {
+    const render::PixelSize size = context.renderer.outputSize();
+    render::RectF area = context.renderer.view().inverse().applyToRect(
+        {0.0f, 0.0f, static_cast<float>(size.width), static_cast<float>(size.height)});
+    if (context.clip) area = ui::intersect(area, *context.clip);
+    return !ui::intersect(area, ui::worldBounds(context.world, localRect())).empty();
+}
+
 void UISkeleton::draw(const ui::WidgetDrawContext& context) {
+    if (hideIfOffScreen) {
+        const bool wasVisible = std::exchange(visible_, onScreen(context));
+        if (!visible_) return;
+        // Frames stepped while hidden were not drawn.
+        if (!wasVisible) redrawNeeded_ = true;
+    } else {
+        visible_ = true;
+    }
     const render::Color tint = color().withAlpha(context.alpha);
     if (redrawNeeded_ || width() != widgetWidth_ || height() != widgetHeight_ || !(tint == shownTint_)) {
         redrawNeeded_ = false;
         shownTint_ = tint;
         fill();
+        worldMeshDirty_ = true;
     }
     if (renderedFrame_.verts.empty()) return;
-    vertices_.clear();
-    indices_.clear();
-    for (std::size_t i = 0; i < renderedFrame_.verts.size(); ++i) {
-        const engine::Vector3& v = renderedFrame_.verts[i];
-        vertices_.push_back({ui::toWorld(context.world, {v.x, v.y}), renderedFrame_.uvs[i], renderedFrame_.cols[i]});
-    }
-    for (int q = 0; q + 3 < static_cast<int>(vertices_.size()); q += 4)
-        for (const int corner : {0, 1, 2, 2, 3, 0}) indices_.push_back(q + corner);
+    if (worldMeshDirty_ || !sameTransform(context.world, meshWorld_)) buildWorldMesh(context.world);
     context.drawMesh(context.renderer.sprites().sprite(renderedTexture_), vertices_, indices_);
+}
+
+void UISkeleton::buildWorldMesh(const engine::AffineTransform& world) {
+    worldMeshDirty_ = false;
+    meshWorld_ = world;
+    const std::size_t count = renderedFrame_.verts.size();
+    vertices_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const engine::Vector3& v = renderedFrame_.verts[i];
+        vertices_[i] = {ui::toWorld(world, {v.x, v.y}), renderedFrame_.uvs[i], renderedFrame_.cols[i]};
+    }
+    const std::size_t quads = count / 4;
+    if (indices_.size() == quads * 6) return;
+    indices_.clear();
+    for (int q = 0; q < static_cast<int>(quads) * 4; q += 4)
+        for (const int corner : {0, 1, 2, 2, 3, 0}) indices_.push_back(q + corner);
 }
 
 void UISkeleton::destroyArmature() {

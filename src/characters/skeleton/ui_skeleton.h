@@ -65,6 +65,11 @@ public:
     // Once per process: builds and drops an armature of a valid clip.
     static void warmUpWithClip(const std::optional<anim::SkeletonClip>& clip);
 
+    // With `hideIfOffScreen` the widget is drawn, and its frames are stepped into its geometry, only while
+    // its rectangle meets the screen and the clip of its panels, as found when it was last drawn.
+    bool hideIfOffScreen = false;
+    bool isVisible() const { return visible_; }
+
     // The frame step (run each frame with the frame time times `timeScale`).
     void onEveryUpdate(float time, float unscaledTime);
 
@@ -90,6 +95,8 @@ private:
     std::shared_ptr<UISkeletonClipCache> createClipCache();
     std::shared_ptr<UISkeletonFrameCache> renderFrame();
     void fill();
+    bool onScreen(const ui::WidgetDrawContext& context) const;
+    void buildWorldMesh(const engine::AffineTransform& world);
     void destroyArmature();
     float randomPause() const;
 
@@ -122,6 +129,10 @@ private:
     bool isPlayOnGoing_ = false;
     bool isPauseActive_ = false;
     bool redrawNeeded_ = true;
+    bool visible_ = true;
+    // The world mesh is rebuilt only when the frame or the widget's place changed.
+    bool worldMeshDirty_ = true;
+    engine::AffineTransform meshWorld_;
     // The widget's colour with its final alpha, as in the rendered frame.
     render::Color shownTint_ = render::Color::white();
     std::string mShader_ = "Unlit/Transparent Colored";

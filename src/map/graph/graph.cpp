@@ -11,6 +11,7 @@ namespace bw {
 void Graph::fromJSON(const JSONObject& obj) {
     vertices_.clear();
     index_.clear();
+    denseIndex_.clear();
     trackIds_.clear();
     if (const auto list = obj.getArray("a")) {
         for (int i = 0; i < list->Count(); ++i) {
@@ -47,20 +48,28 @@ JSONObject Graph::toJSON() const {
 }
 
 void Graph::putVertex(GraphVertexPtr vertex) {
-    const auto [found, added] = index_.try_emplace(vertex->ID, vertices_.size());
-    if (added) {
-        vertices_.push_back(std::move(vertex));
-    } else {
-        vertices_[found->second] = std::move(vertex);
+    const int id = vertex->ID;
+    if (const std::optional<std::size_t> known = indexOf(id)) {
+        vertices_[*known] = std::move(vertex);
+        return;
     }
+    const std::size_t index = vertices_.size();
+    if (id >= 0 && id < kDenseIds) {
+        if (denseIndex_.size() <= static_cast<std::size_t>(id))
+            denseIndex_.resize(static_cast<std::size_t>(id) + 1, -1);
+        denseIndex_[static_cast<std::size_t>(id)] = static_cast<std::int32_t>(index);
+    } else {
+        index_.emplace(id, index);
+    }
+    vertices_.push_back(std::move(vertex));
 }
 
 GraphVertexPtr Graph::getVertex(int id) const {
-    const auto found = index_.find(id);
-    return found == index_.end() ? nullptr : vertices_[found->second];
+    const std::optional<std::size_t> index = indexOf(id);
+    return index ? vertices_[*index] : nullptr;
 }
 
-std::optional<std::size_t> Graph::indexOf(int id) const {
+std::optional<std::size_t> Graph::hashedIndexOf(int id) const {
     const auto found = index_.find(id);
     if (found == index_.end()) return std::nullopt;
     return found->second;
@@ -119,47 +128,56 @@ bool Graph::isVertexActive(const GraphVertex& v, TrackHeroType heroType) const {
 
 std::optional<GraphPoint> Graph::getNearestPoint(engine::Vector3 p, TrackHeroType heroType,
                                                  float search_distance) const {
-    std::optional<GraphPoint> best;
+    // Places of the best edge's ends, made into a point once at the end.
+    std::optional<std::pair<std::size_t, std::size_t>> best;
+    engine::Vector3 bestPoint;
     float bestDistance = 0.0f;
-    for (const GraphVertexPtr& candidate : vertices_) {
-        if (!isVertexActive(*candidate, heroType) || !(distance(candidate->position, p) < search_distance)) continue;
-        for (const GraphVertex::Connection& connection : candidate->connections) {
-            const GraphVertexPtr neighbour = getVertex(connection.id);
+    for (std::size_t c = 0; c < vertices_.size(); ++c) {
+        const GraphVertex& candidate = *vertices_[c];
+        if (!isVertexActive(candidate, heroType) || !(distance(candidate.position, p) < search_distance)) continue;
+        for (const GraphVertex::Connection& connection : candidate.connections) {
+            const std::optional<std::size_t> neighbour = indexOf(connection.id);
             if (!neighbour) continue;
-            const engine::Vector3 point = nearestPointOnSegment(candidate->position, neighbour->position, p);
+            const engine::Vector3 point = nearestPointOnSegment(candidate.position, vertices_[*neighbour]->position, p);
             const float pointDistance = distance(point, p);
             if (!best || pointDistance < bestDistance) {
-                best = GraphPoint{candidate, neighbour, point};
+                best = std::pair{c, *neighbour};
+                bestPoint = point;
                 bestDistance = pointDistance;
             }
         }
     }
-    return best;
+    if (!best) return std::nullopt;
+    return GraphPoint{vertices_[best->first], vertices_[best->second], bestPoint};
 }
 
 std::vector<GraphVertexPtr> Graph::traverseGraph(const std::vector<GraphVertexPtr>& initialVertices,
                                                  TrackHeroType heroType, const CanUseVertex& filter) const {
-    const auto decide = [&](const GraphVertexPtr& vertex) {
-        if (!vertex || !isVertexActive(*vertex, heroType)) return TraverseMode::None;
-        return filter ? filter(*vertex) : TraverseMode::PutToResultAndInvestigateNeighboors;
+    // The walk runs over places in `vertices_`; a connection to an id the graph does not hold leads nowhere.
+    const auto decide = [&](const GraphVertex& vertex) {
+        if (!isVertexActive(vertex, heroType)) return TraverseMode::None;
+        return filter ? filter(vertex) : TraverseMode::PutToResultAndInvestigateNeighboors;
     };
-    std::vector<int> stack;
+    std::vector<std::size_t> stack;
     for (const GraphVertexPtr& vertex : initialVertices) {
-        if (decide(vertex) != TraverseMode::None) stack.push_back(vertex->ID);
+        if (!vertex || decide(*vertex) == TraverseMode::None) continue;
+        if (const std::optional<std::size_t> index = indexOf(vertex->ID)) stack.push_back(*index);
     }
-    std::unordered_set<int> visited;
+    std::vector<bool> visited(vertices_.size(), false);
     std::vector<GraphVertexPtr> result;
     const auto pushNeighbours = [&](const GraphVertex& vertex) {
         for (const GraphVertex::Connection& connection : vertex.connections) {
-            if (!visited.contains(connection.id)) stack.push_back(connection.id);
+            const std::optional<std::size_t> index = indexOf(connection.id);
+            if (index && !visited[*index]) stack.push_back(*index);
         }
     };
     while (!stack.empty()) {
-        const int id = stack.back();
+        const std::size_t index = stack.back();
         stack.pop_back();
-        if (!visited.insert(id).second) continue;
-        const GraphVertexPtr vertex = getVertex(id);
-        switch (decide(vertex)) {
+        if (visited[index]) continue;
+        visited[index] = true;
+        const GraphVertexPtr& vertex = vertices_[index];
+        switch (decide(*vertex)) {
             case TraverseMode::PutToResultAndInvestigateNeighboors:
                 result.push_back(vertex);
                 pushNeighbours(*vertex);

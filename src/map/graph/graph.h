@@ -6,6 +6,7 @@
 #include "map/graph/graph_vertex.h"
 #include "map/graph/track_hero_type.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -66,15 +67,24 @@ public:
                                          const std::optional<GraphPoint>& endPoint, int dayId, TrackHeroType heroType);
 
     // The vertex's place in insertion order, for searches that keep per-vertex tables.
-    std::optional<std::size_t> indexOf(int id) const;
+    std::optional<std::size_t> indexOf(int id) const {
+        if (id < 0 || id >= kDenseIds) return hashedIndexOf(id);
+        const auto at = static_cast<std::size_t>(id);
+        if (at < denseIndex_.size() && denseIndex_[at] >= 0) return static_cast<std::size_t>(denseIndex_[at]);
+        return std::nullopt;
+    }
 
     int currentDay = 0;
     int nextId = 1;
 
 private:
     void putVertex(GraphVertexPtr vertex);
+    std::optional<std::size_t> hashedIndexOf(int id) const;
 
+    // Places of the ids below kDenseIds by id (-1: none), of the others by hash.
+    static constexpr int kDenseIds = 1 << 16;
     std::vector<GraphVertexPtr> vertices_;
+    std::vector<std::int32_t> denseIndex_;
     std::unordered_map<int, std::size_t> index_;
     std::vector<std::pair<std::string, GraphVertexPtr>> trackIds_;
 };

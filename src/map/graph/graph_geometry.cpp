@@ -4,15 +4,6 @@
 
 namespace bw {
 
-float dot(engine::Vector3 a, engine::Vector3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-float distance(engine::Vector3 a, engine::Vector3 b) {
-    const engine::Vector3 d = a - b;
-    return std::sqrt(dot(d, d));
-}
-
 engine::Vector3 nearestPointOnSegment(engine::Vector3 a, engine::Vector3 b, engine::Vector3 p) {
     const engine::Vector3 d = b - a;
     if (dot(d, p - a) <= 0.0f) return a;

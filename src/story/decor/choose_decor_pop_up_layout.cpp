@@ -1,3 +1,5 @@
+#include "core/sound/game_sounds.h"
+#include "core/sound/sound_manager.h"
 #include "core/translation/translation.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/box_collider.h"
@@ -202,6 +204,7 @@ ChooseDecorPopUp& ChooseDecorPopUp::buildLayout(engine::GameObject& root) {
     ui::addUiRoot(root);
     auto* popUp = root.addComponent<ChooseDecorPopUp>();
     popUp->blackOverlay = &addCloseLayer(root);
+    popUp->soundChooseDecor = [] { SoundManager::playEffect(game_sounds::clip(game_sounds::kChooseDecor)); };
 
     engine::GameObject& frame = placeObject("PopUpHolder", root, 0.0f, kStripY);
     frame.addComponent<ui::Widget>()->setSize(kStripWidth, kStripHeight);

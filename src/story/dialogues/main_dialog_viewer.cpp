@@ -117,6 +117,7 @@ void MainDialogViewer::start() {
 
 void MainDialogViewer::setDepth(int depth) {
     if (ui::Panel* own = panel.get()) own->setDepth(depth);
+    if (ui::Panel* clip = heroBackgroundClip.get()) clip->setDepth(depth);
 }
 
 void MainDialogViewer::afterDelay(float delay, std::function<void()> call) {

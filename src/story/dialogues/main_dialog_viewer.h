@@ -83,6 +83,8 @@ public:
     engine::Ref<engine::GameObject> heroBackgroundHolder;
     engine::Ref<ui::Sprite> heroBackgroundSpite;
     engine::Ref<UTweenable> heroBackgroundNode;
+    // Clips the half-screen background to its half; drawn at the viewer panel's depth.
+    engine::Ref<ui::Panel> heroBackgroundClip;
     engine::Ref<engine::GameObject> heroBackgroundHolderFullScreen;
     engine::Ref<UTweenable> heroBackgroundNodeFullScreen;
     engine::Ref<ui::Sprite> heroBackgroundSpriteFullScreen;

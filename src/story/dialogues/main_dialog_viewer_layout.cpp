@@ -1,5 +1,7 @@
 #include "story/dialogues/main_dialog_viewer_layout.h"
 
+#include "core/sound/game_sounds.h"
+#include "core/sound/sound_manager.h"
 #include "core/translation/translation.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -102,6 +104,10 @@ MainDialogViewer& buildMainDialogViewer(engine::GameObject& parent) {
     engine::GameObject& halfHolder = placeObject("BackgroundHalf", root, kScreenWidth / 4.0f, 130.0f);
     auto* halfFrame = halfHolder.addComponent<ui::Widget>();
     halfFrame->setSize(static_cast<int>(kScreenWidth / 2.0f), 1100);
+    // The picture covers its frame keeping its shape; what lies past the frame is cut off.
+    auto* halfClip = halfHolder.addComponent<ui::Panel>();
+    halfClip->setClipping(ui::Clipping::Rect);
+    halfClip->setClipRegion({0.0f, 0.0f}, {kScreenWidth / 2.0f, 1100.0f});
     engine::GameObject& halfNode = placeObject("Node", halfHolder, 0.0f, 0.0f);
     engine::GameObject& halfPictureObject = placeObject("Picture", halfNode, 0.0f, 0.0f);
     ui::Sprite& halfPicture =
@@ -149,6 +155,7 @@ MainDialogViewer& buildMainDialogViewer(engine::GameObject& parent) {
     viewer->heroBackgroundHolder = &halfHolder;
     viewer->heroBackgroundSpite = &halfPicture;
     viewer->heroBackgroundNode = &tweenNode(halfNode);
+    viewer->heroBackgroundClip = halfClip;
     viewer->heroBackgroundHolderFullScreen = &fullHolder;
     viewer->heroBackgroundNodeFullScreen = &tweenNode(fullNode);
     viewer->heroBackgroundSpriteFullScreen = &fullPicture;
@@ -164,6 +171,8 @@ MainDialogViewer& buildMainDialogViewer(engine::GameObject& parent) {
     viewer->dialogHiddenPosition = {shown.x, shown.y - kScreenHeight / 2.0f};
     viewer->heroBackHideDist = kScreenWidth / 2.0f;
     viewer->heroMainBackDist = 0.0f;
+    viewer->soundPhraseChange = [] { SoundManager::playEffect(game_sounds::clip(game_sounds::kPhraseChange)); };
+    viewer->soundNewTask = [] { SoundManager::playEffect(game_sounds::clip(game_sounds::kNewTask)); };
     viewer->init();
     return *viewer;
 }

@@ -13,6 +13,7 @@
 #include "platform/anim/skeleton_data_asset.h"
 #include "platform/render/atlas_manifest.h"
 #include "tools/skeleton_art/character_skeletons.h"
+#include "tools/skeleton_art/prop_pictures.h"
 
 namespace bw::skeleton_art {
 
@@ -224,7 +225,8 @@ std::string sampleAtlasManifest() {
 bool writeSkeletonFiles(const std::filesystem::path& dataFolder, std::string& error) {
     try {
         return writeFile(dataFolder, "sample", sampleExportText(), sampleAtlasImage(), sampleAtlasManifest(), error) &&
-               writeEffects(dataFolder, error) && writeCharacterSkeletons(dataFolder, error);
+               writeEffects(dataFolder, error) && writeCharacterSkeletons(dataFolder, error) &&
+               writePropPictures(dataFolder, error);
     } catch (const std::exception& failure) {
         error = failure.what();
         return false;

@@ -17,7 +17,7 @@ std::string sampleAtlasManifest();
 
 // Writes "<folder>/skeletons/<name>_{data.json,atlas.png,atlas.atlas}" for every skeleton file; the effect
 // clips are built from the effects atlas already in the folder ("art/effects"); the puppets' costumes add their
-// atlas pictures. False with a message on failure.
+// atlas pictures, and the props characters hold theirs. False with a message on failure.
 bool writeSkeletonFiles(const std::filesystem::path& dataFolder, std::string& error);
 
 }  // namespace bw::skeleton_art

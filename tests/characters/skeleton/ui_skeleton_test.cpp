@@ -2,10 +2,16 @@
 #include "characters/skeleton/ui_skeleton_autoplay.h"
 #include "platform/anim/runtime/pool.h"
 #include "platform/engine/game_object.h"
+#include "platform/render/headless_backend.h"
+#include "platform/render/renderer.h"
 #include "support/anim/anim_test_files.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -127,6 +133,54 @@ TEST_F(UISkeletonTest, EndlessPlaysAndDestroyedWidgets) {
     endless.lazyPlay({"sample", "missing"}, counter(missing));
     step();
     EXPECT_EQ(missing, 1) << "a clip without frames ends on the next step";
+}
+
+// Draws the widget into a 200 x 200 target whose view units are its pixels, at `at`, clipped by `clip`.
+void drawAt(UISkeleton& w, render::Renderer& target, engine::Vector3 at,
+            std::optional<render::RectF> clip = std::nullopt) {
+    const auto world = engine::AffineTransform::fromTranslationRotationScale(at, {}, engine::Vector3::one());
+    w.draw({target, world, 1.0f, {}, clip, 1.0f});
+}
+
+TEST_F(UISkeletonTest, AWidgetHiddenOffScreenNeitherDrawsNorStepsItsGeometry) {
+    render::Renderer target(std::make_unique<render::HeadlessBackend>(200, 200));
+    UISkeleton& w = widget();
+    w.setSize(120, 144);
+    w.hideIfOffScreen = true;
+    w.lazyPlay(kAppear, nullptr);
+    drawAt(w, target, {100.0f, 100.0f, 0.0f});
+    ASSERT_TRUE(w.isVisible());
+    const std::vector<engine::Vector3> first = w.renderedFrame().verts;
+    ASSERT_FALSE(first.empty());
+
+    struct Case {
+        const char* where;
+        engine::Vector3 at;
+        std::optional<render::RectF> clip;
+    };
+    for (const Case& c : {Case{"past the screen's corner", {400.0f, 400.0f, 0.0f}, std::nullopt},
+                          Case{"outside its panel's clip", {100.0f, 100.0f, 0.0f}, render::RectF{300, 300, 50, 50}}}) {
+        SCOPED_TRACE(c.where);
+        w.init();
+        w.lazyPlay(kAppear, nullptr);
+        drawAt(w, target, {100.0f, 100.0f, 0.0f});
+        drawAt(w, target, c.at, c.clip);
+        EXPECT_FALSE(w.isVisible());
+        for (int i = 0; i < 12; ++i) w.onEveryUpdate(1.0f / 24.0f, 1.0f / 24.0f);
+        drawAt(w, target, c.at, c.clip);
+        EXPECT_EQ(w.frame(), 12) << "the clip runs on";
+        EXPECT_EQ(w.renderedFrame().verts, first) << "hidden, it keeps the frame it showed last";
+        drawAt(w, target, {100.0f, 100.0f, 0.0f});
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_NE(w.renderedFrame().verts, first) << "back on screen it shows the current frame";
+    }
+
+    UISkeleton& plain = widget("plain");
+    plain.setSize(120, 144);
+    plain.lazyPlay(kAppear, nullptr);
+    drawAt(plain, target, {400.0f, 400.0f, 0.0f});
+    EXPECT_TRUE(plain.isVisible()) << "without the option a widget counts as visible anywhere";
+    EXPECT_FALSE(plain.renderedFrame().verts.empty());
 }
 
 TEST_F(UISkeletonTest, AutoplayStartsAValidClipWhenItsObjectStarts) {

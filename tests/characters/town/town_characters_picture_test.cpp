@@ -6,6 +6,7 @@
 #include "characters/town/puppet/character_puppet.h"
 #include "characters/town/walk/walk_controller.h"
 #include "map/camera/iso_input.h"
+#include "map/iso/heuristic_sorting.h"
 #include "map/iso/iso_transform.h"
 #include "map/iso/isometric.h"
 #include "map/map_config.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -133,6 +135,52 @@ TEST_F(TownCharactersPictureTest, TheMainCharacterAppearsWalksToTheGardenAndSits
     EXPECT_GT(dressPixels(seated), 100);
     EXPECT_TRUE(stepFramesUntil([&sat] { return sat.has_value(); }, 1500));
     EXPECT_EQ(sat, IHeroAction::Result::Success) << "the bench sequence ends with a success";
+}
+
+// The town's objects that characters react to lie within reach of those characters' walks, and the main
+// character at home is drawn over her house.
+TEST_F(TownCharactersPictureTest, ReactionObjectsLieInReachAndTheHomeIsInFrontOfTheHouse) {
+    openTown(1);
+    drawTown();
+    TownCharacters* town = TownCharacters::of(*renderer);
+    ASSERT_NE(town, nullptr);
+    town->pauseHeroesAnimations();
+    struct Case {
+        const char* character;
+        const char* object;
+        ClickActionCategory category;
+    };
+    for (const Case& c : {Case{"Hero", "bench", ClickActionCategory::Bench_Left},
+                          Case{"Hero", "flowers_front", ClickActionCategory::Flowers},
+                          Case{"Granny", "bush_front", ClickActionCategory::Bush}}) {
+        SCOPED_TRACE(std::string(c.character) + " at " + c.object);
+        Hero3D* hero = town->controller().getHero(c.character);
+        ASSERT_NE(hero, nullptr);
+        SerObject& object = objectById(c.object);
+        EXPECT_EQ(object.clickAction->customAnimationAction, c.category);
+        EXPECT_FALSE(hero->getReactionsAbleToPerform(&object, c.category).empty());
+    }
+    // Standing at home she is drawn over her house: nearer by the map's sort depth, or beside it on screen.
+    Hero3D* hero = town->controller().getHero("Hero");
+    hero->walkContorller->walkToGraphVertexImmediate(trackVertex("alice_home"), WalkTargetAction::RotateToCamera);
+    step();
+    const IsoTransform& her = *hero->getComponent<IsoTransform>();
+    const IsoTransform& house = *objectById("house_alice").objectTransform;
+    const auto depth = [](const IsoTransform& box) {
+        return HeuristicSorting::getZCoordinate(box.sortingAnchor, box.Size(), box.Position());
+    };
+    float left = 1e9f, right = -1e9f;
+    for (const float dx : {-0.5f, 0.5f}) {
+        for (const float dz : {-0.5f, 0.5f}) {
+            const engine::Vector3 corner =
+                house.Position() + engine::Vector3{dx * house.Size().x, 0.0f, dz * house.Size().z};
+            left = std::min(left, Isometric::IsoToScreen(corner).x);
+            right = std::max(right, Isometric::IsoToScreen(corner).x);
+        }
+    }
+    const float x = Isometric::IsoToScreen(her.Position()).x;
+    const bool beside = x + her.Size().x < left || x - her.Size().x > right;
+    EXPECT_TRUE(beside || depth(her) < depth(house)) << "her depth " << depth(her) << ", the house's " << depth(house);
 }
 
 // Left alone, the character plans its own walk once more than 3 s have passed since it was made.

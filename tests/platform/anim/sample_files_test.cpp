@@ -27,11 +27,12 @@ TEST(SkeletonFilesTest, TheProgramRebuildsTheCheckedInFiles) {
     std::filesystem::copy_file(source / "art" / "effects.atlas", folder / "art" / "effects.atlas");
     std::string error;
     ASSERT_TRUE(writeSkeletonFiles(folder, error)) << error;
-    for (const char* name : {"sample_data.json", "sample_atlas.atlas", "fx_data.json", "fx_atlas.atlas"}) {
+    for (const char* name :
+         {"sample_data.json", "sample_atlas.atlas", "fx_data.json", "fx_atlas.atlas", "props_atlas.atlas"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(readFile(folder / "skeletons" / name), readFile(source / "skeletons" / name));
     }
-    for (const char* name : {"sample_atlas.png", "fx_atlas.png"}) {
+    for (const char* name : {"sample_atlas.png", "fx_atlas.png", "props_atlas.png"}) {
         SCOPED_TRACE(name);
         const auto made = render::Image::loadPng(folder / "skeletons" / name);
         const auto stored = render::Image::loadPng(source / "skeletons" / name);

@@ -1,6 +1,8 @@
 #include "story/decor/choose_decor_pop_up.h"
 
+#include "core/sound/game_sounds.h"
 #include "decor_route_fixture.h"
+#include "platform/audio/recording_output.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/render/headless_backend.h"
@@ -97,6 +99,20 @@ TEST_F(ChooseDecorPopUpTest, SelectingACellPreviewsItsVariantAndCaptionsItsPrice
         EXPECT_EQ(captionLook(), c.look) << c.index;
         EXPECT_FLOAT_EQ(popUp->infoPanel->transform().position().x, cell(c.index).transform().position().x);
     }
+}
+
+TEST_F(ChooseDecorPopUpTest, EverySelectedCellPlaysTheChoiceSound) {
+    paid();
+    open();
+    settle();
+    auto owned = std::make_unique<audio::RecordingOutput>();
+    audio::RecordingOutput& output = *owned;
+    auto previous = audio::AudioOutput::setCurrent(std::move(owned));
+    click(1);
+    click(4);
+    const std::string choice(game_sounds::kChooseDecor);
+    EXPECT_EQ(output.oneShots(), (std::vector<std::string>{choice, choice}));
+    audio::AudioOutput::setCurrent(std::move(previous));
 }
 
 TEST_F(ChooseDecorPopUpTest, ClicksWaitForTheStripAndAreRefusedWhileAPurchaseCompletes) {

@@ -2,6 +2,8 @@
 #include "platform/ui/button.h"
 
 #include "core/json/json_object.h"
+#include "core/sound/game_sounds.h"
+#include "platform/audio/recording_output.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "shell/tween/u_tweenable.h"
@@ -259,6 +261,29 @@ TEST_F(MainDialogViewerTest, APhraseAnnouncingATaskShowsItsIcon) {
     EXPECT_EQ(viewer->taskIcon(), nullptr) << "a task id without task shows no icon";
 }
 
+TEST_F(MainDialogViewerTest, ANewSpeakerAndAnAnnouncedTaskPlayTheirSounds) {
+    auto owned = std::make_unique<audio::RecordingOutput>();
+    audio::RecordingOutput& output = *owned;
+    auto previous = audio::AudioOutput::setCurrent(std::move(owned));
+    auto task = std::make_shared<SerTask>();
+    task->setIcon("garden");
+    map.tasks[1] = task;
+    SerDialogPhrase announcing = phrase("A task", "Grandpa", HeroPosition::Right);
+    announcing.taskId = 1;
+    start(dialogOf(
+        {phrase("Hello", "Granny", HeroPosition::Left), phrase("Again", "Granny", HeroPosition::Left), announcing}));
+    stepSeconds(2.2);
+    const std::string change(game_sounds::kPhraseChange);
+    EXPECT_EQ(output.oneShots(), std::vector<std::string>{change});
+    tapOn();
+    stepSeconds(0.4);
+    EXPECT_EQ(output.oneShots(), std::vector<std::string>{change}) << "the same speaker goes on silently";
+    tapOn();
+    stepSeconds(0.4);
+    EXPECT_EQ(output.oneShots(), (std::vector<std::string>{change, std::string(game_sounds::kNewTask), change}));
+    audio::AudioOutput::setCurrent(std::move(previous));
+}
+
 TEST_F(MainDialogViewerTest, CharactersTurnToEachOtherUnlessTheyActedAndTurnBackAfterwards) {
     map.addHero("Hero");
     map.addHero("Granny").angle = 10.0f;
@@ -309,6 +334,22 @@ class MainDialogViewerScreenTest : public MainDialogViewerTest {
 protected:
     MainDialogViewerScreenTest() : MainDialogViewerTest(1080, 1920) {}
 };
+
+TEST_F(MainDialogViewerScreenTest, TheHalfScreenBackgroundStaysInsideItsHalf) {
+    SerDialogPhrase granny = phrase("Look at the garden", "Granny", HeroPosition::Right);
+    granny.heroBackground = "garden";
+    start(dialogOf({granny}));
+    stepSeconds(2.7);
+    ASSERT_GT(viewer->heroBackgroundSpite->width(), 540) << "the picture is wider than its half";
+    // Above the portraits, one point in each half; the screen is 1080 x 1920 pixels, y from the top.
+    const int y = 960 - 500;
+    const render::Image withBackground = renderer().readPixels();
+    viewer->heroBackgroundHolder->setActive(false);
+    step();
+    const render::Image without = renderer().readPixels();
+    EXPECT_EQ(withBackground.at(240, y), without.at(240, y)) << "nothing of it in the left half";
+    EXPECT_NE(withBackground.at(810, y), without.at(810, y)) << "it shows in the right half";
+}
 
 TEST_F(MainDialogViewerScreenTest, TheIntroMidTyping) {
     addTownBackdrop();

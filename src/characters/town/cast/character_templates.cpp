@@ -7,6 +7,7 @@
 #include "characters/town/puppet/character_puppet.h"
 #include "characters/town/sounds/animation_start_sound.h"
 #include "characters/town/walk/walk_controller.h"
+#include "core/sound/game_sounds.h"
 #include "map/iso/iso_transform.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
@@ -40,7 +41,57 @@ TrackHeroType trackOf(const std::string& heroId) {
     return TrackHeroType::Other;
 }
 
-// The props characters hold, by the field names the actions use.
+// The idle state: idle and walk blended by the walking speed, with footsteps while walking.
+anim::AnimatorState locomotion() {
+    anim::AnimatorState state{.name = "locomotion"};
+    state.blendParameter = WalkController::WALK_SPEED_PARAMETER;
+    state.blend = {{0.0f, "idle"}, {0.1f, "walk"}};
+    auto steps = std::make_shared<AnimationStartSoundParameter>();
+    steps->sound = game_sounds::clip(game_sounds::kFootstep);
+    steps->repeat = AnimationStartSound::Repeat::Infinite;
+    steps->pauseBetweenRepeat = 0.3f;
+    state.behaviours.push_back(std::move(steps));
+    return state;
+}
+
+void buildCharacter(engine::TemplateInstance& made, const Entry& entry) {
+    engine::GameObject& root = *made.root;
+    auto* iso = root.addComponent<IsoTransform3D>();
+    // A slim box standing on its point of the ground.
+    iso->setSize({0.4f, 0.0f, 0.4f});
+    auto* look = root.addComponent<CharacterLook>();
+    const auto costume = costumes().find(entry.className);
+    if (costume != costumes().end()) look->materials = {costume->second.normal};
+    auto* states = root.addComponent<anim::Animator>();
+    states->addState(locomotion());
+    for (const std::string& name : stateNames())
+        states->addState(anim::AnimatorState{.name = name, .clip = clipForState(name)});
+    root.addComponent<audio::AudioSource>();
+    root.addComponent<WalkController>()->heroTrack = trackOf(entry.heroId);
+    Hero3D* hero = addHeroByClassName(root, entry.className);
+    CharacterPuppet& puppet = CharacterPuppet::attach(root, entry.skeleton);
+    if (costume != costumes().end()) {
+        for (const std::string& material : costume->second.others)
+            puppet.costumeTextures[material] = "skeletons/" + material;
+    }
+    // The hand, in front of the body; it turns with the puppet.
+    engine::GameObject* hand = engine::GameObject::create("Hook", puppet.mirror.get());
+    hand->transform().setLocalPosition({0.2f, 0.42f, -0.01f});
+    if (hero) hero->hookPoint = hand;
+    root.addComponent<CharacterDialogSeams>();
+    made.parts["Puppet"] = puppet.mirror.get();
+    made.parts["Hook"] = hand;
+}
+
+// A prop in the hand: a small picture by the prop's name.
+void buildProp(engine::TemplateInstance& made, const std::string& field) {
+    auto* picture = made.root->addComponent<render::SpriteRenderer>();
+    picture->spriteName = "props/" + field;
+    picture->size = {0.22f, 0.22f};
+}
+
+}  // namespace
+
 const std::vector<std::string>& propFields() {
     static const std::vector<std::string> fields{"aliceDress",
                                                  "book",
@@ -115,57 +166,6 @@ const std::vector<std::string>& propFields() {
                                                  "yellowBook"};
     return fields;
 }
-
-// The idle state: idle and walk blended by the walking speed, with footsteps while walking.
-anim::AnimatorState locomotion() {
-    anim::AnimatorState state{.name = "locomotion"};
-    state.blendParameter = WalkController::WALK_SPEED_PARAMETER;
-    state.blend = {{0.0f, "idle"}, {0.1f, "walk"}};
-    auto steps = std::make_shared<AnimationStartSoundParameter>();
-    steps->sound = audio::clipNamed("town/footstep");
-    steps->repeat = AnimationStartSound::Repeat::Infinite;
-    steps->pauseBetweenRepeat = 0.3f;
-    state.behaviours.push_back(std::move(steps));
-    return state;
-}
-
-void buildCharacter(engine::TemplateInstance& made, const Entry& entry) {
-    engine::GameObject& root = *made.root;
-    auto* iso = root.addComponent<IsoTransform3D>();
-    // A slim box standing on its point of the ground.
-    iso->setSize({0.4f, 0.0f, 0.4f});
-    auto* look = root.addComponent<CharacterLook>();
-    const auto costume = costumes().find(entry.className);
-    if (costume != costumes().end()) look->materials = {costume->second.normal};
-    auto* states = root.addComponent<anim::Animator>();
-    states->addState(locomotion());
-    for (const std::string& name : stateNames())
-        states->addState(anim::AnimatorState{.name = name, .clip = clipForState(name)});
-    root.addComponent<audio::AudioSource>();
-    root.addComponent<WalkController>()->heroTrack = trackOf(entry.heroId);
-    Hero3D* hero = addHeroByClassName(root, entry.className);
-    CharacterPuppet& puppet = CharacterPuppet::attach(root, entry.skeleton);
-    if (costume != costumes().end()) {
-        for (const std::string& material : costume->second.others)
-            puppet.costumeTextures[material] = "skeletons/" + material;
-    }
-    // The hand, in front of the body; it turns with the puppet.
-    engine::GameObject* hand = engine::GameObject::create("Hook", puppet.mirror.get());
-    hand->transform().setLocalPosition({0.2f, 0.42f, -0.01f});
-    if (hero) hero->hookPoint = hand;
-    root.addComponent<CharacterDialogSeams>();
-    made.parts["Puppet"] = puppet.mirror.get();
-    made.parts["Hook"] = hand;
-}
-
-// A prop in the hand: a small picture by the prop's name.
-void buildProp(engine::TemplateInstance& made, const std::string& field) {
-    auto* picture = made.root->addComponent<render::SpriteRenderer>();
-    picture->spriteName = "props/" + field;
-    picture->size = {0.22f, 0.22f};
-}
-
-}  // namespace
 
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> all{

@@ -25,6 +25,8 @@ struct Entry {
 const std::vector<Entry>& entries();
 // Every animator state the characters' actions play.
 const std::vector<std::string>& stateNames();
+// The props characters hold, by the field names the actions use; each is drawn by "props/<field>".
+const std::vector<std::string>& propFields();
 // The puppet clip that shows an animator state (the state's own name when no shared clip stands for it).
 std::string clipForState(const std::string& state);
 

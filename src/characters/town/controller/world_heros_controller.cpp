@@ -13,7 +13,7 @@
 
 #include <fmt/format.h>
 
-#include <unordered_map>
+#include <optional>
 #include <unordered_set>
 
 namespace bw {
@@ -320,18 +320,22 @@ std::map<ClickActionCategory, std::vector<SerObjectPtr>> WorldHerosController::a
     const std::vector<GraphVertexPtr>& visible) const {
     std::map<ClickActionCategory, std::vector<SerObjectPtr>> result;
     const GraphAccessibility* accessibility = worldRenderer.graphAccessibility();
-    if (visible.empty() || !accessibility) return result;
-    // Each edge between two visible vertices once, where it is first met in the list's order.
-    std::unordered_map<int, std::size_t> order;
-    order.reserve(visible.size());
-    for (std::size_t i = 0; i < visible.size(); ++i) order.try_emplace(visible[i]->ID, i);
+    const Graph* graph = getGraph();
+    if (visible.empty() || !accessibility || !graph) return result;
+    // Each edge between two visible vertices once, where it is first met in the list's order: the first place
+    // in the list of each vertex, by its place in the graph (-1: not visible).
+    std::vector<std::ptrdiff_t> order(graph->getAllVertex().size(), -1);
+    for (std::size_t i = 0; i < visible.size(); ++i) {
+        const std::optional<std::size_t> index = graph->indexOf(visible[i]->ID);
+        if (index && order[*index] < 0) order[*index] = static_cast<std::ptrdiff_t>(i);
+    }
     std::vector<int> ids;
     std::unordered_set<int> seenIds;
     for (std::size_t i = 0; i < visible.size(); ++i) {
         const GraphVertex& vertex = *visible[i];
         for (const GraphVertex::Connection& connection : vertex.connections) {
-            const auto other = order.find(connection.id);
-            if (other == order.end() || other->second < i) continue;
+            const std::optional<std::size_t> other = graph->indexOf(connection.id);
+            if (!other || order[*other] < static_cast<std::ptrdiff_t>(i)) continue;
             if (const std::vector<int>* list = accessibility->getPointsBetweenVertecies(vertex.ID, connection.id)) {
                 for (const int id : *list) {
                     if (seenIds.insert(id).second) ids.push_back(id);
