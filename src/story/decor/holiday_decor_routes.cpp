@@ -6,8 +6,14 @@ namespace bw {
 
 // ---- HolidayDecorRouteBase
 
+HolidayDecorRouteBase::HolidayPrice HolidayDecorRouteBase::gamePrice() {
+    return [](const SerTask& task, std::int32_t serverId, TaskPricingMode mode) {
+        return TaskManager::Instance().getPriceForHolidayServerId(task, serverId, mode);
+    };
+}
+
 bool HolidayDecorRouteBase::isHolidayDecorBought(std::int32_t serverId) const {
-    return TaskManager::Instance().isPaidHolidayDecorBought(*args_.task, serverId, TaskPricingMode::EditExisting);
+    return isRouteSelectedDecorBought(*args_.task, serverId, TaskPricingMode::EditExisting);
 }
 
 void HolidayDecorRouteBase::addHolidayVariant(std::int32_t serverId) {
@@ -26,19 +32,20 @@ void HolidayDecorRouteBase::takeButtonStates() {
 
 bool HolidayDecorRouteBase::isRouteSelectedDecorBought(const SerTask& task, std::int32_t serverId,
                                                        TaskPricingMode pricingMode) const {
-    return TaskManager::Instance().isPaidHolidayDecorBought(task, serverId, pricingMode);
+    return getPriceForServerIdImplementation(task, serverId, pricingMode) == 0;
 }
 
 std::int32_t HolidayDecorRouteBase::getPriceForServerIdImplementation(const SerTask& task, std::int32_t serverId,
                                                                       TaskPricingMode pricingMode) const {
-    return TaskManager::Instance().getPriceForHolidayServerId(task, serverId, pricingMode);
+    return price_ ? price_(task, serverId, pricingMode) : 0;
 }
 
 // ---- BuyHolidayDecorRoute
 
 std::shared_ptr<BuyHolidayDecorRoute> BuyHolidayDecorRoute::startBuyDecor(Params args, CallbackVoid callback,
-                                                                          OpenPopUp openPopUp) {
-    std::shared_ptr<BuyHolidayDecorRoute> route(new BuyHolidayDecorRoute(std::move(args), std::move(callback)));
+                                                                          OpenPopUp openPopUp, HolidayPrice price) {
+    std::shared_ptr<BuyHolidayDecorRoute> route(
+        new BuyHolidayDecorRoute(std::move(args), std::move(callback), std::move(price)));
     route->start();
     if (openPopUp) openPopUp(*route);
     return route;
@@ -64,9 +71,9 @@ void BuyHolidayDecorRoute::tryToBuyMissingDecorImplementation(std::int32_t serve
 // ---- ChooseBoughtHolidayDecorRoute
 
 std::shared_ptr<ChooseBoughtHolidayDecorRoute> ChooseBoughtHolidayDecorRoute::startChooseBoughtDecor(
-    Params args, CallbackVoid callback, OpenPopUp openPopUp) {
+    Params args, CallbackVoid callback, OpenPopUp openPopUp, HolidayPrice price) {
     std::shared_ptr<ChooseBoughtHolidayDecorRoute> route(
-        new ChooseBoughtHolidayDecorRoute(std::move(args), std::move(callback)));
+        new ChooseBoughtHolidayDecorRoute(std::move(args), std::move(callback), std::move(price)));
     route->openPopUp_ = openPopUp;
     route->start();
     if (openPopUp) openPopUp(*route);
@@ -94,7 +101,7 @@ bool ChooseBoughtHolidayDecorRoute::isApproveButtonHidden() const {
     const std::vector<DecorVariantState>& variants = args_.decorVariants;
     if (variants.size() == 1 && variants.front().serverId == SerTask::ServerId_Done) return true;
     const std::int32_t current = args_.group ? stateToServerId(args_.group->currentState()) : SerTask::ServerId_Done;
-    return !TaskManager::Instance().isPaidHolidayDecorBought(*args_.task, current, TaskPricingMode::EditExisting);
+    return !isHolidayDecorBought(current);
 }
 
 }  // namespace bw

@@ -20,9 +20,14 @@ class HolidayDecorRouteBase : public ChooseDecorRouteBase {
 public:
     // Opens the strip for a started route.
     using OpenPopUp = std::function<void(ChooseDecorRouteBase& route)>;
+    // A holiday decor's price; 0 when it is free or bought.
+    using HolidayPrice = std::function<std::int32_t(const SerTask& task, std::int32_t serverId, TaskPricingMode mode)>;
+    // The task model's holiday prices.
+    static HolidayPrice gamePrice();
 
 protected:
-    using ChooseDecorRouteBase::ChooseDecorRouteBase;
+    HolidayDecorRouteBase(Params args, CallbackVoid callback, HolidayPrice price)
+        : ChooseDecorRouteBase(std::move(args), std::move(callback)), price_(std::move(price)) {}
 
     // The variant of a holiday decor: free once bought, else priced in holiday currency.
     void addHolidayVariant(std::int32_t serverId);
@@ -38,12 +43,16 @@ protected:
     bool isCancelButtonHidden() const override { return false; }
     std::int32_t getPriceForServerIdImplementation(const SerTask& task, std::int32_t serverId,
                                                    TaskPricingMode pricingMode) const override;
+
+private:
+    HolidayPrice price_;
 };
 
 // A new choice on a holiday task: every paid holiday decor of the task; a refused purchase cancels the choice.
 class BuyHolidayDecorRoute : public HolidayDecorRouteBase {
 public:
-    static std::shared_ptr<BuyHolidayDecorRoute> startBuyDecor(Params args, CallbackVoid callback, OpenPopUp openPopUp);
+    static std::shared_ptr<BuyHolidayDecorRoute> startBuyDecor(Params args, CallbackVoid callback, OpenPopUp openPopUp,
+                                                               HolidayPrice price = gamePrice());
 
 protected:
     // No holiday runs in this build, so the currency pop-up that would follow never opens.
@@ -61,7 +70,8 @@ private:
 class ChooseBoughtHolidayDecorRoute : public HolidayDecorRouteBase {
 public:
     static std::shared_ptr<ChooseBoughtHolidayDecorRoute> startChooseBoughtDecor(Params args, CallbackVoid callback,
-                                                                                 OpenPopUp openPopUp);
+                                                                                 OpenPopUp openPopUp,
+                                                                                 HolidayPrice price = gamePrice());
 
 protected:
     void actOnDecorRejected() override;

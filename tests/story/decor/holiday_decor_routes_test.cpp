@@ -40,6 +40,13 @@ protected:
         return result;
     }
 
+    // The task's listed holiday prices; nothing counts as paid.
+    HolidayDecorRouteBase::HolidayPrice listedPrice() {
+        return [this](const SerTask& priced, std::int32_t serverId, TaskPricingMode) {
+            return serverId == SerTask::ServerId_Done ? 0 : controller.getPaidDecorPrice(priced, serverId);
+        };
+    }
+
     std::shared_ptr<ChooseDecorRouteBase> holiday;
     int opened = 0;
 };
@@ -47,7 +54,7 @@ protected:
 TEST_F(HolidayDecorRoutesTest, ANewChoiceOffersEveryPaidDecorAndARefusedPurchaseEndsWithThePreviousLook) {
     ASSERT_TRUE(TaskManager::isHolidayTask(*task));
     holiday = BuyHolidayDecorRoute::startBuyDecor(
-        params(TaskPricingMode::FirstChoice), [this] { ++continuations; }, opener());
+        params(TaskPricingMode::FirstChoice), [this] { ++continuations; }, opener(), listedPrice());
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(holidayModes(), (std::vector<Mode>{Mode::Holiday, Mode::Holiday}));
     EXPECT_EQ(holiday->buttonStates(), (std::vector<std::string>{"s1000", "s1001"}));
@@ -66,7 +73,7 @@ TEST_F(HolidayDecorRoutesTest, ANewChoiceOffersEveryPaidDecorAndARefusedPurchase
 
 TEST_F(HolidayDecorRoutesTest, AnEditWithNothingBoughtOffersOnlyTheDefaultDecorWithoutApprove) {
     holiday = ChooseBoughtHolidayDecorRoute::startChooseBoughtDecor(
-        params(TaskPricingMode::EditExisting), [this] { ++continuations; }, opener());
+        params(TaskPricingMode::EditExisting), [this] { ++continuations; }, opener(), listedPrice());
     EXPECT_EQ(holidayModes(), std::vector<Mode>{Mode::Free});
     EXPECT_EQ(holiday->buttonStates(), std::vector<std::string>{"s10"});
     EXPECT_EQ(holiday->getPriceForServerId(10), 0);

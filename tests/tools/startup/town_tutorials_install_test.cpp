@@ -7,11 +7,14 @@
 #include "platform/engine/preferences.h"
 #include "services/analytics/session_manager.h"
 #include "shell/routes/mini_route_params.h"
+#include "support/engine_fixture.h"
 
 namespace bw {
 namespace {
 
-TEST(TownTutorialsInstallTest, FillsTheTownsTutorialLaunchStepAndTheTutorialsViewOfTheTown) {
+class TownTutorialsInstallTest : public test::EngineFixture {};
+
+TEST_F(TownTutorialsInstallTest, FillsTheTownsTutorialLaunchStepAndTheTutorialsViewOfTheTown) {
     TownSceneComponents& town = TownSceneComponents::current();
     const auto step = static_cast<std::size_t>(TownLaunchStep::ChooseLevelTutorials);
     town.launchSteps[step] = nullptr;
