@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# A new player's first board lessons, headless against the local game server with scripted touches only:
-# the merge lesson's three merges up to the level-3 toolbox, a restart that resumes at the producer lesson,
+# A new player's first session, headless against the local game server with scripted touches only: the welcome
+# script on the town with its panels hidden, then the board; the merge lesson's three merges up to the level-3
+# toolbox, a restart that opens the board at once and resumes at the producer lesson,
 # the taps selecting and producing twice, the first and second board tasks handed in, and the map-task lesson's
 # coins button; then, on the town, the first story task bought and played through (its dialogue, the decor choice,
-# the closing bubble). Each lesson must reach the server's "tutorialStatuses" and the task its world record.
-# Screenshots of every step go to $BW_SHOT_DIR when it is set.
+# the closing bubble); last, a new start on the same profile draws the garden as chosen and offers the next task.
+# Each lesson must reach the server's "tutorialStatuses" and the task its world record.
+# Screenshots of every step go to $BW_SHOT_DIR when it is set, at the window size $BW_WALK_SIZE (540x960 unless
+# set; 1080x1920 gives full-size pictures at a slower pace).
 # Usage: first_session_walkthrough_check.sh <bellwick> <bellwick-server> <data folder>
 set -euo pipefail
 game=$1
@@ -23,7 +26,7 @@ for _ in $(seq 200); do [ -s "$port_file" ] && break; sleep 0.05; done
 
 # play <script> <frames> <log>: one session of the same player.
 play() {
-  "$game" --headless --frames "$2" --size 540x960 --data-root "$data" --data-dir "$work/player" \
+  "$game" --headless --frames "$2" --size "${BW_WALK_SIZE:-540x960}" --data-root "$data" --data-dir "$work/player" \
     --server-url "http://127.0.0.1:$(cat "$port_file")" --input-script "$1" >"$3" 2>&1 || {
     echo "the game failed"
     cat "$3"
@@ -35,18 +38,27 @@ expect() {
 }
 
 # Positions are cells of the new player's board in the 1080 x 1920 design space.
+# The welcome script plays on the town before the board opens; the board's frames follow it.
+w=200
 cat >"$work/first.txt" <<SCRIPT
-240 screenshot $shots/01_merge_lesson.png
-250 drag 540 1018 668 1018 12
-330 screenshot $shots/02_first_merge.png
-340 drag 412 1018 668 1018 12
-420 screenshot $shots/03_second_merge.png
-430 drag 668 1018 284 1146 12
-560 screenshot $shots/04_producer_lesson.png
-600 quit
+120 screenshot $shots/00_welcome_on_the_town.png
+120 ui-tree $work/welcome_tree.txt
+$((w + 240)) screenshot $shots/01_merge_lesson.png
+$((w + 250)) drag 540 1018 668 1018 12
+$((w + 330)) screenshot $shots/02_first_merge.png
+$((w + 340)) drag 412 1018 668 1018 12
+$((w + 420)) screenshot $shots/03_second_merge.png
+$((w + 430)) drag 668 1018 284 1146 12
+$((w + 560)) screenshot $shots/04_producer_lesson.png
+$((w + 600)) quit
 SCRIPT
-play "$work/first.txt" 620 "$work/first.log"
-expect "$work/first.log" '"step":"HowToPlay_TutorialStarted"'
+play "$work/first.txt" $((w + 620)) "$work/first.log"
+for step in InitialDialog_DialogStart InitialDialog_DialogFinished MergeScene_StartLoading HowToPlay_TutorialStarted; do
+  expect "$work/first.log" "\"step\":\"$step\""
+done
+expect "$work/first.log" 'Tutorial Finished {"name":"Welcome-Dialog"}'
+# The welcome plays on the town scene.
+expect "$work/welcome_tree.txt" '"path":"ChooseLevelScene'
 expect "$work/first.log" 'Tutorial Finished {"name":"How-To-Merge"}'
 
 cat >"$work/second.txt" <<SCRIPT
@@ -84,6 +96,10 @@ if grep -q '"step":"HowToPlay_TutorialStarted"' "$work/second.log"; then
   echo "the restart ran the finished merge lesson again"
   exit 1
 fi
+if grep -q '"step":"InitialDialog_DialogStart"' "$work/second.log"; then
+  echo "the restart played the welcome again instead of opening the board"
+  exit 1
+fi
 for step in FirstTask_TutorialStarted FirstTask_TutorialFinished SecondTask_TutorialStarted \
   SecondTask_TutorialFinished MapTask_TutorialStarted; do
   expect "$work/second.log" "\"step\":\"$step\""
@@ -111,6 +127,21 @@ SCRIPT
 play "$work/third.txt" 3440 "$work/third.log"
 expect "$work/third.log" 'Finish Task world.1-Plant the front garden'
 expect "$work/third.log" 'Task done=True'
+
+# A new start on the same profile: the town shows the chosen garden, and Tasks offers the second task.
+cat >"$work/fourth.txt" <<SCRIPT
+290 screenshot $shots/21_town_after_the_restart.png
+300 tap 940 1750
+470 screenshot $shots/22_next_task_on_offer.png
+475 ui-tree $work/restart_tree.txt
+500 quit
+SCRIPT
+play "$work/fourth.txt" 520 "$work/fourth.log"
+expect "$work/restart_tree.txt" '"text":"Mend Grandpa'"'"'s bench"'
+if grep -q '"text":"Plant the front garden"' "$work/restart_tree.txt"; then
+  echo "the restart offers the finished first task again"
+  exit 1
+fi
 kill "$server_pid"
 wait "$server_pid" 2>/dev/null || true
 
@@ -120,7 +151,7 @@ for (record,) in sqlite3.connect(sys.argv[1]).execute("SELECT record FROM player
     print(" ".join(json.loads(record).get("mergeData", {}).get("tutorialStatuses", {}).get("finishedTutorials", [])))
 PY
 )
-for id in How-To-Merge Generators-Usage First-Board-Task-Completed Second-Board-Task-Completed \
+for id in Welcome-Dialog How-To-Merge Generators-Usage First-Board-Task-Completed Second-Board-Task-Completed \
   First-Map-Task-Completed; do
   grep -qw -- "$id" <<<"$statuses" || { echo "the server's tutorialStatuses lack $id: $statuses"; exit 1; }
 done

@@ -39,6 +39,9 @@ public:
     virtual bool areFriendsLoaded() const = 0;
     // Plays a custom task script and calls back when it ended, also when there is none.
     virtual void startCustomTaskAnimation(const std::string& taskId, CallbackVoid callback) = 0;
+    virtual bool hasCustomTask(const std::string& taskId) const = 0;
+    // The main character's welcome on its first appearance is left out: a script greets instead.
+    virtual void markWelcomeMade() = 0;
     // Calls back on the next frame.
     virtual void nextFrame(CallbackVoid callback) = 0;
 };

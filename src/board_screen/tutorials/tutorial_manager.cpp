@@ -2,6 +2,7 @@
 
 #include "board_screen/scene/merge_level_scene.h"
 #include "board_screen/tutorials/friends_tutorial.h"
+#include "board_screen/tutorials/town_tutorial_scene.h"
 #include "board_screen/tutorials/tutorial_analytics.h"
 #include "content/tasks/game_story.h"
 #include "content/tasks/i_task.h"
@@ -26,6 +27,31 @@ TutorialManager::WelcomeTownTask& welcomeTownTask() {
 
 void TutorialManager::setWelcomeTownTask(WelcomeTownTask task) {
     welcomeTownTask() = std::move(task);
+}
+
+void TutorialManager::showWelcomeDialog(CallbackVoid callback) {
+    showCustomTask(WELCOME_TASK_ID, std::move(callback));
+}
+
+void TutorialManager::showCustomTask(const std::string& taskId, CallbackVoid callback) {
+    ITownTutorialServices* services = TownTutorialServices::current();
+    if (services) services->markWelcomeMade();
+    if (!services || !services->hasCustomTask(taskId)) {
+        engine::Log::warning("[TutorialManager] no custom task " + taskId);
+        if (callback) callback();
+        return;
+    }
+    TutorialAnalytics::current().reportFirstSessionStep(FirstSessionStep::InitialDialog_DialogStart);
+    services->nextFrame([taskId, callback = std::move(callback)]() mutable {
+        const auto ended = [callback = std::move(callback)] {
+            TutorialAnalytics::current().reportFirstSessionStep(FirstSessionStep::InitialDialog_DialogFinished);
+            if (callback) callback();
+        };
+        if (ITownTutorialServices* now = TownTutorialServices::current())
+            now->startCustomTaskAnimation(taskId, ended);
+        else
+            ended();
+    });
 }
 
 Subject<>& TutorialManager::signalOnTaskFinished() {
@@ -136,6 +162,7 @@ ILoadingTaskV2Ptr TutorialManager::redirectOnStart() {
         welcomeDialog.markAsStarted();
         if (const WelcomeTownTask& town = welcomeTownTask()) {
             return LoadingTaskV2::createDelayed([town, weak = weak_from_this()]() -> ILoadingTaskV2Ptr {
+                if (ITownTutorialServices* services = TownTutorialServices::current()) services->markWelcomeMade();
                 return town([weak] {
                     if (const auto alive = weak.lock(); alive && alive->isInstanceActive()) alive->openFirstLevel();
                 });

@@ -29,10 +29,16 @@ public:
     static constexpr const char* KEY = "tutorial-manager.all-status";
     static constexpr const char* WELCOME_TASK_ID = "tutorial-first-game-launch";
 
-    // The town scene's loading task with hidden UI that plays the welcome script and then calls the
-    // callback; the town scene installs it. Without it the welcome flow opens the board at once.
+    // The town scene's loading task with hidden UI whose launch is `showWelcomeDialog(onWelcomeEnded)`; the
+    // start-up installs it. Without it the welcome flow opens the board at once.
     using WelcomeTownTask = std::function<ILoadingTaskV2Ptr(CallbackVoid onWelcomeEnded)>;
     static void setWelcomeTownTask(WelcomeTownTask task);
+
+    // The welcome script on the active town scene, then the callback.
+    static void showWelcomeDialog(CallbackVoid callback);
+    // Plays a custom task's script on the active town scene on the next frame, with the first-session reports,
+    // and calls back when it ended; at once when there is no such task.
+    static void showCustomTask(const std::string& taskId, CallbackVoid callback);
 
     TutorialManager();
 

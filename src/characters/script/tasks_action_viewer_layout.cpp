@@ -1,5 +1,8 @@
 #include "characters/script/tasks_action_viewer_layout.h"
 
+#include <string>
+#include <string_view>
+
 #include "characters/script/some_time_later_viewer.h"
 #include "characters/script/tasks_action_viewer.h"
 #include "characters/script/town_script_stage.h"
@@ -16,6 +19,8 @@ namespace {
 
 constexpr int kScreenWidth = 1080;
 constexpr int kScreenHeight = 1920;
+// The effect of an animated state change.
+constexpr std::string_view kChangeStateSound = "change_state";
 
 }  // namespace
 
@@ -40,6 +45,7 @@ TasksActionViewer& buildTasksActionViewer(engine::GameObject& sceneRoot) {
     links.panel = panel;
     links.overlay = &overlay;
     links.host = player;
+    links.soundChangeState = std::string(kChangeStateSound);
     auto stage = std::make_unique<TownScriptStage>(std::move(links));
     stage->mainDialogViewer();
     player->stage = std::move(stage);

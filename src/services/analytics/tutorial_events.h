@@ -7,8 +7,8 @@
 
 #include "board_screen/tutorials/tutorial_analytics.h"
 #include "platform/engine/log.h"
-#include "server/holders/api.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/session_manager.h"
 
 namespace bw {
 
@@ -30,12 +30,7 @@ public:
         const auto& info = AnalyticsManager::Instance().userInfo();
         return info ? std::optional<std::int32_t>(info->mergedItems) : std::nullopt;
     }
-    // The player record's launch counter stands for the device's.
-    std::int32_t launchesOnTheDevice() const override {
-        if (!Api::hasInstance()) return 0;
-        const PlayerPtr& player = Api::Instance().currentPlayer();
-        return player ? player->launch : 0;
-    }
+    std::int32_t launchesOnTheDevice() const override { return SessionManager::getLaunchOnTheDevice(); }
 
 private:
     static const char* stepName(FirstSessionStep step) {

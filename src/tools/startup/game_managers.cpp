@@ -86,6 +86,7 @@
 #include "tools/startup/sale_services_bridge.h"
 #include "tools/startup/story_services.h"
 #include "tools/startup/task_script_player_install.h"
+#include "tools/startup/town_tutorials_install.h"
 
 namespace bw {
 
@@ -280,6 +281,7 @@ void provideTown() {
     TownTaskServices::install();
     TownCharacters::install();
     installTaskScriptPlayer();
+    installTownTutorials();
     TownSceneComponents& town = TownSceneComponents::current();
     town.setLaunchStep(TownLaunchStep::MissingItem, &MissingItemRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::SocialLogin, [](GameScene*, MiniRouteParams&, CallbackVoid next) {

@@ -17,7 +17,10 @@
 #include "economy/energy/energy_manager.h"
 #include "economy/energy/energy_route_services.h"
 #include "economy/levels/level_manager.h"
+#include "services/analytics/session_manager.h"
 #include "services/analytics/tutorial_events.h"
+#include "shell/entry/start_up_services.h"
+#include "shell/loading/loading_task_v2.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/scenes/scene_links.h"
 
@@ -98,6 +101,9 @@ IFreeEnergyTutorial* GameTutorials::freeEnergyTutorial() {
 void GameTutorials::install() {
     static GameBoardTutorialWorld world;
     BoardTutorialWorld::install(&world);
+    StartUpServices::current().steps["SessionManager.init"] = [] {
+        return LoadingTaskV2::create("SessionManager.init", [] { SessionManager::init(); });
+    };
     static TutorialEvents analytics;
     TutorialAnalytics::install(&analytics);
     static ManagerInventoryTutorial inventory;

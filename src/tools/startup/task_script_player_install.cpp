@@ -11,6 +11,7 @@
 #include "map/town_scene/town_scene_components.h"
 #include "shell/scenes/game_scene.h"
 #include "story/decor/choose_decor_pop_up.h"
+#include "story/decor/holiday_decor_routes.h"
 
 namespace bw {
 
@@ -35,7 +36,16 @@ void installTaskScriptPlayer() {
         },
         // Without a scene to show it over, the strip does not open and the route ends as a teardown ends it.
         .popUp = [](ChooseDecorRoute& route) { ChooseDecorPopUp::openForRoute(GameScene::activeScene(), route); },
-        .holiday = {},
+        .holiday =
+            [](ChooseDecorRouteBase::Params params, bool editMode, CallbackVoid done) {
+                const HolidayDecorRouteBase::OpenPopUp open = [](ChooseDecorRouteBase& route) {
+                    ChooseDecorPopUp::createPopUp(GameScene::activeScene(), route.shared_from_this(), nullptr);
+                };
+                if (editMode)
+                    ChooseBoughtHolidayDecorRoute::startChooseBoughtDecor(std::move(params), std::move(done), open);
+                else
+                    BuyHolidayDecorRoute::startBuyDecor(std::move(params), std::move(done), open);
+            },
     });
 }
 

@@ -9,6 +9,8 @@
 #include "board_screen/tutorials/tutorial_manager.h"
 #include "platform/ui/button.h"
 #include "recording_tutorial_analytics.h"
+#include "shell/loading/i_loading_task_context.h"
+#include "shell/loading/loading_task_v2.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "support/server/game_holders_scope.h"
 #include "support/server/server_fixture.h"
@@ -47,6 +49,8 @@ public:
         scripts.push_back(taskId);
         callback();
     }
+    bool hasCustomTask(const std::string& taskId) const override { return taskId != "no-such-task"; }
+    void markWelcomeMade() override { ++welcomesMade; }
     void nextFrame(CallbackVoid callback) override { frames.push_back(std::move(callback)); }
     void runNextFrame() {
         auto due = std::move(frames);
@@ -59,12 +63,19 @@ public:
     std::int32_t level = 1;
     std::int32_t done = 0;
     bool friendsOn = false;
+    int welcomesMade = 0;
     std::vector<std::string> scripts;
     std::vector<CallbackVoid> frames;
 
 private:
     engine::GameObject& scene_;
     engine::Ref<GGButton> friendsButton_;
+};
+
+struct NoLoadingContext : ILoadingTaskContext {
+    void setProgress(float) override {}
+    void markAsDone(const LoadingRequirement&) override {}
+    bool isDone(const LoadingRequirement&) const override { return true; }
 };
 
 class MapTutorialsTest : public ui::testing::UiTest {
@@ -180,6 +191,52 @@ TEST_F(MapTutorialsTest, PressingTheFriendsButtonLeavesTheLessonAtStepOneForTheF
     town.pressFriends();
     EXPECT_EQ(friends().progressId, 1) << "the listener stays after the end";
     EXPECT_EQ(answers, std::vector<bool>{true}) << "and calls back no more";
+}
+
+TEST_F(MapTutorialsTest, TheWelcomeScriptPlaysOnTheNextFrameBetweenItsFirstSessionSteps) {
+    int ended = 0;
+    TutorialManager::showWelcomeDialog([&ended] { ++ended; });
+    EXPECT_EQ(town.welcomesMade, 1) << "the script greets instead of the character";
+    EXPECT_EQ(analytics.steps, std::vector<FirstSessionStep>{FirstSessionStep::InitialDialog_DialogStart});
+    EXPECT_TRUE(town.scripts.empty());
+    EXPECT_EQ(ended, 0);
+
+    town.runNextFrame();
+    EXPECT_EQ(town.scripts, std::vector<std::string>{"tutorial-first-game-launch"});
+    EXPECT_EQ(analytics.steps, (std::vector<FirstSessionStep>{FirstSessionStep::InitialDialog_DialogStart,
+                                                              FirstSessionStep::InitialDialog_DialogFinished}));
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(MapTutorialsTest, AMissingCustomTaskCallsBackAtOnceWithoutReports) {
+    int ended = 0;
+    TutorialManager::showCustomTask("no-such-task", [&ended] { ++ended; });
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(town.frames.empty());
+    EXPECT_TRUE(town.scripts.empty());
+    EXPECT_TRUE(analytics.steps.empty());
+}
+
+TEST_F(MapTutorialsTest, TheWelcomeFlowsTownTaskEndsInTheBoardWithTheWelcomeFinished) {
+    CallbackVoid welcomeEnded;
+    TutorialManager::setWelcomeTownTask([&welcomeEnded](CallbackVoid ended) {
+        welcomeEnded = std::move(ended);
+        return LoadingTaskV2::empty();
+    });
+    const ILoadingTaskV2Ptr first = TutorialManager::Instance().redirectOnStart();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(town.welcomesMade, 0) << "the town's task is built when the delayed task runs";
+    NoLoadingContext context;
+    EXPECT_TRUE(first->execute(context).isCompleted());
+    EXPECT_EQ(town.welcomesMade, 1);
+    ASSERT_TRUE(welcomeEnded);
+    EXPECT_TRUE(TutorialManager::Instance().welcomeDialog.isActive());
+
+    welcomeEnded();
+    EXPECT_TRUE(TutorialManager::Instance().welcomeDialog.isFinished());
+    EXPECT_FALSE(TutorialManager::Instance().isTutorialActive());
+    EXPECT_EQ(analytics.steps, std::vector<FirstSessionStep>{FirstSessionStep::MergeScene_StartLoading});
+    TutorialManager::setWelcomeTownTask(nullptr);
 }
 
 }  // namespace

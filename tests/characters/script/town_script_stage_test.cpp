@@ -1,7 +1,9 @@
 #include "characters/script/town_script_stage.h"
 #include "characters/script/task_script_player_seam.h"
 #include "characters/script/tasks_action_viewer.h"
+#include "characters/script/tasks_action_viewer_layout.h"
 #include "fake_script_stage.h"
+#include "platform/audio/recording_output.h"
 #include "platform/engine/game_object.h"
 #include "support/engine_fixture.h"
 
@@ -98,6 +100,21 @@ TEST_F(TownScriptStageTest, SeamReachesTheEnabledPlayerOrEndsAtOnce) {
     EXPECT_TRUE(ended);
     EXPECT_EQ(fake.edits, std::vector<std::int32_t>{12});
     EXPECT_FALSE(seam.isTaskRunning());
+}
+
+// The player built for the town plays its state-change effect as a one-shot sound.
+TEST_F(TownScriptStageTest, TheTownsPlayerPlaysItsStateChangeEffect) {
+    auto owned = std::make_unique<audio::RecordingOutput>();
+    const audio::RecordingOutput& output = *owned;
+    audio::AudioOutput::setCurrent(std::move(owned));
+    TasksActionViewer& player = buildTasksActionViewer(*engine::GameObject::create("Town"));
+    ASSERT_NE(player.stage, nullptr);
+    player.stage->playChangeStateSound();
+    const std::vector<audio::RecordingOutput::Event> events = output.events();
+    audio::AudioOutput::setCurrent(nullptr);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, audio::RecordingOutput::Kind::OneShot);
+    EXPECT_EQ(events[0].clip, "change_state");
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ public:
     // The welcome plays once per run; tests start a new run.
     static void resetWelcomeForNewRun() { welcomeShown = false; }
     static bool welcomeShownThisRun() { return welcomeShown; }
+    // A script greets instead: the first appearance plays no welcome.
+    static void markWelcomeMade() { welcomeShown = true; }
     static SittingSubAction sittingVariant(float r);
 
 protected:
