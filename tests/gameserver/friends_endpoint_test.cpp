@@ -1,8 +1,8 @@
 #include "core/json/json_array.h"
-#include "game_server_harness.h"
+#include "support/server/game_server_harness.h"
 #include "gameserver/player_database.h"
 #include "server/player/player_short.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +15,21 @@ namespace {
 
 constexpr std::string_view kGetFriends = "/api/friends/get-friends/";
 
-std::vector<PlayerShort> randomFriends(const testing::RawClient::Reply& reply) {
+std::vector<PlayerShort> randomFriends(const test::RawClient::Reply& reply) {
     const auto list = reply.envelope->getObject("data")->getObject("friendsList");
     if (!list) return {};
     return JSONArray::read<PlayerShort>(list->getArray("randomFriends"));
 }
 
-std::string playerOf(const testing::ServerHarness& server, const std::string& token) {
+std::string playerOf(const test::ServerHarness& server, const std::string& token) {
     gameserver::PlayerDatabase database(server.databaseFile);
     return database.read([&](auto& transaction) { return transaction.playerForToken(token).value_or(""); });
 }
 
 TEST(FriendsEndpointTest, EveryOtherPlayerIsOfferedWithTheirTownAndLevel) {
-    testing::LogRecorder log;
-    testing::ServerHarness server;
-    const testing::RawClient raw(server);
+    test::LogCapture log;
+    test::ServerHarness server;
+    const test::RawClient raw(server);
     const std::string me = raw.logIn("phone");
     const std::string other = raw.logIn("tablet");
     const std::string third = raw.logIn("laptop");
@@ -51,9 +51,9 @@ TEST(FriendsEndpointTest, EveryOtherPlayerIsOfferedWithTheirTownAndLevel) {
 }
 
 TEST(FriendsEndpointTest, AnUnknownTokenIsRefusedAndAnUnreadableRecordIsLeftOut) {
-    testing::LogRecorder log;
-    testing::ServerHarness server;
-    const testing::RawClient raw(server);
+    test::LogCapture log;
+    test::ServerHarness server;
+    const test::RawClient raw(server);
     const std::string me = raw.logIn("phone");
     const std::string other = raw.logIn("tablet");
     const std::string broken = playerOf(server, raw.logIn("broken"));

@@ -6,6 +6,7 @@
 #include "characters/script/some_time_later_viewer.h"
 #include "characters/script/tasks_action_viewer.h"
 #include "characters/script/town_script_stage.h"
+#include "core/sound/game_sounds.h"
 #include "map/choose_level_scene.h"
 #include "map/render/world_renderer.h"
 #include "platform/engine/game_object.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int kScreenWidth = 1080;
 constexpr int kScreenHeight = 1920;
-// The effect of an animated state change.
-constexpr std::string_view kChangeStateSound = "change_state";
 
 }  // namespace
 
@@ -45,7 +44,7 @@ TasksActionViewer& buildTasksActionViewer(engine::GameObject& sceneRoot) {
     links.panel = panel;
     links.overlay = &overlay;
     links.host = player;
-    links.soundChangeState = std::string(kChangeStateSound);
+    links.soundChangeState = std::string(game_sounds::kChangeState);
     auto stage = std::make_unique<TownScriptStage>(std::move(links));
     stage->mainDialogViewer();
     player->stage = std::move(stage);

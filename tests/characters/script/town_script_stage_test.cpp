@@ -114,7 +114,7 @@ TEST_F(TownScriptStageTest, TheTownsPlayerPlaysItsStateChangeEffect) {
     audio::AudioOutput::setCurrent(nullptr);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, audio::RecordingOutput::Kind::OneShot);
-    EXPECT_EQ(events[0].clip, "change_state");
+    EXPECT_EQ(events[0].clip, "story/change_state");
 }
 
 }  // namespace
