@@ -72,6 +72,12 @@ void tutorialHand(Svg& svg) {
     svg.path("M72 84 L86 98 L98 86 L84 72 Z", "#ffffff", outline, 3);
 }
 
+// White, so that each button tints it with its own colour; the darker rim and the shaded bottom edge show through.
+void buttonFrame(Svg& svg) {
+    svg.rect(3, 3, 94, 94, 18, "#ffffff", "#8c8c8c", 4);
+    svg.rect(10, 78, 80, 10, 5, "#d4d4d4", "none", 0, 0.8f);
+}
+
 }  // namespace
 
 void addPanelIcons(AtlasSheet& sheet, int cellSize) {
@@ -93,6 +99,7 @@ void addPanelIcons(AtlasSheet& sheet, int cellSize) {
     add(sprite_names::kPurchaseSuccess, purchaseSuccess);
     add(sprite_names::kPurchaseFailure, purchaseFailure);
     add(sprite_names::kTutorialHand, tutorialHand);
+    add(sprite_names::kButtonFrame, buttonFrame);
 }
 
 }  // namespace bw::art

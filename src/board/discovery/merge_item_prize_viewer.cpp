@@ -4,13 +4,16 @@
 
 #include <string>
 
+#include "board/game/merge_game_services.h"
 #include "board/model/merge_items_catalogue.h"
 #include "core/resources/sprite_names.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
+#include "shell/loading_scene/plain_widgets.h"
 #include "shell/widgets/candy_label.h"
+#include "shell/widgets/gg_button.h"
 
 namespace bw {
 
@@ -21,6 +24,9 @@ constexpr int kPictureDepth = 6;
 constexpr int kAmountDepth = 7;
 constexpr int kAmountFontSize = 56;
 constexpr int kAmountHeight = 70;
+constexpr int kInfoButtonSize = 64;
+constexpr int kInfoButtonDepth = 8;
+const render::Color kInfoButtonColor = render::Color::fromBytes(70, 140, 230);
 // Where the flown items land, in the animation zone's space: the bottom of the screen, where the way to the
 // board is.
 constexpr float kLandingY = -820.0f;
@@ -50,10 +56,28 @@ MergeItemPrizeViewer& MergeItemPrizeViewer::create(engine::GameObject& parent, f
     return *viewer;
 }
 
+void MergeItemPrizeViewer::addInfoButton() {
+    constexpr float corner = (kPictureSize - kInfoButtonSize) / 2.0f;
+    GGButton& button = addTextButton(
+        gameObject(), "InfoButton", corner, corner,
+        {kInfoButtonSize, kInfoButtonSize, kInfoButtonColor, 42, render::Color::white(), kInfoButtonDepth, true}, "i");
+    const engine::Ref<MergeItemPrizeViewer> self(this);
+    button.signalOnClick().addListener([self] {
+        if (self) self->onInfoClick();
+    });
+    infoButton = &button;
+}
+
+void MergeItemPrizeViewer::onInfoClick() const {
+    const MergeItemPtr item = quantity_.item();
+    if (item) MergeGameServices::current().startMergeInfoPopUpRoute(item, std::nullopt);
+}
+
 void MergeItemPrizeViewer::init(const MergeItemQuantity& quantity) {
     quantity_ = quantity;
     if (ui::Sprite* sprite = picture.get()) sprite->setSprite(pictureOf(quantity.mergeItemSerializationId));
     if (ui::Label* label = amount.get()) label->setText(fmt::format("x{}", quantity.amount));
+    if (GGButton* button = infoButton.get()) button->gameObject().setActive(quantity.item() != nullptr);
 }
 
 std::string MergeItemPrizeViewer::pictureOf(const std::string& serializeId) {

@@ -20,9 +20,11 @@ class Label;
 class Sprite;
 }  // namespace ui
 
+class GGButton;
 class SceneFlyAnimationViewer;
 
-// A prize viewer showing one item quantity: the item's picture, named by its serialize id, and its amount.
+// A prize viewer showing one item quantity: the item's picture, named by its serialize id, and its amount;
+// with an info button, a tap on it opens the item's info pop-up.
 class MergeItemPrizeViewer : public engine::Component {
 public:
     static constexpr int kPictureSize = 220;
@@ -35,6 +37,10 @@ public:
 
     // Builds a viewer object under `parent` at (x, y).
     static MergeItemPrizeViewer& create(engine::GameObject& parent, float x, float y);
+    // Adds the info button at the picture's corner.
+    void addInfoButton();
+    // Opens the info pop-up of the shown item; nothing without a catalogued item.
+    void onInfoClick() const;
     // Flies the items out of their viewers to `destination` (the bottom of the screen when none), inside
     // `animationZone`; `onEnd` runs once the last has landed (at once without any).
     static void showItemsFlyAnimation(SceneFlyAnimationViewer& animationZone,
@@ -44,6 +50,8 @@ public:
 
     engine::Ref<ui::Sprite> picture;
     engine::Ref<ui::Label> amount;
+    // Optional.
+    engine::Ref<GGButton> infoButton;
 
 private:
     MergeItemQuantity quantity_;

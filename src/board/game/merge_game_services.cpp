@@ -21,6 +21,7 @@ public:
     void reloadGame() override { engine::Log::error("[MergeGameServices] No game to reload"); }
     void logMergeItem(const MergeItem&, const std::optional<InGameEventInfo>&) override {}
     void logProduceItem(const MergeItem&) override {}
+    void logOpenItemInfo(const MergeItem&, const std::optional<InGameEventInfo>&) override {}
     IScenePrizeDestinations* activeScenePrizeDestinations() override { return nullptr; }
 };
 

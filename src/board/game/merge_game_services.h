@@ -31,6 +31,8 @@ public:
     // A merge of the item (the level that was merged).
     virtual void logMergeItem(const MergeItem& item, const std::optional<InGameEventInfo>& currentEvent) = 0;
     virtual void logProduceItem(const MergeItem& item) = 0;
+    // The item info pop-up opened for the item.
+    virtual void logOpenItemInfo(const MergeItem& item, const std::optional<InGameEventInfo>& currentEvent) = 0;
     // The active scene's fly-animation targets; none when it offers none.
     virtual IScenePrizeDestinations* activeScenePrizeDestinations() = 0;
 };

@@ -11,6 +11,10 @@ public:
     MergeMonetizationStatus statusSession() const override { return {}; }
     std::optional<std::int32_t> mergedItems() const override { return std::nullopt; }
     bool isRewardedVideoReadyToShow() const override { return false; }
+    void showRewardedVideo(RefererCategory, const std::string&, std::int32_t,
+                           std::function<void(bool)> callback) override {
+        if (callback) callback(false);
+    }
     void logBubbleAction(BubbleAnalyticsAction, const BubbleInfo&) override {}
 };
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "board/model/merge_item.h"
 #include "board/model/monetization_policy.h"
 #include "board/tables/merge_monetization_status.h"
+#include "economy/wallet/referer_category.h"
 
 namespace bw {
 
@@ -20,7 +23,7 @@ enum class BubbleAnalyticsAction : std::int32_t { Appear = 0 };
 
 // What the board's bubble and video checks read of the monetization, analytics and rewarded-video services.
 // The game installs its implementation at start-up; until then the default policy, empty counters, no
-// accumulated player information and no video ready.
+// accumulated player information, no video ready and every showing failed.
 class IMergeMonetizationServices {
 public:
     virtual ~IMergeMonetizationServices() = default;
@@ -32,6 +35,10 @@ public:
     // The merge count of the accumulated player information; none while that is absent.
     virtual std::optional<std::int32_t> mergedItems() const = 0;
     virtual bool isRewardedVideoReadyToShow() const = 0;
+    // Shows a rewarded video reported with these parameters; calls back once with whether it was watched to
+    // the end.
+    virtual void showRewardedVideo(RefererCategory placement, const std::string& productId, std::int32_t amount,
+                                   std::function<void(bool)> callback) = 0;
     virtual void logBubbleAction(BubbleAnalyticsAction action, const BubbleInfo& bubble) = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "board_screen/item_info/merge_info_pop_up_route.h"
 
+#include "board/game/merge_game_services.h"
 #include "board_screen/item_info/merge_info_pop_up.h"
 #include "shell/scenes/game_scene.h"
 
@@ -18,12 +19,13 @@ MergeInfoPopUpRoute* MergeInfoPopUpRoute::activeRoute() {
     return active().get();
 }
 
-void MergeInfoPopUpRoute::startRoute(const MergeItemPtr& item, const std::optional<InGameEventInfo>& /*eventInfo*/,
+void MergeInfoPopUpRoute::startRoute(const MergeItemPtr& item, const std::optional<InGameEventInfo>& eventInfo,
                                      CallbackVoid callback) {
     if (!active()) active() = std::make_shared<MergeInfoPopUpRoute>();
     const std::shared_ptr<MergeInfoPopUpRoute> route = active();
     if (callback) route->callback_.addListener(std::move(callback));
     route->openPopUp(item);
+    if (item) MergeGameServices::current().logOpenItemInfo(*item, eventInfo);
 }
 
 void MergeInfoPopUpRoute::openPopUp(const MergeItemPtr& item) {

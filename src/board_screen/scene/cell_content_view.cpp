@@ -329,6 +329,12 @@ void CellContentView::setPosition(engine::Vector3 globalPosition) {
     if (widget_) widget_->transform().setPosition(globalPosition);
 }
 
+void CellContentView::attachTo(engine::GameObject& parent) {
+    if (!widget_) return;
+    widget_->gameObject().setParent(&parent);
+    widget_->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
+}
+
 void CellContentView::setTimeConstraint(const std::optional<TimeConstraintInfo>& info) {
     if (timer_) timer_->setConstraint(info);
 }

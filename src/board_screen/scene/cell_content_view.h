@@ -62,6 +62,8 @@ public:
     void setDepthOfTaskItem(Point point);
     bool hasIdleAnimation() const { return content_ && content_->idleBehaviourInfo.has_value(); }
     void setPosition(engine::Vector3 globalPosition);
+    // Makes the widget a child of `parent` at its origin; the next depth change takes it back to a zone.
+    void attachTo(engine::GameObject& parent);
     // Destroys the widget now.
     void destroy();
 

@@ -156,11 +156,8 @@ async::Task<> HeroSingleTaskWidget::finishAnimation(std::vector<MergeItemLocatio
     }
     std::vector<async::Task<>> waits;
     waits.push_back(view->flyAndRemoveItems(std::move(flights)));
-    const std::int32_t coins = task_->prizeCoins();
-    if (coins > 0 && view->flyViewer && view->coinsDestination && labelCoinsPrize) {
-        SceneAnimationViewerParams args;
-        args.originPosition = labelCoinsPrize->gameObject().transform().position();
-        waits.push_back(view->flyViewer->startAnimation(coins, *view->coinsDestination, std::move(args)));
+    if (labelCoinsPrize) {
+        waits.push_back(view->flyCoins(task_->prizeCoins(), labelCoinsPrize->gameObject().transform().position()));
     }
     try {
         co_await async::whenAll(std::move(waits));

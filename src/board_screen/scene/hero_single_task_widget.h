@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/model/merge_item_location.h"
+#include "board_screen/scene/tasks_view_widget.h"
 #include "content/tasks/i_task.h"
 #include "platform/async/task.h"
 #include "platform/engine/component.h"
@@ -28,7 +29,7 @@ struct RequirementIcon {
 
 // One board task row of the task panel: the asking character, the items asked for, the coin reward and the
 // complete button, shown while the task can be finished.
-class HeroSingleTaskWidget : public engine::Component {
+class HeroSingleTaskWidget : public TasksViewWidget {
 public:
     static constexpr const char* kTemplateName = "HeroTaskTemplate";
     static constexpr int kMaxRequirements = 3;
@@ -41,12 +42,12 @@ public:
     std::vector<RequirementIcon> requirementViewers;
     std::vector<engine::Ref<ui::Sprite>> prizeViewers;
 
-    void init(TasksView& parent);
+    void init(TasksView& parent) override;
     void setTask(IBoardTaskPtr task);
     const std::string& taskId() const { return taskId_; }
     const IBoardTaskPtr& task() const { return task_; }
     // The task controller's priority of the task: 0 .. 10.
-    int order() const;
+    int order() const override;
     bool canComplete() const;
     bool isAnimationRunning() const { return isAnimationRunning_; }
 

@@ -5,6 +5,7 @@
 #include "board/game/merge_game_runner.h"
 #include "board/game/merge_input_handler.h"
 #include "board/game/merge_mechanics.h"
+#include "board/game/merge_monetization_services.h"
 #include "board/tables/merge_table_pricing.h"
 #include "board_screen/scene/cell_content_view.h"
 #include "board_screen/scene/merge_basic_animation.h"
@@ -71,6 +72,13 @@ std::function<void(MergeInfoPanelView&, const MergeCellContent&)>& MergeInfoPane
 
 void MergeInfoPanelView::init(MergeInputHandler& inputHandler) {
     inputHandler_ = &inputHandler;
+    // Each board game calls init; the buttons are bound once, so that a tap runs its handler once.
+    if (!buttonsBound_) bindButtons();
+    setDescriptionHowToPlay();
+}
+
+void MergeInfoPanelView::bindButtons() {
+    buttonsBound_ = true;
     const engine::Ref<MergeInfoPanelView> self(this);
     const auto bind = [&self](GGButton* button, void (MergeInfoPanelView::*handler)()) {
         if (button == nullptr) return;
@@ -79,11 +87,11 @@ void MergeInfoPanelView::init(MergeInputHandler& inputHandler) {
         });
     };
     bind(buttonSpeedUpCrystals.get(), &MergeInfoPanelView::crystalsButtonClick);
+    bind(buttonSpeedUpRewardedVideo.get(), &MergeInfoPanelView::rewardedVideoButtonClick);
     bind(buttonOpenChest.get(), &MergeInfoPanelView::openChestClick);
     bind(buttonSell.get(), &MergeInfoPanelView::onSellClick);
     bind(buttonUndo.get(), &MergeInfoPanelView::onUndoClick);
     bind(boosterDuplicate.get(), &MergeInfoPanelView::onDuplicateClick);
-    setDescriptionHowToPlay();
 }
 
 void MergeInfoPanelView::setDescriptionHowToPlay() {
@@ -97,6 +105,7 @@ void MergeInfoPanelView::setDescriptionUndo() {
 void MergeInfoPanelView::showIdle(const char* text, ActionsLayout layout) {
     lastSelectedItem_ = nullptr;
     selectedContentId_.reset();
+    lastTimeConstraintInfo_.reset();
     actions_ = MergeInfoActions{};
     actions_.layout = layout;
     if (title) title->setText("");
@@ -118,6 +127,7 @@ void MergeInfoPanelView::updateAvailableActions(const MergeCellContent& content,
     showInfoButton(content.item);
     MergeInfoActions::Inputs inputs;
     inputs.nextSpeedUpFree = nextSpeedUpFree_;
+    inputs.videoReady = MergeMonetizationServices::current().isRewardedVideoReadyToShow();
     TableContentView* contents = boardView ? boardView->tableContentView() : nullptr;
     const auto* widget = contents ? dynamic_cast<CellContentView*>(contents->getContentRenderer(content)) : nullptr;
     inputs.hasWidget = widget != nullptr;
@@ -127,6 +137,9 @@ void MergeInfoPanelView::updateAvailableActions(const MergeCellContent& content,
         inputs.chestUnlockPrice = pricing->getSpeedUpPrice(itemInfo.lockedChestInfo->openChestDuration);
     }
     actions_ = MergeInfoActions::choose(content, itemInfo, inputs);
+    const bool speedUp = actions_.layout == ActionsLayout::SpeedUpCrystalsTimer ||
+                         actions_.layout == ActionsLayout::SpeedUpCrystalsRewarded;
+    lastTimeConstraintInfo_ = speedUp ? content.timeConstraintInfo : std::nullopt;
     showActions();
     if (actions_.announced) {
         layoutSubject.setValue(actions_.layout);
@@ -147,6 +160,8 @@ void MergeInfoPanelView::showActions() {
     const ActionsLayout layout = actions_.layout;
     const bool crystals = actions_.crystalsAction.has_value();
     showButton(buttonSpeedUpCrystals.get(), crystals);
+    showButton(buttonSpeedUpRewardedVideo.get(), actions_.videoAction.has_value());
+    showCountdown();
     showButton(buttonOpenChest.get(), layout == ActionsLayout::OpenChest);
     showButton(buttonSell.get(), layout == ActionsLayout::SellOnly);
     showButton(buttonUndo.get(), layout == ActionsLayout::UndoOnly);
@@ -161,6 +176,18 @@ void MergeInfoPanelView::showActions() {
         if (layout == ActionsLayout::NoActions) actionTitle->setText("");
         if (layout == ActionsLayout::UndoOnly) actionTitle->setText(Translation::_("Undo"));
     }
+}
+
+void MergeInfoPanelView::showCountdown() {
+    BackwardTimer* timer = bubbleTimer.get();
+    if (timer == nullptr) return;
+    if (!actions_.countdownTo) {
+        timer->stopTimer();
+        timer->gameObject().setActive(false);
+        return;
+    }
+    timer->gameObject().setActive(true);
+    timer->startTimer(BackendTime::createFromBackendTime(*actions_.countdownTo));
 }
 
 void MergeInfoPanelView::showDuplicate(MergeInfoActions::DuplicateBoosterLayout layout, std::int32_t price) {
@@ -332,6 +359,50 @@ void MergeInfoPanelView::payAndApply(MergeInfoActions::ButtonAction action, std:
             if (type == ActionType::UnlockBubble) inputHandler_->performBubbleAction(BubbleAction::ResumeTimer);
             inputHandler_->refreshActiveCell();
         });
+}
+
+void MergeInfoPanelView::rewardedVideoButtonClick() {
+    if (isButtonsDisabled_ || !actions_.videoAction || !selectedContentId_ || !lastSelectedItem_ ||
+        inputHandler_ == nullptr) {
+        return;
+    }
+    const MergeInfoActions::ButtonAction action = *actions_.videoAction;
+    const std::int32_t contentId = *selectedContentId_;
+    RefererCategory placement = RefererCategory::MergeUnlockBubble;
+    std::int32_t amount = 1;
+    std::int64_t duration = 0;
+    if (action.actionType == ActionType::UnlockBubbleVideo) {
+        inputHandler_->performBubbleAction(BubbleAction::PauseTimer);
+        if (bubbleTimer) bubbleTimer->stopTimer();
+    } else if (action.actionType == ActionType::SpeedUpVideo && lastTimeConstraintInfo_) {
+        placement = RefererCategory::MergeSpeedUp;
+        amount = action.amount;
+        duration = lastTimeConstraintInfo_->speedUpVideoDuration;
+    } else {
+        return;
+    }
+    const engine::Ref<MergeInfoPanelView> self(this);
+    MergeMonetizationServices::current().showRewardedVideo(
+        placement, lastSelectedItem_->serializeId(), amount,
+        [self, type = action.actionType, contentId, duration](bool watched) {
+            if (MergeInfoPanelView* panel = self.get()) panel->onVideoWatched(type, contentId, duration, watched);
+        });
+}
+
+void MergeInfoPanelView::onVideoWatched(ActionType type, std::int32_t contentId, std::int64_t duration, bool watched) {
+    if (inputHandler_ == nullptr) return;
+    const bool bubble = type == ActionType::UnlockBubbleVideo;
+    // The reward goes only to the content the video was shown for.
+    if (watched && selectedContentId_ == contentId) {
+        if (bubble) {
+            inputHandler_->performBubbleAction(BubbleAction::UnlockBubble);
+        } else {
+            inputHandler_->speedUpActiveCell(duration);
+        }
+        return;
+    }
+    if (bubble) inputHandler_->performBubbleAction(BubbleAction::ResumeTimer);
+    inputHandler_->refreshActiveCell();
 }
 
 void MergeInfoPanelView::onSellClick() {

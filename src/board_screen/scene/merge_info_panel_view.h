@@ -10,6 +10,7 @@
 #include "board_screen/scene/fade_in_out_label.h"
 #include "board_screen/scene/merge_info_actions.h"
 #include "core/subjects/behavior_subject_enum.h"
+#include "economy/sales/backward_timer.h"
 #include "economy/wallet/referer_category.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -33,6 +34,9 @@ public:
     engine::Ref<ui::Label> actionTitle;
     engine::Ref<GGButton> buttonSpeedUpCrystals;
     engine::Ref<ui::Label> crystalsPrice;
+    engine::Ref<GGButton> buttonSpeedUpRewardedVideo;
+    // Counts down to a bubble's end or a production timer's end.
+    engine::Ref<BackwardTimer> bubbleTimer;
     engine::Ref<GGButton> buttonOpenChest;
     engine::Ref<ui::Label> openChestText;
     engine::Ref<GGButton> buttonSell;
@@ -74,6 +78,9 @@ public:
 
     // The crystals button: pays the crystals action and applies it, in one step, once the effect can apply.
     void crystalsButtonClick();
+    // The video button: shows a rewarded video and, once watched, speeds up or frees the content it was
+    // chosen for.
+    void rewardedVideoButtonClick();
     void onSellClick();
     void onUndoClick();
     void openChestClick();
@@ -86,6 +93,7 @@ private:
         RefererCategory category = RefererCategory::Unknown;
     };
 
+    void bindButtons();
     void showIdle(const char* text, ActionsLayout layout);
     void showActions();
     // Shows the info button for the item, or hides it without one.
@@ -98,11 +106,16 @@ private:
     bool canApply(MergeInfoActions::ActionType type, std::int32_t contentId) const;
     void apply(MergeInfoActions::ActionType type);
     void payAndApply(MergeInfoActions::ButtonAction action, std::int32_t contentId);
+    void showCountdown();
+    void onVideoWatched(MergeInfoActions::ActionType type, std::int32_t contentId, std::int64_t duration, bool watched);
 
     MergeInputHandler* inputHandler_ = nullptr;
     MergeItemPtr lastSelectedItem_;
     std::optional<std::int32_t> selectedContentId_;
+    // The production timer of the content in a speed-up layout.
+    std::optional<TimeConstraintInfo> lastTimeConstraintInfo_;
     MergeInfoActions actions_;
+    bool buttonsBound_ = false;
     bool isButtonsDisabled_ = false;
     bool nextSpeedUpFree_ = false;
     bool nextDuplicateFree_ = false;

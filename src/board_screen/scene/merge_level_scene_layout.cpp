@@ -2,6 +2,7 @@
 
 #include "board_screen/scene/task_panel_layout.h"
 #include "board_screen/scene/top_panel_layout.h"
+#include "core/resources/sprite_names.h"
 #include "core/sound/game_sounds.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/box_collider.h"
@@ -38,6 +39,7 @@ constexpr int kToastHeight = 110;
 
 const render::Color kActionColor = render::Color::fromBytes(132, 200, 110);
 const render::Color kCrystalsColor = render::Color::fromBytes(206, 150, 226);
+const render::Color kVideoColor = render::Color::fromBytes(246, 186, 70);
 const render::Color kInfoButtonColor = render::Color::fromBytes(70, 140, 230);
 
 GGButton& addButton(engine::GameObject& parent, const char* name, float x, float y, render::Color color,
@@ -65,7 +67,7 @@ FadeInOutLabel& addFadingLabel(engine::GameObject& parent, const char* name, flo
 GGButton& addActionButton(engine::GameObject& parent, const char* name, render::Color color, std::string_view text,
                           engine::Ref<ui::Label>* value) {
     engine::GameObject& object = placeObject(name, parent, kActionX, -18.0f);
-    addBlock(object, kActionWidth, kActionHeight, color, 1);
+    addBlock(object, kActionWidth, kActionHeight, color, 1).setSprite(sprite_names::kButtonFrame);
     object.addComponent<ui::Button>();
     auto* button = object.addComponent<GGButton>();
     button->onClickSound = game_sounds::clip(game_sounds::kButtonClick);
@@ -92,6 +94,15 @@ MergeInfoPanelView& addInfoPanel(engine::GameObject& parent) {
     panel->actionTitle = &actionTitle;
     panel->buttonSpeedUpCrystals =
         &addActionButton(object, "ButtonSpeedUpCrystals", kCrystalsColor, "", &panel->crystalsPrice);
+    // The video button takes the duplicate button's place: the contents it serves cannot be duplicated.
+    panel->buttonSpeedUpRewardedVideo =
+        &addActionButton(object, "ButtonSpeedUpRewardedVideo", kVideoColor, "Watch", nullptr);
+    panel->buttonSpeedUpRewardedVideo->transform().setLocalPosition({kDuplicateX, -18.0f, 0.0f});
+    ui::Label& countdown = addLabel(placeObject("BubbleTimer", object, kDuplicateX, 68.0f), "", 30, kPlainInk, 2);
+    countdown.setSize(kActionWidth, 44);
+    panel->bubbleTimer = countdown.gameObject().addComponent<BackwardTimer>();
+    panel->bubbleTimer->timerLabel = countdown.gameObject().addComponent<CandyLabel>();
+    countdown.gameObject().setActive(false);
     panel->buttonOpenChest = &addActionButton(object, "ButtonOpenChest", kActionColor, "", &panel->openChestText);
     panel->buttonSell = &addActionButton(object, "ButtonSell", kActionColor, "", &panel->sellPrice);
     panel->buttonUndo = &addActionButton(object, "ButtonUndo", kActionColor, "Undo", nullptr);
@@ -107,19 +118,6 @@ MergeInfoPanelView& addInfoPanel(engine::GameObject& parent) {
     panel->infoButton = info.gameObject().addComponent<MergeItemInfoButton>();
     panel->infoButton->button = &info;
     return *panel;
-}
-
-PendingContentView& addPendingContent(engine::GameObject& parent) {
-    engine::GameObject& object = placeObject("PendingContent", parent, 0.0f, kButtonRowY);
-    addBlock(object, kButtonSize, kButtonSize, render::Color::fromBytes(236, 214, 170), 0);
-    object.addComponent<ui::Button>();
-    auto* pending = object.addComponent<PendingContentView>();
-    pending->contentButton = object.addComponent<GGButton>();
-    pending->tween = object.addComponent<UTweenManager>();
-    pending->node = object.addComponent<UTweenable>();
-    pending->pendingContentPlace = &placeObject("Place", object, 0.0f, 0.0f);
-    pending->tutorialArrow = &TutorialArrowWidget::create(object, "TutorialArrow");
-    return *pending;
 }
 
 }  // namespace
@@ -151,9 +149,6 @@ MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     wrapWidget->setSize(kWrapWidth, kWrapHeight);
     MergeBasicAnimation& view = MergeBasicAnimation::create(wrap);
 
-    // The pocket sits below the items' panel, so that the pending item shows over it.
-    PendingContentView& pending = addPendingContent(root);
-
     engine::GameObject& ui = placeObject("UIPanel", root, 0.0f, 0.0f);
     auto* uiPanel = ui.addComponent<ui::Panel>();
     view.mergeInfoPanel = &addInfoPanel(ui);
@@ -163,6 +158,7 @@ MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     shine->tween = inventory.gameObject().addComponent<UTweenManager>();
     shine->node = inventory.gameObject().addComponent<UTweenable>();
     TasksView& tasks = addTasksView(ui, 0.0f, kTasksY);
+    PendingContentView& pending = addPendingContent(tasks);
     GGButton& back = addButton(ui, "BackToMainSceneButton", 380.0f, kButtonRowY, kPlainPaper, "Town");
 
     auto* scene = root.addComponent<MergeLevelScene>();

@@ -1,6 +1,8 @@
 #include "board_screen/scene/pending_content_view.h"
 
 #include "board_screen/scene/cell_content_view.h"
+#include "board_screen/scene/tasks_view.h"
+#include "core/widgets/ui_kit_extensions.h"
 #include "platform/engine/game_object.h"
 
 namespace bw {
@@ -10,10 +12,15 @@ void PendingContentView::start() {
     if (node) node->setScale(shown_ ? Vector2{1.0f, 1.0f} : Vector2{0.0f, 0.0f});
 }
 
+void PendingContentView::init(TasksView& parent) {
+    // A drag that starts on the pocket scrolls the panel like one on a row.
+    if (parent.scrollView) UiKitExtensions::addDragScrollViewColliders(*parent.scrollView, gameObject(), true);
+}
+
 void PendingContentView::setContentRenderer(CellContentRenderer* renderer) {
     renderer_ = renderer;
     if (auto* view = dynamic_cast<CellContentView*>(renderer); view && pendingContentPlace) {
-        view->setPosition(pendingContentPlace->transform().position());
+        view->attachTo(*pendingContentPlace);
     }
     show(renderer != nullptr);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "board/game/board_view_api.h"
+#include "board_screen/scene/tasks_view_widget.h"
 #include "board_screen/scene/tutorial_arrow_widget.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -12,11 +13,14 @@
 
 namespace bw {
 
-// The pocket that shows the next pending item beside the board; a tap on it puts the item on the board.
-// It grows in when it gets an item and shrinks away when it has none.
-class PendingContentView : public engine::Component, public PendingContentWidget {
+// The pocket that shows the next pending item at the head of the task panel; a tap on it puts the item on the
+// board. It grows in when it gets an item and shrinks away when it has none. It holds the item's widget as its
+// own child, so the item scrolls with the panel and draws over the pocket.
+class PendingContentView : public TasksViewWidget, public PendingContentWidget {
 public:
     static constexpr float SHOW_DURATION = 0.3f;
+    // Above every task row (0 .. 10).
+    static constexpr int ORDER = 1000000;
 
     engine::Ref<GGButton> contentButton;
     engine::Ref<UTweenManager> tween;
@@ -26,6 +30,8 @@ public:
     // The board's touch component forwards the tap.
     std::function<void()> onPendingContentClick;
 
+    void init(TasksView& parent) override;
+    int order() const override { return ORDER; }
     void setContentRenderer(CellContentRenderer* renderer) override;
     void playIdleAnimation(IdleAnimationType type) override;
     void onClick();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board_screen/scene/hero_single_task_widget.h"
+#include "core/resources/sprite_names.h"
 #include "core/sound/game_sounds.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
@@ -23,6 +24,7 @@ const render::Color kCard = render::Color::fromBytes(252, 244, 226);
 const render::Color kIconTile = render::Color::fromBytes(236, 222, 196);
 const render::Color kDone = render::Color::fromBytes(92, 170, 84);
 const render::Color kComplete = render::Color::fromBytes(110, 184, 92);
+const render::Color kPocket = render::Color::fromBytes(236, 214, 170);
 
 // The portraits the art program draws, indexed by BoardTaskHero.
 const char* const kHeroPortraits[] = {
@@ -66,7 +68,7 @@ void buildRow(engine::TemplateInstance& instance) {
     }
 
     engine::GameObject& button = placeObject("CompleteButton", root, 100.0f, -44.0f);
-    addBlock(button, 116, 52, kComplete, 2);
+    addBlock(button, 116, 52, kComplete, 2).setSprite(sprite_names::kButtonFrame);
     button.addComponent<ui::BoxCollider>();
     button.addComponent<ui::Button>();
     row->completeTaskButton = button.addComponent<GGButton>();
@@ -105,6 +107,21 @@ TasksView& addTasksView(engine::GameObject& parent, float x, float y) {
     for (const char* portrait : kHeroPortraits) assets->heroSprites.emplace_back(portrait);
     view->taskPanelAssets = assets;
     return *view;
+}
+
+PendingContentView& addPendingContent(TasksView& view) {
+    engine::GameObject& object = placeObject("PendingContent", view.table->gameObject(), 0.0f, 0.0f);
+    addBlock(object, kRowHeight, kRowHeight, kPocket, 0);
+    object.addComponent<ui::BoxCollider>();
+    object.addComponent<ui::Button>();
+    auto* pending = object.addComponent<PendingContentView>();
+    pending->contentButton = object.addComponent<GGButton>();
+    pending->tween = object.addComponent<UTweenManager>();
+    pending->node = object.addComponent<UTweenable>();
+    pending->pendingContentPlace = &placeObject("Place", object, 0.0f, 0.0f);
+    pending->tutorialArrow = &TutorialArrowWidget::create(object, "TutorialArrow");
+    view.defaultWidgets.emplace_back(pending);
+    return *pending;
 }
 
 }  // namespace bw

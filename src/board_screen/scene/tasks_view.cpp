@@ -18,6 +18,9 @@ void TasksView::init(ISubjectContext& context, ITaskControllerPtr taskController
     panelLocker_ = std::make_unique<SubjectLocker>(context, GameTimeDelayScheduler::shared());
     taskController_ = std::move(taskController);
     runner_ = &runner;
+    for (const engine::Ref<TasksViewWidget>& widget : defaultWidgets) {
+        if (widget) widget->init(*this);
+    }
     const engine::Ref<TasksView> self(this);
     taskController_->activeLevelTasks().subscribe(
         context_,
@@ -101,7 +104,7 @@ void TasksView::reorderTasks() {
     std::vector<TaskItem> items;
     for (std::size_t index = 0; index < parent.childCount(); ++index) {
         engine::GameObject* child = parent.child(index);
-        if (auto* row = child->getComponent<HeroSingleTaskWidget>()) items.push_back({row->order(), child});
+        if (auto* widget = child->getComponent<TasksViewWidget>()) items.push_back({widget->order(), child});
     }
     std::stable_sort(items.begin(), items.end(),
                      [](const TaskItem& a, const TaskItem& b) { return a.order > b.order; });
@@ -139,6 +142,13 @@ async::Task<> TasksView::flyAndRemoveItems(std::vector<FinishAnimationParameters
         item.destinationPosition = Vector2{cell.x - 0.5f, cell.y - 0.5f};
     }
     return runner_->mergeMechanics().flyAndRemoveItems(std::move(items));
+}
+
+async::Task<> TasksView::flyCoins(std::int32_t coins, engine::Vector3 origin) {
+    if (coins <= 0 || flyViewer == nullptr || coinsDestination == nullptr) return async::Task<>::completed();
+    SceneAnimationViewerParams args;
+    args.originPosition = origin;
+    return flyViewer->startAnimation(coins, *coinsDestination, std::move(args));
 }
 
 std::string TasksView::itemSprite(const MergeItem& item) const {

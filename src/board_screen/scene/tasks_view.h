@@ -10,6 +10,7 @@
 #include "board_screen/scene/board_touch_input.h"
 #include "board_screen/scene/merge_basic_animation.h"
 #include "board_screen/scene/task_panel_assets.h"
+#include "board_screen/scene/tasks_view_widget.h"
 #include "content/tasks/i_task_controller.h"
 #include "core/subjects/subject_context.h"
 #include "core/subjects/subject_locker.h"
@@ -39,6 +40,8 @@ public:
     engine::Ref<ui::ScrollView> scrollView;
     engine::Ref<UTweenManager> tween;
     engine::Ref<TaskPanelAssets> taskPanelAssets;
+    // The fixed widgets placed in the panel's table (the pending-content pocket).
+    std::vector<engine::Ref<TasksViewWidget>> defaultWidgets;
     engine::Ref<BoardTouchInput> userInput;
     // Draws the items' pictures.
     engine::Ref<MergeBasicAnimation> boardView;
@@ -63,6 +66,9 @@ public:
 
     // Flies the listed items from their cells to their destinations (world positions) and removes them.
     async::Task<> flyAndRemoveItems(std::vector<FinishAnimationParameters> items);
+    // Flies credited coins from `origin` (world position) to the coins destination; done at once without
+    // coins or without a destination.
+    async::Task<> flyCoins(std::int32_t coins, engine::Vector3 origin);
 
     // The item's picture name; empty without the board view.
     std::string itemSprite(const MergeItem& item) const;

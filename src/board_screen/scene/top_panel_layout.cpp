@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "board_screen/item_info/button_store.h"
 #include "board_screen/scene/top_panel_energy_counter.h"
 #include "core/resources/sprite_names.h"
 #include "core/sound/game_sounds.h"
@@ -32,6 +33,8 @@ const render::Color kStrip = render::Color::fromBytes(120, 84, 56);
 const render::Color kPlate = render::Color::fromBytes(250, 240, 220);
 const render::Color kBarTrack = render::Color::fromBytes(214, 200, 178);
 const render::Color kBarFill = render::Color::fromBytes(124, 186, 88);
+const render::Color kAttention = render::Color::fromBytes(226, 64, 52);
+constexpr int kAttentionSize = 30;
 
 struct CounterLook {
     const char* name;
@@ -120,12 +123,23 @@ TopPanel& buildTopPanel(engine::GameObject& parent, float y) {
     topPanel->_experience = addCounter(object, kExperience, makeExperience);
     topPanel->_crystals = addCounter(object, kCrystals, makeCrystals);
     engine::GameObject& shop = placeObject("ShopButton", object, 470.0f, 0.0f);
-    addBlock(shop, kShopSize, kCounterHeight, kPlate, 1);
+    addBlock(shop, kShopSize, kCounterHeight, kPlate, 1).setSprite(sprite_names::kButtonFrame);
     shop.addComponent<ui::Button>();
     topPanel->shopButton = shop.addComponent<GGButton>();
     topPanel->shopButton->onClickSound = game_sounds::clip(game_sounds::kButtonClick);
     ui::Label& shopLabel = addLabel(placeObject("Label", shop, 0.0f, 0.0f), "Shop", 30, kPlainInk, 3);
     shopLabel.setSize(kShopSize - 8, 44);
+    // The new-deals mark at the button's top right corner.
+    auto* store = shop.addComponent<ButtonStore>();
+    store->button = topPanel->shopButton;
+    engine::GameObject& mark = placeObject("AttentionIcon", shop, (kShopSize - kAttentionSize) / 2.0f,
+                                           (kCounterHeight - kAttentionSize) / 2.0f);
+    addBlock(mark, kAttentionSize, kAttentionSize, kAttention, 4);
+    ui::Label& markLabel = addLabel(placeObject("Label", mark, 0.0f, 0.0f), "!", 26, render::Color::white(), 5);
+    markLabel.setSize(kAttentionSize, kAttentionSize);
+    markLabel.setFont(render::FontFace::Bold);
+    mark.setActive(false);
+    store->attentionIcon = &mark;
     return *topPanel;
 }
 

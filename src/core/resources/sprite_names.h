@@ -39,6 +39,8 @@ inline constexpr std::string_view kBoosterDuplicate = "panel_icons/Duplicate";
 inline constexpr std::string_view kPurchaseSuccess = "panel_icons/purchase_success";
 inline constexpr std::string_view kPurchaseFailure = "panel_icons/purchase_failure";
 inline constexpr std::string_view kTutorialHand = "panel_icons/tutorial_hand";
+// A white button face with its rim, tinted with the button's colour.
+inline constexpr std::string_view kButtonFrame = "panel_icons/button_frame";
 
 // Overlays on board contents.
 inline constexpr std::string_view kWebLayer0 = "overlays/web_0";

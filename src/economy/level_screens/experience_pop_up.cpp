@@ -32,6 +32,7 @@ void buildExperiencePopUp(engine::GameObject& root) {
     popUp->progressLabel = bar.label;
     popUp->centerText = &addPopUpText(content, "CenterText", 0.0f, kCenterTextY, 740, 120);
     popUp->prizeViewers = LevelRewardViewers::buildRow(content, kViewersY, kViewers);
+    for (const engine::Ref<MergeItemPrizeViewer>& viewer : popUp->prizeViewers) viewer->addInfoButton();
     popUp->finalLevelText = &addPopUpText(content, "FinalLevelText", 0.0f, kViewersY, 740, 120);
     popUp->finalLevelText->setText(Translation::_("You have reached the highest level!"));
     popUp->animationZone = root.getComponent<ui::Panel>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/game/merge_monetization_services.h"
+#include "services/ads/game_rewarded_video.h"
 #include "services/ads/monetization_manager.h"
 #include "services/ads/rewarded_video_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -18,6 +19,11 @@ public:
         return info ? std::optional<std::int32_t>(info->mergedItems) : std::nullopt;
     }
     bool isRewardedVideoReadyToShow() const override { return RewardedVideoManager::isReadyToShow(); }
+    void showRewardedVideo(RefererCategory placement, const std::string& productId, std::int32_t amount,
+                           std::function<void(bool)> callback) override {
+        GameRewardedVideo::Viewer::showVideoRoute(
+            GameRewardedVideo::createReferer(placement, productId, amount, std::nullopt), std::move(callback));
+    }
     // No analytics provider sends the bubble's events yet.
     void logBubbleAction(BubbleAnalyticsAction, const BubbleInfo&) override {}
 };

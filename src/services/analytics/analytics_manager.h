@@ -20,6 +20,7 @@ namespace bw {
 struct AccumulatedUserInfo {
     std::int32_t mergedItems = 0;
     std::int32_t producedItems = 0;
+    std::int32_t infoButtonClicks = 0;
     // The day's video counters of the board.
     MergeMonetizationStatus todayMonetizationStatus;
 };
@@ -55,6 +56,11 @@ public:
     // Counts one more produced item.
     void logProduceItem(const MergeItem& /*item*/) {
         if (userInfo_) ++userInfo_->producedItems;
+    }
+
+    // Counts one more opening of the item info pop-up; the count is not saved on its own.
+    void logOpenItemInfo(const MergeItem& /*item*/, const std::optional<InGameEventInfo>& /*currentEvent*/) {
+        if (userInfo_) ++userInfo_->infoButtonClicks;
     }
 
     // Story: a finished decoration choice is counted; a skipped dialogue sends nothing so far.

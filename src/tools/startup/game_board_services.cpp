@@ -40,4 +40,8 @@ void GameBoardServices::logProduceItem(const MergeItem& item) {
     AnalyticsManager::Instance().logProduceItem(item);
 }
 
+void GameBoardServices::logOpenItemInfo(const MergeItem& item, const std::optional<InGameEventInfo>& currentEvent) {
+    AnalyticsManager::Instance().logOpenItemInfo(item, currentEvent);
+}
+
 }  // namespace bw

@@ -18,6 +18,7 @@ public:
     void reloadGame() override;
     void logMergeItem(const MergeItem& item, const std::optional<InGameEventInfo>& currentEvent) override;
     void logProduceItem(const MergeItem& item) override;
+    void logOpenItemInfo(const MergeItem& item, const std::optional<InGameEventInfo>& currentEvent) override;
     IScenePrizeDestinations* activeScenePrizeDestinations() override { return nullptr; }
 };
 

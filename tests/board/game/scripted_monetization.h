@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "board/game/merge_monetization_services.h"
@@ -21,12 +22,26 @@ public:
     std::optional<std::int32_t> mergedItems() const override { return merges; }
     bool isRewardedVideoReadyToShow() const override { return videoReady; }
     void logBubbleAction(BubbleAnalyticsAction, const BubbleInfo& bubble) override { appeared.push_back(bubble); }
+    // Answers at once with `videoWatched`.
+    void showRewardedVideo(RefererCategory placement, const std::string& productId, std::int32_t amount,
+                           std::function<void(bool)> callback) override {
+        shownVideos.push_back({placement, productId, amount});
+        if (callback) callback(videoWatched);
+    }
+
+    struct ShownVideo {
+        RefererCategory placement = RefererCategory::Unknown;
+        std::string productId;
+        std::int32_t amount = 0;
+    };
 
     MonetizationPolicy currentPolicy;
     MergeMonetizationStatus today;
     MergeMonetizationStatus session;
     std::optional<std::int32_t> merges = 100;
     bool videoReady = true;
+    bool videoWatched = true;
+    std::vector<ShownVideo> shownVideos;
     std::vector<BubbleInfo> appeared;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/discovery/discoveries_manager.h"
+#include "board/game/merge_game_services.h"
 #include "board_screen/item_info/merge_info_pop_up.h"
 #include "board_screen/item_info/merge_info_pop_up_route.h"
 #include "board_screen/live_board_scene.h"
@@ -17,6 +18,31 @@ namespace bw {
 namespace {
 
 class OtherScene : public GameScene {};
+
+// Records the info pop-up openings the route reports; discoveries go on as without installed services.
+class InfoOpenings final : public IMergeGameServices {
+public:
+    InfoOpenings() { MergeGameServices::install(this); }
+    ~InfoOpenings() override { MergeGameServices::install(nullptr); }
+    InfoOpenings(const InfoOpenings&) = delete;
+    InfoOpenings& operator=(const InfoOpenings&) = delete;
+
+    bool useEnergy(std::int32_t, const std::optional<InGameEventInfo>&) override { return true; }
+    void startNotEnoughEnergyRoute(const std::optional<InGameEventInfo>&) override {}
+    void addKnownItems(const std::vector<MergeItemPtr>& items) override {
+        DiscoveriesManager::Instance().addKnownItems(items);
+    }
+    void startMergeInfoPopUpRoute(const MergeItemPtr&, const std::optional<InGameEventInfo>&) override {}
+    void reloadGame() override {}
+    void logMergeItem(const MergeItem&, const std::optional<InGameEventInfo>&) override {}
+    void logProduceItem(const MergeItem&) override {}
+    void logOpenItemInfo(const MergeItem& item, const std::optional<InGameEventInfo>& currentEvent) override {
+        openings.push_back(item.serializeId() + (currentEvent ? " in " + currentEvent->id : ""));
+    }
+    IScenePrizeDestinations* activeScenePrizeDestinations() override { return nullptr; }
+
+    std::vector<std::string> openings;
+};
 
 // The item info pop-up and its route over the board scene.
 class MergeInfoPopUpTest : public test::LiveBoardScene {
@@ -116,6 +142,22 @@ TEST_F(MergeInfoPopUpTest, ThePanelsInfoButtonShowsTheChainOfTheSelectedToolAndI
 
     panel.setDescriptionHowToPlay();
     EXPECT_FALSE(panel.infoButton->gameObject().activeSelf());
+}
+
+TEST_F(MergeInfoPopUpTest, EveryOpeningIsReportedWithTheEventOfItsStart) {
+    ASSERT_TRUE(open());
+    InfoOpenings analytics;
+    MergeInfoPanelView& panel = *scene->mergeAnimation->mergeInfoPanel;
+    const MergeItemPtr pliers = catalogued("tool", 2);
+    MergeCellContent selected(pliers);
+    panel.updateAvailableActions(selected, MergeItemInfo{.hasLevel = true});
+    panel.infoButton->button->onClick();
+    ASSERT_NE(waitShown(pliers), nullptr);
+    const MergeItemPtr hammer = catalogued("tool", 3);
+    MergeInfoPopUpRoute::startRoute(hammer, InGameEventInfo{"travel-1", "Travel"}, nullptr);
+    ASSERT_NE(waitShown(hammer), nullptr);
+    EXPECT_EQ(analytics.openings, (std::vector<std::string>{"tool:2", "tool:3 in travel-1"}))
+        << "an info button passes no event, the board's info action its board's";
 }
 
 TEST_F(MergeInfoPopUpTest, AProducersPopUpShowsAnUnknownProductWithoutItsPictureUntilItIsKnown) {

@@ -7,7 +7,9 @@
 #include "content/catalogue/items_list.h"
 #include "content/tasks/task_manager.h"
 #include "content/tasks/world_task_controller.h"
+#include "economy/common/record_parts.h"
 #include "economy/levels/experience_manager.h"
+#include "economy/levels/player_experience.h"
 #include "economy/wallet/coins_manager.h"
 #include "support/board/tables_fixture.h"
 #include "support/log_capture.h"
@@ -39,15 +41,25 @@ protected:
 
     // Logs in, seeds the main board with tool:2 and paint:2 and opens the scene's board and task panel.
     void openBoard() {
-        ASSERT_EQ(client.logIn(), ApiAuthenticateResult::Success);
-        boards.startManagers();
-        loop.run(TaskManager::Instance().init());
         MergeTable board(7, 9);
         board.getCell({2, 3})->content = item("tool", 2);
         board.getCell({4, 3})->content = item("paint", 2);
+        openBoard(board);
+    }
+    // Logs in as a player at `level` with `board` as the main board and opens the scene.
+    void openBoard(const MergeTable& board, std::int32_t level = 1) {
+        ASSERT_EQ(client.logIn(), ApiAuthenticateResult::Success);
+        boards.startManagers();
+        client.queue.api.currentPlayer()->mergeData->experienceInfo =
+            newRecordPart(PlayerExperience(level, 0).toJSON());
+        ExperienceManager::Instance().init();
+        loop.run(TaskManager::Instance().init());
         boards.mainController().setNewTable(board, PendingActionMode::SaveLater);
         MergeLevelScene::registerScene(loop.engine.scenes(), loop.engine.templates());
-
+        buildScene();
+    }
+    // A new board scene over the running managers.
+    void buildScene() {
         const std::optional<MergeLevelScene::Params> params = MergeLevelScene::mainBoardParams();
         ASSERT_TRUE(params);
         scene = &MergeLevelScene::buildLayout(*engine::GameObject::create("Board"));
@@ -61,6 +73,13 @@ protected:
         loop.step(2);
     }
 
+    // The names of the task panel's widgets in table order.
+    std::vector<std::string> panelOrder() const {
+        std::vector<std::string> names;
+        const engine::GameObject& table = scene->tasksView->table->gameObject();
+        for (std::size_t index = 0; index < table.childCount(); ++index) names.push_back(table.child(index)->name());
+        return names;
+    }
     HeroSingleTaskWidget* row(const std::string& taskId) {
         for (const IBoardTaskPtr& task : TaskManager::Instance().mainTasks()->activeLevelTasks().value()) {
             if (task->taskId() == taskId) return scene->tasksView->getWidget(*task);
@@ -128,6 +147,35 @@ TEST_F(BoardTaskDeliveryTest, AReadyBoardTaskIsDeliveredForCoinsAndReachesTheSer
     ASSERT_TRUE(kept && local);
     EXPECT_EQ(*kept, *local) << "the server's record equals the client's";
     EXPECT_FALSE(log.contains("unknown action"));
+}
+
+TEST_F(BoardTaskDeliveryTest, ARestartOfTheManagersAndTheSceneShowsTheNextTaskOfTheChain) {
+    openBoard();
+    complete("task.main.0.0");
+    complete("task.main.0.1");
+    deliver();
+    engine::destroy(&scene->gameObject());
+    loop.step(2);
+    TaskManager::relogin();
+    loop.run(TaskManager::Instance().init());
+    buildScene();
+    EXPECT_EQ(panelOrder(), (std::vector<std::string>{"PendingContent", "task.main.0.2"}));
+    EXPECT_TRUE(scene->mergeAnimation->pendingContent->isShown()) << "the unplaced prize still waits";
+}
+
+TEST_F(BoardTaskDeliveryTest, RowsAreSortedByReadinessOnlyOnceAFinishHasRunAndThePocketStaysOnTop) {
+    MergeTable board(7, 9);
+    board.getCell({2, 3})->content = item("pastry", 3);
+    board.getCell({4, 3})->content = item("pastry", 4);
+    openBoard(board, 2);
+    EXPECT_EQ(panelOrder(),
+              (std::vector<std::string>{"PendingContent", "task.main.0.0", "task.main.7.0", "task.main.15.0"}))
+        << "the ready task keeps its place before any finish";
+    complete("task.main.7.0");
+    EXPECT_EQ(panelOrder(),
+              (std::vector<std::string>{"PendingContent", "task.main.7.1", "task.main.0.0", "task.main.15.0"}))
+        << "after the first finish the ready task leads, below the pocket";
+    EXPECT_TRUE(scene->mergeAnimation->pendingContent->isShown());
 }
 
 TEST_F(BoardTaskDeliveryTest, ARefusedTapTakesNothingAndKeepsScrolling) {

@@ -4,6 +4,7 @@
 
 #include "board_screen/scene/merge_info_texts.h"
 #include "board_screen/scene/merge_level_scene.h"
+#include "game/scripted_monetization.h"
 #include "platform/engine/game_object.h"
 #include "support/engine_fixture.h"
 
@@ -59,6 +60,27 @@ TEST_F(MergeInfoPanelViewTest, ASpeedUpPriceOfAHundredIsDrawnSmallerThanNinetyNi
     panel_.setNextSpeedUpFree(true);
     select(MergeItemInfo{}, TimeConstraintInfo{.timeTo = 5000, .speedUpPrice = 100});
     EXPECT_EQ(panel_.crystalsPrice->text(), "0");
+}
+
+TEST_F(MergeInfoPanelViewTest, AProductionTimerCountsDownAndOffersAVideoOnlyWithVideoItemsAndAReadyVideo) {
+    test::ScriptedMonetization videos;
+    const TimeConstraintInfo withVideo{.timeTo = 65000, .speedUpPrice = 8, .speedUpVideoAmount = 2};
+    select(MergeItemInfo{}, withVideo);
+    EXPECT_EQ(panel_.layout(), MergeInfoActions::ActionsLayout::SpeedUpCrystalsRewarded);
+    EXPECT_TRUE(shown(panel_.buttonSpeedUpRewardedVideo));
+    EXPECT_TRUE(shown(panel_.buttonSpeedUpCrystals));
+    ASSERT_TRUE(panel_.bubbleTimer->gameObject().activeSelf());
+    EXPECT_EQ(panel_.bubbleTimer->endTime().asBackendTime(), 65000);
+
+    videos.videoReady = false;
+    select(MergeItemInfo{}, withVideo);
+    EXPECT_EQ(panel_.layout(), MergeInfoActions::ActionsLayout::SpeedUpCrystalsTimer);
+    EXPECT_FALSE(shown(panel_.buttonSpeedUpRewardedVideo));
+    EXPECT_TRUE(panel_.bubbleTimer->gameObject().activeSelf()) << "the countdown shows without a video";
+
+    select(MergeItemInfo{.sellPrice = 5});
+    EXPECT_FALSE(panel_.bubbleTimer->gameObject().activeSelf()) << "no countdown without a timer";
+    EXPECT_FALSE(panel_.bubbleTimer->isSet());
 }
 
 TEST_F(MergeInfoPanelViewTest, AnUnblockCostsFortyFiveAndASaleShowsItsCoins) {

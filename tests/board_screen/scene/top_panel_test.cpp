@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board_screen/item_info/button_store.h"
 #include "board_screen/scene/top_panel_layout.h"
 #include "economy/currency_views/currency_counters.h"
 #include "economy/level_screens/experience_auto_update.h"
@@ -102,6 +103,18 @@ TEST_F(TopPanelTest, EachButtonOpensItsScreenAndCrystalsAndShopTheSameStore) {
     panel_->_crystals.button()->onClick();
     panel_->shopButton->onClick();
     EXPECT_EQ(opened_, (std::vector<std::string>{"tasks", "energy", "experience", "store", "store"}));
+}
+
+TEST_F(TopPanelTest, TheShopButtonCarriesTheNewDealsMarkThatItsFirstTapTakesAway) {
+    auto* store = panel_->shopButton->gameObject().getComponent<ButtonStore>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->button.get(), panel_->shopButton.get());
+    ASSERT_NE(store->attentionIcon.get(), nullptr);
+    EXPECT_FALSE(store->attentionIcon->activeSelf()) << "no daily deals, no new day";
+    store->showAttentionIcon();
+    panel_->shopButton->onClick();
+    EXPECT_FALSE(store->attentionIcon->activeSelf());
+    EXPECT_EQ(opened_, (std::vector<std::string>{"store"})) << "the tap still opens the store";
 }
 
 TEST_F(TopPanelTest, CoinsCrystalsAndExperienceAreTheEconomysCounters) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/game/merge_game_services.h"
 #include "economy/level_screens/experience_pop_up.h"
 #include "economy/level_screens/experience_upgrade_pop_up.h"
 #include "economy/levels/experience_manager.h"
@@ -15,6 +16,29 @@ namespace bw {
 namespace {
 
 class PlainPopUp : public PopUp {};
+
+// Records which items' info pop-ups are asked for.
+class InfoRequests final : public IMergeGameServices {
+public:
+    InfoRequests() { MergeGameServices::install(this); }
+    ~InfoRequests() override { MergeGameServices::install(nullptr); }
+    InfoRequests(const InfoRequests&) = delete;
+    InfoRequests& operator=(const InfoRequests&) = delete;
+
+    bool useEnergy(std::int32_t, const std::optional<InGameEventInfo>&) override { return true; }
+    void startNotEnoughEnergyRoute(const std::optional<InGameEventInfo>&) override {}
+    void addKnownItems(const std::vector<MergeItemPtr>&) override {}
+    void startMergeInfoPopUpRoute(const MergeItemPtr& item, const std::optional<InGameEventInfo>& event) override {
+        requested.push_back(item->serializeId() + (event ? " in " + event->id : ""));
+    }
+    void reloadGame() override {}
+    void logMergeItem(const MergeItem&, const std::optional<InGameEventInfo>&) override {}
+    void logProduceItem(const MergeItem&) override {}
+    void logOpenItemInfo(const MergeItem&, const std::optional<InGameEventInfo>&) override {}
+    IScenePrizeDestinations* activeScenePrizeDestinations() override { return nullptr; }
+
+    std::vector<std::string> requested;
+};
 
 std::vector<std::string> shownItems(const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers) {
     std::vector<std::string> items;
@@ -75,6 +99,24 @@ TEST_F(LevelScreensTest, ThePlayerLevelPopUpShowsProgressAndTheRewardsOfTheLevel
     EXPECT_EQ(shownItems(popUp->prizeViewers), (std::vector<std::string>{"chest-crystals:0"}));
     EXPECT_FALSE(popUp->finalLevelText->gameObject().activeSelf());
     screenshot("experience_pop_up_level_3.png");
+}
+
+TEST_F(LevelScreensTest, ARewardsInfoButtonAsksForTheItemsInfoPopUp) {
+    setExperience(3, 12);
+    open();
+    ExperiencePopUp* popUp = openPlayerLevel();
+    ASSERT_NE(popUp, nullptr);
+    MergeItemPrizeViewer& reward = *popUp->prizeViewers.front();
+    ASSERT_NE(reward.infoButton.get(), nullptr);
+    EXPECT_TRUE(reward.infoButton->gameObject().activeSelf());
+    InfoRequests services;
+    reward.infoButton->onClick();
+    EXPECT_EQ(services.requested, (std::vector<std::string>{"chest-crystals:0"})) << "an info button passes no event";
+
+    reward.init(MergeItemQuantity("no-such-item:0", 1));
+    EXPECT_FALSE(reward.infoButton->gameObject().activeSelf()) << "no info for an item the catalogue lacks";
+    reward.onInfoClick();
+    EXPECT_EQ(services.requested.size(), 1u);
 }
 
 TEST_F(LevelScreensTest, ThePlayerLevelPopUpSaysThisLevelWhenALevelUpIsPossible) {

@@ -29,6 +29,9 @@ public:
     void logMergeItem(const MergeItem& item, const std::optional<InGameEventInfo>&) override {
         journal_.push_back("services.logMerge " + item.serializeId());
     }
+    void logOpenItemInfo(const MergeItem& item, const std::optional<InGameEventInfo>&) override {
+        journal_.push_back("services.logOpenItemInfo " + item.serializeId());
+    }
     void logProduceItem(const MergeItem& item) override {
         journal_.push_back("services.logProduce " + item.serializeId());
     }

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# A level-up reached on the town, headless against the local game server: a player at level 1 with 9 XP plays
+# the town's first story task (5 XP), the level-up pop-up (level 2) opens once the task's routes are done, and a
+# tap on it claims the rewards. The server's record then holds level 2 and the two gift chests at the end of the
+# main board's pending content. Screenshots go to $BW_SHOT_DIR when it is set.
+# Usage: town_level_up_check.sh <bellwick> <bellwick-server> <data folder>
+set -euo pipefail
+game=$1
+server=$2
+data=$3
+
+work=$(mktemp -d)
+shots=${BW_SHOT_DIR:-$work/shots}
+mkdir -p "$shots"
+port_file="$work/port"
+server_pid=
+start_server() {
+  rm -f "$port_file"
+  "$server" --port 0 --port-file "$port_file" --db "$work/server.db" >>"$work/server.log" 2>&1 &
+  server_pid=$!
+  for _ in $(seq 200); do [ -s "$port_file" ] && break; sleep 0.05; done
+  [ -s "$port_file" ] || { echo "the local game server did not start"; cat "$work/server.log"; exit 1; }
+}
+stop_server() {
+  kill "$server_pid" 2>/dev/null || true
+  wait "$server_pid" 2>/dev/null || true
+}
+trap 'stop_server; rm -rf "$work"' EXIT
+
+play() {
+  "$game" --headless --frames "$2" --size 540x960 --data-root "$data" --data-dir "$work/player" \
+    --server-url "http://127.0.0.1:$(cat "$port_file")" --input-script "$1" >"$3" 2>&1 || {
+    echo "the game failed"
+    cat "$3"
+    exit 1
+  }
+}
+expect() {
+  grep -q "$2" "$1" || { echo "missing in $1: $2"; grep -Ev "ALSA|Remote config|Load Result|Loading Scene" "$1" | tail -40; exit 1; }
+}
+# record <python body>: runs the body with `players` (id -> parsed record) over the server's records.
+record() {
+  python3 - "$work/server.db" "$1" <<'PY'
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+players = {pid: json.loads(text) for pid, text in db.execute("SELECT id, record FROM players")}
+exec(sys.argv[2])
+for pid, player in players.items():
+    db.execute("UPDATE players SET record = ? WHERE id = ?", (json.dumps(player), pid))
+db.commit()
+PY
+}
+
+# A first launch makes the player; then the record is set to a player past the board lessons, on level 1 with
+# 9 XP and the coins of the first story task.
+start_server
+printf '200 quit\n' >"$work/first.txt"
+play "$work/first.txt" 220 "$work/first.log"
+stop_server
+# The device keeps only its identity, so that nothing it queued is laid over the record set here.
+python3 - "$work/player/preferences.db" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("DELETE FROM preferences WHERE key NOT IN ('bellwick.UID5', 'bellwick.local-player.migrated')")
+db.commit()
+PY
+record '
+for player in players.values():
+    player["coreData"]["coins"] = 200
+    merge = player["mergeData"]
+    merge["experienceInfo"] = {"level": 1, "experience": 9}
+    merge["tutorialStatuses"] = {"finishedTutorials": ["Welcome-Dialog", "How-To-Merge", "Generators-Usage",
+        "First-Board-Task-Completed", "Second-Board-Task-Completed", "First-Map-Task-Completed"]}
+'
+
+# The town: Tasks, Do on task 1, the dialogue tapped through, a garden chosen; the level-up pop-up follows, and
+# its Claim button is tapped twice.
+start_server
+cat >"$work/town.txt" <<SCRIPT
+290 screenshot $shots/01_town_level_1.png
+300 tap 940 1750
+470 screenshot $shots/02_task_pop_up.png
+480 tap 860 523
+1050 tap 540 1500
+1150 tap 540 1500
+1250 tap 540 1500
+1350 tap 540 1500
+1500 tap 540 1740
+1650 tap 950 1380
+2600 screenshot $shots/03_level_up_pop_up.png
+2600 ui-tree $work/level_up_tree.txt
+2620 tap 540 1300
+2624 tap 540 1300
+2660 screenshot $shots/04_rewards_flying.png
+3000 screenshot $shots/05_after_the_claim.png
+3000 ui-tree $work/after_tree.txt
+4000 quit
+SCRIPT
+play "$work/town.txt" 4020 "$work/town.log"
+expect "$work/town.log" 'Finish Task world.1-Plant the front garden'
+expect "$work/town.log" 'Task done=True'
+stop_server
+cp "$work"/*.log "$shots"/
+expect "$work/level_up_tree.txt" '"path":"ExperienceUpgradePopUp/PopUpHolder/Background/Content/LevelBadge/Level".*"text":"2"'
+if grep -q '"path":"ExperienceUpgradePopUp' "$work/after_tree.txt"; then
+  echo "the level-up pop-up is still open or opened again after the claim"
+  exit 1
+fi
+
+# Two taps level up once: level 2 with the 4 XP over the 10 of level 1 (5 XP from the task), and the level's two
+# gift chests at the end of the main board's pending content.
+state=$(python3 - "$work/server.db" <<'PY'
+import json, sqlite3, sys
+for (text,) in sqlite3.connect(sys.argv[1]).execute("SELECT record FROM players"):
+    merge = json.loads(text)["mergeData"]
+    experience = merge.get("experienceInfo", {})
+    main = next((table.get("table", {}) for table in merge.get("mergeTables", []) if table.get("id") == "main"), {})
+    pending = [entry.get("item") for entry in main.get("pendingContent", [])]
+    print(experience.get("level"), experience.get("experience"), " ".join(str(item) for item in pending))
+PY
+)
+echo "the server's record: $state"
+read -r level experience pending <<<"$state"
+[ "$level" = 2 ] && [ "$experience" = 4 ] || { echo "the level-up did not reach the server: $state"; exit 1; }
+case "$pending" in
+  *"tools-gift-chest:0 pastry-gift-chest:0") ;;
+  *) echo "the level's rewards do not end the main board's pending content: $pending"; exit 1 ;;
+esac
