@@ -6,7 +6,7 @@
 #include "board/tables/task_manager_main_tasks_accessor.h"
 #include "content/tasks/fixture_board_task.h"
 #include "content/tasks/world_task_controller.h"
-#include "game/scripted_monetization.h"
+#include "support/board/scripted_monetization.h"
 #include "support/board/board_game_fixture.h"
 
 namespace bw {

@@ -4,7 +4,7 @@
 
 #include "board_screen/scene/merge_info_texts.h"
 #include "board_screen/scene/merge_level_scene.h"
-#include "game/scripted_monetization.h"
+#include "support/board/scripted_monetization.h"
 #include "platform/engine/game_object.h"
 #include "support/engine_fixture.h"
 

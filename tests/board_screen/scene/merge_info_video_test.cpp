@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "board_screen/live_board_scene.h"
-#include "game/scripted_monetization.h"
+#include "support/board/scripted_monetization.h"
 
 namespace bw {
 namespace {
