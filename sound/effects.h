@@ -16,5 +16,9 @@ Samples swapSwoosh();
 Samples buttonTick();
 Samples taskStartChime();
 Samples levelStartJingle(double seconds);
+// The prize wheel: the pointer's wooden tick, the stop on a sector, the prize's fanfare.
+Samples wheelTick();
+Samples wheelStop();
+Samples dailyPrizeFanfare();
 
 }  // namespace bw::sound
