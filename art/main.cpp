@@ -12,6 +12,7 @@
 #include "overlay_art.h"
 #include "panel_art.h"
 #include "reward_art.h"
+#include "sale_art.h"
 #include "story_art.h"
 
 namespace {
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
         bw::art::AtlasSheet achievements("achievement_icons", kCellSize, 4);
         bw::art::addAchievementIcons(achievements, kCellSize);
         achievements.write(out);
+        bw::art::AtlasSheet salePictures("sale_pictures", kCellSize, 4);
+        bw::art::addSalePictures(salePictures, kCellSize);
+        salePictures.write(out);
         bw::art::AtlasSheet portraits("portraits", 2 * kCellSize, 3);
         bw::art::addPortraits(portraits, 2 * kCellSize);
         bw::art::addTaskPortraits(portraits, 2 * kCellSize);

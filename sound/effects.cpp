@@ -208,6 +208,29 @@ Samples stateChangeShimmer() {
         shimmer.release = 0.2;
         addTone(out, 0.25 + 0.035 * i, shimmer);
     }
+Samples wheelTick() {
+    Samples out = silence(0.05);
+    Tone knock;
+    knock.frequency = 950.0;
+    knock.seconds = 0.05;
+    knock.attack = 0.0005;
+    knock.decay = 0.008;
+    knock.partials = {{1.0, 1.0f}, {2.7, 0.4f}};
+    addTone(out, 0.0, knock);
+    return normalised(std::move(out));
+}
+
+Samples wheelStop() {
+    Samples out = silence(0.5);
+    addTone(out, 0.0, bell(84, 0.45, 0.2, 0.8f));
+    addTone(out, 0.08, bell(91, 0.4, 0.25));
+    return normalised(std::move(out));
+}
+
+Samples dailyPrizeFanfare() {
+    Samples out = silence(1.1);
+    const int notes[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) addTone(out, 0.12 * i, bell(notes[i], 0.7, 0.3, i == 3 ? 1.0f : 0.7f));
     return normalised(std::move(out));
 }
 

@@ -21,5 +21,9 @@ Samples phraseChangeBlip();
 Samples newTaskDing();
 Samples decorChoiceSparkle();
 Samples stateChangeShimmer();
+// The prize wheel: the pointer's wooden tick, the stop on a sector, the prize's fanfare.
+Samples wheelTick();
+Samples wheelStop();
+Samples dailyPrizeFanfare();
 
 }  // namespace bw::sound

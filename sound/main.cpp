@@ -36,6 +36,9 @@ const std::map<std::string_view, std::function<Samples()>>& generators() {
         {sounds::kLevelStart, [] { return bw::sound::levelStartJingle(sounds::kLevelStartSeconds); }},
         {sounds::kBoardMusic, bw::sound::boardLoop},
         {sounds::kTownMusic, bw::sound::townLoop},
+        {sounds::kWheelTick, bw::sound::wheelTick},
+        {sounds::kWheelStop, bw::sound::wheelStop},
+        {sounds::kDailyPrize, bw::sound::dailyPrizeFanfare},
     };
     return table;
 }

@@ -9,6 +9,7 @@
 #include "economy/gifts/modifications_reward_pop_up.h"
 #include "economy/gifts/open_gift_pop_up.h"
 #include "economy/rewards/rewarded_video_pop_up.h"
+#include "economy/sale_screens/sales_game_test.h"
 #include "economy/store/game_store_pop_up.h"
 #include "first_scene_watch.h"
 #include "frame_loop.h"
@@ -20,6 +21,8 @@
 #include "options.h"
 #include "platform/audio/mixer_output.h"
 #include "platform/debug_gui/fps_display.h"
+#include "platform/debug_gui/game_test_widget.h"
+#include "platform/devices/fake_store.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/headless_driver.h"
@@ -27,6 +30,7 @@
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
 #include "server/api/api_v2.h"
+#include "shell/config/game_features.h"
 #include "shell/entry/launcher.h"
 #include "shell/loading_scene/load_game_services.h"
 #include "shell/loading_scene/loading_scene.h"
@@ -120,6 +124,10 @@ int main(int argc, char** argv) {
     Settings::load(
         {application.dataPath() / Settings::kFileName, application.persistentDataPath() / Settings::kFileName});
     if (options.serverUrl) Settings::set("server.url", *options.serverUrl);
+#if BW_DEV_BUILD
+    bw::GameFeatures::applyDevelopmentSettings();
+    bw::devices::FakeStore::applyDevelopmentSettings();
+#endif
     using bw::engine::Preferences;
     Preferences::setCurrent(Preferences::openFile(application.persistentDataPath() / Preferences::kFileName));
 
@@ -141,6 +149,8 @@ int main(int argc, char** argv) {
         for (const auto& slot : missing) Log::error("[Bellwick] Not installed: " + slot);
         if (!missing.empty()) return 1;
         bw::engine::GameObject::create("FPSDisplay")->addComponent<bw::debug_gui::FPSDisplay>();
+        bw::debug_gui::showGameTestWidget(
+            std::make_shared<bw::SalesGameTest>([] { bw::ChooseLevelScene::openScene({}); }));
     }
     std::optional<bw::app::InputScript> script;
     if ((options.inputScript || options.uiTree) && !application.isDevelopmentBuild()) {

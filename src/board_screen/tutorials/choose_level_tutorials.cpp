@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "board_screen/tutorials/daily_bonus_tutorial.h"
 #include "board_screen/tutorials/friends_tutorial.h"
 
 namespace bw {
 
 std::vector<ChooseTutorialRunner>& ChooseLevelTutorials::tutorials() {
-    static std::vector<ChooseTutorialRunner> runners{FriendsTutorial::onBeforeLevel()};
+    static std::vector<ChooseTutorialRunner> runners{DailyBonusTutorial::onBeforeLevel(),
+                                                     FriendsTutorial::onBeforeLevel()};
     return runners;
 }
 

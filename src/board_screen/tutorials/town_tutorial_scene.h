@@ -22,6 +22,10 @@ public:
     // None when the scene has no friends button.
     virtual engine::GameObject* friendsButton() = 0;
     virtual SignalVoid* friendsButtonClick() = 0;
+    // None when the scene has no such button.
+    virtual engine::GameObject* wheelButton() { return nullptr; }
+    virtual SignalVoid* wheelButtonClick() { return nullptr; }
+    virtual engine::GameObject* playButton() { return nullptr; }
 };
 
 // What the town tutorials read outside the town scene; the start-up installs the game's.

@@ -23,6 +23,9 @@ constexpr std::array kTable{
     Entry{kLevelStart, "MergeLevelScene.Sound_LevelStart"},
     Entry{kBoardMusic, "MergeLevelScene.Sound_BackgroundLevel"},
     Entry{kTownMusic, "ChooseLevelScene.Sound_Background"},
+    Entry{kWheelTick, "Wheel.spinnerSound"},
+    Entry{kWheelStop, "Wheel.categorySelectSound"},
+    Entry{kDailyPrize, "DailyBonusPopUp.soundOnPrize"},
 };
 
 }  // namespace

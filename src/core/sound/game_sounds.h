@@ -23,6 +23,9 @@ inline constexpr std::string_view kFootstep = "town/footstep";
 inline constexpr std::string_view kLevelStart = "jingles/level_start";
 inline constexpr std::string_view kBoardMusic = "music/board";
 inline constexpr std::string_view kTownMusic = "music/town";
+inline constexpr std::string_view kWheelTick = "ui/wheel_tick";
+inline constexpr std::string_view kWheelStop = "ui/wheel_stop";
+inline constexpr std::string_view kDailyPrize = "jingles/daily_prize";
 
 // The level-start jingle's length: the board's music starts at 0.7 of it.
 inline constexpr double kLevelStartSeconds = 1.4;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "economy/wallet/boosters_balance_reader.h"
+
 namespace bw {
 
 namespace {
@@ -41,8 +43,10 @@ std::optional<DailyBonusGift> dailyBonusSectorGift(std::int32_t sector, std::int
         case 0:
             gift.crystals = kCrystals * m;
             return DailyBonusGift::create(gift, DailyBonusGiftType::Crystals);
+        // The item catalogue has no booster pieces: the two booster sectors give the boosters their icons show.
         case 1:
-            return DailyBonusGift::create(items({"split-booster"}, m), DailyBonusGiftType::BoosterSplitPiece);
+            BoostersBalanceReader::setBoosterQuantity(gift, Booster::Breakdown, m);
+            return DailyBonusGift::create(gift, DailyBonusGiftType::BoosterSplitPiece);
         case 2:
         case 6:
             return DailyBonusGift::create(gift, DailyBonusGiftType::Coins, kCoins * m);
@@ -52,8 +56,8 @@ std::optional<DailyBonusGift> dailyBonusSectorGift(std::int32_t sector, std::int
             gift.energy = kEnergy * m;
             return DailyBonusGift::create(gift, DailyBonusGiftType::Energy);
         case 5:
-            return DailyBonusGift::create(items({"supercharger-booster"}, m),
-                                          DailyBonusGiftType::BoosterSuperchargerPiece);
+            BoostersBalanceReader::setBoosterQuantity(gift, Booster::Supercharger, m);
+            return DailyBonusGift::create(gift, DailyBonusGiftType::BoosterSuperchargerPiece);
         case 7:
             gift = items({"chest-levelup", "chest-energy"}, m);
             gift.crystals = kCrystals * m;

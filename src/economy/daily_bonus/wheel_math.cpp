@@ -60,4 +60,9 @@ float pointerKick(float p, float speed, std::int32_t step) {
     return p + speed * k * (1.0f - std::min(reach * reach, 0.95f));
 }
 
+float tickVolume(float speed) {
+    if (!(speed > 0.0f)) return 0.0f;
+    return std::min(2.0f * speed / kMaxSpeed, 1.0f);
+}
+
 }  // namespace bw::wheel_math

@@ -30,6 +30,8 @@ float signedAngle(render::Vec2 a, render::Vec2 b);
 float spinTurn(float r0, float target, std::int32_t direction);
 // Seconds of a turn: |turn| x 5 / 1200.
 float spinDuration(float turn);
+// The pointer tick's loudness at a speed in degrees per second: min(2 x speed / 500, 1), 0 for no speed.
+float tickVolume(float speed);
 // Where the pointer flicks to for a sector step at the given speed.
 float pointerKick(float pointerRotation, float speed, std::int32_t step);
 

@@ -2,6 +2,7 @@
 
 #include "core/translation/translation.h"
 #include "economy/sale_screens/sale_screen_widgets.h"
+#include "economy/sale_screens/sale_sprites.h"
 #include "economy/sales/sale_manager.h"
 #include "platform/engine/scene_manager.h"
 #include "shell/loading_scene/plain_widgets.h"
@@ -23,6 +24,23 @@ constexpr float kSlotSpacing = 170.0f;
 
 const render::Color kNewYearBackground = render::Color::fromBytes(214, 228, 250);
 
+// A booster (its icon and "x" count) or the unlimited-energy time beside its picture.
+PopUpPurchaseItem& buildItemSlot(engine::GameObject& slot) {
+    auto* item = slot.addComponent<PopUpPurchaseItem>();
+    item->isNewDesign = true;
+    engine::GameObject& booster = placeObject("Booster", slot, 0.0f, 0.0f);
+    item->iconSprite = &sale_widgets::addPicture(booster, "Icon", -70.0f, 0.0f, 120, "");
+    sale_widgets::addText(booster, "Times", 40.0f, 0.0f, 40, 70, 44).setText("x");
+    item->boostersQuantity = &sale_widgets::addText(booster, "Quantity", 110.0f, 0.0f, 120, 70, 44);
+    engine::GameObject& energy = placeObject("Energy", slot, 0.0f, 0.0f);
+    item->livesSprite = &sale_widgets::addPicture(energy, "Icon", -70.0f, 0.0f, 120, sale_sprites::kUnlimitedEnergy);
+    item->livesQuantity = &sale_widgets::addText(energy, "Quantity", 90.0f, 0.0f, 180, 70, 44);
+    item->purchaseModeStateLayout = &sale_widgets::addStates(
+        slot, {{std::string(stateName(PopUpPurchaseItem::PurchaseModeState::Booster)), {&booster}},
+               {std::string(stateName(PopUpPurchaseItem::PurchaseModeState::Energy)), {&energy}}});
+    return *item;
+}
+
 SaleItemsView& buildItemsView(engine::GameObject& parent, float x) {
     engine::GameObject& object = placeObject("Items", parent, x, kItemsY);
     addBlock(object, 440, 620, render::Color::white(), 2);
@@ -30,11 +48,7 @@ SaleItemsView& buildItemsView(engine::GameObject& parent, float x) {
     std::vector<engine::GameObject*> places;
     for (int i = 0; i < kSlots; ++i) {
         engine::GameObject& slot = placeObject("Item" + std::to_string(i), object, 0.0f, 0.0f);
-        auto* item = slot.addComponent<PopUpPurchaseItem>();
-        item->iconSprite = &sale_widgets::addPicture(slot, "Icon", -70.0f, 0.0f, 120, "");
-        item->quantity = &sale_widgets::addText(slot, "Quantity", 90.0f, 0.0f, 180, 70, 44);
-        item->livesQuantity = item->quantity;
-        view->purchaseItems.emplace_back(item);
+        view->purchaseItems.emplace_back(&buildItemSlot(slot));
         places.push_back(&slot);
     }
     auto* states = object.addComponent<StateLayout>();

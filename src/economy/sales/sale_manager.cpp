@@ -9,9 +9,13 @@
 #include "core/ticker/each_second.h"
 #include "economy/common/player_record_access.h"
 #include "economy/offers/offer_store.h"
+#include "economy/sales/decor_sale_offers.h"
+#include "economy/sales/energy_sale_offers.h"
+#include "economy/sales/payer_offer_sales.h"
 #include "economy/sales/sale_services.h"
 #include "economy/sales/starter_pack_offers.h"
 #include "platform/engine/log.h"
+#include "platform/engine/settings.h"
 #include "server/holders/api.h"
 #include "server/holders/local_api.h"
 #include "shell/config/game_features.h"
@@ -46,7 +50,29 @@ SaleManager::SaleManager() {
         {std::string(SuperStarterPackSaleInfo::kSaleId), createNewSale<SuperStarterPackSaleInfo>()},
         {std::string(UltimateValueDealInfo::kSaleId), createNewSale<UltimateValueDealInfo>()},
     };
+#if BW_DEV_BUILD
+    if (registersDormantOffers()) {
+        engine::Log::log("[SaleManager] The dormant offers are registered too (dev.sales.dormantOffers)");
+        salesToRegister_.insert(
+            salesToRegister_.end(),
+            {
+                {std::string(FlashEnergySaleInfo::kSaleId), createNewSale<FlashEnergySaleInfo>()},
+                {std::string(SuperEnergySaleInfo::kSaleId), createNewSale<SuperEnergySaleInfo>()},
+                {std::string(PetLoverSaleOrchidInfo::kSaleId), createNewSale<PetLoverSaleOrchidInfo>()},
+                {std::string(PetLoverSaleDogInfo::kSaleId), createNewSale<PetLoverSaleDogInfo>()},
+                {std::string(InteriorDecoratorSaleInfo::kSaleId), createNewSale<InteriorDecoratorSaleInfo>()},
+                {std::string(ContextualSaleInfo::kSaleId), createNewSale<ContextualSaleInfo>()},
+                {std::string(TravelEventParisSaleInfo::kSaleId), createNewSale<TravelEventParisSaleInfo>()},
+            });
+    }
+#endif
 }
+
+#if BW_DEV_BUILD
+bool SaleManager::registersDormantOffers() {
+    return engine::Settings::get("dev.sales.dormantOffers").value_or("") == "on";
+}
+#endif
 
 bool SaleManager::isFeatureEnabled() {
     return GameFeatures::salesFeature();

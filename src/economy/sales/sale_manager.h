@@ -90,6 +90,11 @@ public:
     const std::vector<BackendTime>& lastSaleEnd() const { return lastSaleEnd_; }
     bool isRestoreDone() const { return restoreDone_; }
     static bool isFeatureEnabled();
+#if BW_DEV_BUILD
+    // Development runs with the setting "dev.sales.dormantOffers = on" register the offers this build leaves
+    // out (the energy, decoration, contextual and travel-event offers) after the starter-pack family.
+    static bool registersDormantOffers();
+#endif
 
 private:
     void registerSales();

@@ -8,6 +8,7 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/scheduler.h"
 #include "platform/engine/log.h"
+#include "platform/engine/settings.h"
 #include "platform/engine/text_resources.h"
 #include "platform/json/parser.h"
 
@@ -96,6 +97,25 @@ void FakeStore::setPolicy(Policy policy, std::int32_t frames) {
 
 FakeStore::Policy FakeStore::policy() {
     return state().policy;
+}
+
+std::optional<FakeStore::Policy> FakeStore::policyNamed(std::string_view name) {
+    if (name == "succeed") return Policy::Succeed;
+    if (name == "fail") return Policy::Fail;
+    if (name == "cancel") return Policy::Cancel;
+    return std::nullopt;
+}
+
+void FakeStore::applyDevelopmentSettings() {
+    const std::optional<std::string> name = engine::Settings::get("dev.store.policy");
+    if (!name) return;
+    const std::optional<Policy> named = policyNamed(*name);
+    if (!named) {
+        engine::Log::error(fmt::format("[FakeStore] No store policy \"{}\" (dev.store.policy)", *name));
+        return;
+    }
+    setPolicy(*named, state().frames);
+    engine::Log::log(fmt::format("[FakeStore] Purchases answer \"{}\" (dev.store.policy)", *name));
 }
 
 void FakeStore::purchase(std::string_view id, std::function<void(bool success)> onEnd) {

@@ -35,6 +35,11 @@ public:
 
     static void setPolicy(Policy policy, std::int32_t frames = 1);
     static Policy policy();
+    // "succeed", "fail" or "cancel"; none for any other text.
+    static std::optional<Policy> policyNamed(std::string_view name);
+    // Development runs: the policy named by the setting "dev.store.policy", when there is one (a name it does
+    // not know is logged and changes nothing).
+    static void applyDevelopmentSettings();
 
     // Starts a purchase; `onEnd` gets the outcome once, `frames` frames later. A product the store lacks, or a
     // purchase while another runs, answers false on the next frame. Nothing is answered when the engine stops.

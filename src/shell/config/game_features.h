@@ -50,6 +50,13 @@ public:
     static bool zendeskFeature() { return current().zendeskFeature; }
     static bool weekendTournamentFeature() { return current().weekendTournamentFeature; }
 
+#if BW_DEV_BUILD
+    // Development builds: the switches named in the setting "dev.features" (comma-separated field names of
+    // FeatureSwitches, e.g. "dailyBonusFeature, achievementsFeature") are on from now; an unknown name is logged.
+    // Without the setting the build's own switches hold again.
+    static void applyDevelopmentSettings();
+#endif
+
 private:
     static const FeatureSwitches& current();
 };

@@ -33,7 +33,14 @@ void GlobalIconStorage::registerTemplates(engine::ObjectTemplates& templates) {
         storage->avatars = {"avatars/avatar_1", "avatars/avatar_2", "avatars/avatar_3"};
         storage->energyIcons.textures = {{"small-energy", "panel_icons/energy"},
                                          {"unlimited-energy", "items/energy/4"}};
-        storage->saleButtons.templates = {{"StarterPack", "SaleIcon.StarterPack"}};
+        storage->saleButtons.templates = {{"StarterPack", "SaleIcon.StarterPack"},
+                                          {"EnergySaleIcon", "SaleIcon.EnergySale"},
+                                          {"SuperEnergySaleIcon", "SaleIcon.SuperEnergySale"},
+                                          {"PetLoverSaleOrchidIcon", "SaleIcon.PetLoverSaleOrchid"},
+                                          {"PetLoverSaleDogIcon", "SaleIcon.PetLoverSaleDog"},
+                                          {"InteriorDecoratorSaleIcon", "SaleIcon.InteriorDecoratorSale"},
+                                          {"ContextualSaleIcon", "SaleIcon.ContextualSale"},
+                                          {"TravelEventParisSaleIcon", "SaleIcon.TravelEventParisSale"}};
     });
 }
 

@@ -261,6 +261,7 @@ void provideDailyRewards(TownSceneComponents& town) {
         auto* chooseLevel = dynamic_cast<ChooseLevelScene*>(&scene);
         return chooseLevel ? chooseLevel->wheelButton.get() : nullptr;
     };
+    DailyBonusTown::current().finishTutorial = [] { TutorialManager::Instance().dailyBonus.markAsFinished(); };
     DecorDailyBonusTown::current().isTownScene = isTown;
     MultipleRewardedVideoRoute::isTownScene() = isTown;
     AchievementServices::current().visitedFriendOf = [](GameScene& scene) -> std::optional<std::string> {

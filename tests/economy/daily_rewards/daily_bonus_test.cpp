@@ -9,12 +9,15 @@
 #include "economy/daily_bonus/screens/daily_bonus_pop_up.h"
 #include "economy/daily_bonus/screens/daily_bonus_route.h"
 #include "economy/daily_bonus/screens/wheel.h"
+#include "economy/wallet/boosters_balance_reader.h"
 #include "economy/wallet/coins_manager.h"
 #include "economy/wallet/crystals_manager.h"
 #include "economy/wallet/currency_actions.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/random.h"
 #include "platform/ui/label.h"
+#include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/state_layout.h"
@@ -23,6 +26,48 @@ namespace bw {
 namespace {
 
 constexpr std::int64_t kDay = 86'400'000;
+
+// Records the scene's flights; a reverse flight lands when the test says so.
+class RecordingFlights final : public ISceneFlyAnimationViewer {
+public:
+    async::Task<> startAnimation(std::int32_t amount, IConsumablePrizeDestination&,
+                                 SceneAnimationViewerParams args) override {
+        forward.push_back(amount);
+        if (args.onAnimationFinished) args.onAnimationFinished();
+        return async::Task<>::completed();
+    }
+    async::Task<> startReverseAnimation(std::int32_t amount, IConsumablePrizeDestination& destination,
+                                        SceneAnimationViewerParams args) override {
+        reverse.push_back(amount);
+        reverseTarget = &destination;
+        landing = std::move(args.onAnimationFinished);
+        return async::Task<>::completed();
+    }
+    void setParentDepth(int depth) override { parentDepth = depth; }
+    void startItemsAnimation(const std::vector<std::string>& sprites, ItemsFlyViewerParams params) override {
+        itemSprites = sprites;
+        items = std::move(params);
+    }
+    void land() {
+        if (CallbackVoid done = std::exchange(landing, nullptr)) done();
+    }
+
+    std::vector<std::int32_t> forward;
+    std::vector<std::int32_t> reverse;
+    IConsumablePrizeDestination* reverseTarget = nullptr;
+    CallbackVoid landing;
+    int parentDepth = 0;
+    std::vector<std::string> itemSprites;
+    ItemsFlyViewerParams items;
+};
+
+// A seed of the engine's draws whose next wheel draw is `sector`.
+std::uint32_t seedDrawing(std::int32_t sector) {
+    for (std::uint32_t seed = 1;; ++seed) {
+        engine::Random random(seed);
+        if (DailyBonusManager::getDailyBonusSector(random) == sector) return seed;
+    }
+}
 
 class DailyBonusTest : public test::DailyRewardsFixture {
 protected:
@@ -107,14 +152,15 @@ TEST_F(DailyBonusTest, SectorPrizesTripleInCrystalsModeAndCoinSectorsGiveCoins) 
         DailyBonusGiftType type;
         std::int32_t crystals, energy, coins;
         std::vector<std::string> items;
+        std::int32_t breakdowns = 0, superchargers = 0;
     };
     const std::vector<Case> rows = {
         {0, DailyBonusGiftType::Crystals, 25, 0, 0, {}},
-        {1, DailyBonusGiftType::BoosterSplitPiece, 0, 0, 0, {"split-booster:0"}},
+        {1, DailyBonusGiftType::BoosterSplitPiece, 0, 0, 0, {}, 1, 0},
         {2, DailyBonusGiftType::Coins, 0, 0, 100, {}},
         {3, DailyBonusGiftType::SmallChest, 0, 0, 0, {"chest-levelup:0"}},
         {4, DailyBonusGiftType::Energy, 0, 50, 0, {}},
-        {5, DailyBonusGiftType::BoosterSuperchargerPiece, 0, 0, 0, {"supercharger-booster:0"}},
+        {5, DailyBonusGiftType::BoosterSuperchargerPiece, 0, 0, 0, {}, 0, 1},
         {6, DailyBonusGiftType::Coins, 0, 0, 100, {}},
         {7, DailyBonusGiftType::Jackpot, 25, 0, 0, {"chest-levelup:0", "chest-energy:0"}},
     };
@@ -127,6 +173,9 @@ TEST_F(DailyBonusTest, SectorPrizesTripleInCrystalsModeAndCoinSectorsGiveCoins) 
             EXPECT_EQ(prize->gift.crystals, row.crystals * m);
             EXPECT_EQ(prize->gift.energy, row.energy * m);
             EXPECT_EQ(prize->coins, row.coins * m);
+            EXPECT_EQ(BoostersBalanceReader::getBoosterQuantity(prize->gift, Booster::Breakdown), row.breakdowns * m);
+            EXPECT_EQ(BoostersBalanceReader::getBoosterQuantity(prize->gift, Booster::Supercharger),
+                      row.superchargers * m);
             ASSERT_EQ(prize->gift.mergeItems.size(), row.items.size());
             for (std::size_t i = 0; i < row.items.size(); ++i) {
                 EXPECT_EQ(prize->gift.mergeItems[i].mergeItemSerializationId, row.items[i]);
@@ -228,6 +277,52 @@ TEST_F(DailyBonusTest, ACrystalSpinChargesThenQueuesItsTripledPrizeBeforeTheWhee
     ASSERT_TRUE(spinToPrize(held));
     ASSERT_TRUE(screenshotWhenShown(prize.type == DailyBonusGiftType::Jackpot ? "daily_bonus_prize_jackpot"
                                                                               : "daily_bonus_prize_simple"));
+}
+
+TEST_F(DailyBonusTest, ACrystalSpinsPriceFliesToTheButtonBeforeTheWheelTurnsAndItemPrizesFlyToTheBoard) {
+    RecordingFlights flights;
+    engine::GameObject& target = *engine::GameObject::create("ItemTarget", &town->gameObject());
+    target.transform().setLocalPosition({0.0f, -800.0f, 0.0f});
+    town->flights = &flights;
+    town->itemTarget = &target.transform();
+    videos.ready = false;
+    spin();
+    CrystalsManager::Instance().cheatAddCrystals(50);
+    loop.engine.random().setSeed(seedDrawing(3));  // a small chest
+    start();
+    DailyBonusPopUp* popUp = waitForWheel();
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_EQ(popUp->sector(), 3);
+    engine::GameObject* counter = popUp->crystalsFlyDestination._destination->parent();
+    EXPECT_FALSE(counter->activeSelf()) << "the crystal counter shows only while the price flies";
+    popUp->buyForCrystalsBtn->onClick();
+    loop.step(2);
+    EXPECT_EQ(crystals(), 40);
+    EXPECT_EQ(rewardsQueued(), 2u) << "charge and prize are stored before the price flies";
+    EXPECT_EQ(flights.reverse, std::vector<std::int32_t>{10});
+    EXPECT_EQ(flights.reverseTarget, &popUp->crystalsFlyDestination);
+    EXPECT_EQ(flights.parentDepth, popUp->myDepth() + 1);
+    EXPECT_TRUE(counter->activeSelf());
+    EXPECT_EQ(popUp->popUpZoneStateLayout->activeState(), std::string("Start")) << "the wheel waits for the price";
+    flights.land();
+    loop.step(2);
+    EXPECT_FALSE(counter->activeSelf());
+    EXPECT_EQ(popUp->popUpZoneStateLayout->activeState(), std::string("OnlyWheel"));
+    EXPECT_EQ(rewardsQueued(), 2u) << "the spin's start queues nothing more";
+
+    const engine::Ref<DailyBonusPopUp> held(popUp);
+    ASSERT_TRUE(spinToPrize(held));
+    popUp->startButton->onClick();
+    loop.step(2);
+    EXPECT_TRUE(flights.forward.empty()) << "a chest is no consumable";
+    ASSERT_EQ(flights.itemSprites, std::vector<std::string>{"items/chest-levelup/0"});
+    ASSERT_EQ(flights.items.originPosition.size(), 1u);
+    EXPECT_EQ(flights.items.destinationPosition, target.transform().position());
+    EXPECT_EQ(flights.items.size, 200);
+    EXPECT_FLOAT_EQ(flights.items.startScale, 0.7f);
+    EXPECT_FLOAT_EQ(flights.items.endScale, 0.3f);
+    town->flights = nullptr;
+    town->itemTarget = nullptr;
 }
 
 TEST_F(DailyBonusTest, AShortCrystalBalanceOrAFailedVideoGivesNothingAndOffersTheSpinAgain) {

@@ -4,6 +4,8 @@
 
 #include "economy/daily_bonus/screens/wheel.h"
 #include "economy/daily_bonus/wheel_math.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/recording_output.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/sprite.h"
@@ -157,6 +159,43 @@ TEST_F(WheelTest, AHandTurnedWheelKeepsItsDirectionForTheSpin) {
     EXPECT_EQ(wheel->wheelDirection(), 1);
     wheel->startWheelAnimation();
     EXPECT_GT(wheel->spinTarget(), 1800.0f) << "forwards, five turns and up to one more";
+}
+
+TEST(WheelMathTest, TheTickGrowsLouderWithSpeedUpToFull) {
+    struct Case {
+        float speed;
+        float volume;
+    };
+    for (const Case row : {Case{0.0f, 0.0f}, Case{-30.0f, 0.0f}, Case{50.0f, 0.2f}, Case{125.0f, 0.5f},
+                           Case{250.0f, 1.0f}, Case{500.0f, 1.0f}}) {
+        EXPECT_FLOAT_EQ(tickVolume(row.speed), row.volume) << row.speed;
+    }
+}
+
+TEST_F(WheelTest, TicksPlayOnTheWheelsOwnVoiceAtTheLoudnessOfTheSpin) {
+    auto owned = std::make_unique<audio::RecordingOutput>();
+    audio::RecordingOutput* output = owned.get();
+    audio::AudioOutput::setCurrent(std::move(owned));
+    wheel->spinnerSound = audio::clipNamed("ui/wheel_tick");
+    wheel->tickSource = wheel->gameObject().addComponent<audio::AudioSource>();
+    loop.step();
+    wheel->startWheelAnimation();
+    std::vector<float> volumes;
+    for (int frame = 0; frame < 600 && ends == 0; ++frame) {
+        const std::size_t before = output->oneShots().size() + output->events().size();
+        loop.step();
+        if (output->oneShots().size() + output->events().size() != before)
+            volumes.push_back(output->volumeOf(wheel->tickSource->voice()));
+    }
+    ASSERT_FALSE(volumes.empty()) << "the pointer ticks as sectors pass";
+    EXPECT_TRUE(output->oneShots().empty()) << "not through the shared effects player";
+    for (const float volume : volumes) {
+        EXPECT_GT(volume, 0.0f);
+        EXPECT_LE(volume, 1.0f);
+    }
+    EXPECT_FLOAT_EQ(volumes.front(), 1.0f) << "a fast disc ticks at full loudness";
+    EXPECT_LT(volumes.back(), 1.0f) << "a slowing disc ticks softer";
+    audio::AudioOutput::setCurrent(nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "economy/sale_screens/decor_sale_pop_ups.h"
 #include "economy/sale_screens/energy_sale_pop_up.h"
 #include "economy/sale_screens/holiday_sale_pop_up.h"
+#include "economy/sale_screens/sale_sprites.h"
 #include "economy/sale_screens/sales_route.h"
 #include "economy/sale_screens/starter_pack_pop_up.h"
 #include "economy/sale_screens/starter_pack_route.h"
@@ -233,6 +234,14 @@ TEST_F(OfferRoutesTest, TheHolidayOfferClosesAtItsEndAndCallsBack) {
     EXPECT_EQ(popUp->referal, RefererCategory::HolidaySale);
     ASSERT_EQ(popUp->itemsViews.size(), 2u);
     EXPECT_EQ(popUp->itemsViews[0]->purchaseCountStateLayout->activeState(), "Two") << "the booster and the time";
+    const std::vector<engine::Ref<PopUpPurchaseItem>>& slots = popUp->itemsViews[0]->purchaseItems;
+    ASSERT_GE(slots.size(), 2u);
+    EXPECT_EQ(slots[0]->purchaseModeStateLayout->activeState(), "Booster");
+    EXPECT_EQ(slots[0]->boostersQuantity->text(), "2");
+    EXPECT_EQ(slots[1]->purchaseModeStateLayout->activeState(), "Energy");
+    EXPECT_EQ(slots[1]->livesQuantity->text(), "1h");
+    EXPECT_EQ(slots[1]->getIconSprite()->spriteName(), sale_sprites::kUnlimitedEnergy);
+    EXPECT_TRUE(slots[1]->livesSprite->gameObject().activeInHierarchy()) << "the picture shows";
     screenshot("holiday_sale_pop_up.png");
     EXPECT_EQ(calls, 0);
     const engine::Ref<HolidaySalePopUp> held(popUp);  // the pop-up may be gone once it has closed

@@ -5,11 +5,15 @@
 #include "economy/sale_screens/energy_sale_pop_up.h"
 #include "economy/sale_screens/sale_icon_templates.h"
 #include "economy/sale_screens/starter_pack_pop_up.h"
+#include "economy/sales/decor_sale_offers.h"
+#include "economy/sales/energy_sale_offers.h"
+#include "economy/sales/payer_offer_sales.h"
 #include "economy/sales/starter_pack_offers.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "sale_screens/sale_screens_fixture.h"
 #include "shell/loading_scene/plain_widgets.h"
+#include "shell/resources/global_icon_storage.h"
 #include "shell/widgets/candy_label.h"
 
 namespace bw {
@@ -96,6 +100,36 @@ TEST_F(SaleIconTest, TheEventIconStaysPastItsCountdownUntilTheEventEndsAndFollow
     ASSERT_TRUE(services.eventFinished);
     services.eventFinished({"TravelEventParisSale"});
     EXPECT_FALSE(icon->gameObject().activeSelf());
+}
+
+TEST_F(SaleIconTest, EveryRegistrableOfferHasAnIconTemplateAndTheTravelIconFollowsItsEvent) {
+    GlobalIconStorage::registerTemplates(loop.engine.templates());
+    auto storageObject = loop.engine.templates().instantiate(GlobalIconStorage::kTemplate, &town->gameObject());
+    ASSERT_TRUE(storageObject && storageObject->root);
+    auto* storage = storageObject->root->getComponent<GlobalIconStorage>();
+    ASSERT_NE(storage, nullptr);
+    const std::vector<std::shared_ptr<ISaleInfo>> offers = {
+        std::make_shared<NewStarterPackSaleInfo>(), std::make_shared<SuperStarterPackSaleInfo>(),
+        std::make_shared<UltimateValueDealInfo>(),  std::make_shared<FlashEnergySaleInfo>(),
+        std::make_shared<SuperEnergySaleInfo>(),    std::make_shared<PetLoverSaleOrchidInfo>(),
+        std::make_shared<PetLoverSaleDogInfo>(),    std::make_shared<InteriorDecoratorSaleInfo>(),
+        std::make_shared<ContextualSaleInfo>(),     std::make_shared<TravelEventParisSaleInfo>()};
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer->getSaleId());
+        const std::optional<std::string> name =
+            storage->saleButtons.getExtensionTemplateObject(offer->getSaleButtonTemplateId());
+        ASSERT_TRUE(name);
+        auto made = loop.engine.templates().instantiate(*name, &town->gameObject());
+        ASSERT_TRUE(made && made->root);
+        SaleIcon* icon = made->root->getComponent<SaleIcon>();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_NE(icon->timerScript.get(), nullptr);
+        auto* eventIcon = dynamic_cast<EventSaleIcon*>(icon);
+        EXPECT_EQ(eventIcon != nullptr, offer->getSaleId() == "TravelEventParisSale");
+        if (eventIcon) {
+            EXPECT_NE(eventIcon->context.get(), nullptr);
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "economy/sales/payer_offer_sales.h"
 #include "economy/sales/starter_pack_offers.h"
 #include "fixtures/sales_fixture.h"
+#include "platform/engine/settings.h"
 
 namespace bw {
 namespace {
@@ -319,6 +320,33 @@ TEST_F(SaleEngineTest, AnOfferIsFoundByTypeAndTheLastEndIsTheLatestStoredOne) {
     EXPECT_EQ(engine().timeOfTheLastSaleEnd(std::nullopt), pack->endTime);
     EXPECT_EQ(engine().timeOfTheLastSaleEnd("NewStarterPack"), BackendTime::Unknown());
 }
+
+#if BW_DEV_BUILD
+TEST_F(SaleEngineTest, ADevelopmentSettingRegistersTheDormantOffersAfterTheStarterFamily) {
+    const auto registeredIds = [this] {
+        Ids ids;
+        for (const auto& [id, factory] : engine().getAvailableSales()) ids.push_back(id);
+        return ids;
+    };
+    struct SettingOff {
+        ~SettingOff() { engine::Settings::set("dev.sales.dormantOffers", "off"); }
+    } off;
+    startEngine();
+    EXPECT_EQ(registeredIds(), (Ids{"NewStarterPack", "SuperStarterPack", "UltimateValueDeal"}));
+
+    engine::Settings::set("dev.sales.dormantOffers", "on");
+    restartEngine();
+    EXPECT_EQ(registeredIds(), (Ids{"NewStarterPack", "SuperStarterPack", "UltimateValueDeal", "FlashEnergySale",
+                                    "SuperEnergySaleInfo", "PetLoverSaleOrchid", "PetLoverSaleDog",
+                                    "InteriorDecoratorSale", "ContextualSale", "TravelEventParisSale"}));
+    EXPECT_TRUE(log.contains("dev.sales.dormantOffers"));
+    EXPECT_TRUE(engine().getSaleInfoById("ContextualSale"));
+
+    engine::Settings::set("dev.sales.dormantOffers", "off");
+    restartEngine();
+    EXPECT_EQ(registeredIds().size(), 3u);
+}
+#endif
 
 }  // namespace
 }  // namespace bw

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/settings.h"
 #include "shell/config/game_features.h"
 
 namespace bw {
@@ -38,6 +39,24 @@ TEST(GameFeaturesTest, OverridesHoldWhileTheyLiveAndRestoreInTurn) {
         EXPECT_TRUE(GameFeatures::friendFeature());
     }
     EXPECT_FALSE(GameFeatures::friendFeature());
+}
+
+TEST(GameFeaturesTest, TheDevelopmentSettingTurnsNamedSwitchesOnUntilItIsGone) {
+    engine::Settings::set("dev.features", " dailyBonusFeature,achievementsFeature , noSuchFeature,");
+    GameFeatures::applyDevelopmentSettings();
+    EXPECT_TRUE(GameFeatures::dailyBonusFeature());
+    EXPECT_TRUE(GameFeatures::achievementsFeature());
+    EXPECT_TRUE(GameFeatures::salesFeature());
+    EXPECT_FALSE(GameFeatures::multipleRewardedVideoFeature());
+    {
+        FeatureSwitches none;
+        ScopedFeatureSwitches scoped(none);
+        EXPECT_FALSE(GameFeatures::dailyBonusFeature()) << "a test's override comes first";
+    }
+    engine::Settings::clear();
+    GameFeatures::applyDevelopmentSettings();
+    EXPECT_FALSE(GameFeatures::dailyBonusFeature());
+    EXPECT_FALSE(GameFeatures::achievementsFeature());
 }
 #endif
 

@@ -4,13 +4,18 @@
 #include <string>
 
 #include "core/resources/sprite_names.h"
+#include "core/sound/game_sounds.h"
 #include "core/sound/sound_manager.h"
 #include "core/translation/translation.h"
+#include "economy/currency_views/currency_counters.h"
 #include "economy/daily_bonus/daily_bonus_manager.h"
+#include "economy/daily_bonus/screens/daily_bonus_route.h"
 #include "economy/daily_bonus/screens/daily_bonus_sprites.h"
 #include "economy/daily_bonus/screens/wheel.h"
 #include "economy/daily_bonus/wheel_math.h"
+#include "economy/wallet/boosters_balance_reader.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/box_collider.h"
@@ -44,6 +49,10 @@ constexpr float kButtonsY = -600.0f;
 constexpr float kRibbonY = -380.0f;
 constexpr float kPrizeY = 120.0f;
 constexpr float kRewardDelay = 1.0f;
+constexpr const char* kCrystalPieceTemplate = "TopPanel.Piece.Crystals";
+constexpr int kItemFlightSize = 200;
+constexpr float kItemFlightStartScale = 0.7f;
+constexpr float kItemFlightEndScale = 0.3f;
 constexpr render::Color kWhite = render::Color::fromBytes(255, 255, 255);
 constexpr render::Color kInk = render::Color::fromBytes(70, 50, 36);
 
@@ -113,7 +122,26 @@ void buildWheel(DailyBonusPopUp& popUp, engine::GameObject& zone) {
         face->setSprite(daily_bonus_sprites::kHub);
     }
     wheel->spinnerButton = &hub;
+    wheel->spinnerSound = game_sounds::clip(game_sounds::kWheelTick);
+    wheel->categorySelectSound = game_sounds::clip(game_sounds::kWheelStop);
+    wheel->tickSource = object.addComponent<audio::AudioSource>();
     popUp.wheel = wheel;
+    popUp.soundOnPrize = game_sounds::clip(game_sounds::kDailyPrize);
+}
+
+// The player's crystals above the buttons; the flight of a crystal spin's price leaves from it.
+void buildCrystalsCounter(DailyBonusPopUp& popUp, engine::GameObject& content) {
+    engine::GameObject& plate = placeObject("CrystalsCounter", content, 0.0f, kButtonsY + 115.0f);
+    addBlock(plate, 260, 80, render::Color::fromBytes(246, 232, 206), 5);
+    engine::GameObject& icon = placeObject("Icon", plate, -90.0f, 0.0f);
+    addBlock(icon, 70, 70, kWhite, 6).setSprite(sprite_names::kPanelCrystals);
+    ui::Label& count = addLabel(placeObject("Count", plate, 40.0f, 0.0f), "", 44, kInk, 6);
+    count.setSize(170, 60);
+    auto* counter = plate.addComponent<CrystalsQuantityAutoUpdate>();
+    counter->crystalsLabel = &count;
+    counter->pieceTemplate = kCrystalPieceTemplate;
+    popUp.crystalsFlyDestination._destination = &icon;
+    popUp.crystalsFlyDestination._autoUpdate = counter;
 }
 
 void buildDailyBonusPopUp(engine::GameObject& root) {
@@ -145,7 +173,7 @@ void buildDailyBonusPopUp(engine::GameObject& root) {
     popUp->buyForCrystalsBtn = &addPopUpButton(buttons, "BuyForCrystals", 0.0f, 0.0f, "");
     popUp->buyForCrystalsBtn->buttonStyle = CandyButton::Style::CrystalsOnly;
     popUp->buyForCrystalsBtn->hasRightIcon = true;
-    popUp->buyForCrystalsBtn->rightIconPlace = &sprite(popUp->buyForCrystalsBtn->gameObject(), "Crystal", -90.0f, 0.0f,
+    popUp->buyForCrystalsBtn->rightIconPlace = &sprite(popUp->buyForCrystalsBtn->gameObject(), "Crystal", -130.0f, 0.0f,
                                                        80, 80, sprite_names::kPanelCrystals, 6);
     popUp->gainBonusLayout = &layout(
         buttons, {variant(stateName(DailyBonusMode::Simple), {&popUp->startButton->gameObject()}),
@@ -153,6 +181,7 @@ void buildDailyBonusPopUp(engine::GameObject& root) {
                   variant(stateName(DailyBonusMode::RewardedVideoNoFill), {&popUp->getNoVideoBtn->gameObject()}),
                   variant(stateName(DailyBonusMode::NotAvailable), {}),
                   variant(stateName(DailyBonusMode::Crystals), {&popUp->buyForCrystalsBtn->gameObject()})});
+    buildCrystalsCounter(*popUp, content);
     popUp->popUpZoneStateLayout = &layout(content, {variant(stateName(ZoneState::Start), {&wheelZone, &buttons}),
                                                     variant(stateName(ZoneState::OnlyWheel), {&wheelZone}),
                                                     variant(stateName(ZoneState::Prize), {&prizeZone, &buttons})});
@@ -240,6 +269,9 @@ void DailyBonusPopUp::init(const Params& params) {
     }
     signalOnHide().addListener(onSelf(&DailyBonusPopUp::releaseCounters));
     if (StateLayout* zone = popUpZoneStateLayout.get()) zone->setState(ZoneState::Start);
+    if (engine::GameObject* icon = crystalsFlyDestination._destination.get()) {
+        if (engine::GameObject* plate = icon->parent()) plate->setActive(false);
+    }
     applyMode();
 }
 
@@ -308,10 +340,15 @@ void DailyBonusPopUp::onStartClick(DailyBonusPurchaseType /*purchaseType*/) {
     }
     Wheel* spinning = wheel.get();
     if (!spinning) return;
+    if (const auto& finishTutorial = DailyBonusTown::current().finishTutorial) finishTutorial();
     spinning->skipClick = false;
     spinning->startWheelAnimation();
-    if (!spinning->wheelStarted() || isRewardQueued_ || !dailyBonusGift_) return;
-    // The spin counts now: a spin cut short still holds its prize. The counters wait for the flight.
+    // The spin counts now: a spin cut short still holds its prize.
+    if (spinning->wheelStarted()) queueReward();
+}
+
+void DailyBonusPopUp::queueReward() {
+    if (isRewardQueued_ || !dailyBonusGift_) return;
     if (auto* destinations = dynamic_cast<IScenePrizeDestinations*>(parentScene())) {
         if (ITopPanelPrizeDestinations* panel = destinations->topPanelPrizeDestinations()) {
             panel->blockAutoUpdate();
@@ -319,6 +356,30 @@ void DailyBonusPopUp::onStartClick(DailyBonusPurchaseType /*purchaseType*/) {
         }
     }
     isRewardQueued_ = DailyBonusManager::Instance().giveDailyBonusReward(*dailyBonusGift_);
+}
+
+void DailyBonusPopUp::flyPrice(std::int32_t price, CallbackVoid landed) {
+    auto* destinations = dynamic_cast<IScenePrizeDestinations*>(GameScene::activeScene());
+    ISceneFlyAnimationViewer* viewer = destinations ? destinations->flyAnimationViewer() : nullptr;
+    engine::GameObject* counter = crystalsFlyDestination._destination.get();
+    const CandyButton* start = buyForCrystalsBtn.get();
+    if (!viewer || !counter || !start) {
+        if (landed) landed();
+        return;
+    }
+    if (engine::GameObject* plate = counter->parent()) plate->setActive(true);
+    viewer->setParentDepth(myDepth() + 1);
+    SceneAnimationViewerParams args;
+    args.originPosition = start->transform().position();
+    args.onAnimationFinished = [self = engine::Ref<DailyBonusPopUp>(this), landed = std::move(landed)] {
+        if (DailyBonusPopUp* popUp = self.get()) {
+            if (engine::GameObject* icon = popUp->crystalsFlyDestination._destination.get()) {
+                if (engine::GameObject* plate = icon->parent()) plate->setActive(false);
+            }
+        }
+        if (landed) landed();
+    };
+    async::fireAndForget(viewer->startReverseAnimation(price, crystalsFlyDestination, std::move(args)));
 }
 
 void DailyBonusPopUp::releaseCounters() {
@@ -368,6 +429,9 @@ void DailyBonusPopUp::onWheelEnd() {
     const auto itemAmount = [&prize] {
         return prize.gift.mergeItems.empty() ? 0 : prize.gift.mergeItems.front().amount;
     };
+    const auto boosterAmount = [&prize](Booster booster) {
+        return BoostersBalanceReader::getBoosterQuantity(prize.gift, booster);
+    };
     if (prize.type == DailyBonusGiftType::Jackpot) {
         if (holder) holder->setState(PrizeState::JackPot);
         if (jackpotList.size() >= 3) {
@@ -383,7 +447,7 @@ void DailyBonusPopUp::onWheelEnd() {
                 displayAndSetRewards(mainPrize, Icon::Crystals, prize.gift.crystals);
                 break;
             case DailyBonusGiftType::BoosterSplitPiece:
-                displayAndSetRewards(mainPrize, Icon::BoosterBreakdown, itemAmount());
+                displayAndSetRewards(mainPrize, Icon::BoosterBreakdown, boosterAmount(Booster::Breakdown));
                 break;
             case DailyBonusGiftType::Coins:
                 displayAndSetRewards(mainPrize, Icon::Coins, prize.coins);
@@ -395,12 +459,13 @@ void DailyBonusPopUp::onWheelEnd() {
                 displayAndSetRewards(mainPrize, Icon::Energy, prize.gift.energy);
                 break;
             case DailyBonusGiftType::BoosterSuperchargerPiece:
-                displayAndSetRewards(mainPrize, Icon::SkipTime, itemAmount());
+                displayAndSetRewards(mainPrize, Icon::SkipTime, boosterAmount(Booster::Supercharger));
                 break;
             default:
                 break;
         }
     }
+    SoundManager::playEffect(soundOnPrize);
 }
 
 void DailyBonusPopUp::displayAndSetRewards(DailyBonusPrize& view, Icon icon, std::int32_t quantity) {
@@ -434,17 +499,35 @@ void DailyBonusPopUp::flyPrizes() {
     auto* destinations = dynamic_cast<IScenePrizeDestinations*>(parentScene());
     ITopPanelPrizeDestinations* panel = destinations ? destinations->topPanelPrizeDestinations() : nullptr;
     ISceneFlyAnimationViewer* viewer = destinations ? destinations->flyAnimationViewer() : nullptr;
-    if (!panel || !viewer) return;
+    if (!viewer) return;
+    std::vector<std::string> itemSprites;
+    ItemsFlyViewerParams items;
     for (const DailyBonusPrize* prize : prizes_) {
-        IConsumablePrizeDestination* target = nullptr;
-        if (prize->type == Icon::Coins) target = panel->coins();
-        if (prize->type == Icon::Crystals) target = panel->crystals();
-        if (prize->type == Icon::Energy) target = panel->energy();
-        if (!target || !prize->root || prize->amount <= 0) continue;
-        SceneAnimationViewerParams args;
-        args.originPosition = prize->root->transform().position();
-        async::fireAndForget(viewer->startAnimation(prize->amount, *target, std::move(args)));
+        if (!prize->root || prize->amount <= 0) continue;
+        const bool consumable =
+            prize->type == Icon::Coins || prize->type == Icon::Crystals || prize->type == Icon::Energy;
+        if (consumable) {
+            IConsumablePrizeDestination* target = nullptr;
+            if (panel && prize->type == Icon::Coins) target = panel->coins();
+            if (panel && prize->type == Icon::Crystals) target = panel->crystals();
+            if (panel && prize->type == Icon::Energy) target = panel->energy();
+            if (!target) continue;
+            SceneAnimationViewerParams args;
+            args.originPosition = prize->root->transform().position();
+            async::fireAndForget(viewer->startAnimation(prize->amount, *target, std::move(args)));
+            continue;
+        }
+        const ui::Sprite* icon = prize->icon.get();
+        itemSprites.emplace_back(icon ? icon->spriteName() : std::string());
+        items.originPosition.push_back(icon ? icon->transform().position() : prize->root->transform().position());
     }
+    engine::Transform* destination = destinations->prizePlayLevelDestination();
+    if (itemSprites.empty() || !destination) return;
+    items.destinationPosition = destination->position();
+    items.size = kItemFlightSize;
+    items.startScale = kItemFlightStartScale;
+    items.endScale = kItemFlightEndScale;
+    viewer->startItemsAnimation(itemSprites, std::move(items));
 }
 
 }  // namespace bw

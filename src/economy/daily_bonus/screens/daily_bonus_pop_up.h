@@ -7,7 +7,9 @@
 
 #include "core/callbacks/signals.h"
 #include "economy/daily_bonus/daily_bonus_gift.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/engine/ref.h"
+#include "shell/fly/consumable_prize_destination.h"
 #include "shell/popups/pop_up.h"
 
 namespace bw {
@@ -72,6 +74,11 @@ public:
     void onSpinnerClick();
     // Starts the paid or free spin; once started, queues its reward. Again once started: the reward's click.
     void onStartClick(DailyBonusPurchaseType purchaseType);
+    // Counts the spin and queues its prize, once; the top panel's counters wait for the prizes' flight.
+    void queueReward();
+    // Flies the price from the pop-up's crystal counter to the start button; `landed` runs when the last piece
+    // arrived, at once when the scene has no flights.
+    void flyPrice(std::int32_t price, CallbackVoid landed);
     void onWatchVideoClick();
     void onCrystalsClick();
     void onGetRewardClick();
@@ -102,6 +109,9 @@ public:
     engine::Ref<ui::Sprite> spinSpritePlacement;
     engine::Ref<ui::Sprite> ribbonSpritePlacement;
     engine::Ref<UTweenManager> tween;
+    audio::AudioClipPtr soundOnPrize;
+    // The player's crystals, shown while a crystal spin's price flies.
+    ConsumablePrizeDestination crystalsFlyDestination;
     DailyBonusPrize mainPrize;
     std::vector<DailyBonusPrize> jackpotList;
 

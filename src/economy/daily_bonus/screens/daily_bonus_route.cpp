@@ -145,7 +145,11 @@ void DailyBonusRoute::processTransaction(DailyBonusPopUp& popUp, std::int32_t pr
         endOrContinueRoute();
         return;
     }
-    popUp.onStartClick(DailyBonusPurchaseType::Crystals);
+    // The charge and the prize are stored together before anything moves; the spin starts as the price landed.
+    popUp.queueReward();
+    popUp.flyPrice(price, [held = engine::Ref<DailyBonusPopUp>(&popUp)] {
+        if (DailyBonusPopUp* shown = held.get()) shown->onStartClick(DailyBonusPurchaseType::Crystals);
+    });
 }
 
 void DailyBonusRoute::endOrContinueRoute() {

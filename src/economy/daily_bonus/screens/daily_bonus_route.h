@@ -17,6 +17,8 @@ struct MiniRouteParams;
 struct DailyBonusTown {
     // The town scene's wheel button; none for other scenes.
     std::function<GGButton*(GameScene& scene)> wheelButton;
+    // Marks the wheel's town lesson finished, as a spin starts.
+    std::function<void()> finishTutorial;
 
     static DailyBonusTown& current();
 };

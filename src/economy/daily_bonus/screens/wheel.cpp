@@ -215,8 +215,16 @@ void Wheel::trackFrame(float dt) {
                          UTweenAction::RotateTo(0.05f, wheel_math::pointerKick(pointerRotation, _wheel_speed, step)))
                          ->then(UTweenAction::RotateTo(0.3f, 0.0f)));
     }
-    // The tick's loudness follows the speed (min(2 x speed / 500, 1)): a still disc ticks silently.
-    if (_wheel_speed > 0.0f) SoundManager::playEffect(spinnerSound);
+    // The tick's loudness follows the speed: a still disc ticks silently.
+    const float volume = wheel_math::tickVolume(_wheel_speed);
+    if (volume <= 0.0f || !spinnerSound) return;
+    audio::AudioSource* source = tickSource.get();
+    if (!source) {
+        SoundManager::playEffect(spinnerSound);
+    } else if (SoundManager::isSoundOn()) {
+        source->setVolume(volume);
+        source->playOneShot(*spinnerSound);
+    }
 }
 
 }  // namespace bw

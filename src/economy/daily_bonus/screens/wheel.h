@@ -5,6 +5,7 @@
 
 #include "core/callbacks/signals.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/render/geometry.h"
@@ -32,6 +33,8 @@ public:
     engine::Ref<GGButton> spinnerButton;
     audio::AudioClipPtr spinnerSound;
     audio::AudioClipPtr categorySelectSound;
+    // Plays the ticks at the loudness of the disc's speed; without it they play at full volume.
+    engine::Ref<audio::AudioSource> tickSource;
 
     SignalVoid& signalOnSkipFirstClick() { return signalOnSkipFirstClick_; }
     SignalVoid& signalOnWheelEnd() { return signalOnWheelEnd_; }
