@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Bubbles and collected consumables on the main board, headless against the local game server: a level-5 player
 # past the board lessons (not the first map task, so the game opens on the board) whose current board task asks for
-# a level-3 tool, on a stored board with two level-2
-# tools, four consumables and free cells, nine merges since the last bubble. The merge that makes the tool:3 places
-# a bubble of the tool chain, stored on the server; collecting the coins, crystals, energy and experience items
-# raises those values in the server's record by their amounts; in a later session, once its minute has passed, the
-# bubble bursts into its replacement and the burst is stored.
+# a level-3 tool, on a stored board with two level-2 tools, four consumables and free cells, nine merges since the
+# last bubble. The merge that makes the tool:3 places a bubble of the tool chain, stored on the server; collecting
+# the coins, crystals, energy and experience items raises those values in the server's record by their amounts; in a
+# later session, once its minute has passed, the bubble bursts into its replacement and the burst is stored.
 # Screenshots go to $BW_SHOT_DIR when it is set; the work folder stays when $BW_KEEP_WORK is set.
 # Usage: board_bubble_and_collection_check.sh <bellwick> <bellwick-server> <data folder>
 set -euo pipefail
