@@ -6,7 +6,10 @@
 #include "economy/levels/experience_manager.h"
 #include "economy/wallet/coins_manager.h"
 #include "economy/wallet/crystals_manager.h"
+#include "platform/async/fire_and_forget.h"
 #include "platform/engine/log.h"
+#include "shell/fly/scene_fly_animation_viewer.h"
+#include "shell/scenes/i_scene_prize_destinations.h"
 
 namespace bw {
 
@@ -15,6 +18,11 @@ namespace {
 IMergePiggyBank*& installedPiggyBank() {
     static IMergePiggyBank* piggyBank = nullptr;
     return piggyBank;
+}
+
+IMergePiggyBankButton*& installedPiggyBankButton() {
+    static IMergePiggyBankButton* button = nullptr;
+    return button;
 }
 
 const char* nameOf(MergeConsumableType type) {
@@ -49,6 +57,18 @@ void MergePiggyBank::install(IMergePiggyBank* piggyBank) {
     installedPiggyBank() = piggyBank;
 }
 
+IMergePiggyBankButton* MergePiggyBankButton::current() {
+    return installedPiggyBankButton();
+}
+
+void MergePiggyBankButton::install(IMergePiggyBankButton* button) {
+    installedPiggyBankButton() = button;
+}
+
+void MergePiggyBankButton::uninstall(IMergePiggyBankButton* button) {
+    if (installedPiggyBankButton() == button) installedPiggyBankButton() = nullptr;
+}
+
 RefererCategory MainTableConsumablesActions::getReferer(MergeConsumableSource source) {
     switch (source) {
         case MergeConsumableSource::Sell:
@@ -65,24 +85,27 @@ RefererCategory MainTableConsumablesActions::getReferer(MergeConsumableSource so
 
 void MainTableConsumablesActions::collectConsumables(std::string_view productId, MergeConsumableType type,
                                                      MergeConsumableSource source, std::int32_t quantity,
-                                                     std::optional<engine::Vector3> /*consumableSource*/) {
-    // Flights to the top panel start from consumableSource once the board scene offers its destinations.
+                                                     std::optional<engine::Vector3> consumableSource) {
     const RefererCategory referer = getReferer(source);
     switch (type) {
         case MergeConsumableType::Experience:
             ExperienceManager::Instance().addExperience(quantity, referer, eventInfo_);
+            flyToTopPanel(&ITopPanelPrizeDestinations::experience, quantity, consumableSource);
             engine::Log::log(fmt::format("[MainTableConsumablesActions] collect experience {}", quantity));
             break;
         case MergeConsumableType::Coins:
             CoinsManager::Instance().addCoins(quantity, referer, eventInfo_, productId,
                                               PendingActionMode::SaveImmediately);
+            flyToTopPanel(&ITopPanelPrizeDestinations::coins, quantity, consumableSource);
             break;
         case MergeConsumableType::Energy:
             EnergyManager::Instance().addEnergy(quantity, referer, eventInfo_, productId);
+            flyToTopPanel(&ITopPanelPrizeDestinations::energy, quantity, consumableSource);
             break;
         case MergeConsumableType::Crystals:
             CrystalsManager::Instance().addCrystals(quantity, referer, eventInfo_, productId,
                                                     PendingActionMode::SaveImmediately);
+            flyToTopPanel(&ITopPanelPrizeDestinations::crystals, quantity, consumableSource);
             break;
         case MergeConsumableType::PiggyBank:
             if (IMergePiggyBank* piggyBank = MergePiggyBank::current()) {
@@ -91,12 +114,29 @@ void MainTableConsumablesActions::collectConsumables(std::string_view productId,
                 engine::Log::warning(
                     fmt::format("[MainTableConsumablesActions] no piggy bank for {} crystals", quantity));
             }
+            if (IMergePiggyBankButton* button = MergePiggyBankButton::current(); button && consumableSource) {
+                button->showPiggyCrystalsArriving(quantity, *consumableSource);
+            }
             break;
         case MergeConsumableType::SplitBooster:
         case MergeConsumableType::SuperchargerBooster:
         case MergeConsumableType::None:
             break;
     }
+}
+
+void MainTableConsumablesActions::flyToTopPanel(IConsumablePrizeDestination* (ITopPanelPrizeDestinations::*target)(),
+                                                std::int32_t quantity,
+                                                const std::optional<engine::Vector3>& consumableSource) const {
+    if (!consumableSource || prizeDestinations_ == nullptr) return;
+    ITopPanelPrizeDestinations* topPanel = prizeDestinations_->topPanelPrizeDestinations();
+    ISceneFlyAnimationViewer* viewer = prizeDestinations_->flyAnimationViewer();
+    IConsumablePrizeDestination* destination = topPanel ? (topPanel->*target)() : nullptr;
+    if (viewer == nullptr || destination == nullptr) return;
+    SceneAnimationViewerParams parameters;
+    parameters.originPosition = *consumableSource;
+    // Not awaited: the credit is already made.
+    async::fireAndForget(viewer->startAnimation(quantity, *destination, std::move(parameters)));
 }
 
 bool MainTableConsumablesActions::subtractConsumables(std::string_view productId, MergeConsumableType type,

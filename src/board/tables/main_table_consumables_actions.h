@@ -22,6 +22,27 @@ public:
     static void install(IMergePiggyBank* piggyBank);
 };
 
+// The board scene's piggy-bank button, which shows collected piggy-bank crystals arriving.
+class IMergePiggyBankButton {
+public:
+    virtual ~IMergePiggyBankButton() = default;
+    // `origin`: the world position the crystals fly from.
+    virtual void showPiggyCrystalsArriving(std::int32_t quantity, const engine::Vector3& origin) = 0;
+};
+
+class MergePiggyBankButton {
+public:
+    // None while no board scene shows the button.
+    static IMergePiggyBankButton* current();
+    // Not owned.
+    static void install(IMergePiggyBankButton* button);
+    // Only when `button` is the installed one.
+    static void uninstall(IMergePiggyBankButton* button);
+};
+
+class IConsumablePrizeDestination;
+class ITopPanelPrizeDestinations;
+
 // Credits what a board game collects to the player's experience, coins, energy, crystals and piggy bank,
 // tagged with the board's event; takes the coins of a sale and experience back. The credit never waits for a
 // flight.
@@ -42,6 +63,10 @@ public:
     static RefererCategory getReferer(MergeConsumableSource source);
 
 private:
+    // Flies the quantity from the start position to the top panel's counter, when the scene offers both.
+    void flyToTopPanel(IConsumablePrizeDestination* (ITopPanelPrizeDestinations::*target)(), std::int32_t quantity,
+                       const std::optional<engine::Vector3>& consumableSource) const;
+
     IScenePrizeDestinations* prizeDestinations_;
     std::optional<InGameEventInfo> eventInfo_;
 };

@@ -67,6 +67,7 @@ void MergeLevelScene::registerScene(engine::SceneManager& scenes, engine::Object
     registerTaskRowTemplate(templates);
     registerTopPanelTemplates(templates);
     registerToastTemplate(templates);
+    PiggyBankButtonAnimation::registerTemplates(templates);
     InventoryPopUp::registerScene(scenes);
     MergeInfoPopUp::registerScene(scenes);
     scenes.registerScene(kSceneName, [](engine::GameObject& root) { buildLayout(root); });
@@ -124,6 +125,7 @@ void MergeLevelScene::bindButtons() {
     if (backToMainSceneButton) backToMainSceneButton->signalOnClick().addListener([this] { openMainScene(); });
     const bool hasInventory = params_.mergeTableController && params_.mergeTableController->features().inventory;
     if (inventoryButton && !hasInventory) inventoryButton->gameObject().setActive(false);
+    if (piggyBankButtonAnimation) piggyBankButtonAnimation->hide();
     if (inventoryButton && inventoryButton->button) {
         inventoryButton->button->signalOnClick().addListener([self = engine::Ref<MergeLevelScene>(this)] {
             if (MergeLevelScene* scene = self.get()) scene->openInventoryPopUp();

@@ -8,6 +8,7 @@
 #include "board_screen/scene/board_touch_input.h"
 #include "board_screen/scene/button_with_tutorial.h"
 #include "board_screen/scene/merge_basic_animation.h"
+#include "board_screen/scene/piggy_bank_button_animation.h"
 #include "board_screen/scene/tasks_view.h"
 #include "board_screen/scene/top_panel.h"
 #include "core/callbacks/callback_types.h"
@@ -51,6 +52,8 @@ public:
     engine::Ref<TopPanel> topPanel;
     // The flights of prizes to the top panel's counters.
     engine::Ref<SceneFlyAnimationViewer> flyAnimation;
+    // Hidden until collected piggy-bank crystals arrive.
+    engine::Ref<PiggyBankButtonAnimation> piggyBankButtonAnimation;
     audio::AudioClipPtr Sound_LevelStart = game_sounds::clip(game_sounds::kLevelStart);
     audio::AudioClipPtr Sound_BackgroundLevel = game_sounds::clip(game_sounds::kBoardMusic);
 

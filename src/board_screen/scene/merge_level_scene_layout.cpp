@@ -31,6 +31,9 @@ constexpr int kInfoButtonSize = 56;
 constexpr float kInfoButtonX = kDuplicateX - kActionWidth / 2.0f - kInfoButtonSize / 2.0f - 8.0f;
 constexpr float kButtonRowY = -835.0f;
 constexpr int kButtonSize = 180;
+// Between the pocket and the town button; it slides up from below the screen.
+constexpr Vector2 kPiggyButtonAt{190.0f, kButtonRowY};
+constexpr Vector2 kPiggyButtonHiddenAt{190.0f, -1060.0f};
 constexpr float kTasksY = 735.0f;
 constexpr float kTopPanelY = 885.0f;
 constexpr float kToastY = 300.0f;
@@ -174,6 +177,8 @@ MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     engine::GameObject& flights = placeObject("FlyAnimations", root, 0.0f, 0.0f);
     scene->flyAnimation = flights.addComponent<SceneFlyAnimationViewer>(*flights.addComponent<UTweenManager>(),
                                                                         *flights.addComponent<ui::Panel>());
+    scene->piggyBankButtonAnimation =
+        &PiggyBankButtonAnimation::create(ui, kPiggyButtonHiddenAt, kPiggyButtonAt, scene->flyAnimation.get());
     view.pendingContent = &pending;
     view.buttonInventoryAnimations = shine;
 

@@ -1,10 +1,13 @@
 #include "tools/startup/game_board_services.h"
 
+#include "board/discovery/discoveries_manager.h"
 #include "board_screen/item_info/merge_info_pop_up_route.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/energy/energy_route.h"
 #include "platform/engine/log.h"
 #include "services/analytics/analytics_manager.h"
+#include "shell/scenes/game_scene.h"
+#include "shell/scenes/i_scene_prize_destinations.h"
 
 namespace bw {
 
@@ -21,7 +24,13 @@ void GameBoardServices::startNotEnoughEnergyRoute(const std::optional<InGameEven
     EnergyRoute::startNotEnoughEnergyRoute(eventInfo, [](bool) {});
 }
 
-void GameBoardServices::addKnownItems(const std::vector<MergeItemPtr>& /*items*/) {}
+void GameBoardServices::addKnownItems(const std::vector<MergeItemPtr>& items) {
+    if (DiscoveriesManager::hasInstance()) DiscoveriesManager::Instance().addKnownItems(items);
+}
+
+IScenePrizeDestinations* GameBoardServices::activeScenePrizeDestinations() {
+    return dynamic_cast<IScenePrizeDestinations*>(GameScene::activeScene());
+}
 
 void GameBoardServices::startMergeInfoPopUpRoute(const MergeItemPtr& item,
                                                  const std::optional<InGameEventInfo>& eventInfo) {

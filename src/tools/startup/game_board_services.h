@@ -4,8 +4,9 @@
 
 namespace bw {
 
-// The game's side of a running board game: energy from EnergyManager and the energy flow, and the item info
-// pop-up; the other routes the board opens are not built yet and only log.
+// The game's side of a running board game: energy from EnergyManager and the energy flow, the item info pop-up,
+// item discovery and the active scene's prize flights; the other routes the board opens are not built yet and
+// only log.
 class GameBoardServices final : public IMergeGameServices {
 public:
     // Installs the process's one instance.
@@ -19,7 +20,8 @@ public:
     void logMergeItem(const MergeItem& item, const std::optional<InGameEventInfo>& currentEvent) override;
     void logProduceItem(const MergeItem& item) override;
     void logOpenItemInfo(const MergeItem& item, const std::optional<InGameEventInfo>& currentEvent) override;
-    IScenePrizeDestinations* activeScenePrizeDestinations() override { return nullptr; }
+    // The active scene's, when it offers prize destinations.
+    IScenePrizeDestinations* activeScenePrizeDestinations() override;
 };
 
 }  // namespace bw

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/discovery/discoveries_manager.h"
 #include "board/tables/merge_entities_extensions.h"
 #include "board/tables/merge_tables_manager.h"
 #include "board/tables/stored_board_json.h"
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(client.logIn(), ApiAuthenticateResult::Success);
         services.startManagers();
+        DiscoveriesManager::Instance().init();
         FlashSaleServices::install(&bridge);
         queue().pending.addAction(std::make_shared<ExperienceSaveAction>(PlayerExperience(3, 0)),
                                   PendingActionMode::SaveLater);
@@ -43,6 +45,7 @@ protected:
     }
     void TearDown() override {
         FlashSaleServices::install(nullptr);
+        DiscoveriesManager::relogin();
         devices::FakeRewardedVideo::pressClose();
     }
 
