@@ -8,19 +8,15 @@
 
 #include "board/game/merge_game_runner.h"
 #include "board/game/merge_mechanics.h"
-#include "board/tables/inventory_tutorial.h"
 #include "board_screen/inventory/inventory_pop_up.h"
-#include "board_screen/inventory/inventory_pop_up_lesson.h"
 #include "board_screen/live_board_scene.h"
-#include "board_screen/scene/merge_info_panel_view.h"
 #include "board_screen/tutorials/board_lessons.h"
 #include "board_screen/tutorials/board_tutorial_world.h"
 #include "board_screen/tutorials/board_tutorials_logic.h"
-#include "board_screen/tutorials/lessons/merge_level_tutorial_utilities.h"
 #include "board_screen/tutorials/lessons/merge_tutorial_experience.h"
 #include "board_screen/tutorials/tutorial.h"
 #include "board_screen/tutorials/tutorial_manager.h"
-#include "economy/store/game_store_pop_up.h"
+#include "installed_board_lessons.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
@@ -28,12 +24,6 @@
 
 namespace bw {
 namespace {
-
-class ManagerInventoryTutorial : public IInventoryTutorial {
-public:
-    std::int32_t progressId() const override { return TutorialManager::Instance().inventory.progressId; }
-    void markAsFinished() override { TutorialManager::Instance().inventory.markAsFinished(); }
-};
 
 // A board world where nothing is due: no task, level 1, delayed starts dropped.
 class QuietBoardWorld : public IBoardTutorialWorld {
@@ -64,15 +54,8 @@ protected:
                                                       std::move(options));
         ui = std::make_unique<ui::UiSystem>(loop.engine, *renderer);
         TutorialManager::relogin();
-        InventoryTutorial::install(&inventoryTutorial_);
-        MergeLevelTutorialUtilities::installLessons();
     }
     ~FeatureLessonScreensTest() override {
-        BoardLessons::current() = BoardLessons();
-        InventoryPopUpLesson::install(nullptr);
-        MergeInfoPanelView::layoutLessons() = nullptr;
-        GameStorePopUp::shopLesson() = {};
-        InventoryTutorial::install(nullptr);
         MergeGameRunner::setTutorialsLogicFactory(nullptr);
         BoardTutorialWorld::install(nullptr);
         TutorialManager::relogin();
@@ -135,7 +118,7 @@ protected:
 
     std::unique_ptr<render::Renderer> renderer;
     std::unique_ptr<ui::UiSystem> ui;
-    ManagerInventoryTutorial inventoryTutorial_;
+    test::InstalledBoardLessons lessons_;
     QuietBoardWorld world_;
 };
 

@@ -6,17 +6,13 @@
 
 #include "board/game/merge_game_runner.h"
 #include "board/game/merge_mechanics.h"
-#include "board/tables/inventory_tutorial.h"
 #include "board_screen/inventory/inventory_pop_up.h"
-#include "board_screen/inventory/inventory_pop_up_lesson.h"
 #include "board_screen/live_board_scene.h"
-#include "board_screen/scene/merge_info_panel_view.h"
 #include "board_screen/tutorials/board_lessons.h"
-#include "board_screen/tutorials/lessons/merge_level_tutorial_utilities.h"
 #include "board_screen/tutorials/lessons/merge_tutorial_inventory.h"
 #include "board_screen/tutorials/tutorial.h"
 #include "board_screen/tutorials/tutorial_manager.h"
-#include "economy/store/game_store_pop_up.h"
+#include "installed_board_lessons.h"
 #include "platform/engine/game_object.h"
 
 namespace bw {
@@ -24,29 +20,11 @@ namespace {
 
 using Points = std::optional<std::vector<Point>>;
 
-// The inventory's view of the lesson's progress, as the game installs it.
-class ManagerInventoryTutorial : public IInventoryTutorial {
-public:
-    std::int32_t progressId() const override { return TutorialManager::Instance().inventory.progressId; }
-    void markAsFinished() override { TutorialManager::Instance().inventory.markAsFinished(); }
-};
-
 // The inventory lesson on the board scene with its inventory pop-up, started as the scheduling starts it.
 class InventoryLessonTest : public test::LiveBoardScene {
 protected:
-    InventoryLessonTest() {
-        TutorialManager::relogin();
-        InventoryTutorial::install(&inventoryTutorial_);
-        MergeLevelTutorialUtilities::installLessons();
-    }
-    ~InventoryLessonTest() override {
-        BoardLessons::current() = BoardLessons();
-        InventoryPopUpLesson::install(nullptr);
-        MergeInfoPanelView::layoutLessons() = nullptr;
-        GameStorePopUp::shopLesson() = {};
-        InventoryTutorial::install(nullptr);
-        TutorialManager::relogin();
-    }
+    InventoryLessonTest() { TutorialManager::relogin(); }
+    ~InventoryLessonTest() override { TutorialManager::relogin(); }
 
     // On the open rows two free items, the nearer to the inventory button at the bottom left, and a webbed one
     // nearer still; below them, under a cloud, the nearest of all.
@@ -99,7 +77,7 @@ protected:
         return text;
     }
 
-    ManagerInventoryTutorial inventoryTutorial_;
+    test::InstalledBoardLessons lessons_;
 };
 
 TEST_F(InventoryLessonTest, AnItemGoesIntoTheInventoryAndIsTappedBackOut) {

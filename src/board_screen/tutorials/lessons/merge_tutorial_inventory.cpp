@@ -111,20 +111,7 @@ void MergeTutorial_Inventory::step2(const MergeContentListPtr& items) {
         passed();
         return;
     }
-    blockGUI_.let(button->gameObject());
-    const Vector2 centre = sceneCentreOf(button->gameObject());
-    TutorialConfig config;
-    config.hintPosition = TutorialHintPosition::Center;
-    config.textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight;
-    config.showSkip = false;
-    TutorialArrowConfig hand;
-    hand.type = TutorialArrowType::Hand;
-    hand.arrowAngle = kButtonHandAngle;
-    hand.arrowSize = kHandSize;
-    hand.arrowPosition = centre;
-    config.tutorialArrow = hand;
-    addOverlay(
-        circleOverlay("Tap the inventory icon to see what you have there.", centre, kRadiusCells * cellSize(), config));
+    showTapOverlay(button->gameObject(), "Tap the inventory icon to see what you have there.", kButtonHandAngle, 0);
 }
 
 void MergeTutorial_Inventory::onInventoryButton() {
@@ -153,20 +140,26 @@ void MergeTutorial_Inventory::step3(InventoryCell& cell) {
     });
     allowNoCells();
     if (auto* board = dynamic_cast<MergeLevelScene*>(GameScene::activeScene())) blockGUI_.block(board->gameObject());
-    blockGUI_.let(cell.gameObject());
-    const Vector2 centre = sceneCentreOf(cell.gameObject());
+    // Above the pop-up the overlay is drawn over.
+    showTapOverlay(cell.gameObject(), "Tap the item to return it to the board.", 0.0f, GameScene::NextDepth());
+}
+
+void MergeTutorial_Inventory::showTapOverlay(engine::GameObject& target, std::string_view textKey, float handAngle,
+                                             std::int32_t additionalDepth) {
+    blockGUI_.let(target);
+    const Vector2 centre = sceneCentreOf(target);
     TutorialConfig config;
     config.hintPosition = TutorialHintPosition::Center;
     config.textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight;
     config.showSkip = false;
-    // Above the pop-up the overlay is drawn over.
-    config.additionalDepth = GameScene::NextDepth();
+    config.additionalDepth = additionalDepth;
     TutorialArrowConfig hand;
     hand.type = TutorialArrowType::Hand;
+    hand.arrowAngle = handAngle;
     hand.arrowSize = kHandSize;
     hand.arrowPosition = centre;
     config.tutorialArrow = hand;
-    addOverlay(circleOverlay("Tap the item to return it to the board.", centre, kRadiusCells * cellSize(), config));
+    addOverlay(circleOverlay(textKey, centre, kRadiusCells * cellSize(), config));
 }
 
 void MergeTutorial_Inventory::dropListeners() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
 #include "board/tables/i_merge_table_controller.h"
 #include "board_screen/tutorials/merge_level_tutorial.h"
@@ -46,6 +47,9 @@ private:
     void step1();
     void step2(const MergeContentListPtr& items);
     void step3(InventoryCell& cell);
+    // Lets the target through the hold and shows the hand tapping it.
+    void showTapOverlay(engine::GameObject& target, std::string_view textKey, float handAngle,
+                        std::int32_t additionalDepth);
     void onInventoryButton();
     void dropListeners();
     // The button's centre (board scene space) in board units, where cells are measured from it.
