@@ -34,6 +34,8 @@ public:
 
     // Whether a tutorial may start now; the base asks only whether tutorials are allowed.
     virtual bool canStartTutorial() const { return areTutorialAllowed_; }
+    // Set by the board scene while its task pop-up is open.
+    bool isTaskPopUpOpened = false;
 
 protected:
     // True when a tutorial took the screen.

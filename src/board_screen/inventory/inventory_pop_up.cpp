@@ -45,6 +45,9 @@ void InventoryPopUp::init() {
     }
     if (inventoryParams_.runner != nullptr) runnerAlive_ = inventoryParams_.runner->aliveToken();
     if (inventoryParams_.mergeMechanics == nullptr || !boardAlive()) return;
+    signalOnHide().addListener([alive = runnerAlive_] {
+        if (!alive.expired()) InventoryPopUpLesson::popUpClosed();
+    });
     inventoryController_ = &inventoryParams_.mergeMechanics->inventoryController();
     RootSubjectContext* subjects = context.get();
     inventoryController_->currentCapacity().subscribe(

@@ -11,10 +11,20 @@ InventoryPopUpLesson::Start& installedStart() {
     return start;
 }
 
+InventoryPopUpLesson::Closed& installedClosed() {
+    static InventoryPopUpLesson::Closed closed;
+    return closed;
+}
+
 }  // namespace
 
-void InventoryPopUpLesson::install(Start start) {
+void InventoryPopUpLesson::install(Start start, Closed closed) {
     installedStart() = std::move(start);
+    installedClosed() = std::move(closed);
+}
+
+void InventoryPopUpLesson::popUpClosed() {
+    if (const Closed& closed = installedClosed()) closed();
 }
 
 bool InventoryPopUpLesson::tryStart(MergeGameRunner& runner, InventoryCell& firstCell, InventoryPopUp& popUp) {

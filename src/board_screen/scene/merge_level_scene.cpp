@@ -137,9 +137,11 @@ void MergeLevelScene::bindButtons() {
 }
 
 void MergeLevelScene::bindTopPanel() {
-    // The task screen does not exist yet: its button opens nothing.
     if (!topPanel) return;
     topPanel->follow(*this);
+    topPanel->actions.openTasks = [self = engine::Ref<MergeLevelScene>(this)] {
+        if (MergeLevelScene* scene = self.get()) scene->openTasksPopUp(nullptr);
+    };
     topPanel->actions.openStore = [self = engine::Ref<MergeLevelScene>(this)] {
         MergeLevelScene* scene = self.get();
         if (!scene || !scene->topPanel) return;
@@ -237,6 +239,27 @@ void MergeLevelScene::openInventoryPopUp() {
         params.flyBackDestination = &mergeAnimation->pendingContent->gameObject();
     params.runner = manager_.get();
     InventoryPopUpRoute::startRoute(std::move(params), nullptr);
+}
+
+std::function<void(ITaskPopUpScene&, std::shared_ptr<const IMapTask>)>& MergeLevelScene::tasksPopUp() {
+    static std::function<void(ITaskPopUpScene&, std::shared_ptr<const IMapTask>)> open;
+    return open;
+}
+
+void MergeLevelScene::openTasksPopUp(std::shared_ptr<const IMapTask> selectedTask) {
+    if (const auto& open = tasksPopUp()) {
+        open(*this, std::move(selectedTask));
+    } else {
+        engine::Log::error("[MergeLevelScene] No task pop-up to open");
+    }
+}
+
+void MergeLevelScene::onTaskPopUpOpened() {
+    if (manager_) manager_->tutorialsLogic().isTaskPopUpOpened = true;
+}
+
+void MergeLevelScene::onTaskPopUpClosed() {
+    if (manager_) manager_->tutorialsLogic().isTaskPopUpOpened = false;
 }
 
 void MergeLevelScene::openMainScene() {

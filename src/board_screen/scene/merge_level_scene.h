@@ -21,6 +21,7 @@
 #include "shell/loading/i_loading_task_v2.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/scenes/i_scene_prize_destinations.h"
+#include "shell/scenes/i_task_pop_up_scene.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw {
@@ -29,7 +30,7 @@ class ToastViewer;
 
 // The board scene "MergeLevelScene": plays one board with its view, touch input and buttons, and owns the
 // board game runner while it lives.
-class MergeLevelScene : public GameScene, public IScenePrizeDestinations {
+class MergeLevelScene : public GameScene, public IScenePrizeDestinations, public ITaskPopUpScene {
 public:
     static constexpr const char* kSceneName = "MergeLevelScene";
     static constexpr const char* kToastTemplate = "MergeLevelSceneToast";
@@ -74,6 +75,8 @@ public:
     // The board's first lesson, tried once the scene is fully visible on a board with the main tutorials;
     // true when it started. The tutorials install it at start-up.
     static std::function<bool(MergeGameRunner&)>& firstLesson();
+    // Opens the task pop-up over its host with the task pinned; the task screens install it at start-up.
+    static std::function<void(ITaskPopUpScene&, std::shared_ptr<const IMapTask>)>& tasksPopUp();
 
     // Keeps the parameters and, while the scene lives, starts the route of each board event whose time is up.
     void init(Params args);
@@ -89,6 +92,15 @@ public:
     ISceneFlyAnimationViewer* flyAnimationViewer() override { return flyAnimation.get(); }
     // Item prizes land on the board's pending content.
     engine::Transform* prizePlayLevelDestination() override;
+
+    // The board has no task icon; task prizes land on the pending content.
+    TaskIcon* taskIconButton() override { return nullptr; }
+    engine::Transform* taskPrizeDestination() override { return prizePlayLevelDestination(); }
+    // No board lesson starts behind the open task pop-up.
+    void onTaskPopUpOpened() override;
+    void onTaskPopUpClosed() override;
+    ITaskController* getTasksController() override { return params_.taskController.get(); }
+    void openTasksPopUp(std::shared_ptr<const IMapTask> selectedTask) override;
 
     ILoadingTaskV2Ptr getBeforeStartLoadingTask() override;
     // The panels stack above the scene's depth: items, the UI, the flying items.

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kHandSize = 120;
 constexpr float kPressSeconds = 0.25f;
+// The picture's finger points up and to the left; an arrow at angle 0 points to the left.
+constexpr float kArrowTurn = 45.0f;
 
 }  // namespace
 
@@ -49,12 +51,17 @@ void TutorialArrowWidget::setHeight(int height) {
 }
 
 void TutorialArrowWidget::setAngle(float degrees) {
+    angle_ = degrees;
     const engine::Vector3 angles = transform().localEulerAngles();
-    transform().setLocalEulerAngles({angles.x, angles.y, degrees});
+    const float turn = type_ == TutorialArrowType::Arrow ? kArrowTurn : 0.0f;
+    transform().setLocalEulerAngles({angles.x, angles.y, degrees + turn});
 }
 
 void TutorialArrowWidget::setType(TutorialArrowType type) {
     type_ = type;
+    // A hand presses with its fingertip at the position; an arrow is centred on it and points along its angle.
+    if (hand) hand->setPivot(type == TutorialArrowType::Arrow ? ui::Pivot::Center : ui::Pivot::TopLeft);
+    setAngle(angle_);
 }
 
 void TutorialArrowWidget::setPosition(Vector2 viewPosition) {

@@ -28,7 +28,7 @@ public:
     TutorialArrowType type() const { return type_; }
     // The pointer's height in pixels, its width following.
     void setHeight(int height);
-    // Degrees of rotation.
+    // Degrees of rotation; an arrow at 0 points to the left.
     void setAngle(float degrees);
 
     void setVisible(bool visible) override;
@@ -40,6 +40,7 @@ public:
 
 private:
     TutorialArrowType type_ = TutorialArrowType::Hand;
+    float angle_ = 0.0f;
 };
 
 }  // namespace bw

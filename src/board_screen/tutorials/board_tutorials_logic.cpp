@@ -5,6 +5,7 @@
 #include "board/game/merge_game_runner.h"
 #include "board/model/merge_items_catalogue.h"
 #include "board/model/merge_rules.h"
+#include "board/tables/i_merge_inventory_controller.h"
 #include "board_screen/tutorials/board_lessons.h"
 #include "board_screen/tutorials/board_tutorial_world.h"
 #include "board_screen/tutorials/tutorial_analytics.h"
@@ -264,6 +265,8 @@ bool BoardTutorialsLogic::inventoryTutorial(const MergeGameState& gameState) {
     if (gameState.hintA || gameState.hintB || record.progressId != 0 || !record.canStart()) return false;
     const IBoardTutorialWorld& world = *BoardTutorialWorld::current();
     if (record.isFinished() || hasEmptyCell() || world.doneMapTasks() < 3) return false;
+    // A full inventory would refuse the lesson's drop and hold the player at its one reacting cell.
+    if (!gameRunner_.mergeMechanics().inventoryController().canPutToInventory()) return false;
     const BoardLessons::Start& lesson = BoardLessons::current().inventory;
     if (!lesson || !world.isBoardSceneActive(gameRunner_)) return false;
     record.progressId = 1;

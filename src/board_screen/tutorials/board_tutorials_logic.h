@@ -36,7 +36,6 @@ public:
     void onPendingContentCollected(const MergeItem& item) override;
 
     bool canStartTutorial() const override;
-    bool isTaskPopUpOpened = false;
     // The catalogue's shared item; none after a production.
     const MergeItem* lastMergeItem() const { return lastMergeItem_; }
 

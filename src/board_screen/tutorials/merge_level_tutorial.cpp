@@ -1,5 +1,7 @@
 #include "board_screen/tutorials/merge_level_tutorial.h"
 
+#include <algorithm>
+
 #include "board/game/merge_game_runner.h"
 #include "board_screen/rendering/cloud_renderer.h"
 #include "board_screen/rendering/i_rendering_api.h"
@@ -10,6 +12,7 @@
 #include "board_screen/tutorials/tutorial_progress.h"
 #include "core/translation/translation.h"
 #include "platform/engine/game_object.h"
+#include "shell/widgets/gg_button.h"
 
 namespace bw {
 
@@ -90,6 +93,17 @@ void MergeLevelTutorial::onEnd() {
     context_.unsubscribeAll();
 }
 
+void MergeLevelTutorial::leave() {
+    if (ended_) return;
+    const std::shared_ptr<MergeLevelTutorial> keep = weak_from_this().lock();
+    ended_ = true;
+    addOverlay(nullptr);
+    if (sessionRunning()) inputHandler().setOnlyClickPoints(std::nullopt);
+    unblockClouds();
+    releaseBoard();
+    context_.unsubscribeAll();
+}
+
 void MergeLevelTutorial::addOverlay(Tutorial* overlay) {
     if (activeOverlay_) activeOverlay_->hide();
     activeOverlay_ = overlay;
@@ -146,6 +160,120 @@ std::optional<HintPair> MergeLevelTutorial::getHintForItem(MergeGameRunner& game
     const MergeGameState& state = gameRunner.mergeMechanics().gameState();
     if (!state.hintBuilder) return std::nullopt;
     return state.hintBuilder->getHint(std::nullopt, std::nullopt, item.serializeId());
+}
+
+bool MergeLevelTutorial::hasMergeHint(MergeGameRunner& runner, const MergeItemPtr& item) {
+    return item && getHintForItem(runner, *item).has_value();
+}
+
+void MergeLevelTutorial::startHoldingBoard(BoardHold hold) {
+    tutorialProgress_.markAsStarted();
+    if (MergeLevelScene* scene = boardScene()) {
+        if (hold == BoardHold::BoardTouches)
+            blockGUI_.blockBoardScene(*scene);
+        else
+            blockGUI_.block(scene->gameObject());
+    }
+    if (MergeInfoPanelView* panel = infoPanel()) panel->disableButtons();
+}
+
+void MergeLevelTutorial::releaseBoard() {
+    blockGUI_.release();
+    if (MergeInfoPanelView* panel = infoPanel()) panel->enableButtons();
+}
+
+void MergeLevelTutorial::startHoldingPanel(MergeInfoPanelView* panel) {
+    tutorialProgress_.markAsStarted();
+    if (MergeLevelScene* scene = boardScene()) blockGUI_.block(scene->gameObject());
+    if (!panel) return;
+    blockGUI_.block(panel->gameObject());
+    panel->setNextSpeedUpFree(true);
+    panel->layoutSubject.subscribe(
+        &context_,
+        [lesson = shared_from_this()](const MergeInfoActions::ActionsLayout& layout) {
+            lesson->onSpeedUpLayoutChanged(layout);
+        },
+        false);
+}
+
+void MergeLevelTutorial::releasePanel(MergeInfoPanelView* panel) {
+    blockGUI_.release();
+    tutorialProgress_.markAsFinished();
+    if (panel) panel->setNextSpeedUpFree(false);
+}
+
+bool MergeLevelTutorial::showMergeStep(const MergeItemPtr& item, std::string_view textKey, float radiusCells,
+                                       MergeGirl girl) {
+    hideOverlay();
+    blockGUI_.reapplyBoardScene(boardScene());
+    const std::optional<HintPair> hint = item ? getHintForItem(gameRunner_, *item) : std::nullopt;
+    if (!hint) return false;
+    const MergeMove move{MergeMove::Type::Merge, hint->first, hint->second};
+    const Vector2 a = calculateArrowPosition(move.pointA);
+    const Vector2 b = calculateArrowPosition(move.pointB);
+    const Point girlCell = girl == MergeGirl::BelowFirst
+                               ? move.pointA
+                               : Point((move.pointA.x + move.pointB.x) / 2, std::max(move.pointA.y, move.pointB.y));
+    TutorialConfig config;
+    config.hintPosition = TutorialHintPosition::Top;
+    config.textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight;
+    config.showSkip = false;
+    config.customGirlY = girlYBelow(girlCell, kGirlRows);
+    Tutorial* overlay =
+        circleOverlay(textKey, Vector2((a.x + b.x) / 2.0f, (a.y + b.y) / 2.0f), radiusCells * cellSize(), config);
+    showMergeHand(item);
+    if (ended()) {
+        if (overlay) overlay->hide();
+        return true;
+    }
+    if (overlay) onOverlayPress(*overlay, &MergeLevelTutorial::skip);
+    showMoveOverlay(overlay, move);
+    return true;
+}
+
+Tutorial* MergeLevelTutorial::showButtonOverlay(GGButton& button, std::string_view textKey, float radius,
+                                                ButtonArrow arrow, TutorialHintPosition position,
+                                                TutorialTextBlockDesign design) {
+    blockGUI_.let(button.gameObject());
+    const Vector2 centre = sceneCentreOf(button.gameObject());
+    TutorialConfig config;
+    config.hintPosition = position;
+    config.textBlockDesign = design;
+    config.showSkip = false;
+    TutorialArrowConfig pointer;
+    pointer.type = TutorialArrowType::Arrow;
+    pointer.arrowAngle = arrow.angle;
+    pointer.arrowSize = arrow.size;
+    pointer.arrowPosition = Vector2(centre.x + arrow.offset.x, centre.y + arrow.offset.y);
+    config.tutorialArrow = pointer;
+    Tutorial* overlay = circleOverlay(textKey, centre, radius, config);
+    addOverlay(overlay);
+    return overlay;
+}
+
+void MergeLevelTutorial::showMergeHand(const MergeItemPtr& item) {
+    BoardTutorialsLogic* logic = lessonsLogic();
+    if (!logic || !item || !logic->showMergeHintForItem(*item, std::nullopt)) passed();
+}
+
+void MergeLevelTutorial::showTapStep(Point cell, std::string_view textKey, float radiusCells,
+                                     TutorialTextBlockDesign design) {
+    const Vector2 centre = calculateArrowPosition(cell);
+    TutorialConfig config;
+    config.hintPosition = TutorialHintPosition::UpperEdge;
+    config.textBlockDesign = design;
+    config.showSkip = false;
+    config.customGirlY = girlYBelow(cell, kGirlRows);
+    TutorialArrowConfig hand;
+    hand.type = TutorialArrowType::Hand;
+    hand.arrowSize = kHandSize;
+    hand.arrowPosition = centre;
+    config.tutorialArrow = hand;
+    Tutorial* overlay = circleOverlay(textKey, centre, radiusCells * cellSize(), config);
+    if (overlay) onOverlayPress(*overlay, &MergeLevelTutorial::skip);
+    tutorialProgress_.progressId += 1;
+    gameRunner_.mergeMechanics().gameState().setHint(std::nullopt);
+    showMoveOverlay(overlay, MergeMove{MergeMove::Type::Click, cell, Point()});
 }
 
 void MergeLevelTutorial::blockClouds() {

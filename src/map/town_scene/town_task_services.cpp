@@ -7,6 +7,9 @@
 #include "map/choose_level_scene.h"
 #include "map/town_scene/town_scene_components.h"
 #include "platform/engine/log.h"
+#include "shell/loading_scene/load_game_services.h"
+#include "shell/loading_scene/loading_scene.h"
+#include "shell/loading_scene/loading_scene_style.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/scenes/i_task_pop_up_scene.h"
 
@@ -16,6 +19,27 @@ namespace {
 
 ChooseLevelScene* activeTown() {
     return dynamic_cast<ChooseLevelScene*>(GameScene::activeScene());
+}
+
+// Opens the town and plays the task's script once it shows; false when the game has no town to open.
+bool playOnTheTown(SerTaskPtr task, ITaskManagerServices::Done done) {
+    const LoadGameServices& services = LoadGameServices::current();
+    if (!services.townSceneLoadingTask) return false;
+    auto listener = std::make_shared<Signal<GameScene&>::ListenerId>();
+    *listener = GameScene::signalOnStartBeforeVisible().addListener(
+        [listener, task = std::move(task), done = std::move(done)](GameScene& scene) {
+            auto* town = dynamic_cast<ChooseLevelScene*>(&scene);
+            if (!town) return;
+            GameScene::signalOnStartBeforeVisible().removeListener(*listener);
+            if (town->actionViewer) {
+                town->actionViewer->startTaskAnimation(*task, done);
+            } else {
+                done(false);
+            }
+        });
+    LoadingScene::executeLoadingTaskInteractive("ChooseLevelScene::openScene", LoadingSceneStyle::Loading,
+                                                services.townSceneLoadingTask(), nullptr);
+    return true;
 }
 
 }  // namespace
@@ -61,6 +85,8 @@ void TownTaskServices::startTaskAnimation(const IMapTask& task, Done done) {
         done(false);
         return;
     }
+    // Away from the town (the board's task pop-up): the script plays on the town, which opens first.
+    if (playOnTheTown(story, done)) return;
     done(main->finishTask(*story, SerTask::ServerId_Done));
 }
 

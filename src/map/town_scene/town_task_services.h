@@ -5,8 +5,8 @@
 namespace bw {
 
 // The task manager's reach into the screens: toasts on the active scene, the task pop-up on a scene that
-// hosts it, and the task scripts on the town's script player. Without a script player a map task is approved
-// at once with its done state.
+// hosts it, and the task scripts on the town's script player; away from the town the town opens first. Without
+// a town or its script player a map task is approved at once with its done state.
 class TownTaskServices final : public ITaskManagerServices {
 public:
     // Installs one instance for the process.

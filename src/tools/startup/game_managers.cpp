@@ -7,6 +7,7 @@
 #include "board/tables/merge_demand_manager.h"
 #include "board/tables/merge_tables_manager.h"
 #include "board/tables/purchase_board_items.h"
+#include "board_screen/scene/merge_level_scene.h"
 #include "board_screen/tutorials/tutorial_manager.h"
 #include "characters/town/controller/town_characters.h"
 #include "content/catalogue/items_list.h"
@@ -76,6 +77,7 @@
 #include "social/friends/requests_manager.h"
 #include "story/daily_tasks/task_items_for_daily_task.h"
 #include "story/decor/task_decor_benefit_processor.h"
+#include "story/task_popup/task_pop_up.h"
 #include "tools/settings/update_game_route.h"
 #include "tools/settings/zendesk_help.h"
 #include "tools/startup/board_scene_links.h"
@@ -280,6 +282,11 @@ void provideDailyRewards(TownSceneComponents& town) {
 // built; the others pass on.
 void provideTown() {
     TownTaskServices::install();
+    MergeLevelScene::tasksPopUp() = [](ITaskPopUpScene& scene, std::shared_ptr<const IMapTask> task) {
+        TaskPopUp::Params params;
+        params.currentPin = std::move(task);
+        TaskPopUp::showTasksPopUp(std::move(params), scene);
+    };
     TownCharacters::install();
     installTaskScriptPlayer();
     installTownTutorials();

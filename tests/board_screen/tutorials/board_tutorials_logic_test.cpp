@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/tables/i_merge_inventory_controller.h"
 #include "board/tables/main_table_builder.h"
 #include "board/tables/merge_table_controller.h"
 #include "board_screen/tutorials/board_lessons.h"
@@ -260,6 +261,26 @@ TEST_F(BoardTutorialsLogicTest, TheExperienceAndShopLessonsFollowThePlayersLevel
     world.level = 11;
     EXPECT_EQ(moveEnd(), (Sequence{"routes"}));
     EXPECT_TRUE(tutorials().shop.isFinished());
+}
+
+TEST_F(BoardTutorialsLogicTest, TheInventoryLessonWaitsForAFullBoardAndRoomInTheInventory) {
+    // Top-level stars merge with nothing, so the board offers no hint.
+    test::BoardContents full;
+    for (std::int32_t y = 0; y < 9; ++y) {
+        for (std::int32_t x = 0; x < 7; ++x) full.push_back({{x, y}, contentOf("xp-item", 4)});
+    }
+    start(full);
+    finishAll({&tutorials().generatorsUsage, &tutorials().secondBoardTask, &tutorials().secondGeneratorUsage,
+               &tutorials().mergeExperience});
+    world.done = 3;
+    analytics.merged = 20;
+    IMergeInventoryController& inventory = harness.mechanics().inventoryController();
+    while (inventory.canPutToInventory()) inventory.addItem(harness.game().currentTable(), *contentOf("tool", 0));
+    EXPECT_EQ(moveEnd(), (Sequence{"routes"})) << "a full inventory would refuse the lesson's drop";
+    EXPECT_EQ(tutorials().inventory.progressId, 0);
+
+    inventory.removeItem(harness.game().currentTable(), *contentOf("tool", 0));
+    EXPECT_EQ(moveEnd(), (Sequence{"inventory"}));
 }
 
 TEST_F(BoardTutorialsLogicTest, ACancelledDelayedStartIsTriedAgainLater) {

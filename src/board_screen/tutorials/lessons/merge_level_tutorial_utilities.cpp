@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "board/model/merge_rules.h"
+#include "board_screen/inventory/inventory_pop_up_lesson.h"
 #include "board_screen/scene/merge_basic_animation.h"
 #include "board_screen/scene/merge_info_panel_view.h"
 #include "board_screen/scene/merge_level_scene.h"
@@ -12,6 +13,7 @@
 #include "board_screen/tutorials/lessons/merge_tutorial_first_map_task.h"
 #include "board_screen/tutorials/lessons/merge_tutorial_generator_usage.h"
 #include "board_screen/tutorials/lessons/merge_tutorial_how_to_play.h"
+#include "board_screen/tutorials/lessons/merge_tutorial_inventory.h"
 #include "board_screen/tutorials/lessons/merge_tutorial_open_chest.h"
 #include "board_screen/tutorials/lessons/merge_tutorial_second_generator_usage.h"
 #include "board_screen/tutorials/lessons/merge_tutorial_shop.h"
@@ -91,6 +93,18 @@ void MergeLevelTutorialUtilities::installLessons() {
     lessons.mapTask = [](MergeGameRunner& runner, TutorialProgress& progress, std::int32_t doneTasks) {
         std::make_shared<MergeTutorial_FirstMapTask>(runner, progress, doneTasks)->start();
     };
+    lessons.inventory = [](MergeGameRunner& runner, TutorialProgress& progress) {
+        MergeLevelScene* scene = runningBoardScene();
+        ButtonWithTutorial* button = scene && scene->gameRunner() == &runner ? scene->inventoryButton.get() : nullptr;
+        std::make_shared<MergeTutorial_Inventory>(runner, progress, button)->startTutorial();
+    };
+    InventoryPopUpLesson::install(
+        [](MergeGameRunner& runner, InventoryCell& cell, InventoryPopUp& popUp) {
+            TutorialProgress& progress = TutorialManager::Instance().inventory;
+            if (!progress.isFinished())
+                std::make_shared<MergeTutorial_Inventory>(runner, progress)->startTutorial(cell, popUp);
+        },
+        &MergeTutorial_Inventory::onPopUpClosed);
     lessons.shop = [](MergeGameRunner& runner, TutorialProgress& progress) {
         std::make_shared<MergeTutorial_Shop>(runner, progress)->start();
     };

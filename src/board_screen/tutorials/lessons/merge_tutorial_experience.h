@@ -2,23 +2,20 @@
 
 #include <memory>
 
-#include "board_screen/tutorials/lessons/lesson_block.h"
 #include "board_screen/tutorials/merge_level_tutorial.h"
 
 namespace bw {
 
 // The experience lesson: two level-1 stars merged, then the level-2 star collected by a double tap.
-class MergeTutorial_Experience : public MergeLevelTutorial {
+class MergeTutorial_Experience : public MergePairLesson<MergeTutorial_Experience> {
 public:
     static constexpr float kMergeRadiusCells = 5.0f;
     static constexpr float kCollectRadiusCells = 2.0f;
-    static constexpr std::int32_t kGirlRows = 4;
-    static constexpr float kHandSize = 200.0f;
 
-    static bool canStartTutorial(MergeGameRunner& manager);
-    static std::shared_ptr<MergeTutorial_Experience> startTutorial(MergeGameRunner& scene, TutorialProgress& progress);
+    // The item whose pair starts the lesson.
+    static MergeItemPtr mergeItem();
 
-    using MergeLevelTutorial::MergeLevelTutorial;
+    using MergePairLesson::MergePairLesson;
     void start();
 
 protected:
@@ -27,10 +24,7 @@ protected:
 private:
     void step1();
     void step2();
-    void showTutorial();
     void onMoveMade();
-
-    LessonBlock blockGUI_;
 };
 
 }  // namespace bw

@@ -2,7 +2,6 @@
 
 #include "board/game/merge_game_runner.h"
 #include "board_screen/scene/hero_single_task_widget.h"
-#include "board_screen/scene/merge_info_panel_view.h"
 #include "board_screen/scene/merge_level_scene.h"
 #include "board_screen/tutorials/tutorial_analytics.h"
 #include "board_screen/tutorials/tutorial_progress.h"
@@ -25,31 +24,15 @@ IBoardTaskPtr MergeTutorial_FirstBoardTask::getBoardTask() {
 }
 
 void MergeTutorial_FirstBoardTask::start() {
-    tutorialProgress_.markAsStarted();
-    MergeLevelScene* scene = boardScene();
-    if (scene) {
-        tasksView_ = scene->tasksView;
-        blockGUI_.block(scene->gameObject());
-    }
-    if (MergeInfoPanelView* panel = infoPanel()) panel->disableButtons();
+    startHoldingBoard(BoardHold::Nothing);
+    if (MergeLevelScene* scene = boardScene()) tasksView_ = scene->tasksView;
     TutorialAnalytics::current().reportFirstSessionStep(isFirstTask_ ? FirstSessionStep::FirstTask_TutorialStarted
                                                                      : FirstSessionStep::SecondTask_TutorialStarted);
     nextStep();
 }
 
 void MergeTutorial_FirstBoardTask::nextStep() {
-    hideOverlay();
-    if (ended()) return;
-    switch (tutorialStatus.getStep()) {
-        case 1:
-            step1();
-            return;
-        case 2:
-            step2();
-            return;
-        default:
-            passed();
-    }
+    runStep<MergeTutorial_FirstBoardTask>({&MergeTutorial_FirstBoardTask::step1, &MergeTutorial_FirstBoardTask::step2});
 }
 
 void MergeTutorial_FirstBoardTask::step1() {
@@ -92,24 +75,13 @@ void MergeTutorial_FirstBoardTask::step2() {
         moveToStep3();
         return;
     }
-    blockGUI_.let(button->gameObject());
     dropButtonListener();
     completeButton_ = engine::Ref<GGButton>(button);
     completeListener_ =
         button->signalOnClick().addListener([lesson = self<MergeTutorial_FirstBoardTask>()] { lesson->moveToStep3(); });
-    const Vector2 centre = sceneCentreOf(button->gameObject());
-    TutorialConfig config;
-    config.hintPosition = TutorialHintPosition::Center;
-    config.textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight;
-    config.showSkip = false;
-    TutorialArrowConfig arrow;
-    arrow.type = TutorialArrowType::Arrow;
-    arrow.arrowSize = kArrowSize;
-    arrow.arrowPosition = Vector2(centre.x + kArrowOffsetX, centre.y);
-    config.tutorialArrow = arrow;
-    addOverlay(
-        circleOverlay(isFirstTask_ ? "Now we have a pliers to repair the town" : "Now we can finish one more task",
-                      centre, kButtonRadiusCells * cellSize(), config));
+    showButtonOverlay(*button,
+                      isFirstTask_ ? "Now we have a pliers to repair the town" : "Now we can finish one more task",
+                      kButtonRadiusCells * cellSize(), {Vector2(kArrowOffsetX, 0.0f), 0.0f, kArrowSize});
 }
 
 void MergeTutorial_FirstBoardTask::moveToStep2() {
@@ -128,8 +100,7 @@ void MergeTutorial_FirstBoardTask::dropButtonListener() {
 }
 
 void MergeTutorial_FirstBoardTask::actionsOnEnd() {
-    blockGUI_.release();
-    if (MergeInfoPanelView* panel = infoPanel()) panel->enableButtons();
+    releaseBoard();
     tutorialProgress_.markAsFinished();
     dropButtonListener();
     TutorialAnalytics::current().reportFirstSessionStep(isFirstTask_ ? FirstSessionStep::FirstTask_TutorialFinished

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "board_screen/tutorials/lessons/lesson_block.h"
 #include "board_screen/tutorials/merge_level_tutorial.h"
 #include "content/tasks/i_task.h"
 #include "core/callbacks/engine_event.h"
@@ -16,7 +15,6 @@ class MergeTutorial_FirstBoardTask : public MergeLevelTutorial {
 public:
     static constexpr float kItemRadiusCells = 1.5f;
     static constexpr float kButtonRadiusCells = 3.0f;
-    static constexpr std::int32_t kGirlRows = 4;
     static constexpr float kArrowSize = 200.0f;
     static constexpr float kArrowOffsetX = 200.0f;
 
@@ -38,7 +36,6 @@ private:
 
     bool isFirstTask_;
     engine::Ref<TasksView> tasksView_;
-    LessonBlock blockGUI_;
     engine::Ref<GGButton> completeButton_;
     EngineEvent<>::ListenerId completeListener_ = 0;
 };

@@ -1,6 +1,5 @@
 #include "board_screen/tutorials/lessons/merge_tutorial_first_map_task.h"
 
-#include "board_screen/scene/merge_info_panel_view.h"
 #include "board_screen/scene/merge_level_scene.h"
 #include "board_screen/tutorials/tutorial_analytics.h"
 #include "board_screen/tutorials/tutorial_progress.h"
@@ -24,28 +23,20 @@ std::string_view MergeTutorial_FirstMapTask::getTutorialText() const {
 }
 
 void MergeTutorial_FirstMapTask::start() {
-    tutorialProgress_.markAsStarted();
+    startHoldingBoard(BoardHold::Nothing);
     MergeLevelScene* scene = boardScene();
-    if (scene) blockGUI_.block(scene->gameObject());
     if (scene && scene->topPanel) coinsButton_ = engine::Ref<GGButton>(scene->topPanel->coins()->button());
     if (GGButton* button = coinsButton_.get()) {
         coinsListener_ =
             button->signalOnClick().addListener([lesson = self<MergeTutorial_FirstMapTask>()] { lesson->passed(); });
     }
-    if (MergeInfoPanelView* panel = infoPanel()) panel->disableButtons();
     if (doneTasksCount_ == 0)
         TutorialAnalytics::current().reportFirstSessionStep(FirstSessionStep::MapTask_TutorialStarted);
     nextStep();
 }
 
 void MergeTutorial_FirstMapTask::nextStep() {
-    hideOverlay();
-    if (ended()) return;
-    if (tutorialStatus.getStep() == 1) {
-        step1();
-        return;
-    }
-    passed();
+    runStep<MergeTutorial_FirstMapTask>({&MergeTutorial_FirstMapTask::step1});
 }
 
 void MergeTutorial_FirstMapTask::step1() {
@@ -56,21 +47,10 @@ void MergeTutorial_FirstMapTask::step1() {
         moveToStep2();
         return;
     }
-    blockGUI_.let(button->gameObject());
-    const Vector2 centre = sceneCentreOf(button->gameObject());
-    TutorialConfig config;
-    config.hintPosition = TutorialHintPosition::Top;
-    config.textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight;
-    config.showSkip = false;
-    TutorialArrowConfig arrow;
-    arrow.type = TutorialArrowType::Arrow;
-    arrow.arrowAngle = kArrowAngle;
-    arrow.arrowSize = kArrowSize;
-    arrow.arrowPosition = Vector2(centre.x, centre.y + kArrowOffsetY);
-    config.tutorialArrow = arrow;
-    Tutorial* overlay = circleOverlay(getTutorialText(), centre, kRadiusCells * cellSize(), config);
+    Tutorial* overlay =
+        showButtonOverlay(*button, getTutorialText(), kRadiusCells * cellSize(),
+                          {Vector2(0.0f, kArrowOffsetY), kArrowAngle, kArrowSize}, TutorialHintPosition::Top);
     if (overlay) onOverlayPress(*overlay, &MergeTutorial_FirstMapTask::moveToStep2);
-    addOverlay(overlay);
 }
 
 void MergeTutorial_FirstMapTask::moveToStep2() {
@@ -79,8 +59,7 @@ void MergeTutorial_FirstMapTask::moveToStep2() {
 }
 
 void MergeTutorial_FirstMapTask::actionsOnEnd() {
-    blockGUI_.release();
-    if (MergeInfoPanelView* panel = infoPanel()) panel->enableButtons();
+    releaseBoard();
     tutorialProgress_.markAsFinished();
     if (GGButton* button = coinsButton_.get()) button->signalOnClick().removeListener(coinsListener_);
     coinsButton_ = nullptr;

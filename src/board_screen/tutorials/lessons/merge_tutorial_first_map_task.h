@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "board_screen/tutorials/lessons/lesson_block.h"
 #include "board_screen/tutorials/merge_level_tutorial.h"
 #include "core/callbacks/engine_event.h"
 #include "platform/engine/ref.h"
@@ -33,7 +32,6 @@ private:
     void moveToStep2();
 
     std::int32_t doneTasksCount_;
-    LessonBlock blockGUI_;
     engine::Ref<GGButton> coinsButton_;
     EngineEvent<>::ListenerId coinsListener_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "board_screen/tutorials/lessons/merge_tutorial_generator_usage.h"
 
 #include "board/game/merge_game_runner.h"
-#include "board_screen/scene/merge_info_panel_view.h"
 #include "board_screen/tutorials/board_tutorials_logic.h"
 #include "board_screen/tutorials/lessons/lesson_items.h"
 #include "board_screen/tutorials/tutorial_progress.h"
@@ -25,9 +24,7 @@ bool MergeTutorial_GeneratorUsage::canStart(MergeGameRunner& gameRunner) {
 }
 
 void MergeTutorial_GeneratorUsage::start() {
-    tutorialProgress_.markAsStarted();
-    if (MergeLevelScene* scene = boardScene()) blockGUI_.blockBoardScene(*scene);
-    if (MergeInfoPanelView* panel = infoPanel()) panel->disableButtons();
+    startHoldingBoard(BoardHold::BoardTouches);
     if (BoardTutorialsLogic* logic = lessonsLogic()) {
         const auto lesson = self<MergeTutorial_GeneratorUsage>();
         logic->onMoveEndSubject().subscribe(&context_, [lesson] { lesson->onMoveMade(); });
@@ -64,25 +61,9 @@ void MergeTutorial_GeneratorUsage::showGeneratorHighlight() {
         onMoveMade();
         return;
     }
-    const Point point = cell->coordinates();
-    const Vector2 centre = calculateArrowPosition(point);
-    TutorialConfig config;
-    config.hintPosition = TutorialHintPosition::UpperEdge;
-    config.textBlockDesign = TutorialTextBlockDesign::WithContinueButtonRight;
-    config.showSkip = false;
-    config.customGirlY = girlYBelow(point, kGirlRows);
-    TutorialArrowConfig hand;
-    hand.type = TutorialArrowType::Hand;
-    hand.arrowSize = kHandSize;
-    hand.arrowPosition = centre;
-    config.tutorialArrow = hand;
-    Tutorial* overlay =
-        circleOverlay("Tap twice on energy items to produce something new.", centre, kRadiusCells * cellSize(), config);
-    if (overlay) onOverlayPress(*overlay, &MergeTutorial_GeneratorUsage::skip);
-    tutorialProgress_.progressId += 1;
-    gameRunner_.mergeMechanics().gameState().setHint(std::nullopt);
     gameRunner_.mergeMechanics().setPreferredGeneratedItem(lessonItem("tool", 0));
-    showMoveOverlay(overlay, MergeMove{MergeMove::Type::Click, point, Point()});
+    showTapStep(cell->coordinates(), "Tap twice on energy items to produce something new.", kRadiusCells,
+                TutorialTextBlockDesign::WithContinueButtonRight);
 }
 
 void MergeTutorial_GeneratorUsage::onProducedItem(Point cell) {
@@ -98,9 +79,8 @@ bool MergeTutorial_GeneratorUsage::tryToShowMerge() {
 }
 
 void MergeTutorial_GeneratorUsage::actionsOnEnd() {
-    blockGUI_.release();
+    releaseBoard();
     if (sessionRunning()) gameRunner_.mergeMechanics().setPreferredGeneratedItem(nullptr);
-    if (MergeInfoPanelView* panel = infoPanel()) panel->enableButtons();
     tutorialProgress_.markAsFinished();
 }
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "board_screen/tutorials/lessons/lesson_block.h"
 #include "board_screen/tutorials/merge_level_tutorial.h"
 
 namespace bw {
@@ -11,8 +10,6 @@ namespace bw {
 class MergeTutorial_GeneratorUsage : public MergeLevelTutorial {
 public:
     static constexpr float kRadiusCells = 2.0f;
-    static constexpr std::int32_t kGirlRows = 4;
-    static constexpr float kHandSize = 200.0f;
 
     // An empty cell, energy for a tap and the producer active on the board.
     static bool canStart(MergeGameRunner& gameRunner);
@@ -29,7 +26,6 @@ private:
     void onProducedItem(Point cell);
     bool tryToShowMerge();
 
-    LessonBlock blockGUI_;
     std::optional<Point> preferredMergePoint_;
 };
 

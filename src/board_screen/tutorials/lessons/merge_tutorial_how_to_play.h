@@ -2,22 +2,20 @@
 
 #include <memory>
 
-#include "board_screen/tutorials/lessons/lesson_block.h"
 #include "board_screen/tutorials/merge_level_tutorial.h"
 
 namespace bw {
 
 // The merge lesson: two level-0 toolboxes merged under the overlay, then the hand shows each next merge of
 // the chain up to level 3.
-class MergeTutorial_HowToPlay : public MergeLevelTutorial {
+class MergeTutorial_HowToPlay : public MergePairLesson<MergeTutorial_HowToPlay> {
 public:
     static constexpr float kRadiusCells = 2.0f;
-    static constexpr std::int32_t kGirlRows = 4;
 
-    static bool canStartTutorial(MergeGameRunner& manager);
-    static std::shared_ptr<MergeTutorial_HowToPlay> startTutorial(MergeGameRunner& scene, TutorialProgress& progress);
+    // The item whose pair starts the lesson.
+    static MergeItemPtr mergeItem();
 
-    using MergeLevelTutorial::MergeLevelTutorial;
+    using MergePairLesson::MergePairLesson;
     void start();
 
 protected:
@@ -25,11 +23,8 @@ protected:
 
 private:
     void step1();
-    void showTutorial();
     void onMoveMade();
     void showNextMerges();
-
-    LessonBlock blockGUI_;
 };
 
 }  // namespace bw

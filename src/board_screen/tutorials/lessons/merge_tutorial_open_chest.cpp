@@ -7,39 +7,14 @@
 
 namespace bw {
 
-Tutorial* showPanelButtonOverlay(MergeLevelTutorial& lesson, GGButton& button, std::string_view textKey, float radius,
-                                 float arrowOffsetY, float arrowAngle) {
-    const Vector2 centre = lesson.sceneCentreOf(button.gameObject());
-    TutorialConfig config;
-    config.hintPosition = TutorialHintPosition::Center;
-    config.textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight;
-    config.showSkip = false;
-    TutorialArrowConfig arrow;
-    arrow.type = TutorialArrowType::Arrow;
-    arrow.arrowAngle = arrowAngle;
-    arrow.arrowSize = 200.0f;
-    arrow.arrowPosition = Vector2(centre.x, centre.y + arrowOffsetY);
-    config.tutorialArrow = arrow;
-    Tutorial* overlay = lesson.circleOverlay(textKey, centre, radius, config);
-    lesson.addOverlay(overlay);
-    return overlay;
-}
-
 MergeTutorial_OpenChest::MergeTutorial_OpenChest(MergeGameRunner& scene, MergeInfoPanelView& infoPanel,
                                                  TutorialProgress& progress)
     : MergeLevelTutorial(scene, progress), infoPanel_(&infoPanel) {}
 
 void MergeTutorial_OpenChest::start() {
-    tutorialProgress_.markAsStarted();
-    if (MergeLevelScene* scene = boardScene()) blockGUI_.block(scene->gameObject());
     MergeInfoPanelView* panel = infoPanel_.get();
+    startHoldingPanel(panel);
     if (panel) {
-        blockGUI_.block(panel->gameObject());
-        panel->setNextSpeedUpFree(true);
-        const auto lesson = self<MergeTutorial_OpenChest>();
-        panel->layoutSubject.subscribe(
-            &context_,
-            [lesson](const MergeInfoActions::ActionsLayout& layout) { lesson->onSpeedUpLayoutChanged(layout); }, false);
         addNextStepListener(panel->buttonOpenChest.get());
         addNextStepListener(panel->buttonSpeedUpCrystals.get());
     }
@@ -55,23 +30,19 @@ void MergeTutorial_OpenChest::addNextStepListener(GGButton* button) {
 }
 
 void MergeTutorial_OpenChest::nextStep() {
-    hideOverlay();
-    if (ended()) return;
+    runStep<MergeTutorial_OpenChest>({&MergeTutorial_OpenChest::step1, &MergeTutorial_OpenChest::step2});
+}
+
+void MergeTutorial_OpenChest::step1() {
+    tutorialStatus.moveToStep(2);
     MergeInfoPanelView* panel = infoPanel_.get();
-    switch (tutorialStatus.getStep()) {
-        case 1:
-            tutorialStatus.moveToStep(2);
-            showButtonStep(panel ? panel->buttonOpenChest.get() : nullptr,
-                           "Let's open the chest to see what's inside.");
-            return;
-        case 2:
-            tutorialStatus.moveToStep(3);
-            showButtonStep(panel ? panel->buttonSpeedUpCrystals.get() : nullptr,
-                           "Opening chest takes time. Let's speed up!");
-            return;
-        default:
-            passed();
-    }
+    showButtonStep(panel ? panel->buttonOpenChest.get() : nullptr, "Let's open the chest to see what's inside.");
+}
+
+void MergeTutorial_OpenChest::step2() {
+    tutorialStatus.moveToStep(3);
+    MergeInfoPanelView* panel = infoPanel_.get();
+    showButtonStep(panel ? panel->buttonSpeedUpCrystals.get() : nullptr, "Opening chest takes time. Let's speed up!");
 }
 
 void MergeTutorial_OpenChest::showButtonStep(GGButton* button, std::string_view textKey) {
@@ -80,18 +51,15 @@ void MergeTutorial_OpenChest::showButtonStep(GGButton* button, std::string_view 
         passed();
         return;
     }
-    blockGUI_.let(button->gameObject());
-    showPanelButtonOverlay(*this, *button, textKey, kRadiusCells * cellSize(), kArrowOffsetY, kArrowAngle);
+    showButtonOverlay(*button, textKey, kRadiusCells * cellSize(), {Vector2(0.0f, kArrowOffsetY), kArrowAngle});
 }
 
 void MergeTutorial_OpenChest::actionsOnEnd() {
-    blockGUI_.release();
-    tutorialProgress_.markAsFinished();
+    releasePanel(infoPanel_.get());
     for (const auto& [button, id] : listeners_) {
         if (GGButton* alive = button.get()) alive->signalOnClick().removeListener(id);
     }
     listeners_.clear();
-    if (MergeInfoPanelView* panel = infoPanel_.get()) panel->setNextSpeedUpFree(false);
 }
 
 }  // namespace bw

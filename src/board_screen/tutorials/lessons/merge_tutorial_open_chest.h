@@ -1,6 +1,5 @@
 #pragma once
 
-#include "board_screen/tutorials/lessons/lesson_block.h"
 #include "board_screen/tutorials/merge_level_tutorial.h"
 #include "core/callbacks/engine_event.h"
 #include "platform/engine/ref.h"
@@ -13,7 +12,6 @@ class GGButton;
 class MergeTutorial_OpenChest : public MergeLevelTutorial {
 public:
     static constexpr float kRadiusCells = 1.3f;
-    static constexpr float kArrowSize = 200.0f;
     static constexpr float kArrowOffsetY = 150.0f;
     static constexpr float kArrowAngle = 90.0f;
 
@@ -25,17 +23,14 @@ protected:
 
 private:
     void nextStep();
+    void step1();
+    void step2();
     // Points at the panel's button; without it the lesson ends.
     void showButtonStep(GGButton* button, std::string_view textKey);
     void addNextStepListener(GGButton* button);
 
     engine::Ref<MergeInfoPanelView> infoPanel_;
-    LessonBlock blockGUI_;
     std::vector<std::pair<engine::Ref<GGButton>, EngineEvent<>::ListenerId>> listeners_;
 };
-
-// Points an overlay of a panel lesson at one of the info panel's buttons, the arrow off by `arrowOffsetY`.
-Tutorial* showPanelButtonOverlay(MergeLevelTutorial& lesson, GGButton& button, std::string_view textKey, float radius,
-                                 float arrowOffsetY, float arrowAngle);
 
 }  // namespace bw

@@ -43,25 +43,15 @@ void MergeTutorial_Shop::shopButtonStep() {
         return;
     }
     blockGUI_.block(scene->gameObject());
-    blockGUI_.let(button->gameObject());
     allowNoCells();
     tutorialProgress_.progressId = 1;
     shopButton_ = engine::Ref<GGButton>(button);
     shopListener_ =
         button->signalOnClick().addListener([lesson = self<MergeTutorial_Shop>()] { lesson->onShopButton(); });
-    const Vector2 centre = sceneCentreOf(button->gameObject());
-    TutorialConfig config;
-    config.hintPosition = TutorialHintPosition::Center;
-    config.textBlockDesign = TutorialTextBlockDesign::NoContinueButton;
-    config.showSkip = false;
-    TutorialArrowConfig arrow;
-    arrow.type = TutorialArrowType::Arrow;
-    arrow.arrowAngle = kButtonArrowAngle;
-    arrow.arrowSize = kArrowSize;
-    arrow.arrowPosition = Vector2(centre.x, centre.y + kButtonArrowOffsetY);
-    config.tutorialArrow = arrow;
-    addOverlay(circleOverlay("Click the Shop to get free coins, items and other offers", centre,
-                             kButtonRadiusCells * cellSize(), config));
+    showButtonOverlay(*button, "Click the Shop to get free coins, items and other offers",
+                      kButtonRadiusCells * cellSize(),
+                      {Vector2(0.0f, kButtonArrowOffsetY), kButtonArrowAngle, kArrowSize}, TutorialHintPosition::Center,
+                      TutorialTextBlockDesign::NoContinueButton);
 }
 
 void MergeTutorial_Shop::onShopButton() {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "board_screen/tutorials/lessons/lesson_block.h"
 #include "board_screen/tutorials/merge_level_tutorial.h"
 #include "core/callbacks/callback_types.h"
 #include "core/callbacks/engine_event.h"
@@ -62,7 +61,6 @@ private:
     void unblockGUI();
     void dropShopListener();
 
-    LessonBlock blockGUI_;
     engine::Ref<GGButton> shopButton_;
     EngineEvent<>::ListenerId shopListener_ = 0;
     std::optional<Store> store_;

@@ -3,7 +3,6 @@
 #include "board/game/merge_game_runner.h"
 #include "board_screen/scene/merge_info_panel_view.h"
 #include "board_screen/scene/merge_level_scene.h"
-#include "board_screen/tutorials/lessons/merge_tutorial_open_chest.h"
 #include "board_screen/tutorials/tutorial_progress.h"
 #include "platform/engine/game_object.h"
 
@@ -14,19 +13,12 @@ MergeTutorial_SpeedUp::MergeTutorial_SpeedUp(MergeGameRunner& scene, MergeInfoPa
     : MergeLevelTutorial(scene, progress), infoPanel_(&infoPanel) {}
 
 void MergeTutorial_SpeedUp::start() {
-    tutorialProgress_.markAsStarted();
-    if (MergeLevelScene* scene = boardScene()) blockGUI_.block(scene->gameObject());
     MergeInfoPanelView* panel = infoPanel_.get();
+    startHoldingPanel(panel);
     if (panel) {
-        blockGUI_.block(panel->gameObject());
-        panel->setNextSpeedUpFree(true);
-        const auto lesson = self<MergeTutorial_SpeedUp>();
-        panel->layoutSubject.subscribe(
-            &context_,
-            [lesson](const MergeInfoActions::ActionsLayout& layout) { lesson->onSpeedUpLayoutChanged(layout); }, false);
         if (GGButton* button = panel->buttonSpeedUpCrystals.get()) {
             speedUpButton_ = engine::Ref<GGButton>(button);
-            speedUpListener_ = button->signalOnClick().addListener([lesson] {
+            speedUpListener_ = button->signalOnClick().addListener([lesson = self<MergeTutorial_SpeedUp>()] {
                 if (!lesson->ended()) lesson->nextStep();
             });
         }
@@ -35,18 +27,7 @@ void MergeTutorial_SpeedUp::start() {
 }
 
 void MergeTutorial_SpeedUp::nextStep() {
-    hideOverlay();
-    if (ended()) return;
-    switch (tutorialStatus.getStep()) {
-        case 1:
-            step1();
-            return;
-        case 2:
-            step2();
-            return;
-        default:
-            passed();
-    }
+    runStep<MergeTutorial_SpeedUp>({&MergeTutorial_SpeedUp::step1, &MergeTutorial_SpeedUp::step2});
 }
 
 void MergeTutorial_SpeedUp::step1() {
@@ -81,17 +62,14 @@ void MergeTutorial_SpeedUp::step2() {
         passed();
         return;
     }
-    blockGUI_.let(button->gameObject());
-    showPanelButtonOverlay(*this, *button, "The generator is out of items. Let's speed up.", kRadiusCells * cellSize(),
-                           kArrowOffsetY, kArrowAngle);
+    showButtonOverlay(*button, "The generator is out of items. Let's speed up.", kRadiusCells * cellSize(),
+                      {Vector2(0.0f, kArrowOffsetY), kArrowAngle});
 }
 
 void MergeTutorial_SpeedUp::actionsOnEnd() {
-    blockGUI_.release();
-    tutorialProgress_.markAsFinished();
+    releasePanel(infoPanel_.get());
     if (GGButton* button = speedUpButton_.get()) button->signalOnClick().removeListener(speedUpListener_);
     speedUpButton_ = nullptr;
-    if (MergeInfoPanelView* panel = infoPanel_.get()) panel->setNextSpeedUpFree(false);
 }
 
 }  // namespace bw

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "board_screen/tutorials/lessons/lesson_block.h"
 #include "board_screen/tutorials/merge_level_tutorial.h"
 #include "core/callbacks/engine_event.h"
 #include "platform/engine/ref.h"
@@ -29,7 +28,6 @@ private:
     void step2();
 
     engine::Ref<MergeInfoPanelView> infoPanel_;
-    LessonBlock blockGUI_;
     engine::Ref<GGButton> speedUpButton_;
     EngineEvent<>::ListenerId speedUpListener_ = 0;
 };

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "board/game/merge_game_runner.h"
+#include "board/game/merge_mechanics.h"
+#include "board_screen/inventory/inventory_pop_up.h"
+#include "board_screen/live_board_scene.h"
+#include "board_screen/tutorials/board_lessons.h"
+#include "board_screen/tutorials/board_tutorial_world.h"
+#include "board_screen/tutorials/board_tutorials_logic.h"
+#include "board_screen/tutorials/lessons/merge_tutorial_experience.h"
+#include "board_screen/tutorials/tutorial.h"
+#include "board_screen/tutorials/tutorial_manager.h"
+#include "installed_board_lessons.h"
+#include "platform/engine/game_object.h"
+#include "platform/render/headless_backend.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/ui_system.h"
+
+namespace bw {
+namespace {
+
+// A board world where nothing is due: no task, level 1, delayed starts dropped.
+class QuietBoardWorld : public IBoardTutorialWorld {
+public:
+    std::int32_t doneMapTasks() const override { return 0; }
+    std::int32_t mapTasksReadyToFinish() const override { return 0; }
+    bool isBoardTaskActive(std::int32_t, std::int32_t) const override { return false; }
+    bool hasBoardTaskReadyToFinish() const override { return false; }
+    std::int32_t doneMainBoardTasks() const override { return 0; }
+    std::int32_t playerLevel() const override { return 1; }
+    std::int32_t energy() const override { return 0; }
+    bool isBoardSceneActive(const MergeGameRunner&) const override { return true; }
+    void after(MergeGameRunner&, double, CallbackVoid) override {}
+};
+
+// The chest, speed-up and inventory lessons drawn over a seeded board scene: each step's overlay shows its
+// text with its pointer at the target, and a screenshot of it is written for a look.
+class FeatureLessonScreensTest : public test::LiveBoardScene {
+protected:
+    static constexpr int kWidth = 1080;
+    static constexpr int kHeight = 1920;
+
+    FeatureLessonScreensTest() {
+        render::RendererOptions options;
+        options.spriteRoot = BW_SOURCE_DIR "/data";
+        options.clearColor = render::Color::fromBytes(20, 30, 40);
+        renderer = std::make_unique<render::Renderer>(std::make_unique<render::HeadlessBackend>(kWidth, kHeight),
+                                                      std::move(options));
+        ui = std::make_unique<ui::UiSystem>(loop.engine, *renderer);
+        TutorialManager::relogin();
+    }
+    ~FeatureLessonScreensTest() override {
+        MergeGameRunner::setTutorialsLogicFactory(nullptr);
+        BoardTutorialWorld::install(nullptr);
+        TutorialManager::relogin();
+        ui.reset();
+    }
+
+    // A closed chest, an empty producer refilling, and two items on the open rows.
+    static MergeTable board() {
+        MergeTable table(7, 9);
+        MergeCellContentPtr chest = item("chest-levelup", 0);
+        chest->tag = MergeCellContentTag::LockedChest;
+        table.getCell({3, 3})->content = chest;
+        MergeCellContentPtr producer = item("toolbox-creator", 3);
+        producer->remainingItems = 0;
+        producer->timeConstraintInfo = TimeConstraintInfo{0, 4102444800000, 12, 0, 0};
+        table.getCell({5, 4})->content = producer;
+        table.getCell({1, 4})->content = item("tool", 2);
+        table.getCell({2, 4})->content = item("paint", 1);
+        table.inventoryCapacity = 3;
+        return table;
+    }
+
+    MergeMechanics& mechanics() { return scene->gameRunner()->mergeMechanics(); }
+    MergeInfoPanelView& panel() { return *scene->mergeAnimation->mergeInfoPanel; }
+    void select(Point cell) {
+        mechanics().makeCellSelected(mechanics().getCell(cell));
+        loop.step(30);
+    }
+    // The overlay showing now; none when none shows.
+    Tutorial* shown() const {
+        Tutorial* found = nullptr;
+        for (Tutorial* overlay : scene->gameObject().getComponentsInChildren<Tutorial>()) {
+            if (!overlay->hidden) found = overlay;
+        }
+        return found;
+    }
+    std::string shownText() const {
+        Tutorial* overlay = shown();
+        return overlay && overlay->girl.label ? overlay->girl.label->text() : std::string();
+    }
+    // How far the overlay's pointer sits from the target, in design units.
+    float pointerDistanceTo(const engine::GameObject& target) const {
+        Tutorial* overlay = shown();
+        if (!overlay || !overlay->tutorialArrow) return -1.0f;
+        const engine::Vector3 a = overlay->tutorialArrow->transform().position();
+        const engine::Vector3 b = target.transform().position();
+        return std::hypot(a.x - b.x, a.y - b.y);
+    }
+    void screenshot(const std::string& name) {
+        loop.step(60);
+        std::filesystem::path folder;
+        if (const char* dir = std::getenv("BW_UI_SHOT_DIR")) {
+            folder = dir;
+        } else {
+            folder = std::filesystem::temp_directory_path() / "bw_board_lessons";
+        }
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(renderer->saveScreenshot(folder / name)) << name;
+    }
+
+    std::unique_ptr<render::Renderer> renderer;
+    std::unique_ptr<ui::UiSystem> ui;
+    test::InstalledBoardLessons lessons_;
+    QuietBoardWorld world_;
+};
+
+TEST_F(FeatureLessonScreensTest, TheChestLessonPointsAtTheOpenThenTheSpeedUpButton) {
+    ASSERT_TRUE(openBoard(board()));
+    select({3, 3});
+    ASSERT_EQ(shownText(), "Let's open the chest to see what's inside.");
+    const float openDistance = pointerDistanceTo(panel().buttonOpenChest->gameObject());
+    EXPECT_GT(openDistance, 0.0f);
+    EXPECT_LT(openDistance, 250.0f) << "the arrow stands beside the open button";
+    screenshot("lesson_c1_open_chest.png");
+
+    panel().buttonOpenChest->onClick();
+    loop.step(30);
+    ASSERT_EQ(shownText(), "Opening chest takes time. Let's speed up!");
+    EXPECT_LT(pointerDistanceTo(panel().buttonSpeedUpCrystals->gameObject()), 250.0f);
+    screenshot("lesson_c2_speed_up_chest.png");
+}
+
+TEST_F(FeatureLessonScreensTest, TheSpeedUpLessonShowsTheEmptyProducerThenItsSpeedUpButton) {
+    ASSERT_TRUE(openBoard(board()));
+    TutorialManager::Instance().openChest.markAsFinished();
+    select({5, 4});
+    ASSERT_EQ(shownText(), "The Generator is empty. Let's speed up it.");
+    screenshot("lesson_s1_empty_producer.png");
+
+    Tutorial* overlay = shown();
+    ASSERT_NE(overlay, nullptr);
+    overlay->signalContinueTutorialClick.invoke();
+    loop.step(30);
+    ASSERT_EQ(shownText(), "The generator is out of items. Let's speed up.");
+    EXPECT_LT(pointerDistanceTo(panel().buttonSpeedUpCrystals->gameObject()), 250.0f);
+    screenshot("lesson_s2_speed_up_producer.png");
+}
+
+TEST_F(FeatureLessonScreensTest, TheInventoryLessonDragsInShowsTheButtonThenTheSlot) {
+    ASSERT_TRUE(openBoard(board()));
+    TutorialProgress& progress = TutorialManager::Instance().inventory;
+    progress.progressId = 1;
+    BoardLessons::current().inventory(*scene->gameRunner(), progress);
+    loop.step(2);
+    ASSERT_EQ(shownText(), "You can add items to the inventory. Drag the object on the inventory icon.");
+    screenshot("lesson_i1_drag_to_inventory.png");
+
+    mechanics().triggerDropSpecial({1, 4}, SpecialDropPoint::Inventory, Vector2());
+    loop.step(5);
+    ASSERT_EQ(shownText(), "Tap the inventory icon to see what you have there.");
+    EXPECT_LT(pointerDistanceTo(scene->inventoryButton->gameObject()), 50.0f) << "the hand taps the button";
+    screenshot("lesson_i2_inventory_button.png");
+
+    scene->inventoryButton->button->onClick();
+    loop.stepUntil([&] {
+        InventoryPopUp* popUp = lastOpened<InventoryPopUp>();
+        return popUp != nullptr && popUp->fullyVisible();
+    });
+    loop.step(2);
+    InventoryPopUp* popUp = lastOpened<InventoryPopUp>();
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_EQ(shownText(), "Tap the item to return it to the board.");
+    EXPECT_LT(pointerDistanceTo(popUp->cells().front()->gameObject()), 50.0f) << "the hand taps the slot";
+    screenshot("lesson_i3_inventory_slot.png");
+}
+
+TEST_F(FeatureLessonScreensTest, TheExperienceLessonMergesTwoStarsThenCollectsTheBiggerOne) {
+    BoardTutorialWorld::install(&world_);
+    MergeGameRunner::setTutorialsLogicFactory(
+        [](MergeGameRunner& runner) { return std::make_unique<BoardTutorialsLogic>(runner); });
+    TutorialManager& tutorials = TutorialManager::Instance();
+    for (TutorialProgress* done : {&tutorials.howToMerge, &tutorials.generatorsUsage, &tutorials.secondBoardTask,
+                                   &tutorials.thirdTask, &tutorials.secondGeneratorUsage}) {
+        done->markAsFinished();
+    }
+    MergeTable table(7, 9);
+    table.getCell({2, 3})->content = item("xp-item", 1);
+    table.getCell({4, 3})->content = item("xp-item", 1);
+    table.inventoryCapacity = 3;
+    ASSERT_TRUE(openBoard(table));
+    TutorialProgress& progress = TutorialManager::Instance().mergeExperience;
+    ASSERT_TRUE(MergeTutorial_Experience::canStartTutorial(*scene->gameRunner()));
+    auto lesson = MergeTutorial_Experience::startTutorial(*scene->gameRunner(), progress);
+    loop.step(2);
+    ASSERT_EQ(shownText(), "Merge experience stars to create larger ones.");
+    screenshot("lesson_e1_merge_stars.png");
+
+    mechanics().triggerDrop({2, 3}, {4, 3});
+    loop.step(30);
+    ASSERT_EQ(shownText(), "Tap twice to collect experience.");
+    screenshot("lesson_e2_collect_star.png");
+    EXPECT_EQ(progress.progressId, 1);
+    EXPECT_FALSE(lesson->ended());
+    lesson->skip();
+}
+
+}  // namespace
+}  // namespace bw
