@@ -208,6 +208,9 @@ Samples stateChangeShimmer() {
         shimmer.release = 0.2;
         addTone(out, 0.25 + 0.035 * i, shimmer);
     }
+    return normalised(std::move(out));
+}
+
 Samples wheelTick() {
     Samples out = silence(0.05);
     Tone knock;

@@ -13,6 +13,7 @@
 #include "core/ticker/each_second.h"
 #include "economy/levels/level_manager.h"
 #include "map/choose_level_scene.h"
+#include "map/town_scene/play_button.h"
 #include "map/town_scene/town_scene_components.h"
 #include "server/holders/api.h"
 #include "shell/config/game_features.h"
@@ -34,6 +35,15 @@ public:
     }
     SignalVoid* friendsButtonClick() override {
         return scene_->farmFriendsButton ? &scene_->farmFriendsButton->signalOnClick() : nullptr;
+    }
+    engine::GameObject* wheelButton() override {
+        return scene_->wheelButton ? &scene_->wheelButton->gameObject() : nullptr;
+    }
+    SignalVoid* wheelButtonClick() override {
+        return scene_->wheelButton ? &scene_->wheelButton->signalOnClick() : nullptr;
+    }
+    engine::GameObject* playButton() override {
+        return scene_->playButton ? &scene_->playButton->gameObject() : nullptr;
     }
 
 private:

@@ -3,7 +3,7 @@
 #include "board/discovery/discoveries_manager.h"
 #include "board/model/merge_items_catalogue.h"
 #include "services/ads/flash_sale_services_bridge.h"
-#include "tables/tables_fixture.h"
+#include "support/board/tables_fixture.h"
 
 namespace bw {
 namespace {

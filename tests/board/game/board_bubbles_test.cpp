@@ -6,8 +6,8 @@
 #include "board/tables/task_manager_main_tasks_accessor.h"
 #include "content/tasks/fixture_board_task.h"
 #include "content/tasks/world_task_controller.h"
-#include "support/board/scripted_monetization.h"
 #include "support/board/board_game_fixture.h"
+#include "support/board/scripted_monetization.h"
 
 namespace bw {
 namespace {

@@ -3,7 +3,7 @@
 #include "board/model/board_clock.h"
 #include "board/model/merge_produced_items.h"
 #include "content/catalogue/items_list.h"
-#include "game/board_game_fixture.h"
+#include "support/board/board_game_fixture.h"
 
 namespace bw {
 namespace {

@@ -10,7 +10,7 @@
 #include "economy/wallet/crystals_manager.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/scenes/i_scene_prize_destinations.h"
-#include "tables/tables_fixture.h"
+#include "support/board/tables_fixture.h"
 
 namespace bw {
 namespace {

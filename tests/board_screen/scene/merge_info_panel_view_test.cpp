@@ -4,8 +4,8 @@
 
 #include "board_screen/scene/merge_info_texts.h"
 #include "board_screen/scene/merge_level_scene.h"
-#include "support/board/scripted_monetization.h"
 #include "platform/engine/game_object.h"
+#include "support/board/scripted_monetization.h"
 #include "support/engine_fixture.h"
 
 namespace bw {

@@ -11,9 +11,9 @@
 #include "recording_tutorial_analytics.h"
 #include "shell/config/game_features.h"
 #include "shell/loading_scene/plain_widgets.h"
-#include "testing/game_holders_scope.h"
-#include "testing/server_fixture.h"
-#include "ui_fixture.h"
+#include "support/server/game_holders_scope.h"
+#include "support/server/server_fixture.h"
+#include "support/ui/ui_fixture.h"
 
 namespace bw {
 namespace {
@@ -46,6 +46,8 @@ public:
     bool takeRandomFriend() override { return false; }
     bool areFriendsLoaded() const override { return false; }
     void startCustomTaskAnimation(const std::string&, CallbackVoid callback) override { callback(); }
+    bool hasCustomTask(const std::string&) const override { return false; }
+    void markWelcomeMade() override {}
     void nextFrame(CallbackVoid callback) override { frames.push_back(std::move(callback)); }
     void runNextFrame() {
         auto due = std::move(frames);
@@ -97,8 +99,8 @@ protected:
     }
 
     ScopedFeatureSwitches switches{wheelOn()};
-    testing::QueueFixture queue;
-    testing::GameHoldersScope holders{queue};
+    test::QueueFixture queue;
+    test::GameHoldersScope holders{queue};
     test::RecordingTutorialAnalytics analytics;
     WheelTown town{child("ChooseLevelScene")};
     int callbacks = 0;

@@ -11,7 +11,7 @@
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_holder.h"
 #include "shell/widgets/gg_button.h"
-#include "testing/log_recorder.h"
+#include "support/log_capture.h"
 
 namespace bw {
 namespace {
@@ -44,7 +44,7 @@ protected:
         return *price;
     }
 
-    testing::LogRecorder log;
+    test::LogCapture log;
 };
 
 TEST_F(SaleStyleWidgetsTest, ThePriceTakesThePairOfItsPlateAndTheOffersPrice) {
