@@ -8,48 +8,18 @@
 # Screenshots go to $BW_SHOT_DIR when it is set; the work folder stays when $BW_KEEP_WORK is set.
 # Usage: board_bubble_and_collection_check.sh <bellwick> <bellwick-server> <data folder>
 set -euo pipefail
-game=$1
-server=$2
-data=$3
+source "$(dirname "$0")/check_support.sh"
 
-work=$(mktemp -d)
-shots=${BW_SHOT_DIR:-$work/shots}
-mkdir -p "$shots"
-port_file="$work/port"
-server_pid=
-start_server() {
-  rm -f "$port_file"
-  "$server" --port 0 --port-file "$port_file" --db "$work/server.db" >>"$work/server.log" 2>&1 &
-  server_pid=$!
-  for _ in $(seq 200); do [ -s "$port_file" ] && break; sleep 0.05; done
-  [ -s "$port_file" ] || { echo "the local game server did not start"; cat "$work/server.log"; exit 1; }
-}
-stop_server() {
-  kill "$server_pid" 2>/dev/null || true
-  wait "$server_pid" 2>/dev/null || true
-}
-trap 'stop_server; [ -n "${BW_KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
-
-play() {
-  "$game" --headless --frames "$2" --size 540x960 --data-root "$data" --data-dir "$work/player" \
-    --server-url "http://127.0.0.1:$(cat "$port_file")" --input-script "$1" >"$3" 2>&1 || {
-    echo "the game failed"
-    cat "$3"
-    exit 1
-  }
-}
-# record edit | show: prepares the stored record, or prints its balances and the main board's cells.
-record() {
-  python3 - "$work/server.db" "$1" <<'PY'
-import json, sqlite3, sys, uuid
-db = sqlite3.connect(sys.argv[1])
-for (player_id, text) in db.execute("SELECT id, record FROM players"):
-    record = json.loads(text)
+# board edit | show: prepares the stored record, or prints its balances and the main board's cells.
+board() {
+  record "$1" <<'PY'
+import uuid
+for record in players.values():
     core = record.setdefault("coreData", {})
     merge = record.setdefault("mergeData", {})
     boards = merge.setdefault("mergeTables", [])
     main = next((board for board in boards if board.get("id") == "main"), None)
-    if sys.argv[2] == "edit":
+    if args[0] == "edit":
         statuses = merge.setdefault("tutorialStatuses", {})
         finished = statuses.setdefault("finishedTutorials", [])
         for lesson in ["Welcome-Dialog", "How-To-Merge", "Generators-Usage", "Second-Generator-Usage",
@@ -77,8 +47,6 @@ for (player_id, text) in db.execute("SELECT id, record FROM players"):
             cell.pop("content", None)
             if point in cells:
                 cell["content"] = {"item": cells[point]}
-        db.execute("UPDATE players SET record = ? WHERE id = ?", (json.dumps(record), player_id))
-        db.commit()
     else:
         print("coins", core.get("coins", 0))
         print("crystals", core.get("crystals", 0))
@@ -107,8 +75,8 @@ cat >"$work/first_again.txt" <<SCRIPT
 SCRIPT
 play "$work/first_again.txt" 1300 "$work/first_again.log"
 stop_server
-record edit
-before=$(record show)
+board edit
+before=$(board show)
 
 # Before the first map task the game opens on the main board. Cells in design units: column x = 156 + 128 x, row 2 at y 1146,
 # row 3 at 1018.
@@ -130,7 +98,7 @@ cat >"$work/second.txt" <<SCRIPT
 SCRIPT
 play "$work/second.txt" 1080 "$work/second.log"
 stop_server
-after=$(record show)
+after=$(board show)
 echo "$after"
 
 bubble=$(grep -E "^cell [0-9]+ [0-9]+ tool:3 [34]$" <<<"$after" || true)
@@ -153,7 +121,7 @@ cat >"$work/third.txt" <<SCRIPT
 SCRIPT
 play "$work/third.txt" 4020 "$work/third.log"
 stop_server
-burst=$(record show)
+burst=$(board show)
 if grep -qE "^cell $bubble_cell [^ ]+ [34]$" <<<"$burst"; then
   echo "the bubble at $bubble_cell did not burst: $burst"
   exit 1

@@ -5,33 +5,7 @@
 # Screenshots go to $BW_SHOT_DIR when it is set.
 # Usage: cloud_lock_toast_check.sh <bellwick> <bellwick-server> <data folder>
 set -euo pipefail
-game=$1
-server=$2
-data=$3
-
-work=$(mktemp -d)
-shots=${BW_SHOT_DIR:-$work/shots}
-mkdir -p "$shots"
-port_file="$work/port"
-server_pid=
-trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-start_server() {
-  rm -f "$port_file"
-  "$server" --port 0 --port-file "$port_file" --db "$work/server.db" >>"$work/server.log" 2>&1 &
-  server_pid=$!
-  for _ in $(seq 200); do [ -s "$port_file" ] && return; sleep 0.05; done
-  echo "the local game server did not start"
-  exit 1
-}
-play() {
-  "$game" --headless --frames "$2" --size 540x960 --data-root "$data" --data-dir "$work/player" \
-    --server-url "http://127.0.0.1:$(cat "$port_file")" --input-script "$1" >"$3" 2>&1 || {
-    echo "the game failed"
-    cat "$3"
-    exit 1
-  }
-}
+source "$(dirname "$0")/check_support.sh"
 
 start_server
 # A first session shows the board and lasts until its pending actions are delivered.
@@ -40,20 +14,13 @@ cat >"$work/first.txt" <<SCRIPT
 1000 quit
 SCRIPT
 play "$work/first.txt" 1020 "$work/first.log"
-kill "$server_pid"
-wait "$server_pid" 2>/dev/null || true
+stop_server
 # The board lessons marked finished on the server, so that no lesson holds the board's touches; the town's first
 # task stays open, so the board is still the first scene.
-python3 - "$work/server.db" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-(player, text) = db.execute("SELECT id, record FROM players").fetchone()
-record = json.loads(text)
-statuses = record["mergeData"].setdefault("tutorialStatuses", {})
+record <<'PY'
+statuses = next(iter(players.values()))["mergeData"].setdefault("tutorialStatuses", {})
 statuses["finishedTutorials"] = statuses.get("finishedTutorials", []) + [
     "How-To-Merge", "Generators-Usage", "First-Board-Task-Completed", "Second-Board-Task-Completed"]
-db.execute("UPDATE players SET record = ? WHERE id = ?", (json.dumps(record), player))
-db.commit()
 PY
 start_server
 

@@ -9,55 +9,20 @@
 set -euo pipefail
 # The refill button of the energy pop-up, in design units.
 REFILL="310 1160"
-game=$1
-server=$2
-data=$3
 
-work=$(mktemp -d)
-shots=${BW_SHOT_DIR:-$work/shots}
-mkdir -p "$shots"
-port_file="$work/port"
-server_pid=
-start_server() {
-  rm -f "$port_file"
-  "$server" --port 0 --port-file "$port_file" --db "$work/server.db" >>"$work/server.log" 2>&1 &
-  server_pid=$!
-  for _ in $(seq 200); do [ -s "$port_file" ] && return; sleep 0.05; done
-  echo "the local game server did not start"
-  cat "$work/server.log"
-  exit 1
-}
-stop_server() {
-  kill "$server_pid" 2>/dev/null || true
-  wait "$server_pid" 2>/dev/null || true
-}
-trap 'stop_server; rm -rf "$work"' EXIT
+source "$(dirname "$0")/check_support.sh"
 
-# play <script> <frames> <log>: one session of the same player.
-play() {
-  "$game" --headless --frames "$2" --size 540x960 --data-root "$data" --data-dir "$work/player" \
-    --server-url "http://127.0.0.1:$(cat "$port_file")" --input-script "$1" >"$3" 2>&1 || {
-    echo "the game failed"
-    cat "$3"
-    exit 1
-  }
-}
-expect() {
-  grep -q -- "$2" "$1" || { echo "missing in $1: $2"; grep -Ev "ALSA|Remote config|Load Result|Loading Scene" "$1" | tail -40; exit 1; }
-}
 now_ms() { date +%s%3N; }
 
-# record <query>: a value of the server's stored record (the server must be stopped or idle).
-record() {
-  python3 - "$work/server.db" "$1" <<'PY'
-import json, sqlite3, sys
+# stored <query>: a value of the server's stored record (the server must be stopped or idle).
+stored() {
+  record "$1" <<'PY'
 def part(value):
     return json.loads(value) if isinstance(value, str) else (value or {})
-(record,) = sqlite3.connect(sys.argv[1]).execute("SELECT record FROM players").fetchone()
-player = json.loads(record)
+player = next(iter(players.values()))
 merge = player.get("mergeData", {})
 energy = part(merge.get("energyInfo"))
-query = sys.argv[2]
+query = args[0]
 if query == "energy":
     print(energy.get("energy", 100), energy.get("nextEnergyTime", 0), energy.get("energyRefillStep", 0))
 elif query == "crystals":
@@ -72,20 +37,14 @@ PY
 }
 # set_energy <amount> <next energy time>: the server's stored energy, as a change on the server would make it.
 set_energy() {
-  python3 - "$work/server.db" "$1" "$2" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-(player, text) = db.execute("SELECT id, record FROM players").fetchone()
-record = json.loads(text)
-merge = record["mergeData"]
+  record "$1" "$2" <<'PY'
+merge = next(iter(players.values()))["mergeData"]
 raw = merge.get("energyInfo")
 energy = json.loads(raw) if isinstance(raw, str) else dict(raw or {})
-energy["energy"] = int(sys.argv[2])
+energy["energy"] = int(args[0])
 # Below 100 without a next energy time the whole room would be owed at once.
-energy["nextEnergyTime"] = int(sys.argv[3])
+energy["nextEnergyTime"] = int(args[1])
 merge["energyInfo"] = json.dumps(energy) if isinstance(raw, str) else energy
-db.execute("UPDATE players SET record = ? WHERE id = ?", (json.dumps(record), player))
-db.commit()
 PY
 }
 
@@ -102,10 +61,10 @@ SCRIPT
 play "$work/first.txt" 1520 "$work/first.log"
 expect "$work/first.log" 'Tutorial Finished {"name":"How-To-Merge"}'
 stop_server
-read -r energy _ step <<<"$(record energy)"
+read -r energy _ step <<<"$(stored energy)"
 [ "$energy" = 100 ] || { echo "a new player starts with 100 energy, the record holds $energy"; exit 1; }
-produced=$(record produced)
-crystals=$(record crystals)
+produced=$(stored produced)
+crystals=$(stored crystals)
 
 # The record's energy at 0, the next one due long after the run.
 set_energy 0 $(($(now_ms) + 900000))
@@ -134,10 +93,10 @@ grep -q '"path":"[^"]*EnergyPopUp[^"]*/Arrow"' "$work/pop_up.tree" || {
   grep -o '"path":"[^"]*EnergyPopUp[^"]*"' "$work/pop_up.tree" | head
   exit 1
 }
-read -r energy next step_after <<<"$(record energy)"
+read -r energy next step_after <<<"$(stored energy)"
 [ "$energy" = 99 ] || { echo "the free refill gives 100 and one production spends one: the server holds $energy"; exit 1; }
-[ "$(record produced)" = $((produced + 1)) ] || {
-  echo "only the tap after the refill produces: $produced -> $(record produced)"
+[ "$(stored produced)" = $((produced + 1)) ] || {
+  echo "only the tap after the refill produces: $produced -> $(stored produced)"
   exit 1
 }
 if [ "$next" -lt $((before + 120000)) ] || [ "$next" -gt $((after + 120000)) ]; then
@@ -145,6 +104,6 @@ if [ "$next" -lt $((before + 120000)) ] || [ "$next" -gt $((after + 120000)) ]; 
   exit 1
 fi
 [ "$step_after" = "$step" ] || { echo "the free refill raised the price step: $step -> $step_after"; exit 1; }
-[ "$(record crystals)" = "$crystals" ] || { echo "the free refill charged crystals: $crystals -> $(record crystals)"; exit 1; }
+[ "$(stored crystals)" = "$crystals" ] || { echo "the free refill charged crystals: $crystals -> $(stored crystals)"; exit 1; }
 echo "at 0 energy the pop-up opened in its lesson, refilled 100 for free; one production left 99, next energy" \
   "$((next - after)) to $((next - before)) ms after the run's ends"

@@ -10,32 +10,9 @@
 # set; 1080x1920 gives full-size pictures at a slower pace).
 # Usage: first_session_walkthrough_check.sh <bellwick> <bellwick-server> <data folder>
 set -euo pipefail
-game=$1
-server=$2
-data=$3
-
-work=$(mktemp -d)
-shots=${BW_SHOT_DIR:-$work/shots}
-mkdir -p "$shots"
-port_file="$work/port"
-"$server" --port 0 --port-file "$port_file" --db "$work/server.db" >"$work/server.log" 2>&1 &
-server_pid=$!
-trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 200); do [ -s "$port_file" ] && break; sleep 0.05; done
-[ -s "$port_file" ] || { echo "the local game server did not start"; cat "$work/server.log"; exit 1; }
-
-# play <script> <frames> <log>: one session of the same player.
-play() {
-  "$game" --headless --frames "$2" --size "${BW_WALK_SIZE:-540x960}" --data-root "$data" --data-dir "$work/player" \
-    --server-url "http://127.0.0.1:$(cat "$port_file")" --input-script "$1" >"$3" 2>&1 || {
-    echo "the game failed"
-    cat "$3"
-    exit 1
-  }
-}
-expect() {
-  grep -q "$2" "$1" || { echo "missing in $1: $2"; grep -Ev "ALSA|Remote config|Load Result|Loading Scene" "$1" | tail -40; exit 1; }
-}
+source "$(dirname "$0")/check_support.sh"
+window_size=${BW_WALK_SIZE:-540x960}
+start_server
 
 # Positions are cells of the new player's board in the 1080 x 1920 design space.
 # The welcome script plays on the town before the board opens; the board's frames follow it.
@@ -142,13 +119,11 @@ if grep -q '"text":"Plant the front garden"' "$work/restart_tree.txt"; then
   echo "the restart offers the finished first task again"
   exit 1
 fi
-kill "$server_pid"
-wait "$server_pid" 2>/dev/null || true
+stop_server
 
-statuses=$(python3 - "$work/server.db" <<'PY'
-import json, sqlite3, sys
-for (record,) in sqlite3.connect(sys.argv[1]).execute("SELECT record FROM players"):
-    print(" ".join(json.loads(record).get("mergeData", {}).get("tutorialStatuses", {}).get("finishedTutorials", [])))
+statuses=$(record <<'PY'
+for player in players.values():
+    print(" ".join(player.get("mergeData", {}).get("tutorialStatuses", {}).get("finishedTutorials", [])))
 PY
 )
 for id in Welcome-Dialog How-To-Merge Generators-Usage First-Board-Task-Completed Second-Board-Task-Completed \
@@ -157,10 +132,9 @@ for id in Welcome-Dialog How-To-Merge Generators-Usage First-Board-Task-Complete
 done
 echo "the lessons reached the server: $statuses"
 
-tasks=$(python3 - "$work/server.db" <<'PY'
-import json, sqlite3, sys
-for (record,) in sqlite3.connect(sys.argv[1]).execute("SELECT record FROM players"):
-    for world in json.loads(record).get("worlds", {}).get("worldsList", []):
+tasks=$(record <<'PY'
+for player in players.values():
+    for world in player.get("worlds", {}).get("worldsList", []):
         for task in world.get("tasks", []):
             print(world.get("worldId"), task.get("taskId"), task.get("serverId"), task.get("boughtDecors"))
 PY

@@ -6,50 +6,14 @@
 # Screenshots go to $BW_SHOT_DIR when it is set; the work folder stays when $BW_KEEP_WORK is set.
 # Usage: free_items_gift_check.sh <bellwick> <bellwick-server> <data folder>
 set -euo pipefail
-game=$1
-server=$2
-data=$3
+source "$(dirname "$0")/check_support.sh"
 
-work=$(mktemp -d)
-shots=${BW_SHOT_DIR:-$work/shots}
-mkdir -p "$shots"
-port_file="$work/port"
-server_pid=
-start_server() {
-  rm -f "$port_file"
-  "$server" --port 0 --port-file "$port_file" --db "$work/server.db" >>"$work/server.log" 2>&1 &
-  server_pid=$!
-  for _ in $(seq 200); do [ -s "$port_file" ] && break; sleep 0.05; done
-  [ -s "$port_file" ] || { echo "the local game server did not start"; cat "$work/server.log"; exit 1; }
-}
-stop_server() {
-  kill "$server_pid" 2>/dev/null || true
-  wait "$server_pid" 2>/dev/null || true
-}
-trap 'stop_server; [ -n "${BW_KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
-
-# play <script> <frames> <log> [ui tree]: one session of the same player.
-play() {
-  local tree=()
-  [ $# -ge 4 ] && tree=(--ui-tree "$4")
-  "$game" --headless --frames "$2" --size 540x960 --data-root "$data" --data-dir "$work/player" \
-    --server-url "http://127.0.0.1:$(cat "$port_file")" --input-script "$1" "${tree[@]}" >"$3" 2>&1 || {
-    echo "the game failed"
-    cat "$3"
-    exit 1
-  }
-}
-expect() {
-  grep -q "$2" "$1" || { echo "missing in $1: $2"; grep -Ev "ALSA|Remote config|Load Result|Loading Scene" "$1" | tail -40; exit 1; }
-}
-record() {
-  python3 - "$work/server.db" "$1" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-for (player_id, text) in db.execute("SELECT id, record FROM players"):
-    record = json.loads(text)
+# gift edit | show: prepares the stored record, or prints its free items and the main board's pending content.
+gift() {
+  record "$1" <<'PY'
+for record in players.values():
     merge = record.setdefault("mergeData", {})
-    if sys.argv[2] == "edit":
+    if args[0] == "edit":
         # Past the lessons, so that the game opens on the town, with two free items waiting.
         statuses = merge.setdefault("tutorialStatuses", {})
         finished = statuses.setdefault("finishedTutorials", [])
@@ -58,8 +22,6 @@ for (player_id, text) in db.execute("SELECT id, record FROM players"):
             if lesson not in finished:
                 finished.append(lesson)
         merge["pendingFreeItems"] = {"items": [{"m": "tool:1", "a": 1}, {"m": "paint:0", "a": 2}]}
-        db.execute("UPDATE players SET record = ? WHERE id = ?", (json.dumps(record), player_id))
-        db.commit()
     else:
         print("free", json.dumps(merge.get("pendingFreeItems", {}).get("items", [])))
         for board in merge.get("mergeTables", []):
@@ -78,7 +40,7 @@ SCRIPT
 play "$work/first.txt" 300 "$work/first.log"
 play "$work/first.txt" 300 "$work/first_again.log"
 stop_server
-record edit
+gift edit
 
 start_server
 cat >"$work/second.txt" <<SCRIPT
@@ -95,7 +57,7 @@ viewers=$(grep -c '"path":"MissingItemPopUp/[^"]*/PrizeViewer/Picture"' "$work/g
 [ "$viewers" -eq 2 ] || { echo "the gift pop-up shows $viewers prizes, not two"; exit 1; }
 stop_server
 
-stored=$(record show)
+stored=$(gift show)
 echo "$stored"
 grep -qx "free \[\]" <<<"$stored" || { echo "the server still holds free items: $stored"; exit 1; }
 grep -q "^pending tool:1 paint:0 paint:0" <<<"$stored" ||

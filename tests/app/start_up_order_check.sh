@@ -3,21 +3,13 @@
 # "WorldHolder" ends before the managers' list "ManagerLoading" starts, and the first scene shows.
 # Usage: start_up_order_check.sh <bellwick> <bellwick-server> <data folder> [frames]
 set -euo pipefail
-game=$1
-server=$2
-data=$3
 frames=${4:-120}
 
-work=$(mktemp -d)
-port_file="$work/port"
-"$server" --port 0 --port-file "$port_file" --db "$work/server.db" >"$work/server.log" 2>&1 &
-server_pid=$!
-trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 200); do [ -s "$port_file" ] && break; sleep 0.05; done
-[ -s "$port_file" ] || { echo "the local game server did not start"; cat "$work/server.log"; exit 1; }
+source "$(dirname "$0")/check_support.sh"
+start_server
 
 "$game" --headless --frames "$frames" --data-root "$data" --data-dir "$work/player" \
-  --server-url "http://127.0.0.1:$(cat "$port_file")" >"$work/game.log" 2>&1 || {
+  --server-url "$(server_url)" >"$work/game.log" 2>&1 || {
   echo "the game failed"
   cat "$work/game.log"
   exit 1

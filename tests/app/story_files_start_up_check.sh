@@ -4,23 +4,15 @@
 # logged while the game still reaches its first scene (the town, or the board for a new player).
 # Usage: story_files_start_up_check.sh <bellwick> <bellwick-server> <data folder> [frames]
 set -euo pipefail
-game=$1
-server=$2
-data=$3
 frames=${4:-120}
 
-work=$(mktemp -d)
-port_file="$work/port"
-"$server" --port 0 --port-file "$port_file" --db "$work/server.db" >"$work/server.log" 2>&1 &
-server_pid=$!
-trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 200); do [ -s "$port_file" ] && break; sleep 0.05; done
-[ -s "$port_file" ] || { echo "the local game server did not start"; cat "$work/server.log"; exit 1; }
+source "$(dirname "$0")/check_support.sh"
+start_server
 
 # run <data folder> <player folder> <log>
 run() {
   "$game" --headless --frames "$frames" --data-root "$1" --data-dir "$2" \
-    --server-url "http://127.0.0.1:$(cat "$port_file")" >"$3" 2>&1 || {
+    --server-url "$(server_url)" >"$3" 2>&1 || {
     echo "the game failed with $1"
     cat "$3"
     exit 1

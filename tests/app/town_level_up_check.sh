@@ -5,51 +5,7 @@
 # main board's pending content. Screenshots go to $BW_SHOT_DIR when it is set.
 # Usage: town_level_up_check.sh <bellwick> <bellwick-server> <data folder>
 set -euo pipefail
-game=$1
-server=$2
-data=$3
-
-work=$(mktemp -d)
-shots=${BW_SHOT_DIR:-$work/shots}
-mkdir -p "$shots"
-port_file="$work/port"
-server_pid=
-start_server() {
-  rm -f "$port_file"
-  "$server" --port 0 --port-file "$port_file" --db "$work/server.db" >>"$work/server.log" 2>&1 &
-  server_pid=$!
-  for _ in $(seq 200); do [ -s "$port_file" ] && break; sleep 0.05; done
-  [ -s "$port_file" ] || { echo "the local game server did not start"; cat "$work/server.log"; exit 1; }
-}
-stop_server() {
-  kill "$server_pid" 2>/dev/null || true
-  wait "$server_pid" 2>/dev/null || true
-}
-trap 'stop_server; rm -rf "$work"' EXIT
-
-play() {
-  "$game" --headless --frames "$2" --size 540x960 --data-root "$data" --data-dir "$work/player" \
-    --server-url "http://127.0.0.1:$(cat "$port_file")" --input-script "$1" >"$3" 2>&1 || {
-    echo "the game failed"
-    cat "$3"
-    exit 1
-  }
-}
-expect() {
-  grep -q "$2" "$1" || { echo "missing in $1: $2"; grep -Ev "ALSA|Remote config|Load Result|Loading Scene" "$1" | tail -40; exit 1; }
-}
-# record <python body>: runs the body with `players` (id -> parsed record) over the server's records.
-record() {
-  python3 - "$work/server.db" "$1" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-players = {pid: json.loads(text) for pid, text in db.execute("SELECT id, record FROM players")}
-exec(sys.argv[2])
-for pid, player in players.items():
-    db.execute("UPDATE players SET record = ? WHERE id = ?", (json.dumps(player), pid))
-db.commit()
-PY
-}
+source "$(dirname "$0")/check_support.sh"
 
 # A first launch makes the player; then the record is set to a player past the board lessons, on level 1 with
 # 9 XP and the coins of the first story task.
@@ -64,14 +20,14 @@ db = sqlite3.connect(sys.argv[1])
 db.execute("DELETE FROM preferences WHERE key NOT IN ('bellwick.UID5', 'bellwick.local-player.migrated')")
 db.commit()
 PY
-record '
+record <<'PY'
 for player in players.values():
     player["coreData"]["coins"] = 200
     merge = player["mergeData"]
     merge["experienceInfo"] = {"level": 1, "experience": 9}
     merge["tutorialStatuses"] = {"finishedTutorials": ["Welcome-Dialog", "How-To-Merge", "Generators-Usage",
         "First-Board-Task-Completed", "Second-Board-Task-Completed", "First-Map-Task-Completed"]}
-'
+PY
 
 # The town: Tasks, Do on task 1, the dialogue tapped through, a garden chosen; the level-up pop-up follows, and
 # its Claim button is tapped twice.
@@ -109,10 +65,9 @@ fi
 
 # Two taps level up once: level 2 with the 4 XP over the 10 of level 1 (5 XP from the task), and the level's two
 # gift chests at the end of the main board's pending content.
-state=$(python3 - "$work/server.db" <<'PY'
-import json, sqlite3, sys
-for (text,) in sqlite3.connect(sys.argv[1]).execute("SELECT record FROM players"):
-    merge = json.loads(text)["mergeData"]
+state=$(record <<'PY'
+for player in players.values():
+    merge = player["mergeData"]
     experience = merge.get("experienceInfo", {})
     main = next((table.get("table", {}) for table in merge.get("mergeTables", []) if table.get("id") == "main"), {})
     pending = [entry.get("item") for entry in main.get("pendingContent", [])]

@@ -1,0 +1,61 @@
+# Shared set-up of the headless program checks, sourced with the check's arguments:
+# <bellwick> <bellwick-server> <data folder>.
+# Screenshots go to $BW_SHOT_DIR when it is set; the work folder stays when $BW_KEEP_WORK is set.
+game=$1
+server=$2
+data=$3
+work=$(mktemp -d)
+shots=${BW_SHOT_DIR:-$work/shots}
+mkdir -p "$shots"
+port_file="$work/port"
+window_size=540x960
+server_pid=
+
+start_server() {
+  rm -f "$port_file"
+  "$server" --port 0 --port-file "$port_file" --db "$work/server.db" >>"$work/server.log" 2>&1 &
+  server_pid=$!
+  for _ in $(seq 200); do [ -s "$port_file" ] && return; sleep 0.05; done
+  echo "the local game server did not start"
+  cat "$work/server.log"
+  exit 1
+}
+stop_server() {
+  kill "$server_pid" 2>/dev/null || true
+  wait "$server_pid" 2>/dev/null || true
+}
+trap 'stop_server; [ -n "${BW_KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
+
+server_url() { echo "http://127.0.0.1:$(cat "$port_file")"; }
+
+# play <script> <frames> <log> [ui tree]: one session of the same player at $window_size.
+play() {
+  local tree=()
+  [ $# -ge 4 ] && tree=(--ui-tree "$4")
+  "$game" --headless --frames "$2" --size "$window_size" --data-root "$data" --data-dir "$work/player" \
+    --server-url "$(server_url)" --input-script "$1" "${tree[@]}" >"$3" 2>&1 || {
+    echo "the game failed"
+    cat "$3"
+    exit 1
+  }
+}
+# expect <file> <pattern>: fails with the file's tail when the pattern is missing.
+expect() {
+  grep -q -- "$2" "$1" || { echo "missing in $1: $2"; grep -Ev "ALSA|Remote config|Load Result|Loading Scene" "$1" | tail -40; exit 1; }
+}
+# record [args...] <<'PY' body: runs the python body read from stdin with `players` (id -> parsed record) and
+# `args` over the server's records (the server must be stopped or idle); the records it changes are stored back.
+record() {
+  python3 - "$work/server.db" "$(cat)" "$@" <<'PY'
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+stored = dict(db.execute("SELECT id, record FROM players"))
+players = {pid: json.loads(text) for pid, text in stored.items()}
+args = sys.argv[3:]
+exec(sys.argv[2])
+for pid, player in players.items():
+    if player != json.loads(stored[pid]):
+        db.execute("UPDATE players SET record = ? WHERE id = ?", (json.dumps(player), pid))
+db.commit()
+PY
+}
