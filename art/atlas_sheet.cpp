@@ -14,6 +14,15 @@ void AtlasSheet::add(std::string spriteName, Drawing draw) {
     entries_.push_back({std::move(spriteName), std::move(draw)});
 }
 
+void AtlasSheet::addScaled(std::string spriteName, void (*draw)(Svg&)) {
+    const float scale = static_cast<float>(cellSize_) / 100.0f;
+    add(std::move(spriteName), [scale, draw](Svg& svg) {
+        svg.beginGroup(0, 0, scale);
+        draw(svg);
+        svg.endGroup();
+    });
+}
+
 void AtlasSheet::write(const std::filesystem::path& folder) const {
     const int pitch = cellSize_ + kPadding * 2;
     const int rows = (static_cast<int>(entries_.size()) + columns_ - 1) / columns_;

@@ -18,6 +18,8 @@ public:
     AtlasSheet(std::string name, int cellSize, int columns);
     // `draw` paints in the cell's own coordinates, 0..cellSize, y down.
     void add(std::string spriteName, Drawing draw);
+    // `draw` paints in a 100 × 100 cell, scaled to the sheet's cell size.
+    void addScaled(std::string spriteName, void (*draw)(Svg&));
     // Writes "<name>.svg" and "<name>.atlas" into `folder`.
     void write(const std::filesystem::path& folder) const;
 

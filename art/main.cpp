@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         bw::art::addTaskIcons(taskIcons, kCellSize);
         taskIcons.write(out);
         bw::art::AtlasSheet panelIcons("panel_icons", kCellSize, 4);
-        bw::art::addPanelIcons(panelIcons, kCellSize);
+        bw::art::addPanelIcons(panelIcons);
         panelIcons.write(out);
         bw::art::AtlasSheet rewards("daily_rewards", 2 * kCellSize, 4);
         bw::art::addDailyRewardPictures(rewards, 2 * kCellSize);
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         bw::art::addAchievementIcons(achievements, kCellSize);
         achievements.write(out);
         bw::art::AtlasSheet salePictures("sale_pictures", kCellSize, 4);
-        bw::art::addSalePictures(salePictures, kCellSize);
+        bw::art::addSalePictures(salePictures);
         salePictures.write(out);
         bw::art::AtlasSheet portraits("portraits", 2 * kCellSize, 3);
         bw::art::addPortraits(portraits, 2 * kCellSize);

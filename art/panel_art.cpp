@@ -80,15 +80,8 @@ void buttonFrame(Svg& svg) {
 
 }  // namespace
 
-void addPanelIcons(AtlasSheet& sheet, int cellSize) {
-    const float scale = static_cast<float>(cellSize) / 100.0f;
-    const auto add = [&sheet, scale](std::string_view name, void (*draw)(Svg&)) {
-        sheet.add(std::string(name), [scale, draw](Svg& svg) {
-            svg.beginGroup(0, 0, scale);
-            draw(svg);
-            svg.endGroup();
-        });
-    };
+void addPanelIcons(AtlasSheet& sheet) {
+    const auto add = [&sheet](std::string_view name, void (*draw)(Svg&)) { sheet.addScaled(std::string(name), draw); };
     add(sprite_names::kPanelCoins, coins);
     add(sprite_names::kPanelEnergy, energy);
     add(sprite_names::kPanelExperience, experience);

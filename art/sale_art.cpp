@@ -84,15 +84,8 @@ void travelParis(Svg& svg) {
 
 }  // namespace
 
-void addSalePictures(AtlasSheet& sheet, int cellSize) {
-    const float scale = static_cast<float>(cellSize) / 100.0f;
-    const auto add = [&sheet, scale](std::string_view name, void (*draw)(Svg&)) {
-        sheet.add(std::string(name), [scale, draw](Svg& svg) {
-            svg.beginGroup(0, 0, scale);
-            draw(svg);
-            svg.endGroup();
-        });
-    };
+void addSalePictures(AtlasSheet& sheet) {
+    const auto add = [&sheet](std::string_view name, void (*draw)(Svg&)) { sheet.addScaled(std::string(name), draw); };
     add(sale_sprites::kUnlimitedEnergy, unlimitedEnergy);
     add(sale_sprites::kEnergyIcon, energy);
     add(sale_sprites::kSuperEnergyIcon, superEnergy);
