@@ -9,10 +9,10 @@
 namespace bw {
 namespace {
 
-using map_test::GraphBuilder;
-using map_test::ids;
-using map_test::pointAt;
-using map_test::pointOn;
+using test::GraphBuilder;
+using test::ids;
+using test::pointAt;
+using test::pointOn;
 
 std::optional<GraphTrace> search(GraphBuilder& built, const GraphPoint& start, const GraphPoint& end,
                                  TrackHeroType walker = TrackHeroType::Other, int day = 0) {

@@ -2,7 +2,7 @@
 
 #include "map/graph/graph_geometry.h"
 
-namespace bw::map_test {
+namespace bw::test {
 
 GraphVertexPtr GraphBuilder::vertex(int id, engine::Vector3 position, TrackHeroType type) {
     graph->nextId = id;
@@ -33,4 +33,4 @@ std::vector<int> ids(const std::vector<GraphVertexPtr>& vertices) {
     return result;
 }
 
-}  // namespace bw::map_test
+}  // namespace bw::test

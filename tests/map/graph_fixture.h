@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace bw::map_test {
+namespace bw::test {
 
 // Builds small walking graphs by hand.
 struct GraphBuilder {
@@ -24,4 +24,4 @@ GraphPoint pointOn(const GraphVertexPtr& a, const GraphVertexPtr& b, engine::Vec
 GraphPoint pointAt(const GraphVertexPtr& v, const GraphVertexPtr& other);
 std::vector<int> ids(const std::vector<GraphVertexPtr>& vertices);
 
-}  // namespace bw::map_test
+}  // namespace bw::test

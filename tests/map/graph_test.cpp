@@ -10,11 +10,11 @@
 namespace bw {
 namespace {
 
-using map_test::GraphBuilder;
-using map_test::ids;
-using map_test::parsed;
-using map_test::pointAt;
-using map_test::pointOn;
+using test::GraphBuilder;
+using test::ids;
+using test::parsed;
+using test::pointAt;
+using test::pointOn;
 
 TEST(GraphReadingTest, VerticesAndTracksReadInFileOrder) {
     Graph graph;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::map_test {
+namespace bw::test {
 
 std::string worldAround(const std::string& rootGroup) {
     return R"({"root":)" + rootGroup + R"(,"graph":{"a":[],"ti":[]},"graphAccessibility":{"points":[]},"camera":[]})";
@@ -14,4 +14,4 @@ JSONObject parsed(const std::string& text) {
     return obj;
 }
 
-}  // namespace bw::map_test
+}  // namespace bw::test

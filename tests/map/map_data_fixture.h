@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace bw::map_test {
+namespace bw::test {
 
 // A "world" document around the given root group, with an empty graph and accessibility table.
 std::string worldAround(const std::string& rootGroup);
@@ -12,4 +12,4 @@ std::string worldAround(const std::string& rootGroup);
 // The world of the text; the test fails when it cannot be read.
 JSONObject parsed(const std::string& text);
 
-}  // namespace bw::map_test
+}  // namespace bw::test

@@ -9,8 +9,8 @@
 namespace bw {
 namespace {
 
-using map_test::parsed;
-using map_test::worldAround;
+using test::parsed;
+using test::worldAround;
 
 // Every key of the format, in writing order, with values that print back as written (floats with a point).
 const std::string kEveryKey =

@@ -11,8 +11,8 @@
 namespace bw {
 namespace {
 
-using map_test::parsed;
-using map_test::worldAround;
+using test::parsed;
+using test::worldAround;
 
 std::string objectAt(const std::string& id, float x, float z = 0.0f) {
     return R"({"i":")" + id + R"(","sa":{},"pos":{"x":)" + std::to_string(x) + R"(,"z":)" + std::to_string(z) +

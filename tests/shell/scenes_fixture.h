@@ -40,7 +40,7 @@ public:
 
 // A headless engine, renderer and UI system with the scenes "Town", "Board" and "Cover" registered, each a root
 // panel and its scene component, and helpers that open them through their loading tasks.
-class ScenesTest : public shell_test::ShellUiTest {
+class ScenesTest : public test::ShellUiTest {
 protected:
     ScenesTest();
 

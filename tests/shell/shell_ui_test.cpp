@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <random>
 
-namespace bw::shell_test {
+namespace bw::test {
 
 ShellUiTest::ShellUiTest() {
     std::random_device seed;
@@ -55,4 +55,4 @@ std::filesystem::path ShellUiTest::shotPath(const std::string& name) const {
     return spriteRoot_ / name;
 }
 
-}  // namespace bw::shell_test
+}  // namespace bw::test

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-namespace bw::shell_test {
+namespace bw::test {
 
 // A headless engine with a 540 x 960 renderer (half a UI unit per pixel), a UI system and one UI root, and a
 // sprite folder of the test's own.
@@ -41,4 +41,4 @@ private:
     engine::GameObject* root_ = nullptr;
 };
 
-}  // namespace bw::shell_test
+}  // namespace bw::test

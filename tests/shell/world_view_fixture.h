@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-namespace bw::shell_test {
+namespace bw::test {
 
 // A 64 x 64 headless screen cleared to transparent, drawn only by the world: one camera at the origin with a
 // half height of 8 world units (4 pixels per unit, world (0, 0) at pixel (32, 32)).
@@ -57,4 +57,4 @@ private:
     }
 };
 
-}  // namespace bw::shell_test
+}  // namespace bw::test

@@ -9,7 +9,7 @@
 namespace bw::test {
 
 // The UI suite's headless screen with the game's drawn pictures (data/art) as its sprites.
-class BoardArtTest : public ui::testing::UiTest {
+class BoardArtTest : public test::UiTest {
 protected:
     BoardArtTest();
 

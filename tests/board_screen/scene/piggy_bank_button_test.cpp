@@ -90,16 +90,14 @@ TEST_F(PiggyBankButtonLookTest, TheButtonIsOutOfSightUntilCrystalsArriveThenShow
     PiggyBankButtonAnimation& button = PiggyBankButtonAnimation::create(root(), kHidden, kShown, nullptr);
     const render::Vec2 centre{kShown.x, kShown.y};
     const render::Vec2 plate{kShown.x - 65.0f, kShown.y};
-    EXPECT_TRUE(ui::testing::nearColor(pixelAt(drawnFrame(), plate), kBackground)) << "hidden as the scene starts";
+    EXPECT_TRUE(test::nearColor(pixelAt(drawnFrame(), plate), kBackground)) << "hidden as the scene starts";
 
     button.showPiggyCrystalsArriving(4, {0.0f, 200.0f, 0.0f});
     stepSeconds(PiggyBankButtonAnimation::ANIMATION_DURATION + 0.05);
     const render::Image frame = drawnFrame();
     frame.savePng(shotPath("piggy_bank_button.png"));
-    EXPECT_TRUE(ui::testing::nearColor(pixelAt(frame, plate), render::Rgba8{240, 160, 190, 255}, 6))
-        << "the pink plate";
-    EXPECT_FALSE(ui::testing::nearColor(pixelAt(frame, centre), render::Rgba8{240, 160, 190, 255}, 6))
-        << "the crystals icon";
+    EXPECT_TRUE(test::nearColor(pixelAt(frame, plate), render::Rgba8{240, 160, 190, 255}, 6)) << "the pink plate";
+    EXPECT_FALSE(test::nearColor(pixelAt(frame, centre), render::Rgba8{240, 160, 190, 255}, 6)) << "the crystals icon";
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ FeatureSwitches wheelOn() {
     return switches;
 }
 
-class DailyBonusTutorialTest : public ui::testing::UiTest {
+class DailyBonusTutorialTest : public test::UiTest {
 protected:
     DailyBonusTutorialTest() {
         TutorialManager::relogin();

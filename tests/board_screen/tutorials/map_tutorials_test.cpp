@@ -78,7 +78,7 @@ struct NoLoadingContext : ILoadingTaskContext {
     bool isDone(const LoadingRequirement&) const override { return true; }
 };
 
-class MapTutorialsTest : public ui::testing::UiTest {
+class MapTutorialsTest : public test::UiTest {
 protected:
     MapTutorialsTest() {
         TutorialManager::relogin();

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace bw::script_test {
+namespace bw::test {
 
 namespace {
 
@@ -209,4 +209,4 @@ SerTaskPtr makeTask(const std::vector<Step>& steps, std::int32_t id) {
     return task;
 }
 
-}  // namespace bw::script_test
+}  // namespace bw::test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace bw::script_test {
+namespace bw::test {
 
 class FakeScriptStage;
 
@@ -141,4 +141,4 @@ SerTaskAction makeStep(const Step& step);
 // Story task 1 of group "garden" with states garden_1..3 for 11..13 and the given steps.
 SerTaskPtr makeTask(const std::vector<Step>& steps, std::int32_t id = 1);
 
-}  // namespace bw::script_test
+}  // namespace bw::test

@@ -7,7 +7,7 @@
 namespace bw {
 namespace {
 
-class SomeTimeLaterViewerTest : public ui::testing::UiTest {
+class SomeTimeLaterViewerTest : public test::UiTest {
 protected:
     SomeTimeLaterViewerTest() : viewer(&buildSomeTimeLaterViewer(root())) { step(); }
 
@@ -39,7 +39,7 @@ TEST_F(SomeTimeLaterViewerTest, ShowFadesInTheBlackPictureWithItsTextThenWaits) 
     EXPECT_EQ(calls, 1);
     const render::Image frame = drawnFrame();
     ASSERT_TRUE(renderer().saveScreenshot(shotPath("some_time_later.png")));
-    EXPECT_TRUE(ui::testing::nearColor(pixelAt(frame, {0.0f, 600.0f}), {10, 10, 14, 255}));
+    EXPECT_TRUE(test::nearColor(pixelAt(frame, {0.0f, 600.0f}), {10, 10, 14, 255}));
 }
 
 TEST_F(SomeTimeLaterViewerTest, NightModeShowsTheBluePictureHalfFadedWithoutText) {

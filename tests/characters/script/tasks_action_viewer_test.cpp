@@ -16,9 +16,9 @@
 namespace bw {
 namespace {
 
-using script_test::FakeScriptStage;
-using script_test::makeTask;
-using script_test::Step;
+using test::FakeScriptStage;
+using test::makeTask;
+using test::Step;
 using Kind = TaskActionType;
 
 const std::vector<std::string> kStartSteps = {"blockRoutes", "pauseHeroes", "hideAllHeroes", "stopBubbles 0.2",
@@ -498,9 +498,8 @@ TEST_F(TasksActionViewerTest, StoryTaskEntryFindsTheScriptByEditorId) {
 TEST_F(TasksActionViewerTest, ExecuteTasksPlaysAListOutsideTheSlot) {
     stage->immediate = false;
     bool done = false;
-    player->executeTasks(
-        {script_test::makeStep({Kind::BigDialog, "d_intro"}), script_test::makeStep({Kind::MarkTaskDone})},
-        [&done] { done = true; });
+    player->executeTasks({test::makeStep({Kind::BigDialog, "d_intro"}), test::makeStep({Kind::MarkTaskDone})},
+                         [&done] { done = true; });
     EXPECT_FALSE(player->isTaskRunning());
     EXPECT_EQ(stage->calls, std::vector<std::string>{"big d_intro"});
     stage->release("big d_intro");

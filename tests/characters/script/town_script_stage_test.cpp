@@ -12,7 +12,7 @@
 namespace bw {
 namespace {
 
-using script_test::makeTask;
+using test::makeTask;
 using Kind = TaskActionType;
 
 class TownScriptStageTest : public test::EngineFixture {};
@@ -56,8 +56,8 @@ TEST_F(TownScriptStageTest, WithoutItsPartsEveryCallIsSafeAndCallsBack) {
     stage.chooseDecor(
         task, task->actions.front(), TaskPricingMode::FirstChoice, [](std::int32_t, TaskPricingMode) {},
         [&called] { ++called; });
-    stage.heroAction(script_test::makeStep({Kind::HeroAction, "", "Hero", "Wave"}), [&called](bool) { ++called; });
-    stage.rotateTo(script_test::makeStep({Kind::RotateTo, "fountain", "Hero"}), [&called](bool) { ++called; });
+    stage.heroAction(test::makeStep({Kind::HeroAction, "", "Hero", "Wave"}), [&called](bool) { ++called; });
+    stage.rotateTo(test::makeStep({Kind::RotateTo, "fountain", "Hero"}), [&called](bool) { ++called; });
     EXPECT_EQ(called, 6);
     EXPECT_FALSE(stage.approveTask(*task, 12));
     EXPECT_FALSE(stage.editDecor(*task, 12));
@@ -85,8 +85,8 @@ TEST_F(TownScriptStageTest, SeamReachesTheEnabledPlayerOrEndsAtOnce) {
     EXPECT_FALSE(seam.isTaskRunning());
 
     auto* player = engine::GameObject::create("TasksActionViewer")->addComponent<TasksActionViewer>();
-    auto stage = std::make_unique<script_test::FakeScriptStage>();
-    script_test::FakeScriptStage& fake = *stage;
+    auto stage = std::make_unique<test::FakeScriptStage>();
+    test::FakeScriptStage& fake = *stage;
     fake.immediate = false;
     player->stage = std::move(stage);
     ended = false;

@@ -90,7 +90,7 @@ constexpr int kAppearFrames[] = {0, 6, 12, 18, 23};
 constexpr int kIdleFrames[] = {12, 36};
 
 // The widget in a framed rectangle of the UI.
-class UISkeletonScreenshotTest : public ui::testing::UiTest {
+class UISkeletonScreenshotTest : public test::UiTest {
 protected:
     UISkeletonScreenshotTest() {
         std::filesystem::create_directories(spriteRoot() / "skeletons");

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(UISkeletonTest, ClipsAreCachedAtTwentyFourFramesASecond) {
-    anim::testing::addFile("short", anim::testing::oneSlotExport("short", 0), "short");
+    test::addFile("short", test::oneSlotExport("short", 0), "short");
     struct Case {
         SkeletonClip clip;
         int frames;

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace bw::town_test {
+namespace bw::test {
 namespace {
 
 class ButterfliesTest : public TownFixture {
@@ -100,4 +100,4 @@ TEST_F(ButterfliesTest, AButterflyRestsAtItsSpotThenWaits) {
 }
 
 }  // namespace
-}  // namespace bw::town_test
+}  // namespace bw::test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::town_test {
+namespace bw::test {
 namespace {
 
 using Result = IHeroAction::Result;
@@ -158,4 +158,4 @@ TEST_F(CastTest, TheRegistriesFollowTheCharacters) {
 }
 
 }  // namespace
-}  // namespace bw::town_test
+}  // namespace bw::test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::town_test {
+namespace bw::test {
 namespace {
 
 using Result = IHeroAction::Result;
@@ -185,4 +185,4 @@ TEST_F(Hero3DTest, TimersOfADestroyedCharacterDoNothing) {
 }
 
 }  // namespace
-}  // namespace bw::town_test
+}  // namespace bw::test

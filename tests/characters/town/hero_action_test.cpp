@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::town_test {
+namespace bw::test {
 namespace {
 
 using Result = IHeroAction::Result;
@@ -210,4 +210,4 @@ TEST_F(HeroActionTest, ACustomWalkAnimationKeepsItsStateThroughWalks) {
 }
 
 }  // namespace
-}  // namespace bw::town_test
+}  // namespace bw::test

@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace bw::town_test {
+namespace bw::test {
 namespace {
 
 using Result = IHeroAction::Result;
@@ -218,4 +218,4 @@ TEST_F(TownCharactersTest, DestroyedCharactersStopAtOnceAndForgetTheirMapView) {
 }
 
 }  // namespace
-}  // namespace bw::town_test
+}  // namespace bw::test

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace bw::town_test {
+namespace bw::test {
 
 const std::vector<std::string>& testStates() {
     static const std::vector<std::string> states{
@@ -149,4 +149,4 @@ Hero3D* TownFixture::makeHero(const std::string& templateName, int vertexId) {
     return hero;
 }
 
-}  // namespace bw::town_test
+}  // namespace bw::test

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace bw::town_test {
+namespace bw::test {
 
 // A map view over a hand-made graph: vertices 1..6 on a line along x (z = 0), 1 unit apart, serving `Other`
 // walkers, and a camera that sees all of them unless moved away.
@@ -115,4 +115,4 @@ const std::vector<std::string>& testStates();
 // The screen position of an iso point on the ground.
 engine::Vector3 screenOf(engine::Vector3 iso);
 
-}  // namespace bw::town_test
+}  // namespace bw::test

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace bw::town_test {
+namespace bw::test {
 namespace {
 
 class WalkControllerTest : public TownFixture {
@@ -188,4 +188,4 @@ TEST_F(WalkControllerTest, TheSupposedTraceIsThePathWithoutWalking) {
 }
 
 }  // namespace
-}  // namespace bw::town_test
+}  // namespace bw::test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::town_test {
+namespace bw::test {
 namespace {
 
 // A character that reacts to flowers and claps on its own, counting what it was asked to do.
@@ -213,4 +213,4 @@ TEST_F(WorldHerosControllerTest, TheActionsRectangleKeepsItsCentre) {
 }
 
 }  // namespace
-}  // namespace bw::town_test
+}  // namespace bw::test

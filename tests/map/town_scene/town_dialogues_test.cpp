@@ -95,7 +95,7 @@ protected:
 
     ChooseLevelScene* scene = nullptr;
     TownDialogues* town = nullptr;
-    story_test::FakeDialogMap map;
+    test::FakeDialogMap map;
 
 private:
     TownSceneComponents saved_;

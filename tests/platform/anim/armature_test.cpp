@@ -29,7 +29,7 @@ const char* kTimelines =
 class ArmatureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        file = testing::fileFromExport("t", kTimelines, "t");
+        file = test::fileFromExport("t", kTimelines, "t");
         armature = UISkeletonManager::buildArmature(*file, proxy, creator);
         ASSERT_NE(armature, nullptr);
     }

@@ -73,7 +73,7 @@ TEST_F(MeshSkeletonRendererTest, ThreeRunsEachAfterAPauseAndOneCallbackAfterTheT
 }
 
 TEST_F(MeshSkeletonRendererTest, EveryEndedPlayCallsBackExactlyOnce) {
-    testing::addFile("broken", testing::oneSlotExport("elsewhere", 24), "missing");
+    test::addFile("broken", test::oneSlotExport("elsewhere", 24), "missing");
     struct Case {
         const char* name;
         std::function<void(MeshSkeletonRenderer&, std::function<void()>)> act;
@@ -140,7 +140,7 @@ TEST_F(MeshSkeletonRendererTest, AnEndlessClipRepeatsWithAPauseBeforeEachRun) {
 }
 
 TEST_F(MeshSkeletonRendererTest, SettingClipsRebuildsOnlyForAnotherFile) {
-    testing::addFile("other", testing::oneSlotExport("other", 24), "other");
+    test::addFile("other", test::oneSlotExport("other", 24), "other");
     auto& pool = rt::Pool<rt::Armature>::instance();
     renderer->setNewClip(kAppear);
     const std::size_t taken = pool.taken();

@@ -8,7 +8,7 @@
 namespace bw::async {
 namespace {
 
-using testing::FrameStepper;
+using test::FrameStepper;
 
 // Returns how the wait ended: "done" or "canceled".
 Task<const char*> delayWith(double seconds, CancellationToken token) {

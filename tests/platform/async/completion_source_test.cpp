@@ -11,7 +11,7 @@
 namespace bw::async {
 namespace {
 
-using testing::FrameStepper;
+using test::FrameStepper;
 
 Task<std::string> awaitText(Task<std::string> task) {
     std::string text = co_await task;
@@ -67,7 +67,7 @@ TEST(CompletionSource, AnAwaiterWhoseSchedulerIsGoneResumesWhereTheSourceIsSet) 
     CompletionSource<std::string> source;
     Task<std::string> awaiter;
     {
-        testing::FrameStepper frames;
+        test::FrameStepper frames;
         awaiter = awaitText(source.task());
     }
     std::thread completer([&source] { source.setResult("after"); });

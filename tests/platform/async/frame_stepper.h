@@ -6,7 +6,7 @@
 #include <functional>
 #include <thread>
 
-namespace bw::async::testing {
+namespace bw::test {
 
 // A scheduler driven like the frame loop drives it: one frame = beginFrame + runFrame.
 class FrameStepper {
@@ -29,7 +29,7 @@ public:
         return done();
     }
 
-    Scheduler scheduler;
+    async::Scheduler scheduler;
 };
 
-}  // namespace bw::async::testing
+}  // namespace bw::test

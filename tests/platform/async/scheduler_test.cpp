@@ -12,7 +12,7 @@
 namespace bw::async {
 namespace {
 
-using testing::FrameStepper;
+using test::FrameStepper;
 
 TEST(Scheduler, NextFrameResumesInTheNextFrameNotInTheCurrentOne) {
     FrameStepper frames;

@@ -11,7 +11,7 @@
 namespace bw::async {
 namespace {
 
-using testing::FrameStepper;
+using test::FrameStepper;
 
 Task<int> answerNow() {
     co_return 42;

@@ -11,7 +11,7 @@
 namespace bw::async {
 namespace {
 
-using testing::FrameStepper;
+using test::FrameStepper;
 
 struct ThreadTrace {
     std::thread::id worker;

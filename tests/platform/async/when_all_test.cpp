@@ -11,7 +11,7 @@
 namespace bw::async {
 namespace {
 
-using testing::FrameStepper;
+using test::FrameStepper;
 
 Task<int> valueAfter(double seconds, int value) {
     co_await delay(seconds);

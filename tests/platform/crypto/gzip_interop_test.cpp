@@ -10,8 +10,8 @@
 namespace bw::crypto {
 namespace {
 
-using testing::runShellCommand;
-using testing::TextCase;
+using test::runShellCommand;
+using test::TextCase;
 
 class GzipToolInterop : public ::testing::TestWithParam<TextCase> {
 protected:
@@ -40,8 +40,8 @@ TEST_P(GzipToolInterop, TheToolsStreamDecompressesWithUs) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, GzipToolInterop,
                          ::testing::Values(TextCase{"Empty", ""}, TextCase{"SmallJson", "{\"a\":1}"},
-                                           TextCase{"HundredKilobytes", testing::largeText()}),
-                         testing::textCaseName);
+                                           TextCase{"HundredKilobytes", test::largeText()}),
+                         test::textCaseName);
 
 TEST(GzipToolInteropNamed, StreamWithAStoredFileNameDecompresses) {
     // `gzip -N` keeps the file name in the header (FNAME field), which a reader must skip.

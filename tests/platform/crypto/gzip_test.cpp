@@ -13,7 +13,7 @@ namespace bw::crypto {
 namespace {
 
 using test::LogCapture;
-using testing::TextCase;
+using test::TextCase;
 
 Bytes bytesOf(std::string_view text) {
     return {text.begin(), text.end()};
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, GzipRoundTrip,
                                            TextCase{"NonAscii", "Grün ключ 🐱 ümlaut"},
                                            TextCase{"MegabyteOfOneLetter", std::string(1 << 20, 'z')},
                                            TextCase{"RandomBytes", toText(randomBytes(300 * 1024))}),
-                         testing::textCaseName);
+                         test::textCaseName);
 
 TEST(Gzip, RepetitiveTextShrinks) {
     EXPECT_LT(compressed(std::string(100000, 'a')).size(), 1000u);

@@ -12,10 +12,10 @@
 namespace bw::crypto {
 namespace {
 
-using testing::largeText;
-using testing::runShellCommand;
-using testing::shellQuoted;
-using testing::TextCase;
+using test::largeText;
+using test::runShellCommand;
+using test::shellQuoted;
+using test::TextCase;
 
 constexpr std::string_view kPassPhrase = "interop pass 'quoted' ключ";
 
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, OpenSslInterop,
                                            TextCase{"NonAsciiJson", "{\"name\":\"Grün ключ 🐱\"}"},
                                            // Far beyond the tool's 1024-character line limit once enciphered.
                                            TextCase{"HundredKilobytes", largeText()}),
-                         testing::textCaseName);
+                         test::textCaseName);
 
 TEST(OpenSslInteropBinary, RandomBytesSurviveBothWays) {
     const Bytes data = randomBytes(4099);

@@ -8,7 +8,8 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace bw::crypto::testing {
+namespace bw::test {
+
 namespace {
 
 class TemporaryFile {
@@ -56,4 +57,4 @@ std::string shellQuoted(std::string_view text) {
     return quoted + "'";
 }
 
-}  // namespace bw::crypto::testing
+}  // namespace bw::test

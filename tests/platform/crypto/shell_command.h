@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace bw::crypto::testing {
+namespace bw::test {
 
 struct CommandResult {
     int exitStatus = -1;
@@ -17,4 +17,4 @@ CommandResult runShellCommand(const std::string& commandLine, std::string_view i
 // Quotes a text as one shell word.
 std::string shellQuoted(std::string_view text);
 
-}  // namespace bw::crypto::testing
+}  // namespace bw::test

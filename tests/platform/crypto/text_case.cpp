@@ -1,6 +1,6 @@
 #include "text_case.h"
 
-namespace bw::crypto::testing {
+namespace bw::test {
 
 std::string largeText() {
     std::string text;
@@ -8,4 +8,4 @@ std::string largeText() {
     return text;
 }
 
-}  // namespace bw::crypto::testing
+}  // namespace bw::test

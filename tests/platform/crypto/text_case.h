@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-namespace bw::crypto::testing {
+namespace bw::test {
 
 // A named input for parameterised tests; the name keeps large inputs out of test names and listings.
 struct TextCase {
@@ -24,4 +24,4 @@ inline std::string textCaseName(const ::testing::TestParamInfo<TextCase>& info) 
 // Readable lines, about 100 KB.
 std::string largeText();
 
-}  // namespace bw::crypto::testing
+}  // namespace bw::test

@@ -9,7 +9,7 @@
 namespace bw::engine {
 namespace {
 
-using testing::Recorder;
+using test::Recorder;
 using Trace = std::vector<std::string>;
 
 class Templates : public test::EngineFixture {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace bw::engine::testing {
+namespace bw::test {
 
 // Writes "<tag>.<callback>" into a shared trace for every lifecycle callback.
-class Recorder : public Component {
+class Recorder : public engine::Component {
 public:
     Recorder(std::vector<std::string>& trace, std::string tag) : trace_(trace), tag_(std::move(tag)) {}
 
@@ -29,4 +29,4 @@ protected:
     std::string tag_;
 };
 
-}  // namespace bw::engine::testing
+}  // namespace bw::test

@@ -8,7 +8,7 @@
 namespace bw::net {
 namespace {
 
-using test_support::LoopbackServer;
+using test::LoopbackServer;
 
 async::Task<std::thread::id> threadAfterPost(HttpClient& client, HttpPost request) {
     auto posting = client.post(std::move(request));

@@ -10,7 +10,7 @@
 namespace bw::net {
 namespace {
 
-using test_support::LoopbackServer;
+using test::LoopbackServer;
 
 class HttpGetTest : public ::testing::Test {
 protected:

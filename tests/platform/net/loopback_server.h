@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-namespace bw::net::test_support {
+namespace bw::test {
 
 // An HTTP server on a free loopback port for the duration of a test.
 class LoopbackServer {
@@ -71,8 +71,8 @@ public:
         thread.join();
     }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
-    HttpPost post(const std::string& path, std::string body = {}) const {
-        HttpPost request;
+    net::HttpPost post(const std::string& path, std::string body = {}) const {
+        net::HttpPost request;
         request.url = url(path);
         request.body = std::move(body);
         return request;
@@ -87,4 +87,4 @@ public:
     std::atomic<int> stalled{0};
 };
 
-}  // namespace bw::net::test_support
+}  // namespace bw::test

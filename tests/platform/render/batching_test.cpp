@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace bw::render::testing {
+namespace bw::test {
+
+using namespace render;
+
 namespace {
 
 // Many overlapping items of every kind in a shuffled depth order: images (some rotated, flipped or showing
@@ -176,4 +179,4 @@ TEST_F(BatchingTest, PlaceholderLabelsAndTextShareATexture) {
 }
 
 }  // namespace
-}  // namespace bw::render::testing
+}  // namespace bw::test

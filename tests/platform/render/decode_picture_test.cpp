@@ -8,7 +8,10 @@
 #include <iterator>
 #include <string>
 
-namespace bw::render::testing {
+namespace bw::test {
+
+using namespace render;
+
 namespace {
 
 std::string fileBytes(const std::filesystem::path& path) {
@@ -60,4 +63,4 @@ TEST_F(DecodePictureTest, EmptyOrTruncatedBytesAreNotAPicture) {
 }
 
 }  // namespace
-}  // namespace bw::render::testing
+}  // namespace bw::test

@@ -9,7 +9,10 @@
 #include <fstream>
 #include <iterator>
 
-namespace bw::render::testing {
+namespace bw::test {
+
+using namespace render;
+
 namespace {
 
 TEST(BreakLines, WrapsChineseAndJapaneseBetweenCharactersAndKoreanAtSpaces) {
@@ -167,4 +170,4 @@ TEST_F(RenderTest, AMissingFallbackFontIsLoggedOnceAndTextStillDraws) {
 }
 
 }  // namespace
-}  // namespace bw::render::testing
+}  // namespace bw::test

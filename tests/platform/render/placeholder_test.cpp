@@ -7,7 +7,10 @@
 #include <cmath>
 #include <numbers>
 
-namespace bw::render::testing {
+namespace bw::test {
+
+using namespace render;
+
 namespace {
 
 TEST(PlaceholderLabel, TakesTheFirstLettersOfTheNamesWords) {
@@ -121,4 +124,4 @@ TEST_F(RenderTest, NamesThatLeaveTheSpriteFolderAreNotRead) {
 }
 
 }  // namespace
-}  // namespace bw::render::testing
+}  // namespace bw::test

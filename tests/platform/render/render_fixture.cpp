@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 
-namespace bw::render::testing {
+namespace bw::test {
+
+using namespace render;
 
 void RenderTest::TearDown() {
     renderer_.reset();
@@ -44,15 +46,4 @@ std::vector<std::string> RenderTest::loggedLines(const std::string& part) const 
     return lines;
 }
 
-::testing::AssertionResult nearColor(Rgba8 actual, Rgba8 expected, int tolerance) {
-    const auto close = [tolerance](int x, int y) { return std::abs(x - y) <= tolerance; };
-    if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) &&
-        close(actual.a, expected.a)) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << fmt::format("colour ({}, {}, {}, {}) is not near ({}, {}, {}, {})",
-                                                        actual.r, actual.g, actual.b, actual.a, expected.r, expected.g,
-                                                        expected.b, expected.a);
-}
-
-}  // namespace bw::render::testing
+}  // namespace bw::test

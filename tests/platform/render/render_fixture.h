@@ -5,6 +5,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/text_layout.h"
 #include "support/log_capture.h"
+#include "support/render/near_color.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -15,38 +16,37 @@
 #include <string_view>
 #include <vector>
 
-namespace bw::render::testing {
+namespace bw::test {
 
 // A headless renderer over a fresh sprite folder, with the log captured.
 class RenderTest : public ::testing::Test {
 protected:
     static constexpr int kWidth = 200;
     static constexpr int kHeight = 160;
-    static constexpr Rgba8 kBackground{20, 30, 40, 255};
+    static constexpr render::Rgba8 kBackground{20, 30, 40, 255};
 
     void TearDown() override;
 
     // Makes the renderer on first use, so a test can put files into spriteRoot() first.
-    Renderer& renderer();
-    void recreateRenderer(RendererOptions options);
+    render::Renderer& renderer();
+    void recreateRenderer(render::RendererOptions options);
     const std::filesystem::path& spriteRoot() const { return sprites_.path(); }
     // Writes a PNG of one colour (or of the given image) as "<spriteRoot>/<name>.png".
-    void writeSprite(const std::string& name, const Image& image) const;
-    static Image solidImage(int width, int height, Rgba8 color) { return Image(width, height, color); }
+    void writeSprite(const std::string& name, const render::Image& image) const;
+    static render::Image solidImage(int width, int height, render::Rgba8 color) {
+        return render::Image(width, height, color);
+    }
 
     // Flushes and reads the frame back.
-    Image drawFrame();
+    render::Image drawFrame();
     // Lines logged since SetUp that contain `part`.
     std::vector<std::string> loggedLines(const std::string& part) const;
 
 private:
     test::LogCapture log_;
     test::ScratchFolder sprites_;
-    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<render::Renderer> renderer_;
 };
-
-// Channels within a small distance, to allow for rounding in blending.
-::testing::AssertionResult nearColor(Rgba8 actual, Rgba8 expected, int tolerance = 2);
 
 // Ten units per byte: three-byte characters (kana, ideographs, Hangul) are 30 wide.
 inline float fixedWidth(std::string_view text) {
@@ -56,8 +56,8 @@ inline float fixedWidth(std::string_view text) {
 // The lines breakLines makes of the text at fixedWidth.
 inline std::vector<std::string> lines(std::string_view text, float maxWidth) {
     std::vector<std::string> result;
-    for (const std::string_view line : breakLines(text, maxWidth, fixedWidth)) result.emplace_back(line);
+    for (const std::string_view line : render::breakLines(text, maxWidth, fixedWidth)) result.emplace_back(line);
     return result;
 }
 
-}  // namespace bw::render::testing
+}  // namespace bw::test

@@ -5,7 +5,10 @@
 
 #include <array>
 
-namespace bw::render::testing {
+namespace bw::test {
+
+using namespace render;
+
 namespace {
 
 constexpr Rgba8 kRed{255, 0, 0, 255};
@@ -66,9 +69,9 @@ TEST_F(RenderTest, SpriteShowsItsImageAndTintMultiplies) {
     sprite.color = Color{1.0f, 1.0f, 1.0f, 1.0f} * Color::fromBytes(128, 255, 255);
     renderer().drawSprite(sprite);
     const Image frame = drawFrame();
-    EXPECT_TRUE(nearColor(frame.at(40, 60), kRed));
-    EXPECT_TRUE(nearColor(frame.at(80, 60), kBlue));
-    EXPECT_TRUE(nearColor(frame.at(130, 60), {128, 0, 0, 255}));
+    EXPECT_TRUE(nearColor(frame.at(40, 60), kRed, 2));
+    EXPECT_TRUE(nearColor(frame.at(80, 60), kBlue, 2));
+    EXPECT_TRUE(nearColor(frame.at(130, 60), {128, 0, 0, 255}, 2));
 }
 
 TEST_F(RenderTest, FlipAndUvRectChooseWhatIsShown) {
@@ -82,19 +85,19 @@ TEST_F(RenderTest, FlipAndUvRectChooseWhatIsShown) {
     rightHalf.uv = {0.5f, 0.0f, 0.5f, 1.0f};
     renderer().drawSprite(rightHalf);
     const Image frame = drawFrame();
-    EXPECT_TRUE(nearColor(frame.at(40, 60), kBlue));
-    EXPECT_TRUE(nearColor(frame.at(80, 60), kRed));
-    EXPECT_TRUE(nearColor(frame.at(115, 60), kBlue));
-    EXPECT_TRUE(nearColor(frame.at(185, 60), kBlue));
+    EXPECT_TRUE(nearColor(frame.at(40, 60), kBlue, 2));
+    EXPECT_TRUE(nearColor(frame.at(80, 60), kRed, 2));
+    EXPECT_TRUE(nearColor(frame.at(115, 60), kBlue, 2));
+    EXPECT_TRUE(nearColor(frame.at(185, 60), kBlue, 2));
 }
 
 TEST_F(RenderTest, AlphaBlendsOverWhatIsBelow) {
     renderer().drawSprite(plainQuad({0, 0, 100, 100}, Color::fromBytes(255, 0, 0), {0, 0.0f}));
     renderer().drawSprite(plainQuad({50, 0, 100, 100}, Color::fromBytes(0, 0, 255).withAlpha(0.5f), {0, 1.0f}));
     const Image frame = drawFrame();
-    EXPECT_TRUE(nearColor(frame.at(25, 50), kRed));
-    EXPECT_TRUE(nearColor(frame.at(75, 50), {128, 0, 128, 255}));
-    EXPECT_TRUE(nearColor(frame.at(125, 50), {10, 15, 148, 255}));
+    EXPECT_TRUE(nearColor(frame.at(25, 50), kRed, 2));
+    EXPECT_TRUE(nearColor(frame.at(75, 50), {128, 0, 128, 255}, 2));
+    EXPECT_TRUE(nearColor(frame.at(125, 50), {10, 15, 148, 255}, 2));
 }
 
 TEST_F(RenderTest, LargerKeyIsOnTopWhateverTheSubmissionOrder) {
@@ -226,9 +229,9 @@ TEST_F(RenderTest, ImagesStayUprightThroughAYUpCamera) {
     renderer().drawSprite(sprite);
     const Image frame = drawFrame();
     const Vec2 origin = camera.worldToScreen({0.0f, 0.0f});
-    EXPECT_TRUE(nearColor(frame.at(static_cast<int>(origin.x) - 20, static_cast<int>(origin.y) - 5), kRed));
-    EXPECT_TRUE(nearColor(frame.at(static_cast<int>(origin.x) + 20, static_cast<int>(origin.y) - 5), kBlue));
-    EXPECT_TRUE(nearColor(frame.at(static_cast<int>(origin.x) - 20, static_cast<int>(origin.y) - 75), kGreen));
+    EXPECT_TRUE(nearColor(frame.at(static_cast<int>(origin.x) - 20, static_cast<int>(origin.y) - 5), kRed, 2));
+    EXPECT_TRUE(nearColor(frame.at(static_cast<int>(origin.x) + 20, static_cast<int>(origin.y) - 5), kBlue, 2));
+    EXPECT_TRUE(nearColor(frame.at(static_cast<int>(origin.x) - 20, static_cast<int>(origin.y) - 75), kGreen, 2));
     EXPECT_TRUE(nearColor(frame.at(static_cast<int>(origin.x), static_cast<int>(origin.y) + 5), kBackground, 0));
 }
 
@@ -278,4 +281,4 @@ TEST_F(RenderTest, ClipRectangleFollowsTheView) {
 }
 
 }  // namespace
-}  // namespace bw::render::testing
+}  // namespace bw::test

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::render::testing {
+namespace bw::test {
+
+using namespace render;
+
 namespace {
 
 // A small scene of everything the renderer draws; also what to look at by eye.
@@ -125,4 +128,4 @@ TEST(WindowBackend, PollEventsHandsOverPendingEventsInOrder) {
 }
 
 }  // namespace
-}  // namespace bw::render::testing
+}  // namespace bw::test

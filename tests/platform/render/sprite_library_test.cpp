@@ -7,7 +7,10 @@
 #include <fstream>
 #include <thread>
 
-namespace bw::render::testing {
+namespace bw::test {
+
+using namespace render;
+
 namespace {
 
 constexpr Rgba8 kRed{255, 0, 0, 255};
@@ -170,4 +173,4 @@ TEST_F(SpriteLibraryTest, MeshSamplesTheSpritesAtlasFrame) {
 }
 
 }  // namespace
-}  // namespace bw::render::testing
+}  // namespace bw::test

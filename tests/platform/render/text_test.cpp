@@ -7,7 +7,10 @@
 #include <array>
 #include <cmath>
 
-namespace bw::render::testing {
+namespace bw::test {
+
+using namespace render;
+
 namespace {
 
 TEST(BreakLines, SplitsAtNewlinesAndWrapsAtSpaces) {
@@ -197,4 +200,4 @@ TEST_F(RenderTest, ManyDistinctTextsDoNotGrowTheCachesWithoutBound) {
 }
 
 }  // namespace
-}  // namespace bw::render::testing
+}  // namespace bw::test

@@ -3,7 +3,10 @@
 #include "platform/ui/sprite.h"
 #include "support/ui/ui_fixture.h"
 
-namespace bw::ui::testing {
+namespace bw::test {
+
+using namespace ui;
+
 namespace {
 
 const render::Color kNormal = render::Color::fromBytes(200, 200, 200);
@@ -98,4 +101,4 @@ TEST_F(ButtonTest, ABlockedButtonLosesItsPressedLook) {
 }
 
 }  // namespace
-}  // namespace bw::ui::testing
+}  // namespace bw::test

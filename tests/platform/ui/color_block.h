@@ -4,11 +4,11 @@
 #include "platform/render/color.h"
 #include "platform/ui/sprite.h"
 
-namespace bw::ui::testing {
+namespace bw::test {
 
 // A plain rectangle of colour on the object.
-inline Sprite& colorBlock(engine::GameObject& object, int width, int height, render::Color color, int depth = 0) {
-    Sprite* sprite = object.addComponent<Sprite>();
+inline ui::Sprite& colorBlock(engine::GameObject& object, int width, int height, render::Color color, int depth = 0) {
+    ui::Sprite* sprite = object.addComponent<ui::Sprite>();
     sprite->setSize(width, height);
     sprite->setColor(color);
     sprite->setDepth(depth);
@@ -19,4 +19,4 @@ inline engine::Vector3 positionOf(const engine::GameObject& object) {
     return object.transform().localPosition();
 }
 
-}  // namespace bw::ui::testing
+}  // namespace bw::test

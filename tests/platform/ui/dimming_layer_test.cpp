@@ -2,7 +2,10 @@
 #include "color_block.h"
 #include "support/ui/ui_fixture.h"
 
-namespace bw::ui::testing {
+namespace bw::test {
+
+using namespace ui;
+
 namespace {
 
 const render::Color kCard = render::Color::fromBytes(240, 240, 240);
@@ -72,4 +75,4 @@ TEST_F(DimmingLayerTest, WithoutAHoleOrWithAnEmptyOneTheWholeLayerIsCovered) {
 }
 
 }  // namespace
-}  // namespace bw::ui::testing
+}  // namespace bw::test

@@ -5,7 +5,10 @@
 
 #include <vector>
 
-namespace bw::ui::testing {
+namespace bw::test {
+
+using namespace ui;
+
 namespace {
 
 using Positions = std::vector<std::pair<float, float>>;
@@ -181,4 +184,4 @@ TEST_F(TableTest, ATableOfBlocksIsDrawnWithoutOverlaps) {
 }
 
 }  // namespace
-}  // namespace bw::ui::testing
+}  // namespace bw::test

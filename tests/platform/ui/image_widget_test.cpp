@@ -3,7 +3,10 @@
 #include "platform/ui/texture.h"
 #include "support/ui/ui_fixture.h"
 
-namespace bw::ui::testing {
+namespace bw::test {
+
+using namespace ui;
+
 namespace {
 
 constexpr render::Rgba8 kLeftColor{230, 30, 30, 255};
@@ -146,4 +149,4 @@ TEST_F(ImageWidgetTest, AnEmptyPictureIsRefusedWithALogLine) {
 }
 
 }  // namespace
-}  // namespace bw::ui::testing
+}  // namespace bw::test

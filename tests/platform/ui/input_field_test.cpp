@@ -6,7 +6,10 @@
 #include <cstring>
 #include <vector>
 
-namespace bw::ui::testing {
+namespace bw::test {
+
+using namespace ui;
+
 namespace {
 
 SDL_Event textEvent(const char* text) {
@@ -152,4 +155,4 @@ TEST_F(InputFieldTest, TypedTextIsDrawnInTheField) {
 }
 
 }  // namespace
-}  // namespace bw::ui::testing
+}  // namespace bw::test

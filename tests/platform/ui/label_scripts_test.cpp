@@ -4,7 +4,10 @@
 
 #include <array>
 
-namespace bw::ui::testing {
+namespace bw::test {
+
+using namespace ui;
+
 namespace {
 
 struct LongText {
@@ -87,4 +90,4 @@ TEST_F(LabelScriptsTest, LongTextsOfEveryScriptWrapWithinTheirFrames) {
 }
 
 }  // namespace
-}  // namespace bw::ui::testing
+}  // namespace bw::test

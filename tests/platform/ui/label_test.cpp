@@ -3,7 +3,10 @@
 
 #include <functional>
 
-namespace bw::ui::testing {
+namespace bw::test {
+
+using namespace ui;
+
 namespace {
 
 class LabelTest : public UiTest {
@@ -184,4 +187,4 @@ TEST_F(LabelTest, PrintedSizeFollowsTheText) {
 }
 
 }  // namespace
-}  // namespace bw::ui::testing
+}  // namespace bw::test

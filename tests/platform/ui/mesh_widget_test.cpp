@@ -2,7 +2,10 @@
 #include "platform/ui/panel.h"
 #include "support/ui/ui_fixture.h"
 
-namespace bw::ui::testing {
+namespace bw::test {
+
+using namespace ui;
+
 namespace {
 
 const render::Color kRed = render::Color::fromBytes(230, 40, 40);
@@ -91,4 +94,4 @@ TEST_F(MeshWidgetTest, TheWidgetsColourAlphaAndClippingApply) {
 }
 
 }  // namespace
-}  // namespace bw::ui::testing
+}  // namespace bw::test

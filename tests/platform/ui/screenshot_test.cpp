@@ -4,7 +4,10 @@
 #include "platform/ui/sprite.h"
 #include "support/ui/ui_fixture.h"
 
-namespace bw::ui::testing {
+namespace bw::test {
+
+using namespace ui;
+
 namespace {
 
 const render::Color kCard = render::Color::fromBytes(240, 236, 220);
@@ -82,4 +85,4 @@ TEST_F(UiTest, ASmallWidgetTreeIsDrawnHeadlessAndWrittenAsAScreenshot) {
 }
 
 }  // namespace
-}  // namespace bw::ui::testing
+}  // namespace bw::test

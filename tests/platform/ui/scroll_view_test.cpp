@@ -10,7 +10,10 @@
 
 #include <cmath>
 
-namespace bw::ui::testing {
+namespace bw::test {
+
+using namespace ui;
+
 namespace {
 
 const render::Color kRowColors[] = {render::Color::fromBytes(220, 70, 70), render::Color::fromBytes(70, 190, 90)};
@@ -211,4 +214,4 @@ TEST(SpringPanelTest, CoversTheSameShareOfTheWayEachStepAndLandsOnTheTarget) {
 }
 
 }  // namespace
-}  // namespace bw::ui::testing
+}  // namespace bw::test

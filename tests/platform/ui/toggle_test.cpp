@@ -4,7 +4,10 @@
 
 #include <vector>
 
-namespace bw::ui::testing {
+namespace bw::test {
+
+using namespace ui;
+
 namespace {
 
 class ToggleTest : public UiTest {
@@ -93,4 +96,4 @@ TEST_F(ToggleTest, ADisabledToggleTakesNoClicks) {
 }
 
 }  // namespace
-}  // namespace bw::ui::testing
+}  // namespace bw::test

@@ -11,7 +11,10 @@
 #include <stdexcept>
 #include <vector>
 
-namespace bw::ui::testing {
+namespace bw::test {
+
+using namespace ui;
+
 namespace {
 
 struct Received {
@@ -338,4 +341,4 @@ TEST_F(TouchTest, TouchesAreDeliveredInTheNextInputPhase) {
 }
 
 }  // namespace
-}  // namespace bw::ui::testing
+}  // namespace bw::test

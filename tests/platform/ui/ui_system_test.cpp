@@ -4,7 +4,10 @@
 #include "platform/ui/widget.h"
 #include "support/ui/ui_fixture.h"
 
-namespace bw::ui::testing {
+namespace bw::test {
+
+using namespace ui;
+
 namespace {
 
 TEST_F(UiTest, SdlMouseEventsReachTheColliders) {
@@ -53,4 +56,4 @@ TEST_F(UiTest, TheFrameIsReadableBeforeItIsPresented) {
 }
 
 }  // namespace
-}  // namespace bw::ui::testing
+}  // namespace bw::test

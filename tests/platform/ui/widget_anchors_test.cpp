@@ -5,7 +5,10 @@
 
 #include <optional>
 
-namespace bw::ui::testing {
+namespace bw::test {
+
+using namespace ui;
+
 namespace {
 
 struct Placed {
@@ -179,4 +182,4 @@ TEST_F(AnchorsTest, ABarAndACornerBoxAnchoredToTheScreenAreDrawnThere) {
 }
 
 }  // namespace
-}  // namespace bw::ui::testing
+}  // namespace bw::test

@@ -2,7 +2,10 @@
 #include "platform/ui/sprite.h"
 #include "support/ui/ui_fixture.h"
 
-namespace bw::ui::testing {
+namespace bw::test {
+
+using namespace ui;
+
 namespace {
 
 const render::Color kRed = render::Color::fromBytes(255, 0, 0);
@@ -177,4 +180,4 @@ TEST_F(WidgetDrawingTest, WorldCornersRunFromTheBottomLeftClockwise) {
 }
 
 }  // namespace
-}  // namespace bw::ui::testing
+}  // namespace bw::test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::tween_test {
+namespace bw::test {
 namespace {
 
 // A 400 x 300 frame at the origin and a node's widget tied to it 10 units inside each edge, every frame.
@@ -66,4 +66,4 @@ TEST_F(TweenTest, UpdateAnchorsWithoutAnchorsChangesNothing) {
 }
 
 }  // namespace
-}  // namespace bw::tween_test
+}  // namespace bw::test

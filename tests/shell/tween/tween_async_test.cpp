@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace bw::tween_test {
+namespace bw::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -96,4 +96,4 @@ TEST_F(TweenTest, TheTweenNodeOfAnObjectIsMadeOnceAndFoundAfterwards) {
 }
 
 }  // namespace
-}  // namespace bw::tween_test
+}  // namespace bw::test

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-namespace bw::tween_test {
+namespace bw::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -284,4 +284,4 @@ TEST_F(TweenTest, LinkingAChainBehindItselfIsRefused) {
 }
 
 }  // namespace
-}  // namespace bw::tween_test
+}  // namespace bw::test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::tween_test {
+namespace bw::test {
 namespace {
 
 // Two custom action classes of the test's own, animating a number kept on the node's object.
@@ -95,4 +95,4 @@ TEST_F(TweenTest, TheValueOfACustomKindIsReadAndWrittenOnANodeDirectly) {
 }
 
 }  // namespace
-}  // namespace bw::tween_test
+}  // namespace bw::test

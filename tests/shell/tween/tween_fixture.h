@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace bw::tween_test {
+namespace bw::test {
 
 // A manager on one object and a node on another, stepped with the fixed frame time of 1/60 s. Durations in
 // the tests sit between two frame counts, so the frame in which an action ends does not hang on rounding.
@@ -40,4 +40,4 @@ protected:
     std::vector<std::string> events;
 };
 
-}  // namespace bw::tween_test
+}  // namespace bw::test

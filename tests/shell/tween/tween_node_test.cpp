@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::tween_test {
+namespace bw::test {
 namespace {
 
 TEST_F(TweenTest, PositionAndScaleActionsKeepTheDepthAxis) {
@@ -121,4 +121,4 @@ TEST_F(TweenTest, TheDuplicateDiagnosticNamesTheFieldTagsAndObject) {
 }
 
 }  // namespace
-}  // namespace bw::tween_test
+}  // namespace bw::test

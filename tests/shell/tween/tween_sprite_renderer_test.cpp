@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace bw::tween_test {
+namespace bw::test {
 namespace {
 
 TEST_F(TweenTest, SpriteRendererGreyKeepsAlphaAndAlphaKeepsGrey) {
@@ -35,7 +35,7 @@ TEST_F(TweenTest, SpriteRendererFieldsWithoutOneReadZeroAndEndAtOnce) {
     EXPECT_EQ(manager->runningCount(), 0u);
 }
 
-class TweenSpritePixelTest : public shell_test::WorldViewTest {
+class TweenSpritePixelTest : public test::WorldViewTest {
 protected:
     TweenSpritePixelTest() {
         camera->clearFlags = render::CameraClearFlags::Nothing;
@@ -66,4 +66,4 @@ TEST_F(TweenSpritePixelTest, FadingTheSpriteRendererFadesItsDrawnPixel) {
 }
 
 }  // namespace
-}  // namespace bw::tween_test
+}  // namespace bw::test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::shell_test {
+namespace bw::test {
 namespace {
 
 // The UI root covers 1080 x 1920 units around the origin.
@@ -127,4 +127,4 @@ TEST_F(FullScreenTest, AttachingWithoutAWidgetOrARootDoesNothing) {
 }
 
 }  // namespace
-}  // namespace bw::shell_test
+}  // namespace bw::test

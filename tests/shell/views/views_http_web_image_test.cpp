@@ -15,7 +15,7 @@
 #include <string>
 #include <thread>
 
-namespace bw::shell_test {
+namespace bw::test {
 namespace {
 
 constexpr render::Rgba8 kRed{220, 30, 30, 255};
@@ -137,4 +137,4 @@ TEST_F(HttpWebImageTest, AWebSpriteShowsTheDownloadedPictureThroughTheDefaultSou
 }
 
 }  // namespace
-}  // namespace bw::shell_test
+}  // namespace bw::test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace bw::shell_test {
+namespace bw::test {
 namespace {
 
 constexpr render::Rgba8 kRed{255, 0, 0, 255};
@@ -119,4 +119,4 @@ TEST_F(SnapshotTest, ReturningSettingsBeforeAnyWereSavedLeavesTheCameraAsItWas) 
 }
 
 }  // namespace
-}  // namespace bw::shell_test
+}  // namespace bw::test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::shell_test {
+namespace bw::test {
 namespace {
 
 class ToastTest : public ShellUiTest {
@@ -105,4 +105,4 @@ TEST_F(ToastTest, AMissingToastTemplateIsLoggedAndGivesItsPlaceBack) {
 }
 
 }  // namespace
-}  // namespace bw::shell_test
+}  // namespace bw::test

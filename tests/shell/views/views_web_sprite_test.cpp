@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace bw::shell_test {
+namespace bw::test {
 namespace {
 
 // Answers downloads when the test says so.
@@ -190,4 +190,4 @@ TEST_F(WebSpriteTest, WithoutAPictureSourceDownloadsGoOverHttpUnderItsAddressRul
 }
 
 }  // namespace
-}  // namespace bw::shell_test
+}  // namespace bw::test

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace bw::shell_test {
+namespace bw::test {
 
 // Installs a table of German texts for as long as it lives.
 class TranslatedTexts {
@@ -33,4 +33,4 @@ private:
     };
 };
 
-}  // namespace bw::shell_test
+}  // namespace bw::test

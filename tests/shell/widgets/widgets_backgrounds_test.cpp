@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::shell_test {
+namespace bw::test {
 namespace {
 
 // The screen is 540 x 960 pixels: the UI root is 1920 units high, and covering the width in the screen's
@@ -86,4 +86,4 @@ TEST_F(BackgroundTest, AFullScreenBackgroundWithoutASpriteDoesNothing) {
 }
 
 }  // namespace
-}  // namespace bw::shell_test
+}  // namespace bw::test

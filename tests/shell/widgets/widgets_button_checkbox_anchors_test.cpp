@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::shell_test {
+namespace bw::test {
 namespace {
 
 class ButtonCheckboxAnchorsTest : public ShellUiTest, public ::testing::WithParamInterface<bool> {};
@@ -34,4 +34,4 @@ TEST_P(ButtonCheckboxAnchorsTest, AtStartAWidgetAlreadyLookedUpHasItsAnchorsPlac
 INSTANTIATE_TEST_SUITE_P(LookedUpOrNot, ButtonCheckboxAnchorsTest, ::testing::Bool());
 
 }  // namespace
-}  // namespace bw::shell_test
+}  // namespace bw::test

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::shell_test {
+namespace bw::test {
 namespace {
 
 using Style = CandyButton::Style;
@@ -199,4 +199,4 @@ TEST_F(CandyButtonTest, AnAnchoredIconIsFreedAndALabelWithoutAnchorsStays) {
 }
 
 }  // namespace
-}  // namespace bw::shell_test
+}  // namespace bw::test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::shell_test {
+namespace bw::test {
 namespace {
 
 using LabelColor = CandyLabel::LabelColor;
@@ -90,4 +90,4 @@ TEST_F(CandyLabelTest, SettingAColourMakesItCustom) {
 }
 
 }  // namespace
-}  // namespace bw::shell_test
+}  // namespace bw::test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::shell_test {
+namespace bw::test {
 namespace {
 
 class CheckBoxTest : public ShellUiTest {
@@ -74,4 +74,4 @@ TEST_F(CheckBoxTest, WithoutAToggleTheBoxIsUncheckedAndIgnoresChanges) {
 }
 
 }  // namespace
-}  // namespace bw::shell_test
+}  // namespace bw::test

@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-namespace bw::shell_test {
+namespace bw::test {
 namespace {
 
 using LabelColor = CandyLabel::LabelColor;
@@ -149,4 +149,4 @@ TEST_F(StyledScreenTest, StyledButtonsAndPaletteLabelsAndAStateLayoutAreDrawn) {
 }
 
 }  // namespace
-}  // namespace bw::shell_test
+}  // namespace bw::test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::shell_test {
+namespace bw::test {
 namespace {
 
 class WidgetSizeFitGridTest : public ShellUiTest {
@@ -83,4 +83,4 @@ TEST_F(WidgetSizeFitGridTest, WithoutAGridNothingChanges) {
 }
 
 }  // namespace
-}  // namespace bw::shell_test
+}  // namespace bw::test

@@ -26,7 +26,7 @@ namespace {
 
 using Look = DecorIconMode;
 
-class ChooseDecorPopUpTest : public decor_test::ChooseDecorRouteTest {
+class ChooseDecorPopUpTest : public test::ChooseDecorRouteTest {
 protected:
     ChooseDecorPopUpTest() { ChooseDecorPopUp::registerScene(engine().scenes(), engine().templates()); }
 

@@ -7,8 +7,8 @@
 namespace bw {
 namespace {
 
-using decor_test::ChooseDecorRouteTest;
-using decor_test::FakePopUp;
+using test::ChooseDecorRouteTest;
+using test::FakePopUp;
 
 using Mode = PurchaseMode;
 

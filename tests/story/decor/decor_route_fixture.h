@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace bw::decor_test {
+namespace bw::test {
 
 // The map group of the task: its states are "s11" .. "s16".
 class FakeGroup : public IDecorMapGroup {
@@ -159,4 +159,4 @@ protected:
     std::vector<std::string> logged;
 };
 
-}  // namespace bw::decor_test
+}  // namespace bw::test

@@ -10,7 +10,7 @@ namespace {
 using Mode = PurchaseMode;
 
 // A holiday task of the fixture: the default decor 10 and two paid holiday decors.
-class HolidayDecorRoutesTest : public decor_test::ChooseDecorRouteTest {
+class HolidayDecorRoutesTest : public test::ChooseDecorRouteTest {
 protected:
     HolidayDecorRoutesTest() {
         task->serverIds = std::vector<SerTask::Pair>{{"s10", 10}, {"s1000", 1000}, {"s1001", 1001}};

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::story_test {
+namespace bw::test {
 namespace {
 
 const DialogNames kNames{"Mia", "Rex"};
@@ -118,4 +118,4 @@ TEST(ReplacementCharacters, OnlyThoseBetweenTwoOthersStay) {
 }
 
 }  // namespace
-}  // namespace bw::story_test
+}  // namespace bw::test

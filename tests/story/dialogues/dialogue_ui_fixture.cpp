@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-namespace bw::story_test {
+namespace bw::test {
 
 DialogueUiTest::DialogueUiTest(int width, int height) {
     render::RendererOptions options;
@@ -47,4 +47,4 @@ std::filesystem::path DialogueUiTest::shotPath(const std::string& name) {
     return std::filesystem::temp_directory_path() / name;
 }
 
-}  // namespace bw::story_test
+}  // namespace bw::test

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace bw::story_test {
+namespace bw::test {
 
 // A headless engine with a renderer of the given size over the game's pictures (data/), a UI system and one UI
 // root of 1080 x 1920 units.
@@ -31,4 +31,4 @@ private:
     engine::GameObject* root_ = nullptr;
 };
 
-}  // namespace bw::story_test
+}  // namespace bw::test

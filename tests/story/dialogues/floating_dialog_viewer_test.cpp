@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace bw::story_test {
+namespace bw::test {
 namespace {
 
 class FakeFollowTarget : public IDialogFollowTarget {
@@ -176,4 +176,4 @@ TEST_F(FloatingDialogViewerScreenTest, ABubbleOverTheMainCharacter) {
 }
 
 }  // namespace
-}  // namespace bw::story_test
+}  // namespace bw::test

@@ -19,7 +19,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace bw::story_test {
+namespace bw::test {
 namespace {
 
 SerAllDialogs gameDialogs() {
@@ -372,4 +372,4 @@ TEST_F(MainDialogViewerScreenTest, TheIntroMidTyping) {
 }
 
 }  // namespace
-}  // namespace bw::story_test
+}  // namespace bw::test

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
-namespace bw::anim::testing {
+namespace bw::test {
+
+using namespace anim;
 
 std::shared_ptr<SkeletonFile> fileFromExport(const std::string& name, const std::string& exportText,
                                              const std::string& armature, const std::string& texture) {
@@ -34,4 +36,4 @@ std::string oneSlotExport(const std::string& armature, int frames, bool canvas) 
                    : std::string(R"({"frame": 0, "aM": 1})"));
 }
 
-}  // namespace bw::anim::testing
+}  // namespace bw::test

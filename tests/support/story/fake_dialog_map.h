@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace bw::story_test {
+namespace bw::test {
 
 // A town character that records what it was asked to do.
 class FakeMapHero : public IDialogMapHero {
@@ -71,4 +71,4 @@ public:
     std::vector<CallbackSuccess> pendingActions;
 };
 
-}  // namespace bw::story_test
+}  // namespace bw::test

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <random>
 
-namespace bw::ui::testing {
+namespace bw::test {
+
+using namespace ui;
 
 UiTest::UiTest() {
     std::random_device seed;
@@ -68,17 +70,6 @@ std::filesystem::path UiTest::shotPath(const std::string& name) const {
     return spriteRoot_ / name;
 }
 
-::testing::AssertionResult nearColor(render::Rgba8 actual, render::Rgba8 expected, int tolerance) {
-    const auto close = [tolerance](int x, int y) { return std::abs(x - y) <= tolerance; };
-    if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) &&
-        close(actual.a, expected.a)) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << fmt::format("({}, {}, {}, {}) is not near ({}, {}, {}, {})", actual.r,
-                                                        actual.g, actual.b, actual.a, expected.r, expected.g,
-                                                        expected.b, expected.a);
-}
-
 render::Rgba8 blend(render::Rgba8 below, render::Color color) {
     const render::Rgba8 top = render::Rgba8::from(color.withAlpha(1.0f));
     const auto mix = [a = color.a](std::uint8_t under, std::uint8_t over) {
@@ -87,4 +78,4 @@ render::Rgba8 blend(render::Rgba8 below, render::Color color) {
     return {mix(below.r, top.r), mix(below.g, top.g), mix(below.b, top.b), 255};
 }
 
-}  // namespace bw::ui::testing
+}  // namespace bw::test

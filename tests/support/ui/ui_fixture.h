@@ -6,6 +6,7 @@
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_system.h"
 #include "support/engine_fixture.h"
+#include "support/render/near_color.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 #include <memory>
 #include <string>
 
-namespace bw::ui::testing {
+namespace bw::test {
 
 // A headless engine, renderer (540 x 960: half a UI unit per pixel) and UI system, with one UI root.
 class UiTest : public test::EngineFixture {
@@ -26,7 +27,7 @@ protected:
     void TearDown() override;
 
     render::Renderer& renderer() { return *renderer_; }
-    UiSystem& ui() { return *ui_; }
+    ui::UiSystem& ui() { return *ui_; }
     engine::GameObject& root() { return *root_; }
     const std::filesystem::path& spriteRoot() const { return spriteRoot_; }
     void writeSprite(const std::string& name, const render::Image& image) const;
@@ -41,10 +42,10 @@ protected:
     render::Vec2 toScreen(render::Vec2 world) const;
 
     // One touch step at a UI world position, delivered in the next frame, which is stepped.
-    void touch(TouchPhase phase, render::Vec2 world, int id = kMouseTouchId);
-    void press(render::Vec2 world, int id = kMouseTouchId) { touch(TouchPhase::Began, world, id); }
-    void moveTo(render::Vec2 world, int id = kMouseTouchId) { touch(TouchPhase::Moved, world, id); }
-    void release(render::Vec2 world, int id = kMouseTouchId) { touch(TouchPhase::Ended, world, id); }
+    void touch(ui::TouchPhase phase, render::Vec2 world, int id = ui::kMouseTouchId);
+    void press(render::Vec2 world, int id = ui::kMouseTouchId) { touch(ui::TouchPhase::Began, world, id); }
+    void moveTo(render::Vec2 world, int id = ui::kMouseTouchId) { touch(ui::TouchPhase::Moved, world, id); }
+    void release(render::Vec2 world, int id = ui::kMouseTouchId) { touch(ui::TouchPhase::Ended, world, id); }
 
     // Where screenshots go: $BW_UI_SHOT_DIR when set (to look at them), else the test's own folder.
     std::filesystem::path shotPath(const std::string& name) const;
@@ -52,12 +53,11 @@ protected:
 private:
     std::filesystem::path spriteRoot_;
     std::unique_ptr<render::Renderer> renderer_;
-    std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<ui::UiSystem> ui_;
     engine::GameObject* root_ = nullptr;
 };
 
-::testing::AssertionResult nearColor(render::Rgba8 actual, render::Rgba8 expected, int tolerance = 3);
 // Straight-alpha `color` over `below`, as the renderer blends.
 render::Rgba8 blend(render::Rgba8 below, render::Color color);
 
-}  // namespace bw::ui::testing
+}  // namespace bw::test
