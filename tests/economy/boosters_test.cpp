@@ -85,12 +85,18 @@ TEST_F(BoostersTest, ApplyingNeedsTheEmptyCellsOfTheBooster) {
         const char* message;
     };
     const Case cases[] = {
-        {Booster::Breakdown, 1, false, "There are no two empty cells on the table"},
-        {Booster::Breakdown, 2, true, nullptr},
-        {Booster::Duplicate, 0, false, "There are no empty cells on the table"},
-        {Booster::Duplicate, 1, true, nullptr},
-        {Booster::Supercharger, 0, true, nullptr},
-        {static_cast<Booster>(7), 10, false, nullptr},
+        {.booster = Booster::Breakdown,
+         .emptyCells = 1,
+         .allowed = false,
+         .message = "There are no two empty cells on the table"},
+        {.booster = Booster::Breakdown, .emptyCells = 2, .allowed = true, .message = nullptr},
+        {.booster = Booster::Duplicate,
+         .emptyCells = 0,
+         .allowed = false,
+         .message = "There are no empty cells on the table"},
+        {.booster = Booster::Duplicate, .emptyCells = 1, .allowed = true, .message = nullptr},
+        {.booster = Booster::Supercharger, .emptyCells = 0, .allowed = true, .message = nullptr},
+        {.booster = static_cast<Booster>(7), .emptyCells = 10, .allowed = false, .message = nullptr},
     };
     for (const Case& c : cases) {
         CountedBoard board(c.emptyCells);

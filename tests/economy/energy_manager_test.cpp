@@ -84,12 +84,24 @@ TEST_F(EnergyManagerTest, RegenerationOwedFollowsTheClock) {
         std::int64_t tillNext;
     };
     const std::vector<Case> cases = {
-        {"three due at 0, 120000 and 240000 ms", 90, -250'000, 93, 110'000},
-        {"one due at the time itself", 90, 0, 91, 120'000},
-        {"nothing before the time", 90, 10'000, 90, 10'000},
-        {"never beyond the capacity", 95, -30 * kMinute, 100, 0},
-        {"the whole room without a clock", 50, std::nullopt, 100, 0},
-        {"above the capacity nothing regenerates", 140, std::nullopt, 140, 0},
+        {.name = "three due at 0, 120000 and 240000 ms",
+         .energy = 90,
+         .nextFromNow = -250'000,
+         .shown = 93,
+         .tillNext = 110'000},
+        {.name = "one due at the time itself", .energy = 90, .nextFromNow = 0, .shown = 91, .tillNext = 120'000},
+        {.name = "nothing before the time", .energy = 90, .nextFromNow = 10'000, .shown = 90, .tillNext = 10'000},
+        {.name = "never beyond the capacity", .energy = 95, .nextFromNow = -30 * kMinute, .shown = 100, .tillNext = 0},
+        {.name = "the whole room without a clock",
+         .energy = 50,
+         .nextFromNow = std::nullopt,
+         .shown = 100,
+         .tillNext = 0},
+        {.name = "above the capacity nothing regenerates",
+         .energy = 140,
+         .nextFromNow = std::nullopt,
+         .shown = 140,
+         .tillNext = 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

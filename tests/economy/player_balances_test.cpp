@@ -45,12 +45,12 @@ TEST(PlayerBalancesTest, AddingAndSubtractingNeverGoBelowZero) {
         std::int32_t expected;
     };
     for (const auto& [held, amount, subtract, expected] : std::vector<Case>{
-             {3, 5, true, 0},
-             {3, -5, true, 3},
-             {3, 2, true, 1},
-             {3, 4, false, 7},
-             {3, -2, false, 3},
-             {-4, 1, true, 0},
+             {.held = 3, .amount = 5, .subtract = true, .expected = 0},
+             {.held = 3, .amount = -5, .subtract = true, .expected = 3},
+             {.held = 3, .amount = 2, .subtract = true, .expected = 1},
+             {.held = 3, .amount = 4, .subtract = false, .expected = 7},
+             {.held = 3, .amount = -2, .subtract = false, .expected = 3},
+             {.held = -4, .amount = 1, .subtract = true, .expected = 0},
          }) {
         PlayerBalances balances;
         balances.setBalance("b", held);

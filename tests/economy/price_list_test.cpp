@@ -72,10 +72,19 @@ TEST(PriceListTest, AnInnerProductWritesOnlyThePricesItHas) {
         const char* json;
     };
     const Case cases[] = {
-        {"crystals only", 0, 30, R"({"crystalsPrice":30,"benefit":{"category":null},"productId":"pack"})"},
-        {"coins only", 40, 0, R"({"coinsPrice":40,"benefit":{"category":null},"productId":"pack"})"},
-        {"both", 40, 30, R"({"coinsPrice":40,"crystalsPrice":30,"benefit":{"category":null},"productId":"pack"})"},
-        {"free", 0, 0, R"({"benefit":{"category":null},"productId":"pack"})"},
+        {.name = "crystals only",
+         .coins = 0,
+         .crystals = 30,
+         .json = R"({"crystalsPrice":30,"benefit":{"category":null},"productId":"pack"})"},
+        {.name = "coins only",
+         .coins = 40,
+         .crystals = 0,
+         .json = R"({"coinsPrice":40,"benefit":{"category":null},"productId":"pack"})"},
+        {.name = "both",
+         .coins = 40,
+         .crystals = 30,
+         .json = R"({"coinsPrice":40,"crystalsPrice":30,"benefit":{"category":null},"productId":"pack"})"},
+        {.name = "free", .coins = 0, .crystals = 0, .json = R"({"benefit":{"category":null},"productId":"pack"})"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(InnerProduct("pack", c.coins, c.crystals, BonusGift()).toJSON().ToString(), c.json) << c.name;

@@ -106,15 +106,21 @@ TEST(GraphActivityTest, ActivityFollowsTheDayTheWalkerAndTheReservation) {
         bool active;
     };
     const std::vector<Case> cases{
-        {0, fromDay2, TrackHeroType::Other, false},  // before any search the day is 0
-        {0, untilDay3, TrackHeroType::Other, true},
-        {1, fromDay2, TrackHeroType::Other, false},
-        {2, fromDay2, TrackHeroType::Other, true},
-        {3, untilDay3, TrackHeroType::Other, true},
-        {4, untilDay3, TrackHeroType::Other, false},
-        {0, untilDay3, TrackHeroType::MainHero, false},  // heroId 0 serves only walkers of type Other
-        {0, hero, TrackHeroType::MainHero, true},
-        {0, hero, TrackHeroType::Granny, false},
+        {.day = 0,
+         .vertex = fromDay2,
+         .walker = TrackHeroType::Other,
+         .active = false},  // before any search the day is 0
+        {.day = 0, .vertex = untilDay3, .walker = TrackHeroType::Other, .active = true},
+        {.day = 1, .vertex = fromDay2, .walker = TrackHeroType::Other, .active = false},
+        {.day = 2, .vertex = fromDay2, .walker = TrackHeroType::Other, .active = true},
+        {.day = 3, .vertex = untilDay3, .walker = TrackHeroType::Other, .active = true},
+        {.day = 4, .vertex = untilDay3, .walker = TrackHeroType::Other, .active = false},
+        {.day = 0,
+         .vertex = untilDay3,
+         .walker = TrackHeroType::MainHero,
+         .active = false},  // heroId 0 serves only walkers of type Other
+        {.day = 0, .vertex = hero, .walker = TrackHeroType::MainHero, .active = true},
+        {.day = 0, .vertex = hero, .walker = TrackHeroType::Granny, .active = false},
     };
     EXPECT_EQ(graph.currentDay, 0);
     for (const Case& c : cases) {
@@ -277,13 +283,19 @@ TEST(GraphPointTest, SameSegmentCases) {
         bool same;
     };
     const std::vector<Case> cases{
-        {"same edge", pointOn(v1, v2, {}), pointOn(v1, v2, {}), true},
-        {"same edge, opposite order", pointOn(v1, v2, {}), pointOn(v2, v1, {}), true},
-        {"first on a vertex ending the second's edge", pointOn(v2, v2, {}), pointOn(v1, v2, {}), true},
-        {"second on a vertex ending the first's edge", pointOn(v1, v2, {}), pointOn(v1, v1, {}), true},
-        {"edges sharing one vertex", pointOn(v1, v2, {}), pointOn(v2, v3, {}), false},
-        {"on a vertex off the edge", pointOn(v3, v3, {}), pointOn(v1, v2, {}), false},
-        {"both on different vertices", pointOn(v1, v1, {}), pointOn(v2, v2, {}), false},
+        {.name = "same edge", .p1 = pointOn(v1, v2, {}), .p2 = pointOn(v1, v2, {}), .same = true},
+        {.name = "same edge, opposite order", .p1 = pointOn(v1, v2, {}), .p2 = pointOn(v2, v1, {}), .same = true},
+        {.name = "first on a vertex ending the second's edge",
+         .p1 = pointOn(v2, v2, {}),
+         .p2 = pointOn(v1, v2, {}),
+         .same = true},
+        {.name = "second on a vertex ending the first's edge",
+         .p1 = pointOn(v1, v2, {}),
+         .p2 = pointOn(v1, v1, {}),
+         .same = true},
+        {.name = "edges sharing one vertex", .p1 = pointOn(v1, v2, {}), .p2 = pointOn(v2, v3, {}), .same = false},
+        {.name = "on a vertex off the edge", .p1 = pointOn(v3, v3, {}), .p2 = pointOn(v1, v2, {}), .same = false},
+        {.name = "both on different vertices", .p1 = pointOn(v1, v1, {}), .p2 = pointOn(v2, v2, {}), .same = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

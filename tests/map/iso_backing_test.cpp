@@ -90,10 +90,11 @@ TEST_F(IsoBackingTest, FlippingMirrorsTheVerticesAboutThePivotAndKeepsTheImageCo
         float left, right, bottom, top;
     };
     // A 4 x 2 image with its pivot a quarter in from the left, baked at (10, 5).
-    const std::vector<Case> cases{{false, false, 9.0f, 13.0f, 4.0f, 6.0f},
-                                  {true, false, 7.0f, 11.0f, 4.0f, 6.0f},
-                                  {false, true, 9.0f, 13.0f, 4.0f, 6.0f},
-                                  {true, true, 7.0f, 11.0f, 4.0f, 6.0f}};
+    const std::vector<Case> cases{
+        {.flipX = false, .flipY = false, .left = 9.0f, .right = 13.0f, .bottom = 4.0f, .top = 6.0f},
+        {.flipX = true, .flipY = false, .left = 7.0f, .right = 11.0f, .bottom = 4.0f, .top = 6.0f},
+        {.flipX = false, .flipY = true, .left = 9.0f, .right = 13.0f, .bottom = 4.0f, .top = 6.0f},
+        {.flipX = true, .flipY = true, .left = 7.0f, .right = 11.0f, .bottom = 4.0f, .top = 6.0f}};
     const BakeSprite sprite = BakeSprite::quad(nullptr, {4.0f, 2.0f}, {0.25f, 0.5f});
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.flipX << c.flipY);

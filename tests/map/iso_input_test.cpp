@@ -248,7 +248,8 @@ TEST_F(IsoInputTest, PinchOverZoomsWhileTheFingersAreDownAndSpringsBack) {
         float heldLevel;
         float restLevel;
     };
-    const std::vector<Case> cases{{"spread", 60.0f, 1.2f, 1.0f}, {"pinch", -60.0f, -0.5f, 0.0f}};
+    const std::vector<Case> cases{{.name = "spread", .spreadPerFrame = 60.0f, .heldLevel = 1.2f, .restLevel = 1.0f},
+                                  {.name = "pinch", .spreadPerFrame = -60.0f, .heldLevel = -0.5f, .restLevel = 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openMap();
@@ -299,9 +300,10 @@ TEST_F(IsoInputTest, ARefusedOrUnhandledClickRaisesTheUnhandledSignal) {
         int calls;
         int unhandled;
     };
-    const std::vector<Case> cases{{"handled", true, true, 1, 0},
-                                  {"not handled", true, false, 1, 1},
-                                  {"refused by the tutorial", false, true, 0, 1}};
+    const std::vector<Case> cases{
+        {.name = "handled", .allowed = true, .handled = true, .calls = 1, .unhandled = 0},
+        {.name = "not handled", .allowed = true, .handled = false, .calls = 1, .unhandled = 1},
+        {.name = "refused by the tutorial", .allowed = false, .handled = true, .calls = 0, .unhandled = 1}};
     openMap();
     IsoTransform* target = addTarget();
     for (const Case& c : cases) {

@@ -63,12 +63,24 @@ TEST_F(IsoTransformTest, LongClickFallsBackToTheClickHandler) {
         int clicks;
     };
     const std::vector<Case> cases{
-        {"long click handles", true, true, true, 0},
-        {"long click refuses, click handles", false, true, true, 1},
-        {"long click refuses, click refuses", false, false, false, 1},
-        {"no long click, click handles", std::nullopt, true, true, 1},
-        {"long click refuses, no click", false, std::nullopt, false, 0},
-        {"neither", std::nullopt, std::nullopt, false, 0},
+        {.name = "long click handles", .longClick = true, .click = true, .handled = true, .clicks = 0},
+        {.name = "long click refuses, click handles", .longClick = false, .click = true, .handled = true, .clicks = 1},
+        {.name = "long click refuses, click refuses",
+         .longClick = false,
+         .click = false,
+         .handled = false,
+         .clicks = 1},
+        {.name = "no long click, click handles",
+         .longClick = std::nullopt,
+         .click = true,
+         .handled = true,
+         .clicks = 1},
+        {.name = "long click refuses, no click",
+         .longClick = false,
+         .click = std::nullopt,
+         .handled = false,
+         .clicks = 0},
+        {.name = "neither", .longClick = std::nullopt, .click = std::nullopt, .handled = false, .clicks = 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -178,11 +178,31 @@ TEST(PendingQueueStoreTest, DeliveryStepsMoveOnlyTheBatchBoundary) {
         int recordWrites;
     };
     const std::vector<Step> steps = {
-        {"take", [&] { holder.takePendingActions(); }, 0, 0, 1},
-        {"queue during the flight", [&] { holder.pending_actions.push_back(boardParcel(3)); }, 1, 0, 0},
-        {"return", [&] { holder.returnPendingActions(holder.notconfirmed_actions); }, 0, 0, 1},
-        {"take again", [&] { holder.takePendingActions(); }, 0, 0, 1},
-        {"confirm", [&] { holder.confirmDelivery(); }, 0, 4, 1},
+        {.name = "take",
+         .change = [&] { holder.takePendingActions(); },
+         .memberWrites = 0,
+         .memberErases = 0,
+         .recordWrites = 1},
+        {.name = "queue during the flight",
+         .change = [&] { holder.pending_actions.push_back(boardParcel(3)); },
+         .memberWrites = 1,
+         .memberErases = 0,
+         .recordWrites = 0},
+        {.name = "return",
+         .change = [&] { holder.returnPendingActions(holder.notconfirmed_actions); },
+         .memberWrites = 0,
+         .memberErases = 0,
+         .recordWrites = 1},
+        {.name = "take again",
+         .change = [&] { holder.takePendingActions(); },
+         .memberWrites = 0,
+         .memberErases = 0,
+         .recordWrites = 1},
+        {.name = "confirm",
+         .change = [&] { holder.confirmDelivery(); },
+         .memberWrites = 0,
+         .memberErases = 4,
+         .recordWrites = 1},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

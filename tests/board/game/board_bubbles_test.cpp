@@ -82,9 +82,21 @@ TEST_F(BoardBubblesTest, NoBubbleWhenAMergeFindsNoBubbleDue) {
         std::int32_t mergesAfter;
     };
     const Case cases[] = {
-        {"three free cells leave the counter alone", 3, 5, 9, 9},
-        {"a player below level 3 counts but never sees one", 10, 2, 99, 100},
-        {"the counter below the interval only grows", 10, 5, 7, 8},
+        {.name = "three free cells leave the counter alone",
+         .freeCells = 3,
+         .level = 5,
+         .mergesBefore = 9,
+         .mergesAfter = 9},
+        {.name = "a player below level 3 counts but never sees one",
+         .freeCells = 10,
+         .level = 2,
+         .mergesBefore = 99,
+         .mergesAfter = 100},
+        {.name = "the counter below the interval only grows",
+         .freeCells = 10,
+         .level = 5,
+         .mergesBefore = 7,
+         .mergesAfter = 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,11 +130,36 @@ TEST_F(BoardBubblesTest, VideoLimitsDecideBetweenAVideoBubbleAndAPlainOne) {
         BlockingLayerType layer;
     };
     const Case cases[] = {
-        {"within every limit", 0, 0, 30, 20, BlockingLayerType::VideoBubble},
-        {"the day's videos used up", 1000, 0, 30, 0, BlockingLayerType::Bubble},
-        {"the session's videos used up", 0, 1000, 30, 0, BlockingLayerType::Bubble},
-        {"too few merges since the last video bubble", 0, 0, 29, 20, BlockingLayerType::Bubble},
-        {"no accumulated player information", 0, 0, std::nullopt, 0, BlockingLayerType::Bubble},
+        {.name = "within every limit",
+         .todayOpened = 0,
+         .sessionOpened = 0,
+         .merges = 30,
+         .mergesOnLastRvBubble = 20,
+         .layer = BlockingLayerType::VideoBubble},
+        {.name = "the day's videos used up",
+         .todayOpened = 1000,
+         .sessionOpened = 0,
+         .merges = 30,
+         .mergesOnLastRvBubble = 0,
+         .layer = BlockingLayerType::Bubble},
+        {.name = "the session's videos used up",
+         .todayOpened = 0,
+         .sessionOpened = 1000,
+         .merges = 30,
+         .mergesOnLastRvBubble = 0,
+         .layer = BlockingLayerType::Bubble},
+        {.name = "too few merges since the last video bubble",
+         .todayOpened = 0,
+         .sessionOpened = 0,
+         .merges = 29,
+         .mergesOnLastRvBubble = 20,
+         .layer = BlockingLayerType::Bubble},
+        {.name = "no accumulated player information",
+         .todayOpened = 0,
+         .sessionOpened = 0,
+         .merges = std::nullopt,
+         .mergesOnLastRvBubble = 0,
+         .layer = BlockingLayerType::Bubble},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,10 +213,22 @@ TEST_F(BoardBubblesTest, AVideoSpeedUpNeedsAReadyVideoTheDailyLimitAndAShortEnou
     };
     const MonetizationPolicy defaults;
     const Case cases[] = {
-        {"all met", true, 0, defaults.maxSpeedUpTime, true},
-        {"no video filled", false, 0, 1000, false},
-        {"the day's speed-ups used up", true, defaults.speedUpRewardedDailyLimit, 1000, false},
-        {"a wait longer than the policy's longest", true, 0, defaults.maxSpeedUpTime + 1, false},
+        {.name = "all met",
+         .videoReady = true,
+         .speedUpsToday = 0,
+         .remaining = defaults.maxSpeedUpTime,
+         .allowed = true},
+        {.name = "no video filled", .videoReady = false, .speedUpsToday = 0, .remaining = 1000, .allowed = false},
+        {.name = "the day's speed-ups used up",
+         .videoReady = true,
+         .speedUpsToday = defaults.speedUpRewardedDailyLimit,
+         .remaining = 1000,
+         .allowed = false},
+        {.name = "a wait longer than the policy's longest",
+         .videoReady = true,
+         .speedUpsToday = 0,
+         .remaining = defaults.maxSpeedUpTime + 1,
+         .allowed = false},
     };
     startWithMerge(0);
     for (const Case& c : cases) {

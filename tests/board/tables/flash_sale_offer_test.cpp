@@ -185,44 +185,49 @@ TEST_F(FlashSaleOfferTest, TheCrystalItemsFallBackFromRareToLowerPartsToDemanded
         bool withVideo;
     };
     const std::vector<Case> cases{
-        {"rare parts below a named item",
-         {},
-         [&](const auto& crystals) {
-             for (const auto& item : crystals) EXPECT_TRUE(rareParts.count(item.itemQuantity.mergeItemSerializationId));
-         },
-         true},
-        {"parts below a named item when too few are rare",
-         {"tool:0", "tool:1", "tool:2", "tool:3", "tool:4", "tool:5", "shell:0", "shell:1", "shell:2", "shell:3",
-          "shell:4"},
-         [&](const auto& crystals) {
-             int common = 0;
-             for (const auto& item : crystals) {
-                 EXPECT_FALSE(named.count(item.itemQuantity.mergeItemSerializationId));
-                 common += rareParts.count(item.itemQuantity.mergeItemSerializationId) ? 0 : 1;
-             }
-             EXPECT_GT(common, 0);
-         },
-         true},
-        {"every known demanded item when too few are parts",
-         {"tool:5", "shell:4", "tool:4", "tool:3", "shell:3", "shell:0"},
-         [&](const auto& crystals) {
-             std::set<std::string> ids;
-             for (const auto& item : crystals) ids.insert(item.itemQuantity.mergeItemSerializationId);
-             EXPECT_EQ(ids, (std::set<std::string>{"tool:5", "shell:4", "tool:4", "tool:3", "shell:3"}));
-         },
-         true},
-        {"catalogue items after the known demanded ones, without video items",
-         {"tool:5", "shell:4", "shell:0"},
-         [&](const auto& crystals) {
-             std::set<std::string> ids;
-             for (const auto& item : crystals) {
-                 ids.insert(item.itemQuantity.mergeItemSerializationId);
-                 EXPECT_FALSE(item.itemQuantity.mergeItemSerializationId.starts_with("secret"));
-             }
-             EXPECT_EQ(ids.size(), 6u);
-             EXPECT_TRUE(ids.count("tool:5") && ids.count("shell:4"));
-         },
-         false},
+        {.name = "rare parts below a named item",
+         .known = {},
+         .check =
+             [&](const auto& crystals) {
+                 for (const auto& item : crystals)
+                     EXPECT_TRUE(rareParts.count(item.itemQuantity.mergeItemSerializationId));
+             },
+         .withVideo = true},
+        {.name = "parts below a named item when too few are rare",
+         .known = {"tool:0", "tool:1", "tool:2", "tool:3", "tool:4", "tool:5", "shell:0", "shell:1", "shell:2",
+                   "shell:3", "shell:4"},
+         .check =
+             [&](const auto& crystals) {
+                 int common = 0;
+                 for (const auto& item : crystals) {
+                     EXPECT_FALSE(named.count(item.itemQuantity.mergeItemSerializationId));
+                     common += rareParts.count(item.itemQuantity.mergeItemSerializationId) ? 0 : 1;
+                 }
+                 EXPECT_GT(common, 0);
+             },
+         .withVideo = true},
+        {.name = "every known demanded item when too few are parts",
+         .known = {"tool:5", "shell:4", "tool:4", "tool:3", "shell:3", "shell:0"},
+         .check =
+             [&](const auto& crystals) {
+                 std::set<std::string> ids;
+                 for (const auto& item : crystals) ids.insert(item.itemQuantity.mergeItemSerializationId);
+                 EXPECT_EQ(ids, (std::set<std::string>{"tool:5", "shell:4", "tool:4", "tool:3", "shell:3"}));
+             },
+         .withVideo = true},
+        {.name = "catalogue items after the known demanded ones, without video items",
+         .known = {"tool:5", "shell:4", "shell:0"},
+         .check =
+             [&](const auto& crystals) {
+                 std::set<std::string> ids;
+                 for (const auto& item : crystals) {
+                     ids.insert(item.itemQuantity.mergeItemSerializationId);
+                     EXPECT_FALSE(item.itemQuantity.mergeItemSerializationId.starts_with("secret"));
+                 }
+                 EXPECT_EQ(ids.size(), 6u);
+                 EXPECT_TRUE(ids.count("tool:5") && ids.count("shell:4"));
+             },
+         .withVideo = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

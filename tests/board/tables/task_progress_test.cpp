@@ -44,12 +44,24 @@ TEST_F(TaskProgressTest, ProgressIsTheShareOfMetRequirements) {
         float progress;
     };
     const std::vector<Case> cases = {
-        {"neither items nor coins", {}, 0, 0, 0.0f},
-        {"all items, coins short: n/(n+1)", {{"tool:2", 1}, {"paint:1", 2}}, 100, 99, 2.0f / 3},
-        {"one item, coins short", {{"tool:2", 1}}, 100, 0, 0.5f},
-        {"all items and coins", {{"tool:2", 1}, {"paint:1", 2}}, 100, 100, 1.0f},
-        {"too few of an item", {{"paint:1", 3}}, 0, 0, 0.0f},
-        {"one of two items", {{"paint:1", 1}, {"tool:3", 1}}, 0, 0, 0.5f},
+        {.name = "neither items nor coins", .items = {}, .price = 0, .coins = 0, .progress = 0.0f},
+        {.name = "all items, coins short: n/(n+1)",
+         .items = {{"tool:2", 1}, {"paint:1", 2}},
+         .price = 100,
+         .coins = 99,
+         .progress = 2.0f / 3},
+        {.name = "one item, coins short", .items = {{"tool:2", 1}}, .price = 100, .coins = 0, .progress = 0.5f},
+        {.name = "all items and coins",
+         .items = {{"tool:2", 1}, {"paint:1", 2}},
+         .price = 100,
+         .coins = 100,
+         .progress = 1.0f},
+        {.name = "too few of an item", .items = {{"paint:1", 3}}, .price = 0, .coins = 0, .progress = 0.0f},
+        {.name = "one of two items",
+         .items = {{"paint:1", 1}, {"tool:3", 1}},
+         .price = 0,
+         .coins = 0,
+         .progress = 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

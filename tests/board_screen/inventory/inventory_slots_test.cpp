@@ -61,9 +61,13 @@ TEST(InventorySlotsTest, ASlotIsAddedOnlyWhenTheBoardCanGrowAndTheChargeIsAnswer
         bool added;
     };
     const Case cases[] = {
-        {"a charged slot", 3, true, true, true},
-        {"a refused charge", 3, false, true, false},
-        {"the maximum reached while the store was open", 50, true, false, false},
+        {.name = "a charged slot", .capacity = 3, .chargeAnswer = true, .charged = true, .added = true},
+        {.name = "a refused charge", .capacity = 3, .chargeAnswer = false, .charged = true, .added = false},
+        {.name = "the maximum reached while the store was open",
+         .capacity = 50,
+         .chargeAnswer = true,
+         .charged = false,
+         .added = false},
     };
     for (const Case& c : cases) {
         FixedInventory inventory(c.capacity);

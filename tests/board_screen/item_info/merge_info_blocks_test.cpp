@@ -42,10 +42,34 @@ TEST(MergeInfoBlocksTest, TheBlocksWantedFollowTheChainTheProducersAndTheItemsPr
         bool produces;
     };
     const Case cases[] = {
-        {"alone, produces nothing, made by nothing", 1, false, ProductionMode::NoProduction, false, false, false},
-        {"a chain of two", 2, false, ProductionMode::NoProduction, true, false, false},
-        {"made by a producer", 1, true, ProductionMode::NoProduction, false, true, false},
-        {"a producer", 1, false, ProductionMode::FreeProduction, false, false, true},
+        {.name = "alone, produces nothing, made by nothing",
+         .chainLength = 1,
+         .hasProducer = false,
+         .production = ProductionMode::NoProduction,
+         .thisElement = false,
+         .createdFrom = false,
+         .produces = false},
+        {.name = "a chain of two",
+         .chainLength = 2,
+         .hasProducer = false,
+         .production = ProductionMode::NoProduction,
+         .thisElement = true,
+         .createdFrom = false,
+         .produces = false},
+        {.name = "made by a producer",
+         .chainLength = 1,
+         .hasProducer = true,
+         .production = ProductionMode::NoProduction,
+         .thisElement = false,
+         .createdFrom = true,
+         .produces = false},
+        {.name = "a producer",
+         .chainLength = 1,
+         .hasProducer = false,
+         .production = ProductionMode::FreeProduction,
+         .thisElement = false,
+         .createdFrom = false,
+         .produces = true},
     };
     for (const Case& c : cases) {
         MergeItemDependency dependency;

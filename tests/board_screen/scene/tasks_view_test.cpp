@@ -45,9 +45,9 @@ TEST_F(TasksViewTest, OnlyCreditedCoinsFlyAndOnlyWithADestination) {
         std::vector<std::int32_t> flights;
     };
     const Case cases[] = {
-        {"fifty coins", 50, true, {50}},
-        {"no coins", 0, true, {}},
-        {"no coins destination on the scene", 50, false, {}},
+        {.name = "fifty coins", .coins = 50, .withDestination = true, .flights = {50}},
+        {.name = "no coins", .coins = 0, .withDestination = true, .flights = {}},
+        {.name = "no coins destination on the scene", .coins = 50, .withDestination = false, .flights = {}},
     };
     view_.flyViewer = &flights_;
     for (const Case& c : cases) {

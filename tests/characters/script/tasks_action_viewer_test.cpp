@@ -100,7 +100,7 @@ TEST_F(TasksActionViewerTest, SecondRequestDuringARunIsRefusedAndLeavesTheRunAlo
 
 TEST_F(TasksActionViewerTest, EditModePlaysTheChoiceOnlyReportsAnEditAndNeverHooks) {
     auto task = makeTask({{Kind::MoveTo, "alice_home", "Hero"},
-                          {Kind::ChangeStateChoose, "", "", "", 11, 12, 13},
+                          {.type = Kind::ChangeStateChoose, .i1 = 11, .i2 = 12, .i3 = 13},
                           {Kind::MarkTaskDone}});
     std::vector<ScriptOutcome> edit;
     player->showChangeVariationForTask(task, [&edit](ScriptOutcome outcome) { edit.push_back(outcome); });
@@ -126,12 +126,12 @@ TEST_F(TasksActionViewerTest, StateReportsApproveWithTheirServerIdEvenWhenTheTas
         std::vector<std::string> warnings;
     };
     const std::vector<Case> cases = {
-        {"MarkTaskDone", {Kind::MarkTaskDone}, 10, {}},
-        {"unlisted ChangeState",
-         {Kind::ChangeState, "", "", "", 99},
-         99,
-         {"State not found in group with server_id=99"}},
-        {"listed ChangeState", {Kind::ChangeState, "", "", "", 12}, 12, {}},
+        {.name = "MarkTaskDone", .step = {Kind::MarkTaskDone}, .approved = 10, .warnings = {}},
+        {.name = "unlisted ChangeState",
+         .step = {.type = Kind::ChangeState, .i1 = 99},
+         .approved = 99,
+         .warnings = {"State not found in group with server_id=99"}},
+        {.name = "listed ChangeState", .step = {.type = Kind::ChangeState, .i1 = 12}, .approved = 12, .warnings = {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +145,7 @@ TEST_F(TasksActionViewerTest, StateReportsApproveWithTheirServerIdEvenWhenTheTas
 }
 
 TEST_F(TasksActionViewerTest, ChangeStateCentresTheCameraWhenAnimatedAndUsesTheFullTransition) {
-    play(makeTask({{Kind::ChangeState, "", "", "", 12, 0, 0, true}, {Kind::ChangeState, "", "", "", 13}}));
+    play(makeTask({{.type = Kind::ChangeState, .i1 = 12, .b1 = true}, {.type = Kind::ChangeState, .i1 = 13}}));
     const std::vector<std::string> expected = {"approve 1 12",
                                                "stopFollowing",
                                                "camera (30, 40)",
@@ -157,7 +157,7 @@ TEST_F(TasksActionViewerTest, ChangeStateCentresTheCameraWhenAnimatedAndUsesTheF
 }
 
 TEST_F(TasksActionViewerTest, TwoReportsInOneRunChargeOnceAndSendTheSecondAsAnEdit) {
-    play(makeTask({{Kind::ChangeState, "", "", "", 12}, {Kind::MarkTaskDone}}));
+    play(makeTask({{.type = Kind::ChangeState, .i1 = 12}, {Kind::MarkTaskDone}}));
     EXPECT_EQ(stage->approvals, std::vector<std::int32_t>{12});
     EXPECT_EQ(stage->edits, std::vector<std::int32_t>{10});
 
@@ -167,7 +167,7 @@ TEST_F(TasksActionViewerTest, TwoReportsInOneRunChargeOnceAndSendTheSecondAsAnEd
 }
 
 TEST_F(TasksActionViewerTest, DecorChoiceFollowedByMarkTaskDoneApprovesTheChoiceOnce) {
-    play(makeTask({{Kind::ChangeStateChoose, "", "", "", 11, 12, 13}, {Kind::MarkTaskDone}}));
+    play(makeTask({{.type = Kind::ChangeStateChoose, .i1 = 11, .i2 = 12, .i3 = 13}, {Kind::MarkTaskDone}}));
     EXPECT_EQ(stage->choicePricing, std::vector{TaskPricingMode::FirstChoice});
     EXPECT_EQ(stage->approvals, std::vector<std::int32_t>{12});
     EXPECT_EQ(stage->edits, std::vector<std::int32_t>{10});
@@ -175,7 +175,7 @@ TEST_F(TasksActionViewerTest, DecorChoiceFollowedByMarkTaskDoneApprovesTheChoice
 
 TEST_F(TasksActionViewerTest, RefusedApprovalCountsForNothingAndRestoresTheGroup) {
     stage->approvalAnswer = false;
-    play(makeTask({{Kind::ChangeState, "", "", "", 12}, {Kind::MarkTaskDone}}));
+    play(makeTask({{.type = Kind::ChangeState, .i1 = 12}, {Kind::MarkTaskDone}}));
 
     EXPECT_EQ(outcomes, std::vector{ScriptOutcome::NotApproved});
     EXPECT_TRUE(stage->edits.empty());
@@ -197,8 +197,8 @@ TEST_F(TasksActionViewerTest, RefusedApprovalCountsForNothingAndRestoresTheGroup
 TEST_F(TasksActionViewerTest, NonBlockingBubbleAndParallelActionLetTheNextStepStart) {
     stage->immediate = false;
     play(makeTask({{Kind::SmallDialog, "d_after", "Granny"},
-                   {Kind::HeroAction, "fountain", "Hero", "Wave", 0, 0, 0, true},
-                   {Kind::SmallDialog, "d_intro", "Hero", "", 0, 0, 0, true},
+                   {.type = Kind::HeroAction, .s1 = "fountain", .s2 = "Hero", .s3 = "Wave", .b1 = true},
+                   {.type = Kind::SmallDialog, .s1 = "d_intro", .s2 = "Hero", .b1 = true},
                    {Kind::MarkTaskDone}}));
 
     EXPECT_TRUE(stage->isPending("bubble Granny d_after"));
@@ -227,36 +227,45 @@ TEST_F(TasksActionViewerTest, StepsWaitAsTheirKindSays) {
         std::string waitsFor;
     };
     const std::vector<Case> cases = {
-        {"walk",
-         {Kind::MoveTo, "garden_front", "Hero", "", 2, 0, 0, true},
-         {"show Hero", "walk Hero garden_front 2"},
-         "walk Hero garden_front 2"},
-        {"parallel walk",
-         {Kind::MoveTo, "garden_front", "Hero", "", 0, 0, 0, true, true},
-         {"show Hero", "walk Hero garden_front 0"},
-         ""},
-        {"placement",
-         {Kind::MoveTo, "alice_home", "Hero", "", 1},
-         {"show Hero", "place Hero alice_home 1", "catchUpFollow"},
-         ""},
-        {"action",
-         {Kind::HeroAction, "nowhere", "Granny", "Sit"},
-         {"show Granny", "action Granny Sit -"},
-         "action Granny Sit -"},
-        {"delay", {Kind::Delay, "", "", "", 0, 0, 0, false, false, 1.5f}, {"wait 1.5"}, "wait 1.5"},
-        {"big dialogue", {Kind::BigDialog, "d_intro"}, {"big d_intro"}, "big d_intro"},
-        {"follow", {Kind::CameraFollowHero, "", "Hero"}, {"show Hero", "follow Hero"}, ""},
-        {"hide", {Kind::HideHero, "", "Granny"}, {"hideHero Granny"}, ""},
-        {"focus",
-         {Kind::CameraFocusOn, "fountain", "", "", 0, 0, 0, false, true, 0.0f, 2.0f},
-         {"zoom 2", "stopFollowing", focus},
-         focus},
-        {"rotate", {Kind::RotateTo, "fountain", "Hero"}, {"show Hero", "rotate Hero (5, 0)"}, ""},
-        {"dialogue animations", {Kind::DialogAutoAnimations}, {}, ""},
-        {"temporary state",
-         {Kind::ChangeStateTemporary, "garden_3", "", "", 0, 0, 0, false, true},
-         {"transit garden garden_3 type=0 animation=0 redraw=1"},
-         ""},
+        {.name = "walk",
+         .step = {.type = Kind::MoveTo, .s1 = "garden_front", .s2 = "Hero", .i1 = 2, .b1 = true},
+         .calls = {"show Hero", "walk Hero garden_front 2"},
+         .waitsFor = "walk Hero garden_front 2"},
+        {.name = "parallel walk",
+         .step = {.type = Kind::MoveTo, .s1 = "garden_front", .s2 = "Hero", .b1 = true, .b2 = true},
+         .calls = {"show Hero", "walk Hero garden_front 0"},
+         .waitsFor = ""},
+        {.name = "placement",
+         .step = {.type = Kind::MoveTo, .s1 = "alice_home", .s2 = "Hero", .i1 = 1},
+         .calls = {"show Hero", "place Hero alice_home 1", "catchUpFollow"},
+         .waitsFor = ""},
+        {.name = "action",
+         .step = {.type = Kind::HeroAction, .s1 = "nowhere", .s2 = "Granny", .s3 = "Sit"},
+         .calls = {"show Granny", "action Granny Sit -"},
+         .waitsFor = "action Granny Sit -"},
+        {.name = "delay", .step = {.type = Kind::Delay, .f1 = 1.5f}, .calls = {"wait 1.5"}, .waitsFor = "wait 1.5"},
+        {.name = "big dialogue",
+         .step = {Kind::BigDialog, "d_intro"},
+         .calls = {"big d_intro"},
+         .waitsFor = "big d_intro"},
+        {.name = "follow",
+         .step = {Kind::CameraFollowHero, "", "Hero"},
+         .calls = {"show Hero", "follow Hero"},
+         .waitsFor = ""},
+        {.name = "hide", .step = {Kind::HideHero, "", "Granny"}, .calls = {"hideHero Granny"}, .waitsFor = ""},
+        {.name = "focus",
+         .step = {.type = Kind::CameraFocusOn, .s1 = "fountain", .b2 = true, .f2 = 2.0f},
+         .calls = {"zoom 2", "stopFollowing", focus},
+         .waitsFor = focus},
+        {.name = "rotate",
+         .step = {Kind::RotateTo, "fountain", "Hero"},
+         .calls = {"show Hero", "rotate Hero (5, 0)"},
+         .waitsFor = ""},
+        {.name = "dialogue animations", .step = {Kind::DialogAutoAnimations}, .calls = {}, .waitsFor = ""},
+        {.name = "temporary state",
+         .step = {.type = Kind::ChangeStateTemporary, .s1 = "garden_3", .b2 = true},
+         .calls = {"transit garden garden_3 type=0 animation=0 redraw=1"},
+         .waitsFor = ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,14 +292,16 @@ TEST_F(TasksActionViewerTest, LookupFailuresWarnAndGoOn) {
         std::string warning;
     };
     const std::vector<Case> cases = {
-        {"hero", {Kind::MoveTo, "alice_home", "Nobody", "", 0, 0, 0, true}, "Hero not found Nobody"},
-        {"vertex", {Kind::MoveTo, "nowhere", "Hero", "", 0, 0, 0, true}, "Vertex not found nowhere"},
-        {"bubble dialogue", {Kind::SmallDialog, "d_none", "Hero", "", 0, 0, 0, true}, "Dialog missing d_none"},
+        {"hero", {.type = Kind::MoveTo, .s1 = "alice_home", .s2 = "Nobody", .b1 = true}, "Hero not found Nobody"},
+        {"vertex", {.type = Kind::MoveTo, .s1 = "nowhere", .s2 = "Hero", .b1 = true}, "Vertex not found nowhere"},
+        {"bubble dialogue",
+         {.type = Kind::SmallDialog, .s1 = "d_none", .s2 = "Hero", .b1 = true},
+         "Dialog missing d_none"},
         {"big dialogue", {Kind::BigDialog, "d_none"}, "Dialog missing d_none"},
         {"focus object", {Kind::CameraFocusOn, "none"}, "IsoId not found none"},
         {"rotate object", {Kind::RotateTo, "none", "Hero"}, "IsoId not found none"},
         {"choice states",
-         {Kind::ChangeStateChoose, "", "", "", 11, 12, 14},
+         {.type = Kind::ChangeStateChoose, .i1 = 11, .i2 = 12, .i3 = 14},
          "State not found in group with server_id=11, 12, 14"},
         {"temporary state", {Kind::ChangeStateTemporary}, "No state in task"},
     };
@@ -307,7 +318,7 @@ TEST_F(TasksActionViewerTest, LookupFailuresWarnAndGoOn) {
     clearLog();
     outcomes.clear();
     stage->groups.clear();
-    play(makeTask({{Kind::ChangeStateChoose, "", "", "", 11, 12, 13}}));
+    play(makeTask({{.type = Kind::ChangeStateChoose, .i1 = 11, .i2 = 12, .i3 = 13}}));
     EXPECT_TRUE(logContains("Group not found with ID=garden", engine::LogLevel::Warning));
     EXPECT_EQ(outcomes, std::vector{ScriptOutcome::Played});
 }
@@ -333,7 +344,8 @@ TEST_F(TasksActionViewerTest, UnsupportedKindsLogAndGoOn) {
 
 TEST_F(TasksActionViewerTest, DestroyedMapEndsTheScriptWithFailureAndFreesTheRoutes) {
     stage->immediate = false;
-    play(makeTask({{Kind::MoveTo, "garden_front", "Hero", "", 0, 0, 0, true}, {Kind::BigDialog, "d_intro"}}));
+    play(makeTask(
+        {{.type = Kind::MoveTo, .s1 = "garden_front", .s2 = "Hero", .b1 = true}, {Kind::BigDialog, "d_intro"}}));
     ASSERT_TRUE(stage->isPending("walk Hero garden_front 0"));
 
     stage->destroyed = true;
@@ -375,7 +387,7 @@ TEST_F(TasksActionViewerTest, MapDestroyedWhileAStepWaitsEndsTheScriptOnTheNextF
 
 TEST_F(TasksActionViewerTest, PlayerDestroyedMidScriptEndsItOnceWithFailure) {
     stage->immediate = false;
-    play(makeTask({{Kind::Delay, "", "", "", 0, 0, 0, false, false, 3.0f}, {Kind::MarkTaskDone}}));
+    play(makeTask({{.type = Kind::Delay, .f1 = 3.0f}, {Kind::MarkTaskDone}}));
     ASSERT_TRUE(stage->isPending("wait 3"));
     CallbackVoid lateWait = std::move(stage->pending["wait 3"]);
     auto calls = std::make_shared<std::vector<std::string>>();
@@ -395,7 +407,8 @@ TEST_F(TasksActionViewerTest, PlayerDestroyedMidScriptEndsItOnceWithFailure) {
 
 TEST_F(TasksActionViewerTest, SomeTimeLaterOverlayShowsHidesAndIsHiddenByTheEnd) {
     stage->immediate = false;
-    play(makeTask({{Kind::SomeTimeLaterStart, "", "", "", 1}, {Kind::SomeTimeLaterHide}, {Kind::SomeTimeLaterStart}}));
+    play(
+        makeTask({{.type = Kind::SomeTimeLaterStart, .i1 = 1}, {Kind::SomeTimeLaterHide}, {Kind::SomeTimeLaterStart}}));
     EXPECT_TRUE(player->isSomeTimeLaterVisible());
     ASSERT_TRUE(stage->release("overlay night"));
     EXPECT_FALSE(player->isSomeTimeLaterVisible());
@@ -427,7 +440,7 @@ TEST_F(TasksActionViewerTest, CameraInTaskPositionTakesTheFirstStepThatPlacesIt)
           {Kind::CameraFollowHero, "", "Hero"}},
          home},
         {"choice",
-         {{Kind::ChangeStateChoose, "", "", "", 11, 12, 13}, {Kind::CameraFocusOn, "fountain"}},
+         {{.type = Kind::ChangeStateChoose, .i1 = 11, .i2 = 12, .i3 = 13}, {Kind::CameraFocusOn, "fountain"}},
          engine::Vector3{30.0f, 40.0f, 0.0f}},
         {"missing object", {{Kind::CameraFocusOn, "none"}}, std::nullopt},
         {"nothing", {{Kind::MarkTaskDone}}, std::nullopt},
@@ -444,7 +457,8 @@ TEST_F(TasksActionViewerTest, CameraInTaskPositionTakesTheFirstStepThatPlacesIt)
 
     stage->groupCenters["garden"] = {0.0f, 0.0f, 0.0f};
     const auto skipped = TasksActionViewer::getCameraInTaskPosition(
-        *stage, *makeTask({{Kind::ChangeStateChoose, "", "", "", 11, 12, 13}, {Kind::CameraFocusOn, "fountain"}}));
+        *stage, *makeTask({{.type = Kind::ChangeStateChoose, .i1 = 11, .i2 = 12, .i3 = 13},
+                           {Kind::CameraFocusOn, "fountain"}}));
     ASSERT_TRUE(skipped);
     EXPECT_FLOAT_EQ(skipped->x, fountain.x);
 }
@@ -514,7 +528,7 @@ TEST_F(TasksActionViewerTest, ExecuteTasksPlaysAListOutsideTheSlot) {
 
 TEST_F(TasksActionViewerTest, SendToServerOffReportsNothing) {
     player->sendToServer = false;
-    play(makeTask({{Kind::ChangeState, "", "", "", 12}, {Kind::MarkTaskDone}}));
+    play(makeTask({{.type = Kind::ChangeState, .i1 = 12}, {Kind::MarkTaskDone}}));
     EXPECT_TRUE(stage->approvals.empty());
     EXPECT_TRUE(stage->edits.empty());
     EXPECT_EQ(stage->groups["garden"], "garden_2");

@@ -52,11 +52,12 @@ TEST_F(TownScriptStageTest, WithoutItsPartsEveryCallIsSafeAndCallsBack) {
     SerDialog dialog;
     dialog.id = "d_intro";
     stage.startBigDialog(dialog, [&called](bool success) { called += success ? 100 : 1; });
-    const SerTaskPtr task = makeTask({{Kind::ChangeStateChoose, "", "", "", 11, 12, 13}});
+    const SerTaskPtr task = makeTask({{.type = Kind::ChangeStateChoose, .i1 = 11, .i2 = 12, .i3 = 13}});
     stage.chooseDecor(
         task, task->actions.front(), TaskPricingMode::FirstChoice, [](std::int32_t, TaskPricingMode) {},
         [&called] { ++called; });
-    stage.heroAction(test::makeStep({Kind::HeroAction, "", "Hero", "Wave"}), [&called](bool) { ++called; });
+    stage.heroAction(test::makeStep({.type = Kind::HeroAction, .s2 = "Hero", .s3 = "Wave"}),
+                     [&called](bool) { ++called; });
     stage.rotateTo(test::makeStep({Kind::RotateTo, "fountain", "Hero"}), [&called](bool) { ++called; });
     EXPECT_EQ(called, 6);
     EXPECT_FALSE(stage.approveTask(*task, 12));
@@ -90,7 +91,7 @@ TEST_F(TownScriptStageTest, SeamReachesTheEnabledPlayerOrEndsAtOnce) {
     fake.immediate = false;
     player->stage = std::move(stage);
     ended = false;
-    seam.showChangeVariationForTask(makeTask({{Kind::ChangeStateChoose, "", "", "", 11, 12, 13}}),
+    seam.showChangeVariationForTask(makeTask({{.type = Kind::ChangeStateChoose, .i1 = 11, .i2 = 12, .i3 = 13}}),
                                     [&ended] { ended = true; });
     EXPECT_TRUE(seam.isTaskRunning());
     EXPECT_TRUE(player->currentEditMode());

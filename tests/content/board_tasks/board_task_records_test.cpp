@@ -79,11 +79,23 @@ TEST_F(BoardTaskRulesTest, NormalisingMovesFinishedChainsAndDropsStrayStates) {
         Ids completed;
         States states;
     } cases[] = {
-        {"a chain at its length is completed", progress({}, {{0, 4}, {1, 3}}), {0}, {{1, 3}}},
-        {"an unknown chain's state goes", progress({}, {{99, 1}, {7, 2}}), {}, {{7, 2}}},
-        {"a completed chain's state goes", progress({0}, {{0, 2}}), {0}, {}},
-        {"a completed chain is not added twice", progress({0}, {{0, 4}}), {0}, {}},
-        {"past the length counts as finished", progress({5}, {{0, 9}}), {5, 0}, {}},
+        {.name = "a chain at its length is completed",
+         .before = progress({}, {{0, 4}, {1, 3}}),
+         .completed = {0},
+         .states = {{1, 3}}},
+        {.name = "an unknown chain's state goes",
+         .before = progress({}, {{99, 1}, {7, 2}}),
+         .completed = {},
+         .states = {{7, 2}}},
+        {.name = "a completed chain's state goes", .before = progress({0}, {{0, 2}}), .completed = {0}, .states = {}},
+        {.name = "a completed chain is not added twice",
+         .before = progress({0}, {{0, 4}}),
+         .completed = {0},
+         .states = {}},
+        {.name = "past the length counts as finished",
+         .before = progress({5}, {{0, 9}}),
+         .completed = {5, 0},
+         .states = {}},
     };
     for (const auto& c : cases) {
         PlayerBoardTasks record = c.before;
@@ -101,14 +113,26 @@ TEST_F(BoardTaskRulesTest, OverridingNeverLosesProgress) {
         Ids completed;
         States states;
     } cases[] = {
-        {"completed chains join and their states go",
-         progress({0}, {{1, 3}}),
-         progress({0, 1}, {{7, 2}}),
-         {0, 1},
-         {{7, 2}}},
-        {"the larger count stays", progress({}, {{7, 5}}), progress({}, {{7, 2}}), {}, {{7, 5}}},
-        {"the larger count wins", progress({}, {{7, 2}}), progress({}, {{7, 5}, {15, 1}}), {}, {{7, 5}, {15, 1}}},
-        {"own ids first, then the new ones", progress({7, 0}, {}), progress({1, 0, 15}, {}), {7, 0, 1, 15}, {}},
+        {.name = "completed chains join and their states go",
+         .target = progress({0}, {{1, 3}}),
+         .source = progress({0, 1}, {{7, 2}}),
+         .completed = {0, 1},
+         .states = {{7, 2}}},
+        {.name = "the larger count stays",
+         .target = progress({}, {{7, 5}}),
+         .source = progress({}, {{7, 2}}),
+         .completed = {},
+         .states = {{7, 5}}},
+        {.name = "the larger count wins",
+         .target = progress({}, {{7, 2}}),
+         .source = progress({}, {{7, 5}, {15, 1}}),
+         .completed = {},
+         .states = {{7, 5}, {15, 1}}},
+        {.name = "own ids first, then the new ones",
+         .target = progress({7, 0}, {}),
+         .source = progress({1, 0, 15}, {}),
+         .completed = {7, 0, 1, 15},
+         .states = {}},
     };
     for (const auto& c : cases) {
         PlayerBoardTasks target = c.target;

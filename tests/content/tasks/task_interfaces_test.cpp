@@ -53,10 +53,15 @@ TEST_F(TaskInterfacesTest, FinishProgressCountsTheMetRequirements) {
     };
     // Without a board no item counts as present.
     const std::vector<Case> cases = {
-        {"no requirements", {}, 0, 100, 0.0f, 0},
-        {"coins only, enough", {}, 50, 50, 1.0f, 1},
-        {"coins only, short", {}, 50, 49, 0.0f, 0},
-        {"two items missing, coins enough", {{"tool:2", 1}, {"paint:1", 1}}, 30, 40, 1.0f / 3, 1},
+        {.name = "no requirements", .items = {}, .coins = 0, .playerCoins = 100, .progress = 0.0f, .storyKey = 0},
+        {.name = "coins only, enough", .items = {}, .coins = 50, .playerCoins = 50, .progress = 1.0f, .storyKey = 1},
+        {.name = "coins only, short", .items = {}, .coins = 50, .playerCoins = 49, .progress = 0.0f, .storyKey = 0},
+        {.name = "two items missing, coins enough",
+         .items = {{"tool:2", 1}, {"paint:1", 1}},
+         .coins = 30,
+         .playerCoins = 40,
+         .progress = 1.0f / 3,
+         .storyKey = 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,12 +101,12 @@ TEST_F(TaskInterfacesTest, IsSameComparesCountsAndTheIdsOfTheSecondList) {
         bool same;
     };
     const std::vector<Case> cases = {
-        {"two empty lists", {}, {}, true},
-        {"different counts", {x}, {x, y}, false},
-        {"the same ids in another order", {x, y}, {y, x}, true},
-        {"a repeated id of the first list", {x, y}, {x, x}, true},
-        {"ids, not objects, are compared", {x}, {otherX}, true},
-        {"an id the first list lacks", {x, x}, {x, y}, false},
+        {.name = "two empty lists", .a = {}, .b = {}, .same = true},
+        {.name = "different counts", .a = {x}, .b = {x, y}, .same = false},
+        {.name = "the same ids in another order", .a = {x, y}, .b = {y, x}, .same = true},
+        {.name = "a repeated id of the first list", .a = {x, y}, .b = {x, x}, .same = true},
+        {.name = "ids, not objects, are compared", .a = {x}, .b = {otherX}, .same = true},
+        {.name = "an id the first list lacks", .a = {x, x}, .b = {x, y}, .same = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -89,10 +89,14 @@ TEST(WorldProgressRecordsTest, ApprovalsAndEditsReplayOntoTheRecord) {
         std::vector<std::int32_t> bought;
     };
     const std::vector<Step> steps = {
-        {"approve 5 of main with 12 on an empty record", 12, false, 12, {0}},
-        {"edit to 11", 11, true, 11, {0, 12}},
-        {"edit back to 12", 12, true, 12, {0, 12, 11}},
-        {"edit to the current one again", 12, true, 12, {0, 12, 11}},
+        {.name = "approve 5 of main with 12 on an empty record",
+         .serverId = 12,
+         .isEdit = false,
+         .current = 12,
+         .bought = {0}},
+        {.name = "edit to 11", .serverId = 11, .isEdit = true, .current = 11, .bought = {0, 12}},
+        {.name = "edit back to 12", .serverId = 12, .isEdit = true, .current = 12, .bought = {0, 12, 11}},
+        {.name = "edit to the current one again", .serverId = 12, .isEdit = true, .current = 12, .bought = {0, 12, 11}},
     };
     Player player;
     for (const Step& step : steps) {

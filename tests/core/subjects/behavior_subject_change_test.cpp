@@ -45,18 +45,22 @@ struct ChangeCase {
 
 TEST(BehaviorSubjectChangeTest, WholeNumbersAndBooleansNotifyOnlyOnChange) {
     const std::vector<ChangeCase<std::int32_t>> ints = {
-        {"same", 5, 5, false}, {"different", 5, 6, true}, {"negative", 0, -1, true}};
+        {.name = "same", .initial = 5, .next = 5, .accepted = false},
+        {.name = "different", .initial = 5, .next = 6, .accepted = true},
+        {.name = "negative", .initial = 0, .next = -1, .accepted = true}};
     for (const auto& c : ints) {
         SCOPED_TRACE(c.name);
         expectChangeTest<BehaviorSubject<std::int32_t>>(c.initial, c.next, c.accepted);
     }
-    const std::vector<ChangeCase<std::int64_t>> longs = {{"same", 1LL << 40, 1LL << 40, false},
-                                                         {"high bits differ", 1LL << 40, (1LL << 40) + 1, true}};
+    const std::vector<ChangeCase<std::int64_t>> longs = {
+        {.name = "same", .initial = 1LL << 40, .next = 1LL << 40, .accepted = false},
+        {.name = "high bits differ", .initial = 1LL << 40, .next = (1LL << 40) + 1, .accepted = true}};
     for (const auto& c : longs) {
         SCOPED_TRACE(c.name);
         expectChangeTest<BehaviorSubject<std::int64_t>>(c.initial, c.next, c.accepted);
     }
-    const std::vector<ChangeCase<bool>> flags = {{"same", true, true, false}, {"flipped", true, false, true}};
+    const std::vector<ChangeCase<bool>> flags = {{.name = "same", .initial = true, .next = true, .accepted = false},
+                                                 {.name = "flipped", .initial = true, .next = false, .accepted = true}};
     for (const auto& c : flags) {
         SCOPED_TRACE(c.name);
         expectChangeTest<BehaviorSubject<bool>>(c.initial, c.next, c.accepted);
@@ -72,9 +76,12 @@ TEST(BehaviorSubjectChangeTest, FloatsCountNanAsEqualToNanAndZeroAsEqualToNegati
         bool accepted;
     };
     const std::vector<FloatCase> cases = {
-        {"nan to nan", nan, nan, false},    {"zero to negative zero", 0.0f, -0.0f, false},
-        {"nan to number", nan, 1.0f, true}, {"number to nan", 1.0f, nan, true},
-        {"same number", 1.5f, 1.5f, false}, {"different number", 1.5f, 1.25f, true},
+        {.name = "nan to nan", .initial = nan, .next = nan, .accepted = false},
+        {.name = "zero to negative zero", .initial = 0.0f, .next = -0.0f, .accepted = false},
+        {.name = "nan to number", .initial = nan, .next = 1.0f, .accepted = true},
+        {.name = "number to nan", .initial = 1.0f, .next = nan, .accepted = true},
+        {.name = "same number", .initial = 1.5f, .next = 1.5f, .accepted = false},
+        {.name = "different number", .initial = 1.5f, .next = 1.25f, .accepted = true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,7 +95,9 @@ TEST(BehaviorSubjectChangeTest, FloatsCountNanAsEqualToNanAndZeroAsEqualToNegati
 }
 
 TEST(BehaviorSubjectChangeTest, RepeatAcceptsEveryValue) {
-    const std::vector<ChangeCase<std::int32_t>> cases = {{"same", 5, 5, true}, {"different", 5, 6, true}};
+    const std::vector<ChangeCase<std::int32_t>> cases = {
+        {.name = "same", .initial = 5, .next = 5, .accepted = true},
+        {.name = "different", .initial = 5, .next = 6, .accepted = true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         expectChangeTest<BehaviorSubjectRepeat<std::int32_t>>(c.initial, c.next, c.accepted);
@@ -98,8 +107,9 @@ TEST(BehaviorSubjectChangeTest, RepeatAcceptsEveryValue) {
 enum class Phase { Idle, Running, Done };
 
 TEST(BehaviorSubjectChangeTest, EnumNotifiesWhenTheEnumeratorChanges) {
-    const std::vector<ChangeCase<Phase>> cases = {{"same", Phase::Running, Phase::Running, false},
-                                                  {"different", Phase::Idle, Phase::Done, true}};
+    const std::vector<ChangeCase<Phase>> cases = {
+        {.name = "same", .initial = Phase::Running, .next = Phase::Running, .accepted = false},
+        {.name = "different", .initial = Phase::Idle, .next = Phase::Done, .accepted = true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         expectChangeTest<BehaviorSubjectEnum<Phase>>(c.initial, c.next, c.accepted);
@@ -115,9 +125,11 @@ TEST(BehaviorSubjectChangeTest, NotNullComparesIdentityAndRefusesNull) {
     auto held = std::make_shared<Record>(Record{1});
     auto twin = std::make_shared<Record>(Record{1});
     const std::vector<ChangeCase<std::shared_ptr<Record>>> cases = {
-        {"null to null", nullptr, nullptr, false},   {"null to object", nullptr, held, true},
-        {"object to null", held, nullptr, false},    {"the very object", held, held, false},
-        {"an equal other object", held, twin, true},
+        {.name = "null to null", .initial = nullptr, .next = nullptr, .accepted = false},
+        {.name = "null to object", .initial = nullptr, .next = held, .accepted = true},
+        {.name = "object to null", .initial = held, .next = nullptr, .accepted = false},
+        {.name = "the very object", .initial = held, .next = held, .accepted = false},
+        {.name = "an equal other object", .initial = held, .next = twin, .accepted = true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,14 +167,17 @@ IntList list(std::vector<int> values) {
 
 TEST(BehaviorSubjectChangeTest, ListNotifiesWhenTheContentsDiffer) {
     const std::vector<ChangeCase<IntList>> cases = {
-        {"equal contents in a new list", list({1, 2}), list({1, 2}), false},
-        {"reordered", list({1, 2}), list({2, 1}), false},
-        {"one more element", list({1, 2}), list({1, 2, 3}), true},
-        {"one element changed", list({1, 2}), list({1, 3}), true},
-        {"multiplicity ignored at equal counts", list({1, 1, 2}), list({1, 2, 2}), false},
-        {"null to null", nullptr, nullptr, false},
-        {"null to empty", nullptr, list({}), true},
-        {"list to null", list({1}), nullptr, true},
+        {.name = "equal contents in a new list", .initial = list({1, 2}), .next = list({1, 2}), .accepted = false},
+        {.name = "reordered", .initial = list({1, 2}), .next = list({2, 1}), .accepted = false},
+        {.name = "one more element", .initial = list({1, 2}), .next = list({1, 2, 3}), .accepted = true},
+        {.name = "one element changed", .initial = list({1, 2}), .next = list({1, 3}), .accepted = true},
+        {.name = "multiplicity ignored at equal counts",
+         .initial = list({1, 1, 2}),
+         .next = list({1, 2, 2}),
+         .accepted = false},
+        {.name = "null to null", .initial = nullptr, .next = nullptr, .accepted = false},
+        {.name = "null to empty", .initial = nullptr, .next = list({}), .accepted = true},
+        {.name = "list to null", .initial = list({1}), .next = nullptr, .accepted = true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -26,15 +26,21 @@ TEST(SaleValueCalculatorTest, TheValueIsTheGiftsPriceOverTheOffersPriceRoundedDo
         std::int32_t value;
     };
     const Case cases[] = {
-        {"500 crystals on $5", gift(500, 0, 0), 5.0f, 200},
-        {"520 crystals on $5 (208)", gift(520, 0, 0), 5.0f, 200},
-        {"300 crystals and 100 energy on $2 (310)", gift(300, 100, 0), 2.0f, 300},
-        {"a day of unlimited energy on $10 (576)", gift(0, 0, 86'400'000), 10.0f, 550},
-        {"an empty gift", gift(0, 0, 0), 2.0f, 0},
-        {"negative amounts count as none", gift(-500, -100, -60'000), 2.0f, 0},
-        {"a price of 0", gift(500, 0, 0), 0.0f, 0},
-        {"a negative price", gift(500, 0, 0), -5.0f, 0},
-        {"a price that is not a number", gift(500, 0, 0), std::numeric_limits<float>::quiet_NaN(), 0},
+        {.what = "500 crystals on $5", .gift = gift(500, 0, 0), .price = 5.0f, .value = 200},
+        {.what = "520 crystals on $5 (208)", .gift = gift(520, 0, 0), .price = 5.0f, .value = 200},
+        {.what = "300 crystals and 100 energy on $2 (310)", .gift = gift(300, 100, 0), .price = 2.0f, .value = 300},
+        {.what = "a day of unlimited energy on $10 (576)",
+         .gift = gift(0, 0, 86'400'000),
+         .price = 10.0f,
+         .value = 550},
+        {.what = "an empty gift", .gift = gift(0, 0, 0), .price = 2.0f, .value = 0},
+        {.what = "negative amounts count as none", .gift = gift(-500, -100, -60'000), .price = 2.0f, .value = 0},
+        {.what = "a price of 0", .gift = gift(500, 0, 0), .price = 0.0f, .value = 0},
+        {.what = "a negative price", .gift = gift(500, 0, 0), .price = -5.0f, .value = 0},
+        {.what = "a price that is not a number",
+         .gift = gift(500, 0, 0),
+         .price = std::numeric_limits<float>::quiet_NaN(),
+         .value = 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SaleValueCalculator::calculateValue(c.gift, c.price), c.value) << c.what;

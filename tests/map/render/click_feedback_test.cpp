@@ -215,11 +215,11 @@ TEST_F(ClickFeedbackTest, TheFountainAnimatesByStateAndWithoutFrameRateKeepsItsF
         bool animates;
     };
     const std::vector<Case> cases = {
-        {6, {}, {"map/lamp_off", "map/lamp_on"}, "default", true},
-        {6, {"a", "b"}, {"map/lamp_off", "map/lamp_on"}, "c", false},
-        {6, {"a", "b"}, {"map/lamp_off", "map/lamp_on"}, "b", true},
-        {0, {}, {"map/lamp_off", "map/lamp_on"}, "default", false},
-        {6, {}, {}, "default", false},
+        {.fps = 6, .states = {}, .frames = {"map/lamp_off", "map/lamp_on"}, .drawnIn = "default", .animates = true},
+        {.fps = 6, .states = {"a", "b"}, .frames = {"map/lamp_off", "map/lamp_on"}, .drawnIn = "c", .animates = false},
+        {.fps = 6, .states = {"a", "b"}, .frames = {"map/lamp_off", "map/lamp_on"}, .drawnIn = "b", .animates = true},
+        {.fps = 0, .states = {}, .frames = {"map/lamp_off", "map/lamp_on"}, .drawnIn = "default", .animates = false},
+        {.fps = 6, .states = {}, .frames = {}, .drawnIn = "default", .animates = false},
     };
     for (const Case& test : cases) {
         engine::GameObject* object = engine::GameObject::create("animated");

@@ -60,10 +60,10 @@ TEST_F(FriendVisitTest, TheFriendButtonsFollowTheFriendsService) {
         FriendsLayout expected;
     };
     const std::vector<Case> cases = {
-        {true, true, true, FriendsLayout::DeleteFriend},
-        {false, true, true, FriendsLayout::AddFriend},
-        {false, false, true, FriendsLayout::AddFriendOverflow},
-        {false, false, false, FriendsLayout::NoAction},
+        {.deletable = true, .addable = true, .candidate = true, .expected = FriendsLayout::DeleteFriend},
+        {.deletable = false, .addable = true, .candidate = true, .expected = FriendsLayout::AddFriend},
+        {.deletable = false, .addable = false, .candidate = true, .expected = FriendsLayout::AddFriendOverflow},
+        {.deletable = false, .addable = false, .candidate = false, .expected = FriendsLayout::NoAction},
     };
     for (const Case& c : cases) {
         friends.deletable = c.deletable;

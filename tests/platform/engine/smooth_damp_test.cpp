@@ -13,7 +13,9 @@ TEST(SmoothDampTest, OneStepFollowsTheCriticallyDampedFormula) {
         float current, target, velocity, smoothTime, deltaTime;
     };
     const std::vector<Case> cases{
-        {0.0f, 1.0f, 0.0f, 0.3f, 1.0f / 60.0f}, {5.0f, -2.0f, 3.0f, 0.3f, 0.05f}, {0.5f, 1.2f, -0.4f, 1.0f, 0.02f}};
+        {.current = 0.0f, .target = 1.0f, .velocity = 0.0f, .smoothTime = 0.3f, .deltaTime = 1.0f / 60.0f},
+        {.current = 5.0f, .target = -2.0f, .velocity = 3.0f, .smoothTime = 0.3f, .deltaTime = 0.05f},
+        {.current = 0.5f, .target = 1.2f, .velocity = -0.4f, .smoothTime = 1.0f, .deltaTime = 0.02f}};
     for (const Case& c : cases) {
         const float omega = 2.0f / c.smoothTime;
         const float x = omega * c.deltaTime;

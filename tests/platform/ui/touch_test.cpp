@@ -75,10 +75,11 @@ TEST_F(TouchTest, PressDragReleaseAndClick) {
     press({10, 20});
     moveTo({30, 20});
     release({30, 20});
-    const std::vector<Received> expected = {{"press", {10, 20}, {}, kMouseTouchId},
-                                            {"drag", {30, 20}, {20, 0}, kMouseTouchId},
-                                            {"release", {30, 20}, {0, 0}, kMouseTouchId},
-                                            {"click", {30, 20}, {}, kMouseTouchId}};
+    const std::vector<Received> expected = {
+        {.kind = "press", .world = {10, 20}, .delta = {}, .touchId = kMouseTouchId},
+        {.kind = "drag", .world = {30, 20}, .delta = {20, 0}, .touchId = kMouseTouchId},
+        {.kind = "release", .world = {30, 20}, .delta = {0, 0}, .touchId = kMouseTouchId},
+        {.kind = "click", .world = {30, 20}, .delta = {}, .touchId = kMouseTouchId}};
     EXPECT_EQ(button.events(), expected);
 }
 

@@ -27,9 +27,9 @@ TEST_F(DialogNamesTest, TheRecordsNicknameAndPetNameElseFriendAndDog) {
         DialogNames expected;
     };
     const std::vector<Row> rows = {
-        {"both set", "Mia", "Rex", {"Mia", "Rex"}},
-        {"no nickname", std::nullopt, "Rex", {"Friend", "Rex"}},
-        {"empty nickname and pet", "", "", {"Friend", "Dog"}},
+        {.name = "both set", .nickname = "Mia", .petName = "Rex", .expected = {"Mia", "Rex"}},
+        {.name = "no nickname", .nickname = std::nullopt, .petName = "Rex", .expected = {"Friend", "Rex"}},
+        {.name = "empty nickname and pet", .nickname = "", .petName = "", .expected = {"Friend", "Dog"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
