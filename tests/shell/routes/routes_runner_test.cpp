@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/time/backend_time_manager.h"
-#include "scenes_fixture.h"
 #include "shell/popups/message_pop_up.h"
 #include "shell/popups/pop_up.h"
 #include "shell/routes/arguments_tweaker.h"
 #include "shell/routes/mini_route_runner.h"
+#include "shell/scenes_fixture.h"
 
 namespace bw::test {
 namespace {

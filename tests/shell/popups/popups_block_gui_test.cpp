@@ -3,9 +3,9 @@
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_camera.h"
-#include "popups_fixture.h"
 #include "shell/popups/block_gui.h"
 #include "shell/popups/native_pop_up.h"
+#include "shell/popups_fixture.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw::test {

@@ -9,10 +9,10 @@
 
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "popups_fixture.h"
 #include "shell/popups/i_pop_up_theme.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_holder.h"
+#include "shell/popups_fixture.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw::test {

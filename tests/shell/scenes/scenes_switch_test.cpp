@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/async/scheduler.h"
-#include "scenes_fixture.h"
 #include "shell/loading/loading_task_list_v2.h"
 #include "shell/loading/loading_task_v2.h"
 #include "shell/loading/recording_context.h"
+#include "shell/scenes_fixture.h"
 
 namespace bw::test {
 namespace {

@@ -5,10 +5,10 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_root.h"
-#include "popups_fixture.h"
 #include "shell/popups/message_pop_up.h"
 #include "shell/popups/no_internet_pop_up.h"
 #include "shell/popups/pop_up_background.h"
+#include "shell/popups_fixture.h"
 #include "shell/widgets/candy_button.h"
 
 namespace bw::test {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "scenes_fixture.h"
+#include "shell/scenes_fixture.h"
 
 namespace bw::test {
 namespace {
