@@ -1,6 +1,6 @@
 #include "map/data/ser_world.h"
 #include "map/iso/iso_transform.h"
-#include "map_data_fixture.h"
+#include "map/map_data_fixture.h"
 #include "platform/engine/game_object.h"
 #include "support/engine_fixture.h"
 

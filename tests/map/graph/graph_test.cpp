@@ -1,7 +1,7 @@
 #include "map/graph/graph.h"
-#include "graph_fixture.h"
 #include "map/graph/graph_accessibility.h"
-#include "map_data_fixture.h"
+#include "map/graph_fixture.h"
+#include "map/map_data_fixture.h"
 
 #include <gtest/gtest.h>
 

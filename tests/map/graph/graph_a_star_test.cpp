@@ -1,6 +1,6 @@
 #include "map/graph/graph_a_star.h"
-#include "graph_fixture.h"
 #include "map/graph/graph.h"
+#include "map/graph_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "map/data/ser_world.h"
-#include "map_data_fixture.h"
+#include "map/map_data_fixture.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
