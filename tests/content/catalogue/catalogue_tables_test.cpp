@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "board/model/merge_produced_items.h"
-#include "catalogue_notation.h"
 #include "content/catalogue/items_list.h"
+#include "content/catalogue_notation.h"
 
 namespace bw {
 namespace {
