@@ -1,4 +1,4 @@
-#include "login_fixture.h"
+#include "server/login_fixture.h"
 
 #include "server/backend/body_codec.h"
 #include "support/server/server_fixture.h"

@@ -1,6 +1,6 @@
 #include "server/social/social_login_route.h"
 #include "server/social/social_ensure_profiles_merged_route.h"
-#include "social_fixture.h"
+#include "server/social_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "server/social/social_ensure_profiles_merged_route.h"
 #include "server/social/social_log_in_pop_up.h"
 #include "server/social/social_login_route.h"
+#include "server/social_popups_fixture.h"
 #include "shell/popups/message_pop_up.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/widgets/candy_button.h"
-#include "social_popups_fixture.h"
 
 #include <gtest/gtest.h>
 

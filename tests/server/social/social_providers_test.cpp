@@ -5,7 +5,7 @@
 #include "server/social/facebook_authenticate.h"
 #include "server/social/fb_login_manager.h"
 #include "server/social/social.h"
-#include "social_fixture.h"
+#include "server/social_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "social_fixture.h"
+#include "server/social_fixture.h"
 
 #include <gtest/gtest.h>
 
