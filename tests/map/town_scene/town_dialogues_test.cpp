@@ -13,6 +13,9 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "shell/fly/consumable_auto_update.h"
+#include "shell/scenes/i_scene_prize_destinations.h"
+#include "shell/scenes/i_task_pop_up_scene.h"
 #include "shell/tween/panel_fade.h"
 #include "story/decor/choose_decor_pop_up.h"
 #include "story/dialogs/ser_all_dialogs.h"
@@ -20,6 +23,8 @@
 #include "story/dialogues/dialog_phrase_typer.h"
 #include "story/dialogues/floating_dialog_viewer.h"
 #include "story/dialogues/main_dialog_viewer.h"
+#include "story/task_popup/task_one_row.h"
+#include "story/task_popup/task_pop_up.h"
 #include "support/map/town_fixture.h"
 #include "support/story/fake_dialog_map.h"
 
@@ -92,6 +97,34 @@ protected:
         return count;
     }
     float panelsAlpha() const { return scene->uiPanelBottom->alpha(); }
+    // The pieces flying from or to one of the top panel's counters: made from the counter's piece template
+    // under the panel.
+    std::size_t piecesOf(IConsumablePrizeDestination* counter) const {
+        auto* autoUpdate = counter ? dynamic_cast<ConsumableAutoUpdate*>(counter->autoUpdate()) : nullptr;
+        const std::optional<std::string> piece = autoUpdate ? autoUpdate->flyingPrizeTemplate() : std::nullopt;
+        if (!piece) return 0;
+        std::size_t count = 0;
+        for (const ConsumablePrizeFlyingPiece* flying :
+             scene->topPanel->gameObject().getComponentsInChildren<ConsumablePrizeFlyingPiece>()) {
+            count += flying->gameObject().name() == *piece ? 1 : 0;
+        }
+        return count;
+    }
+    // The strip of task 1 open over the town, with its cells arrived.
+    ChooseDecorPopUp* openTaskOnesStrip(CallbackVoid done) {
+        ChooseDecorRouteBase::Params args;
+        args.task = task(1);
+        for (const SerTaskAction& step : args.task->actions) {
+            if (step.type == TaskActionType::ChangeStateChoose) args.variants = step;
+        }
+        args.worldTaskController = tasks.get();
+        args.saveStateCallback = [](std::int32_t, TaskPricingMode) {};
+        strip_ = town->startChooseDecor(args, std::move(done));
+        ChooseDecorPopUp* popUp = nullptr;
+        loop.stepUntil([&] { return (popUp = openPopUp()) != nullptr; });
+        stepSeconds(2.0);
+        return popUp;
+    }
 
     ChooseLevelScene* scene = nullptr;
     TownDialogues* town = nullptr;
@@ -99,6 +132,25 @@ protected:
 
 private:
     TownSceneComponents saved_;
+    std::shared_ptr<ChooseDecorRouteBase> strip_;
+};
+
+// The town scene as the task pop-up's host, listing the fixture's world tasks.
+class TownTaskHost : public ITaskPopUpScene, public IScenePrizeDestinations {
+public:
+    TownTaskHost(ChooseLevelScene& town, ITaskController& tasks) : town_(town), tasks_(tasks) {}
+    TaskIcon* taskIconButton() override { return town_.taskIconButton(); }
+    engine::Transform* taskPrizeDestination() override { return town_.taskPrizeDestination(); }
+    void onTaskPopUpOpened() override {}
+    void onTaskPopUpClosed() override {}
+    ITaskController* getTasksController() override { return &tasks_; }
+    void openTasksPopUp(std::shared_ptr<const IMapTask>) override {}
+    ITopPanelPrizeDestinations* topPanelPrizeDestinations() override { return town_.topPanelPrizeDestinations(); }
+    ISceneFlyAnimationViewer* flyAnimationViewer() override { return town_.flyAnimationViewer(); }
+
+private:
+    ChooseLevelScene& town_;
+    ITaskController& tasks_;
 };
 
 TEST_F(TownDialoguesTest, TheTownGetsItsViewersThePortraitSetsAndTheRemarksSeam) {
@@ -237,6 +289,59 @@ TEST_F(TownDialoguesTest, TaskOnesStripPreviewsTheGardenOnTheMapAndStoresTheChoi
     EXPECT_EQ(shown.currentState, "garden_2");
     EXPECT_EQ(highlightedLooks(shown), 0);
     EXPECT_FALSE(popUp) << "the strip has left";
+}
+
+TEST_F(TownDialoguesTest, SpentCrystalsFlyFromTheTopPanelToTheStripsCaption) {
+    openTownScene(1);
+    ChooseDecorPopUp* popUp = openTaskOnesStrip(nullptr);
+    ASSERT_NE(popUp, nullptr);
+    popUp->selectItem(1);
+    stepSeconds(0.5);
+    IConsumablePrizeDestination* crystals = scene->topPanelPrizeDestinations()->crystals();
+    ASSERT_EQ(piecesOf(crystals), 0u);
+    int landed = 0;
+    popUp->flyCrystals(20, [&landed] { ++landed; });
+    stepSeconds(0.25);
+    EXPECT_GT(piecesOf(crystals), 0u) << "the crystals leave the top panel's counter";
+    ASSERT_TRUE(drawnFrame().savePng(shotPath("town_decor_crystals_flight.png")));
+    EXPECT_EQ(landed, 0);
+    ASSERT_TRUE(loop.stepUntil([&] { return landed > 0; }, std::chrono::seconds(60)));
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(piecesOf(crystals), 0u);
+}
+
+TEST_F(TownDialoguesTest, ADoneTasksCoinsFlyToItsRowThenItsExperienceAndItemToTheirPlaces) {
+    openTownScene(1);
+    TaskPopUp::registerScene(loop.engine.scenes(), loop.engine.templates());
+    tasks->finishable = {1};
+    TownTaskHost host(*scene, *tasks);
+    engine::GameObject* root = engine::GameObject::create("TaskPopUp", uiRoot);
+    const engine::Ref<TaskPopUp> popUp(&TaskPopUp::buildLayout(*root));
+    popUp->init({}, host);
+    stepSeconds(1.0);
+    const SerTaskPtr garden = task(1);
+    ASSERT_EQ(garden->requiresCoins(), 50);
+    TaskOneRow* row = popUp->rowFor(garden->taskId());
+    ASSERT_NE(row, nullptr);
+    ITopPanelPrizeDestinations& panel = *scene->topPanelPrizeDestinations();
+    auto* coinsCounter = dynamic_cast<ConsumableAutoUpdate*>(panel.coins()->autoUpdate());
+    ASSERT_NE(coinsCounter, nullptr);
+    const std::int32_t coinsShown = coinsCounter->displayedCount();
+
+    popUp->finishTask(garden);
+    stepSeconds(0.25);
+    EXPECT_GT(piecesOf(panel.coins()), 0u) << "the price flies from the coins counter to the row";
+    EXPECT_EQ(piecesOf(panel.experience()), 0u) << "the prizes wait for the coins";
+    EXPECT_EQ(coinsCounter->displayedCount(), coinsShown) << "the coins are taken when the task's script ends";
+    ASSERT_TRUE(drawnFrame().savePng(shotPath("town_task_coins_flight.png")));
+
+    ASSERT_TRUE(loop.stepUntil([&] { return piecesOf(panel.experience()) > 0; }, std::chrono::seconds(60)));
+    EXPECT_EQ(piecesOf(panel.coins()), 0u);
+    EXPECT_TRUE(popUp && !popUp->hideStarted()) << "the pop-up stays until every flight has landed";
+    ASSERT_TRUE(drawnFrame().savePng(shotPath("town_task_prizes_flight.png")));
+    ASSERT_TRUE(loop.stepUntil([&] { return !popUp || popUp->hideStarted(); }, std::chrono::seconds(60)));
+    EXPECT_EQ(piecesOf(panel.experience()), 0u);
+    EXPECT_EQ(coinsCounter->animationModeRequests(), 0) << "the coins counter follows the balance again";
 }
 
 TEST_F(TownDialoguesTest, ATaskWhoseGroupTheMapLacksChoosesNothingAndGoesOn) {
