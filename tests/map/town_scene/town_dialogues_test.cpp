@@ -301,7 +301,7 @@ TEST_F(TownDialoguesTest, SpentCrystalsFlyFromTheTopPanelToTheStripsCaption) {
     ASSERT_EQ(piecesOf(crystals), 0u);
     int landed = 0;
     popUp->flyCrystals(20, [&landed] { ++landed; });
-    stepSeconds(0.25);
+    stepSeconds(0.5);
     EXPECT_GT(piecesOf(crystals), 0u) << "the crystals leave the top panel's counter";
     ASSERT_TRUE(drawnFrame().savePng(shotPath("town_decor_crystals_flight.png")));
     EXPECT_EQ(landed, 0);
