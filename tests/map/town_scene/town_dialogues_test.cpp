@@ -6,13 +6,16 @@
 #include "map/choose_level_scene.h"
 #include "map/data/ser_group.h"
 #include "map/iso/isometric.h"
+#include "map/render/cloud_lock_viewer.h"
 #include "map/town_scene/map_decor_group.h"
+#include "map/town_scene/play_button.h"
 #include "map/town_scene/town_bubble_camera.h"
 #include "map/world_holder.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/widget.h"
 #include "shell/fly/consumable_auto_update.h"
 #include "shell/scenes/i_scene_prize_destinations.h"
 #include "shell/scenes/i_task_pop_up_scene.h"
@@ -29,6 +32,10 @@
 #include "support/story/fake_dialog_map.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace bw::test {
 namespace {
@@ -342,6 +349,30 @@ TEST_F(TownDialoguesTest, ADoneTasksCoinsFlyToItsRowThenItsExperienceAndItemToTh
     ASSERT_TRUE(loop.stepUntil([&] { return !popUp || popUp->hideStarted(); }, std::chrono::seconds(60)));
     EXPECT_EQ(piecesOf(panel.experience()), 0u);
     EXPECT_EQ(coinsCounter->animationModeRequests(), 0) << "the coins counter follows the balance again";
+}
+
+// The lowest and highest y of the widgets under an object, in the UI's world space (y up).
+std::pair<float, float> verticalExtent(const engine::GameObject& object) {
+    float bottom = std::numeric_limits<float>::max(), top = std::numeric_limits<float>::lowest();
+    for (const ui::Widget* widget : object.getComponentsInChildren<ui::Widget>()) {
+        for (const auto& corner : widget->worldCorners()) {
+            bottom = std::min(bottom, corner.y);
+            top = std::max(top, corner.y);
+        }
+    }
+    return {bottom, top};
+}
+
+TEST_F(TownDialoguesTest, TheCloudsLockShowsBetweenTheTopPanelAndThePlayButtonInTheOpeningView) {
+    openTownScene(1);
+    step(2);
+    const SerGroup& cloud = stateGroup("cloud_1");
+    ASSERT_TRUE(cloud.cloudLockViewer);
+    const auto [lockBottom, lockTop] = verticalExtent(cloud.cloudLockViewer->gameObject());
+    const float panelBottom = verticalExtent(scene->topPanel->gameObject()).first;
+    const float playTop = verticalExtent(scene->playButton->gameObject()).second;
+    EXPECT_LT(lockTop, panelBottom) << "the lock is not hidden under the top panel";
+    EXPECT_GT(lockBottom, playTop);
 }
 
 TEST_F(TownDialoguesTest, ATaskWhoseGroupTheMapLacksChoosesNothingAndGoesOn) {
