@@ -49,6 +49,34 @@ public:
     bool isOnScreen() const override { return true; }
 };
 
+// The town's world tasks, counting the tasks handed back to them as finished.
+class CountingTownTasks : public TownTasks {
+public:
+    void finishTask(const ITaskPtr& task) override {
+        ++finished;
+        TownTasks::finishTask(task);
+    }
+    int finished = 0;
+};
+
+// The town scene as the task pop-up's host, listing the given world tasks.
+class TownTaskHost : public ITaskPopUpScene, public IScenePrizeDestinations {
+public:
+    TownTaskHost(ChooseLevelScene& town, ITaskController& tasks) : town_(town), tasks_(tasks) {}
+    TaskIcon* taskIconButton() override { return town_.taskIconButton(); }
+    engine::Transform* taskPrizeDestination() override { return town_.taskPrizeDestination(); }
+    void onTaskPopUpOpened() override {}
+    void onTaskPopUpClosed() override {}
+    ITaskController* getTasksController() override { return &tasks_; }
+    void openTasksPopUp(std::shared_ptr<const IMapTask>) override {}
+    ITopPanelPrizeDestinations* topPanelPrizeDestinations() override { return town_.topPanelPrizeDestinations(); }
+    ISceneFlyAnimationViewer* flyAnimationViewer() override { return town_.flyAnimationViewer(); }
+
+private:
+    ChooseLevelScene& town_;
+    ITaskController& tasks_;
+};
+
 // The town scene at 1080 x 1920 over the packaged town, with the dialogue viewers its registry puts on it.
 class TownDialoguesTest : public TownFixture {
 protected:
@@ -70,7 +98,9 @@ protected:
     void openTownScene(std::int32_t level) {
         atLevel(level);
         boards.startManagers();
-        tasks = std::make_unique<TownTasks>();
+        auto counting = std::make_unique<CountingTownTasks>();
+        listed = counting.get();
+        tasks = std::move(counting);
         info = std::make_shared<TownStateInfo>(tasks.get(), true);
         engine::GameObject* root = engine::GameObject::create("Town");
         scene = &ChooseLevelScene::buildLayout(*root);
@@ -117,6 +147,16 @@ protected:
         }
         return count;
     }
+    // The task pop-up over the town listing its tasks, task 1 finishable, with its rows arrived.
+    TaskPopUp& openTaskPopUp() {
+        TaskPopUp::registerScene(loop.engine.scenes(), loop.engine.templates());
+        listed->finishable = {1};
+        host_ = std::make_unique<TownTaskHost>(*scene, *listed);
+        TaskPopUp& popUp = TaskPopUp::buildLayout(*engine::GameObject::create("TaskPopUp", uiRoot));
+        popUp.init({}, *host_);
+        stepSeconds(1.0);
+        return popUp;
+    }
     // The strip of task 1 open over the town, with its cells arrived.
     ChooseDecorPopUp* openTaskOnesStrip(CallbackVoid done) {
         ChooseDecorRouteBase::Params args;
@@ -135,29 +175,13 @@ protected:
 
     ChooseLevelScene* scene = nullptr;
     TownDialogues* town = nullptr;
+    CountingTownTasks* listed = nullptr;
     story_test::FakeDialogMap map;
 
 private:
     TownSceneComponents saved_;
     std::shared_ptr<ChooseDecorRouteBase> strip_;
-};
-
-// The town scene as the task pop-up's host, listing the fixture's world tasks.
-class TownTaskHost : public ITaskPopUpScene, public IScenePrizeDestinations {
-public:
-    TownTaskHost(ChooseLevelScene& town, ITaskController& tasks) : town_(town), tasks_(tasks) {}
-    TaskIcon* taskIconButton() override { return town_.taskIconButton(); }
-    engine::Transform* taskPrizeDestination() override { return town_.taskPrizeDestination(); }
-    void onTaskPopUpOpened() override {}
-    void onTaskPopUpClosed() override {}
-    ITaskController* getTasksController() override { return &tasks_; }
-    void openTasksPopUp(std::shared_ptr<const IMapTask>) override {}
-    ITopPanelPrizeDestinations* topPanelPrizeDestinations() override { return town_.topPanelPrizeDestinations(); }
-    ISceneFlyAnimationViewer* flyAnimationViewer() override { return town_.flyAnimationViewer(); }
-
-private:
-    ChooseLevelScene& town_;
-    ITaskController& tasks_;
+    std::unique_ptr<ITaskPopUpScene> host_;
 };
 
 TEST_F(TownDialoguesTest, TheTownGetsItsViewersThePortraitSetsAndTheRemarksSeam) {
@@ -319,13 +343,8 @@ TEST_F(TownDialoguesTest, SpentCrystalsFlyFromTheTopPanelToTheStripsCaption) {
 
 TEST_F(TownDialoguesTest, ADoneTasksCoinsFlyToItsRowThenItsExperienceAndItemToTheirPlaces) {
     openTownScene(1);
-    TaskPopUp::registerScene(loop.engine.scenes(), loop.engine.templates());
-    tasks->finishable = {1};
-    TownTaskHost host(*scene, *tasks);
-    engine::GameObject* root = engine::GameObject::create("TaskPopUp", uiRoot);
-    const engine::Ref<TaskPopUp> popUp(&TaskPopUp::buildLayout(*root));
-    popUp->init({}, host);
-    stepSeconds(1.0);
+    TaskPopUp& shown = openTaskPopUp();
+    const engine::Ref<TaskPopUp> popUp(&shown);
     const SerTaskPtr garden = task(1);
     ASSERT_EQ(garden->requiresCoins(), 50);
     TaskOneRow* row = popUp->rowFor(garden->taskId());
@@ -349,6 +368,24 @@ TEST_F(TownDialoguesTest, ADoneTasksCoinsFlyToItsRowThenItsExperienceAndItemToTh
     ASSERT_TRUE(loop.stepUntil([&] { return !popUp || popUp->hideStarted(); }, std::chrono::seconds(60)));
     EXPECT_EQ(piecesOf(panel.experience()), 0u);
     EXPECT_EQ(coinsCounter->animationModeRequests(), 0) << "the coins counter follows the balance again";
+    EXPECT_EQ(listed->finished, 1);
+}
+
+TEST_F(TownDialoguesTest, APopUpGoneDuringItsFlightsDropsTheCompletionAndFreesTheCoinsCounter) {
+    openTownScene(1);
+    TaskPopUp& popUp = openTaskPopUp();
+    ITopPanelPrizeDestinations& panel = *scene->topPanelPrizeDestinations();
+    auto* coinsCounter = dynamic_cast<ConsumableAutoUpdate*>(panel.coins()->autoUpdate());
+    ASSERT_NE(coinsCounter, nullptr);
+    popUp.finishTask(task(1));
+    stepSeconds(0.25);
+    ASSERT_GT(piecesOf(panel.coins()), 0u);
+    engine::destroy(&popUp.gameObject());
+    ASSERT_TRUE(loop.stepUntil([&] { return piecesOf(panel.coins()) == 0; }, std::chrono::seconds(60)));
+    stepSeconds(3.0);
+    EXPECT_EQ(piecesOf(panel.experience()), 0u) << "no prize flies for a pop-up that is gone";
+    EXPECT_EQ(coinsCounter->animationModeRequests(), 0);
+    EXPECT_EQ(listed->finished, 0) << "the task stays on offer";
 }
 
 // The lowest and highest y of the widgets under an object, in the UI's world space (y up).
