@@ -37,22 +37,22 @@ cat >"$work/town.txt" <<SCRIPT
 300 tap 940 1750
 470 screenshot $shots/02_task_pop_up.png
 480 tap 860 523
-1050 tap 540 1500
-1150 tap 540 1500
-1250 tap 540 1500
-1350 tap 540 1500
-1500 tap 540 1740
-1650 tap 950 1380
-2600 screenshot $shots/03_level_up_pop_up.png
-2600 ui-tree $work/level_up_tree.txt
-2620 tap 540 1300
-2624 tap 540 1300
-2660 screenshot $shots/04_rewards_flying.png
-3000 screenshot $shots/05_after_the_claim.png
-3000 ui-tree $work/after_tree.txt
-4000 quit
+1200 tap 540 1500
+1300 tap 540 1500
+1400 tap 540 1500
+1500 tap 540 1500
+1650 tap 540 1740
+1800 tap 950 1380
+2750 screenshot $shots/03_level_up_pop_up.png
+2750 ui-tree $work/level_up_tree.txt
+2770 tap 540 1300
+2774 tap 540 1300
+2810 screenshot $shots/04_rewards_flying.png
+3150 screenshot $shots/05_after_the_claim.png
+3150 ui-tree $work/after_tree.txt
+4150 quit
 SCRIPT
-play "$work/town.txt" 4020 "$work/town.log"
+play "$work/town.txt" 4170 "$work/town.log"
 expect "$work/town.log" 'Finish Task world.1-Plant the front garden'
 expect "$work/town.log" 'Task done=True'
 stop_server

@@ -14,6 +14,8 @@
 #include "platform/render/world_camera.h"
 #include "platform/ui/pointer_state.h"
 #include "platform/ui/ui_system.h"
+#include "shell/scenes/game_scene.h"
+#include "shell/scenes/i_scene_layer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +88,12 @@ render::WorldCamera& IsoInput::camera() const {
     return *camera_;
 }
 
+bool IsoInput::uiHoldsAllInput() {
+    if (ISceneLayer::isSceneLoadingLocked()) return true;
+    const GameScene* scene = GameScene::activeScene();
+    return scene && !scene->children().empty();
+}
+
 IsoInput::Environment IsoInput::defaultEnvironment() {
     Environment frame;
     engine::Engine& engine = engine::Engine::current();
@@ -97,6 +105,7 @@ IsoInput::Environment IsoInput::defaultEnvironment() {
         frame.safeArea = ui->safeArea();
         frame.pointerOverUi = ui->isPointerOverUi();
     }
+    frame.uiHoldsInput = uiHoldsAllInput();
 #if BW_DEV_BUILD
     if (const debug_gui::DebugGui* overlay = debug_gui::DebugGui::tryCurrent())
         frame.overlayHoldsPointer = overlay->wantsMouse();
@@ -126,7 +135,7 @@ void IsoInput::update() {
         updateFollow(false);
         return;
     }
-    if (!frame_.pointer || ignoreInput) return;
+    if (!frame_.pointer || ignoreInput || frame_.uiHoldsInput) return;
     if (!frame_.pointerOverUi || lastGesture_ == Gesture::Drag) handleGesture();
 }
 

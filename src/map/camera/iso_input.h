@@ -51,6 +51,9 @@ public:
         bool pointerOverUi = false;
         // A developer overlay control holds the pointer (development builds): the camera does nothing.
         bool overlayHoldsPointer = false;
+        // The UI takes every touch (a scene switch under way, a pop-up open on the active scene): no gesture
+        // is handled, not even an ongoing drag; the glide, the zoom animation and following go on.
+        bool uiHoldsInput = false;
         double time = 0.0;  // scaled seconds
         float deltaTime = 0.0f;
     };
@@ -80,6 +83,8 @@ public:
     IsoInput();
 
     static IsoInput* currentInput();
+    // Whether the UI holds all input now: a scene is loading, or a pop-up is open on the active scene.
+    static bool uiHoldsAllInput();
     static void setCurrentInput(IsoInput* input);
     static void setIgnoreInput(bool value);
 

@@ -1,6 +1,7 @@
 #include "story/decor/choose_decor_pop_up.h"
 
 #include "core/translation/translation.h"
+#include "platform/async/fire_and_forget.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -305,18 +306,21 @@ bool ChooseDecorPopUp::tryToClose() {
 }
 
 void ChooseDecorPopUp::flyCrystals(std::int32_t amount, CallbackVoid landed) {
-    auto* scene = dynamic_cast<IScenePrizeDestinations*>(GameScene::activeScene());
+    auto* scene = dynamic_cast<IScenePrizeDestinations*>(parentScene());
     ISceneFlyAnimationViewer* flights = scene ? scene->flyAnimationViewer() : nullptr;
+    ITopPanelPrizeDestinations* panel = scene ? scene->topPanelPrizeDestinations() : nullptr;
+    // The pieces leave the scene's crystals counter, which shows the spend as they land.
+    IConsumablePrizeDestination* counter = panel ? panel->crystals() : nullptr;
+    IConsumablePrizeDestination& from = counter && counter->destination() ? *counter : crystalsDestination;
     const ChooseDecorInfoLabel* caption = infoLabel.get();
-    if (!flights || !caption || !crystalsDestination.destination()) {
+    if (!flights || !caption || !from.destination()) {
         if (landed) landed();
         return;
     }
     SceneAnimationViewerParams params;
     params.originPosition = caption->transform().position();
     params.onAnimationFinished = std::move(landed);
-    const async::Task<> flight = flights->startReverseAnimation(amount, crystalsDestination, std::move(params));
-    (void)flight;
+    async::fireAndForget(flights->startReverseAnimation(amount, from, std::move(params)));
 }
 
 bool ChooseDecorPopUp::infoPanelShown() const {

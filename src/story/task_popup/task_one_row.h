@@ -17,7 +17,7 @@ class TaskPopUp;
 class PanelFade;
 
 namespace engine {
-class Transform;
+class GameObject;
 }
 
 // The base of one row of the task pop-up: a component on the row's template.
@@ -43,7 +43,7 @@ public:
     engine::Ref<PanelFade> node;
     std::vector<engine::Ref<MergeItemPrizeViewer>> prizeViewers;
     // Where spent coins fly to; none skips their flight.
-    engine::Ref<engine::Transform> coinsDestination;
+    engine::Ref<engine::GameObject> coinsDestination;
     engine::Ref<TaskPopUp> parent;
     ClickHandler onDoClick;
 

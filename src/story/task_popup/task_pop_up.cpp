@@ -11,14 +11,18 @@
 #include "content/tasks/task_manager.h"
 #include "content/tasks/world_task_controller.h"
 #include "core/translation/translation.h"
+#include "platform/async/completion_source.h"
+#include "platform/async/when_all.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/panel.h"
+#include "shell/fly/flight_freeze.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/routes/server_time_check.h"
 #include "shell/scenes/game_scene.h"
+#include "shell/scenes/i_scene_prize_destinations.h"
 #include "shell/scenes/i_task_pop_up_scene.h"
 #include "shell/widgets/state_layout.h"
 #include "story/task_popup/task_icon.h"
@@ -270,39 +274,63 @@ void TaskPopUp::finishTask(const ITaskPtr& task) {
 
 void TaskPopUp::removeTaskInteractive(TaskOneRow& row, const ITaskPtr& task) {
     row.prepareToRemove(task);
-    const engine::Ref<TaskPopUp> self(this);
-    const engine::Ref<TaskOneRow> rowRef(&row);
-    auto afterFlight = [self, rowRef, task] {
-        TaskPopUp* popUp = self.get();
-        if (!popUp) return;
-        if (TaskOneRow* removed = rowRef.get()) removed->removeTask();
-        popUp->completeTask(task);
-    };
-    SceneFlyAnimationViewer* zone = animationPanel.get();
-    if (!zone || hideStarted()) {
-        afterFlight();
-        return;
+    startRoutine(removeRoutine(engine::Ref<TaskPopUp>(this), engine::Ref<TaskOneRow>(&row), task));
+}
+
+engine::Routine TaskPopUp::removeRoutine(engine::Ref<TaskPopUp> self, engine::Ref<TaskOneRow> row, ITaskPtr task) {
+    if (!self->hideStarted()) co_await self->flyPrizes(row, task);
+    TaskPopUp* popUp = self.get();
+    if (!popUp) co_return;
+    if (TaskOneRow* removed = row.get()) removed->removeTask();
+    popUp->completeTask(task);
+}
+
+engine::Routine TaskPopUp::flyPrizes(engine::Ref<TaskOneRow> row, ITaskPtr task) {
+    auto* destinations = dynamic_cast<IScenePrizeDestinations*>(scene_);
+    ITopPanelPrizeDestinations* panel = destinations ? destinations->topPanelPrizeDestinations() : nullptr;
+    ISceneFlyAnimationViewer* consumables = destinations ? destinations->flyAnimationViewer() : nullptr;
+    IConsumablePrizeDestination* coins = panel ? panel->coins() : nullptr;
+    // The coins counter shows the balance before the spend until every flight has landed.
+    FlightFreeze coinsCounter(coins ? coins->autoUpdate() : nullptr);
+
+    // Coins are taken later, when the task's script stores its result: the counters move by the flights alone.
+    SceneAnimationViewerParams notTakenYet;
+    notTakenYet.doNotSubtract = true;
+    if (const engine::GameObject* spentTo = row ? row->coinsDestination.get() : nullptr;
+        consumables && coins && spentTo && task->requiresCoins() > 0) {
+        SceneAnimationViewerParams spent = notTakenYet;
+        spent.originPosition = spentTo->transform().position();
+        co_await consumables->startReverseAnimation(task->requiresCoins(), *coins, std::move(spent));
     }
-    std::vector<std::string> sprites;
-    ItemsFlyViewerParams flight;
-    flight.parent = &zone->gameObject();
-    flight.size = MergeItemPrizeViewer::kPictureSize / 2;
-    flight.endScale = 0.5f;
+    if (!row) co_return;
+
+    std::vector<async::Task<>> flights;
+    std::vector<engine::Ref<MergeItemPrizeViewer>> itemViewers;
+    std::vector<MergeItemQuantity> items;
     const std::vector<ExtendedMergeItemPrize> prizes = task->getPrizes();
-    for (std::size_t i = 0; i < prizes.size() && i < row.prizeViewers.size(); ++i) {
-        MergeItemPrizeViewer* viewer = row.prizeViewers[i].get();
-        if (!viewer || !prizes[i].mergeItem) continue;
-        sprites.push_back(prizes[i].mergeItem->serializeId());
-        flight.originPosition.push_back(viewer->transform().position());
+    IConsumablePrizeDestination* experience = panel ? panel->experience() : nullptr;
+    for (std::size_t i = 0; i < prizes.size() && i < row->prizeViewers.size(); ++i) {
+        const MergeItemPrizeViewer* viewer = row->prizeViewers[i].get();
+        if (!viewer) continue;
+        if (prizes[i].mergeItem) {
+            itemViewers.push_back(row->prizeViewers[i]);
+            items.emplace_back(prizes[i].mergeItem->serializeId(), 1);
+        } else if (prizes[i].experience > 0 && consumables && experience) {
+            SceneAnimationViewerParams earned = notTakenYet;
+            earned.originPosition = viewer->transform().position();
+            flights.push_back(consumables->startAnimation(prizes[i].experience, *experience, std::move(earned)));
+        }
     }
-    if (sprites.empty()) {
-        afterFlight();
-        return;
+    if (SceneFlyAnimationViewer* zone = animationPanel.get(); zone && !items.empty()) {
+        // Above the rows.
+        zone->setParentDepth(myDepth());
+        async::CompletionSource<> landed;
+        MergeItemPrizeViewer::showItemsFlyAnimation(
+            *zone, itemViewers, items, [landed]() mutable { landed.trySetResult(); },
+            scene_ ? scene_->taskPrizeDestination() : nullptr);
+        flights.push_back(landed.task());
     }
-    engine::Transform* destination = scene_ ? scene_->taskPrizeDestination() : nullptr;
-    flight.destinationPosition = destination ? destination->position() : zone->transform().position();
-    flight.onAnimationFinished = afterFlight;
-    zone->startItemsAnimation(sprites, std::move(flight));
+    co_await async::whenAll(std::move(flights));
 }
 
 void TaskPopUp::completeTask(const ITaskPtr& task) {

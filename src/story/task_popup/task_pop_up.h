@@ -90,6 +90,11 @@ private:
     static engine::Routine showDelayedRow(engine::Ref<TaskPopUp> popUp, ITaskPtr task, float delay);
     static engine::Routine raiseAllVisible(engine::Ref<TaskPopUp> popUp, float delay);
     static engine::Routine nextFrame(CallbackVoid callback);
+    // Flies the row's prizes, then removes the row and completes the task; stops with the pop-up.
+    static engine::Routine removeRoutine(engine::Ref<TaskPopUp> self, engine::Ref<TaskOneRow> row, ITaskPtr task);
+    // Spent coins from the top panel to the row, then its experience to the top panel and its items to the
+    // scene's prize place together.
+    engine::Routine flyPrizes(engine::Ref<TaskOneRow> row, ITaskPtr task);
 
     void showTasks();
     void showRows();

@@ -126,6 +126,7 @@ void buildRow(engine::TemplateInstance& instance) {
     engine::GameObject& buttons = placeObject("Buttons", root, kButtonX, 0.0f);
     row->coinsPriceLabel = &rowText(buttons, "CoinsPrice", 0.0f, kPriceY, kButtonWidth, 52, kCoinsInk);
     row->coinsPriceLabel->setFont(render::FontFace::Bold);
+    row->coinsDestination = &row->coinsPriceLabel->gameObject();
     engine::GameObject& doIt = placeObject("DoIt", buttons, 0.0f, kDoY);
     row->doItButton = &addDoButton(doIt);
     engine::GameObject& done = placeObject("Done", buttons, 0.0f, kDoY);
@@ -164,8 +165,9 @@ TaskPopUp& TaskPopUp::buildLayout(engine::GameObject& root) {
     layout->rebuildCache();
     popUp->hasTasksLayout = layout;
     popUp->tutorialArrow = &TutorialArrowWidget::create(*frame.content, "TutorialArrow");
-    popUp->animationPanel = root.addComponent<SceneFlyAnimationViewer>(*root.addComponent<UTweenManager>(),
-                                                                       *root.getComponent<ui::Panel>());
+    engine::GameObject& flights = placeObject("AnimationPanel", root, 0.0f, 0.0f);
+    popUp->animationPanel = flights.addComponent<SceneFlyAnimationViewer>(*flights.addComponent<UTweenManager>(),
+                                                                          *flights.addComponent<ui::Panel>());
     popUp->soundStartTask = std::string(game_sounds::kStartTask);
     return *popUp;
 }

@@ -72,6 +72,13 @@ void TaskPopUpOneRow::showRequirements() {
         }
     }
     MergeItemViewerController::initMergeItemViewer(prizeViewers, items);
+    // Experience is no catalogued item: its viewer shows the experience star.
+    for (std::size_t i = 0; i < items.size() && i < prizeViewers.size(); ++i) {
+        MergeItemPrizeViewer* viewer = prizeViewers[i].get();
+        if (viewer && viewer->picture && items[i].mergeItemSerializationId == sprite_names::kPanelExperience) {
+            viewer->picture->setSprite(sprite_names::kPanelExperience);
+        }
+    }
     if (StateLayout* layout = prizesLayout.get()) {
         layout->setState(prizes.size() > 1 ? PrizesLayout::TwoPrizes : PrizesLayout::OnePrize);
     }

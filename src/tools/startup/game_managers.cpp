@@ -38,10 +38,12 @@
 #include "economy/wallet/progressive_prices_manager.h"
 #include "economy/wallet/transaction_benefit_processor.h"
 #include "events/framework/merge_events_manager.h"
+#include "events/framework/merge_events_route.h"
 #include "events/grow_up/grow_up_event_manager.h"
 #include "events/holiday/holiday_event_manager.h"
 #include "events/magic_balls/magic_balls_event_manager.h"
 #include "events/piggy/piggy_event_manager.h"
+#include "events/piggy/piggy_event_route.h"
 #include "events/tournament/tournament_match_making_manager.h"
 #include "events/tournament/weekend_tournament_manager.h"
 #include "events/travel/travel_world_event_manager.h"
@@ -69,12 +71,17 @@
 #include "services/analytics/remote_ab_test_runner.h"
 #include "services/analytics/statistics2.h"
 #include "services/analytics/tessel_analytics.h"
+#include "services/notifications/push_mini_route.h"
 #include "services/notifications/push_notifications_manager.h"
 #include "services/notifications/push_permission_route.h"
 #include "shell/managers/manager_loading_services.h"
 #include "shell/managers/manager_steps.h"
 #include "social/friends/friends_manager.h"
 #include "social/friends/requests_manager.h"
+#include "social/promo/cross_promo_route.h"
+#include "social/prompts/invite_friends.h"
+#include "social/prompts/like_mini_route.h"
+#include "social/prompts/rate_mini_route.h"
 #include "story/daily_tasks/task_items_for_daily_task.h"
 #include "story/decor/task_decor_benefit_processor.h"
 #include "story/task_popup/task_pop_up.h"
@@ -278,8 +285,7 @@ void provideDailyRewards(TownSceneComponents& town) {
     town.setLaunchStep(TownLaunchStep::MultipleRewardedVideo, &MultipleRewardedVideoRoute::miniRoute);
 }
 
-// The town's task services, its characters, the task-script player and the launch steps whose subsystems are
-// built; the others pass on.
+// The town's task services, its characters, the task-script player and its launch steps.
 void provideTown() {
     TownTaskServices::install();
     MergeLevelScene::tasksPopUp() = [](ITaskPopUpScene& scene, std::shared_ptr<const IMapTask> task) {
@@ -292,6 +298,14 @@ void provideTown() {
     installTownTutorials();
     TownSceneComponents& town = TownSceneComponents::current();
     town.setLaunchStep(TownLaunchStep::MissingItem, &MissingItemRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::Rate, &RateMiniRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::Like, &LikeMiniRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::InviteFriends, &InviteFriends::miniRouteInvite);
+    town.setLaunchStep(TownLaunchStep::Push, &PushMiniRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::MergeEvents, &MergeEventsRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::CrossPromo, &CrossPromoRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::PiggyEvent, &PiggyEventRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::UpdateGame, &UpdateGameRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::SocialLogin, [](GameScene*, MiniRouteParams&, CallbackVoid next) {
         SocialLoginRoute::miniRoute(std::move(next));
     });

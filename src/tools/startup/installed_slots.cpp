@@ -5,6 +5,7 @@
 #include "board/model/merge_items_catalogue.h"
 #include "content/worlds/decor_actions.h"
 #include "economy/wallet/transaction_benefit_processor.h"
+#include "map/town_scene/town_scene_components.h"
 #include "server/api/api_v2.h"
 #include "server/auth/api_auth.h"
 #include "server/auth/log_in_services.h"
@@ -75,6 +76,14 @@ void checkRecordsAndInstances(SlotList& slots) {
     slots.need(DecorActions::isBuyNewDecorInstalled(), "DecorActions buy-new-decor");
 }
 
+void checkTownLaunch(SlotList& slots) {
+    const TownSceneComponents& town = TownSceneComponents::current();
+    for (std::size_t i = 0; i < kTownLaunchSteps; ++i) {
+        slots.need(bool(town.launchSteps[i]),
+                   "town launch step " + std::string(townLaunchStepName(static_cast<TownLaunchStep>(i))));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> GameManagers::verifyInstalled() {
@@ -82,6 +91,7 @@ std::vector<std::string> GameManagers::verifyInstalled() {
     checkManagerLoading(slots);
     checkLogIn(slots);
     checkRecordsAndInstances(slots);
+    checkTownLaunch(slots);
     return slots.take();
 }
 

@@ -1,4 +1,5 @@
 #include "map/camera/iso_input.h"
+
 #include "map/iso/iso_transform.h"
 #include "map/iso/isometric.h"
 #include "platform/engine/game_object.h"
@@ -6,6 +7,7 @@
 #include "platform/physics/polygon_collider.h"
 #include "platform/render/world_camera.h"
 #include "platform/ui/pointer_state.h"
+#include "shell/scenes/i_scene_layer.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +52,7 @@ protected:
             frame.time = time;
             frame.deltaTime = frameTime;
             frame.overlayHoldsPointer = overlayHolds;
+            frame.uiHoldsInput = uiHolds;
             return frame;
         });
     }
@@ -84,6 +87,7 @@ protected:
     IsoInput* input = nullptr;
     ui::PointerState pointer;
     bool overlayHolds = false;
+    bool uiHolds = false;
     double time = 0.0;
     float frameTime = kFrame;
 };
@@ -364,6 +368,49 @@ TEST_F(IsoInputTest, WhileADeveloperOverlayHoldsThePointerTheCameraDoesNothing) 
     mouse(kCentre, ui::TouchPhase::Ended);
     frame();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(IsoInputTest, WhileTheUiHoldsAllInputNoGestureRuns) {
+    openMap();
+    IsoTransform* target = addTarget();
+    int clicks = 0;
+    target->signalOnClick = [&] { return ++clicks, true; };
+    touch(kCentre, ui::TouchPhase::Began);
+    frame();
+    touch({kCentre.x + 40.0f, kCentre.y}, ui::TouchPhase::Moved);
+    frame();
+    ASSERT_EQ(input->lastGesture(), IsoInput::Gesture::Drag);
+    const Vector3 dragged = camera();
+
+    // A pop-up opens under the finger: the ongoing drag no longer moves the map.
+    uiHolds = true;
+    touch({kCentre.x + 200.0f, kCentre.y}, ui::TouchPhase::Moved);
+    frame(5);
+    EXPECT_FLOAT_EQ(camera().x, dragged.x);
+    touch({kCentre.x + 200.0f, kCentre.y}, ui::TouchPhase::Ended);
+    frame();
+    mouse(kCentre, ui::TouchPhase::Began);
+    frame();
+    mouse(kCentre, ui::TouchPhase::Ended);
+    frame(3);
+    EXPECT_EQ(clicks, 0) << "a tap while the pop-up is open reaches no map object";
+
+    uiHolds = false;
+    frame(60);
+    EXPECT_EQ(input->lastGesture(), IsoInput::Gesture::None) << "the lifted finger ends the held drag";
+    mouse(kCentre, ui::TouchPhase::Began);
+    frame();
+    mouse(kCentre, ui::TouchPhase::Ended);
+    frame();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(IsoInputTest, TheUiHoldsAllInputWhileASceneLoads) {
+    EXPECT_FALSE(IsoInput::uiHoldsAllInput());
+    ASSERT_TRUE(ISceneLayer::acquireSceneLoadingLock());
+    EXPECT_TRUE(IsoInput::uiHoldsAllInput());
+    ISceneLayer::releaseSceneLoadingLock();
+    EXPECT_FALSE(IsoInput::uiHoldsAllInput());
 }
 
 TEST_F(IsoInputTest, ATemporaryZoomHidesAnimatedZoomsAndReturnsToTheLevelItStartedAt) {

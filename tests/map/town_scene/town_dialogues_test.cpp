@@ -6,13 +6,19 @@
 #include "map/choose_level_scene.h"
 #include "map/data/ser_group.h"
 #include "map/iso/isometric.h"
+#include "map/render/cloud_lock_viewer.h"
 #include "map/town_scene/map_decor_group.h"
+#include "map/town_scene/play_button.h"
 #include "map/town_scene/town_bubble_camera.h"
 #include "map/world_holder.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/widget.h"
+#include "shell/fly/consumable_auto_update.h"
+#include "shell/scenes/i_scene_prize_destinations.h"
+#include "shell/scenes/i_task_pop_up_scene.h"
 #include "shell/tween/panel_fade.h"
 #include "story/decor/choose_decor_pop_up.h"
 #include "story/dialogs/ser_all_dialogs.h"
@@ -20,10 +26,16 @@
 #include "story/dialogues/dialog_phrase_typer.h"
 #include "story/dialogues/floating_dialog_viewer.h"
 #include "story/dialogues/main_dialog_viewer.h"
+#include "story/task_popup/task_one_row.h"
+#include "story/task_popup/task_pop_up.h"
 #include "support/map/town_fixture.h"
 #include "support/story/fake_dialog_map.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace bw::test {
 namespace {
@@ -35,6 +47,34 @@ class StandingCharacter : public IDialogFollowTarget {
 public:
     std::optional<engine::Vector3> mapPosition() const override { return kAliceHome; }
     bool isOnScreen() const override { return true; }
+};
+
+// The town's world tasks, counting the tasks handed back to them as finished.
+class CountingTownTasks : public TownTasks {
+public:
+    void finishTask(const ITaskPtr& task) override {
+        ++finished;
+        TownTasks::finishTask(task);
+    }
+    int finished = 0;
+};
+
+// The town scene as the task pop-up's host, listing the given world tasks.
+class TownTaskHost : public ITaskPopUpScene, public IScenePrizeDestinations {
+public:
+    TownTaskHost(ChooseLevelScene& town, ITaskController& tasks) : town_(town), tasks_(tasks) {}
+    TaskIcon* taskIconButton() override { return town_.taskIconButton(); }
+    engine::Transform* taskPrizeDestination() override { return town_.taskPrizeDestination(); }
+    void onTaskPopUpOpened() override {}
+    void onTaskPopUpClosed() override {}
+    ITaskController* getTasksController() override { return &tasks_; }
+    void openTasksPopUp(std::shared_ptr<const IMapTask>) override {}
+    ITopPanelPrizeDestinations* topPanelPrizeDestinations() override { return town_.topPanelPrizeDestinations(); }
+    ISceneFlyAnimationViewer* flyAnimationViewer() override { return town_.flyAnimationViewer(); }
+
+private:
+    ChooseLevelScene& town_;
+    ITaskController& tasks_;
 };
 
 // The town scene at 1080 x 1920 over the packaged town, with the dialogue viewers its registry puts on it.
@@ -58,7 +98,9 @@ protected:
     void openTownScene(std::int32_t level) {
         atLevel(level);
         boards.startManagers();
-        tasks = std::make_unique<TownTasks>();
+        auto counting = std::make_unique<CountingTownTasks>();
+        listed = counting.get();
+        tasks = std::move(counting);
         info = std::make_shared<TownStateInfo>(tasks.get(), true);
         engine::GameObject* root = engine::GameObject::create("Town");
         scene = &ChooseLevelScene::buildLayout(*root);
@@ -92,13 +134,54 @@ protected:
         return count;
     }
     float panelsAlpha() const { return scene->uiPanelBottom->alpha(); }
+    // The pieces flying from or to one of the top panel's counters: made from the counter's piece template
+    // under the panel.
+    std::size_t piecesOf(IConsumablePrizeDestination* counter) const {
+        auto* autoUpdate = counter ? dynamic_cast<ConsumableAutoUpdate*>(counter->autoUpdate()) : nullptr;
+        const std::optional<std::string> piece = autoUpdate ? autoUpdate->flyingPrizeTemplate() : std::nullopt;
+        if (!piece) return 0;
+        std::size_t count = 0;
+        for (const ConsumablePrizeFlyingPiece* flying :
+             scene->topPanel->gameObject().getComponentsInChildren<ConsumablePrizeFlyingPiece>()) {
+            count += flying->gameObject().name() == *piece ? 1 : 0;
+        }
+        return count;
+    }
+    // The task pop-up over the town listing its tasks, task 1 finishable, with its rows arrived.
+    TaskPopUp& openTaskPopUp() {
+        TaskPopUp::registerScene(loop.engine.scenes(), loop.engine.templates());
+        listed->finishable = {1};
+        host_ = std::make_unique<TownTaskHost>(*scene, *listed);
+        TaskPopUp& popUp = TaskPopUp::buildLayout(*engine::GameObject::create("TaskPopUp", uiRoot));
+        popUp.init({}, *host_);
+        stepSeconds(1.0);
+        return popUp;
+    }
+    // The strip of task 1 open over the town, with its cells arrived.
+    ChooseDecorPopUp* openTaskOnesStrip(CallbackVoid done) {
+        ChooseDecorRouteBase::Params args;
+        args.task = task(1);
+        for (const SerTaskAction& step : args.task->actions) {
+            if (step.type == TaskActionType::ChangeStateChoose) args.variants = step;
+        }
+        args.worldTaskController = tasks.get();
+        args.saveStateCallback = [](std::int32_t, TaskPricingMode) {};
+        strip_ = town->startChooseDecor(args, std::move(done));
+        ChooseDecorPopUp* popUp = nullptr;
+        loop.stepUntil([&] { return (popUp = openPopUp()) != nullptr; });
+        stepSeconds(2.0);
+        return popUp;
+    }
 
     ChooseLevelScene* scene = nullptr;
     TownDialogues* town = nullptr;
+    CountingTownTasks* listed = nullptr;
     test::FakeDialogMap map;
 
 private:
     TownSceneComponents saved_;
+    std::shared_ptr<ChooseDecorRouteBase> strip_;
+    std::unique_ptr<ITaskPopUpScene> host_;
 };
 
 TEST_F(TownDialoguesTest, TheTownGetsItsViewersThePortraitSetsAndTheRemarksSeam) {
@@ -237,6 +320,96 @@ TEST_F(TownDialoguesTest, TaskOnesStripPreviewsTheGardenOnTheMapAndStoresTheChoi
     EXPECT_EQ(shown.currentState, "garden_2");
     EXPECT_EQ(highlightedLooks(shown), 0);
     EXPECT_FALSE(popUp) << "the strip has left";
+}
+
+TEST_F(TownDialoguesTest, SpentCrystalsFlyFromTheTopPanelToTheStripsCaption) {
+    openTownScene(1);
+    ChooseDecorPopUp* popUp = openTaskOnesStrip(nullptr);
+    ASSERT_NE(popUp, nullptr);
+    popUp->selectItem(1);
+    stepSeconds(0.5);
+    IConsumablePrizeDestination* crystals = scene->topPanelPrizeDestinations()->crystals();
+    ASSERT_EQ(piecesOf(crystals), 0u);
+    int landed = 0;
+    popUp->flyCrystals(20, [&landed] { ++landed; });
+    stepSeconds(0.5);
+    EXPECT_GT(piecesOf(crystals), 0u) << "the crystals leave the top panel's counter";
+    ASSERT_TRUE(drawnFrame().savePng(shotPath("town_decor_crystals_flight.png")));
+    EXPECT_EQ(landed, 0);
+    ASSERT_TRUE(loop.stepUntil([&] { return landed > 0; }, std::chrono::seconds(60)));
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(piecesOf(crystals), 0u);
+}
+
+TEST_F(TownDialoguesTest, ADoneTasksCoinsFlyToItsRowThenItsExperienceAndItemToTheirPlaces) {
+    openTownScene(1);
+    TaskPopUp& shown = openTaskPopUp();
+    const engine::Ref<TaskPopUp> popUp(&shown);
+    const SerTaskPtr garden = task(1);
+    ASSERT_EQ(garden->requiresCoins(), 50);
+    TaskOneRow* row = popUp->rowFor(garden->taskId());
+    ASSERT_NE(row, nullptr);
+    ITopPanelPrizeDestinations& panel = *scene->topPanelPrizeDestinations();
+    auto* coinsCounter = dynamic_cast<ConsumableAutoUpdate*>(panel.coins()->autoUpdate());
+    ASSERT_NE(coinsCounter, nullptr);
+    const std::int32_t coinsShown = coinsCounter->displayedCount();
+
+    popUp->finishTask(garden);
+    stepSeconds(0.25);
+    EXPECT_GT(piecesOf(panel.coins()), 0u) << "the price flies from the coins counter to the row";
+    EXPECT_EQ(piecesOf(panel.experience()), 0u) << "the prizes wait for the coins";
+    EXPECT_EQ(coinsCounter->displayedCount(), coinsShown) << "the coins are taken when the task's script ends";
+    ASSERT_TRUE(drawnFrame().savePng(shotPath("town_task_coins_flight.png")));
+
+    ASSERT_TRUE(loop.stepUntil([&] { return piecesOf(panel.experience()) > 0; }, std::chrono::seconds(60)));
+    EXPECT_EQ(piecesOf(panel.coins()), 0u);
+    EXPECT_TRUE(popUp && !popUp->hideStarted()) << "the pop-up stays until every flight has landed";
+    ASSERT_TRUE(drawnFrame().savePng(shotPath("town_task_prizes_flight.png")));
+    ASSERT_TRUE(loop.stepUntil([&] { return !popUp || popUp->hideStarted(); }, std::chrono::seconds(60)));
+    EXPECT_EQ(piecesOf(panel.experience()), 0u);
+    EXPECT_EQ(coinsCounter->animationModeRequests(), 0) << "the coins counter follows the balance again";
+    EXPECT_EQ(listed->finished, 1);
+}
+
+TEST_F(TownDialoguesTest, APopUpGoneDuringItsFlightsDropsTheCompletionAndFreesTheCoinsCounter) {
+    openTownScene(1);
+    TaskPopUp& popUp = openTaskPopUp();
+    ITopPanelPrizeDestinations& panel = *scene->topPanelPrizeDestinations();
+    auto* coinsCounter = dynamic_cast<ConsumableAutoUpdate*>(panel.coins()->autoUpdate());
+    ASSERT_NE(coinsCounter, nullptr);
+    popUp.finishTask(task(1));
+    stepSeconds(0.25);
+    ASSERT_GT(piecesOf(panel.coins()), 0u);
+    engine::destroy(&popUp.gameObject());
+    ASSERT_TRUE(loop.stepUntil([&] { return piecesOf(panel.coins()) == 0; }, std::chrono::seconds(60)));
+    stepSeconds(3.0);
+    EXPECT_EQ(piecesOf(panel.experience()), 0u) << "no prize flies for a pop-up that is gone";
+    EXPECT_EQ(coinsCounter->animationModeRequests(), 0);
+    EXPECT_EQ(listed->finished, 0) << "the task stays on offer";
+}
+
+// The lowest and highest y of the widgets under an object, in the UI's world space (y up).
+std::pair<float, float> verticalExtent(const engine::GameObject& object) {
+    float bottom = std::numeric_limits<float>::max(), top = std::numeric_limits<float>::lowest();
+    for (const ui::Widget* widget : object.getComponentsInChildren<ui::Widget>()) {
+        for (const auto& corner : widget->worldCorners()) {
+            bottom = std::min(bottom, corner.y);
+            top = std::max(top, corner.y);
+        }
+    }
+    return {bottom, top};
+}
+
+TEST_F(TownDialoguesTest, TheCloudsLockShowsBetweenTheTopPanelAndThePlayButtonInTheOpeningView) {
+    openTownScene(1);
+    step(2);
+    const SerGroup& cloud = stateGroup("cloud_1");
+    ASSERT_TRUE(cloud.cloudLockViewer);
+    const auto [lockBottom, lockTop] = verticalExtent(cloud.cloudLockViewer->gameObject());
+    const float panelBottom = verticalExtent(scene->topPanel->gameObject()).first;
+    const float playTop = verticalExtent(scene->playButton->gameObject()).second;
+    EXPECT_LT(lockTop, panelBottom) << "the lock is not hidden under the top panel";
+    EXPECT_GT(lockBottom, playTop);
 }
 
 TEST_F(TownDialoguesTest, ATaskWhoseGroupTheMapLacksChoosesNothingAndGoesOn) {

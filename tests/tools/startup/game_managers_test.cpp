@@ -1,4 +1,5 @@
 #include "tools/startup/game_managers.h"
+#include "map/town_scene/town_scene_components.h"
 #include "server/auth/log_in_services.h"
 #include "shell/managers/manager_loading_services.h"
 #include "shell/managers/manager_steps.h"
@@ -24,8 +25,10 @@ TEST(GameManagersTest, VerifyNamesEveryEmptySlotAndMissingDrop) {
     LogInServices::current().relogins.erase("CoinsManager");
     LogInServices::current().relogins["ExperienceManager"] = nullptr;
     ManagerLoadingServices::current().currentLevel = nullptr;
-    EXPECT_EQ(GameManagers::verifyInstalled(), (Slots{"ManagerLoadingServices.currentLevel", "re-login of CoinsManager",
-                                                      "re-login of ExperienceManager"}));
+    TownSceneComponents::current().setLaunchStep(TownLaunchStep::Rate, nullptr);
+    EXPECT_EQ(GameManagers::verifyInstalled(),
+              (Slots{"ManagerLoadingServices.currentLevel", "re-login of CoinsManager", "re-login of ExperienceManager",
+                     "town launch step RateMiniRoute.miniRoute"}));
 
     ManagerSteps::clear();
     const Slots afterClear = GameManagers::verifyInstalled();

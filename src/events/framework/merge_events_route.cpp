@@ -1,0 +1,13 @@
+#include "events/framework/merge_events_route.h"
+
+namespace bw {
+
+bool MergeEventsRoute::startNewEvent() {
+    return false;
+}
+
+void MergeEventsRoute::miniRoute(GameScene* /*scene*/, MiniRouteParams& /*args*/, CallbackVoid callback) {
+    if (!startNewEvent() && callback) callback();
+}
+
+}  // namespace bw
