@@ -23,6 +23,15 @@ protected:
         board.getCell(kBubble)->content = bubble;
         return openBoard(board);
     }
+    // A board with a producer without items at kBubble, whose timer starts with the board.
+    bool openWithWaitingProducer() {
+        MergeTable board(7, 9);
+        MergeCellContentPtr producer = item("toy-creator", 3);
+        producer->remainingItems = 0;
+        producer->lastItemRespawn = 0;
+        board.getCell(kBubble)->content = producer;
+        return openBoard(board);
+    }
     static bool shown(const engine::Ref<GGButton>& button) { return button->gameObject().activeSelf(); }
 
     test::ScriptedMonetization videos;
@@ -62,6 +71,31 @@ TEST_F(MergeInfoVideoTest, AWatchedVideoFreesTheBubbleAndASkippedOneLeavesItCoun
     using Bubble = BubbleAnalyticsAction;
     EXPECT_EQ(videos.bubbleActions, (std::vector<Bubble>{Bubble::BuyOutClick, Bubble::BuyOutFailed, Bubble::BuyOutClick,
                                                          Bubble::BuyOutFinished}));
+}
+
+TEST_F(MergeInfoVideoTest, AWatchedVideoSpeedsUpTheProducerAndIsCountedWhileASkippedOneIsNot) {
+    ASSERT_TRUE(openWithWaitingProducer());
+    tapCell(kBubble);
+    ASSERT_EQ(infoPanel().layout(), MergeInfoActions::ActionsLayout::SpeedUpCrystalsRewarded);
+    const std::int32_t amount = infoPanel().actions().videoAction->amount;
+    const std::int64_t timerEnd = infoPanel().bubbleTimer->endTime().asBackendTime();
+
+    videos.videoWatched = false;
+    infoPanel().buttonSpeedUpRewardedVideo->onClick();
+    loop.step(5);
+    ASSERT_EQ(videos.shownVideos.size(), 1u);
+    EXPECT_EQ(videos.shownVideos[0].placement, RefererCategory::MergeSpeedUp);
+    EXPECT_EQ(videos.shownVideos[0].productId, "toy-creator:3");
+    EXPECT_EQ(videos.shownVideos[0].amount, amount);
+    EXPECT_TRUE(analytics.reports.empty());
+    EXPECT_EQ(infoPanel().bubbleTimer->endTime().asBackendTime(), timerEnd) << "a skipped video takes no time off";
+
+    videos.videoWatched = true;
+    infoPanel().buttonSpeedUpRewardedVideo->onClick();
+    loop.step(5);
+    EXPECT_EQ(analytics.reports, std::vector<std::string>{"video speed-up"});
+    EXPECT_NE(infoPanel().layout(), MergeInfoActions::ActionsLayout::SpeedUpCrystalsRewarded)
+        << "the video's items are ready";
 }
 
 TEST_F(MergeInfoVideoTest, WithoutAReadyVideoTheBubbleOffersCrystalsOnly) {
