@@ -2,7 +2,8 @@
 # The item info panel on the main board, headless against the local game server: a player past the board lessons
 # whose stored board holds a tool to sell, a webbed paint, a tool in a video bubble, a closed chest and a toy shop
 # whose production timer runs. Each tap shows that content's layout; the tool is sold from the panel and its coins
-# reach the server's record, then the undo offer brings the tool back and the server takes the coins back.
+# reach the server's record, then the undo offer brings the tool back and the server takes the coins back; both are
+# reported to the analytics.
 # Screenshots go to $BW_SHOT_DIR when it is set; the work folder stays when $BW_KEEP_WORK is set.
 # Usage: item_info_sell_and_undo_check.sh <bellwick> <bellwick-server> <data folder>
 set -euo pipefail
@@ -146,6 +147,8 @@ expect_panel "$work/sell.tree" ActionTitle Sell sell
 expect_panel "$work/undo.tree" ActionTitle Undo undo
 shown "$work/undo.tree" ButtonUndo undo
 expect_panel "$work/undone.tree" Title "Pliers Level 3" "restored item's"
+expect "$work/second.log" 'Merge Item Sell .*"tool:2"'
+expect "$work/second.log" 'Merge Item Undo Sell .*"tool:2"'
 
 # The undo's save is delivered at the next log-in.
 echo "600 quit" >"$work/third.txt"
