@@ -59,6 +59,21 @@ for line in open(sys.argv[1]):
         print(node["text"])
 PY
 }
+# apart <ui tree> <widget> <widget>: fails when the two shown widgets of the info panel overlap.
+apart() {
+  python3 - "$@" <<'PY' || exit 1
+import json, sys
+rects = {}
+for line in open(sys.argv[1]):
+    node = json.loads(line)
+    for name in sys.argv[2:]:
+        if node["path"].endswith("/MergeInfoPanel/" + name):
+            rects[name] = node["rect"]
+(ax, ay, aw, ah), (bx, by, bw, bh) = (rects[name] for name in sys.argv[2:])
+if ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah:
+    sys.exit(f"{sys.argv[2]} {rects[sys.argv[2]]} overlaps {sys.argv[3]} {rects[sys.argv[3]]} in {sys.argv[1]}")
+PY
+}
 shown() { grep -q "/MergeInfoPanel/$2\"" "$1" || { echo "the $3 panel does not show $2"; exit 1; }; }
 expect_panel() {
   local got
@@ -142,6 +157,7 @@ shown "$work/bubble.tree" BubbleTimer bubble
 expect_panel "$work/chest.tree" ActionTitle Open chest
 expect_panel "$work/chest.tree" ButtonOpenChest/Label 45m chest
 expect_panel "$work/speed_up.tree" CrystalsCaption "Speed up" speed-up
+for tree in unblock bubble chest speed_up sell; do apart "$work/$tree.tree" Title InfoButton; done
 shown "$work/speed_up.tree" BubbleTimer speed-up
 expect_panel "$work/sell.tree" ActionTitle Sell sell
 expect_panel "$work/undo.tree" ActionTitle Undo undo
