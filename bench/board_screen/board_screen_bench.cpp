@@ -63,7 +63,7 @@ void BM_BoardScreenFrame(benchmark::State& state) {
     for (auto _ : state) screen.frame();
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_BoardScreenFrame)->Args({1, 1})->Args({540, 960})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardScreenFrame)->Args({1, 1})->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bw

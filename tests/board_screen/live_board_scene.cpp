@@ -1,6 +1,7 @@
 #include "board_screen/live_board_scene.h"
 
 #include "board/discovery/discoveries_manager.h"
+#include "board/game/merge_user_input.h"
 #include "board/tables/merge_tables_manager.h"
 #include "content/catalogue/items_list.h"
 #include "content/tasks/task_manager.h"
@@ -72,6 +73,19 @@ std::string LiveBoardScene::lastToast() const {
 
 std::int32_t LiveBoardScene::boardCount(const std::string& serializeId) const {
     return scene->gameRunner()->mergeTableController().getItemsAmount(serializeId);
+}
+
+void LiveBoardScene::tapCell(Point cell) {
+    MergeUserInput& input = *scene->gameRunner()->userInput();
+    const Vector2 centre{static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f};
+    input.onTouchStart(centre);
+    input.onTouchEnd(centre, SpecialDropPoint::None);
+    loop.step(5);
+}
+
+BlockingLayerType LiveBoardScene::layerAt(Point cell) const {
+    const MergeCell* found = scene->gameRunner()->currentTable().getCell(cell);
+    return found && found->content ? found->content->blockingLayers : BlockingLayerType::None;
 }
 
 std::int32_t LiveBoardScene::crystals() const {

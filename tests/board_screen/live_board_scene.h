@@ -42,6 +42,10 @@ protected:
     // The text of the newest toast, empty when none shows.
     std::string lastToast() const;
     std::int32_t boardCount(const std::string& serializeId) const;
+    // A touch on the cell's centre, as a tap on the board, then a few frames.
+    void tapCell(Point cell);
+    BlockingLayerType layerAt(Point cell) const;
+    MergeInfoPanelView& infoPanel() const { return *scene->mergeAnimation->mergeInfoPanel; }
     std::int32_t crystals() const;
     void setCrystals(std::int32_t amount);
 

@@ -98,8 +98,9 @@ void MergeItemPrizeViewer::showItemsFlyAnimation(SceneFlyAnimationViewer& animat
     std::vector<std::string> sprites;
     ItemsFlyViewerParams params;
     params.parent = &animationZone.gameObject();
-    params.size = kPictureSize;
-    params.endScale = 0.5f;
+    params.size = kFlightSize;
+    params.startScale = kFlightScale;
+    params.endScale = kFlightScale;
     for (std::size_t i = 0; i < quantities.size() && i < viewers.size(); ++i) {
         MergeItemPrizeViewer* viewer = viewers[i].get();
         if (!viewer) continue;

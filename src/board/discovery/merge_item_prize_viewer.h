@@ -28,6 +28,9 @@ class SceneFlyAnimationViewer;
 class MergeItemPrizeViewer : public engine::Component {
 public:
     static constexpr int kPictureSize = 220;
+    // The flying pictures' size and their scale at the start and the end of the flight.
+    static constexpr int kFlightSize = 200;
+    static constexpr float kFlightScale = 0.5f;
 
     void init(const MergeItemQuantity& quantity);
     // The picture of the item of that serialize id; the missing-item picture when the catalogue lacks it.

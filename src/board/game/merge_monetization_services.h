@@ -19,7 +19,7 @@ struct BubbleInfo {
 };
 
 // The bubble's analytics actions.
-enum class BubbleAnalyticsAction : std::int32_t { Appear = 0 };
+enum class BubbleAnalyticsAction : std::int32_t { Appear = 0, BuyOutClick = 1, BuyOutFailed = 2, BuyOutFinished = 3 };
 
 // What the board's bubble and video checks read of the monetization, analytics and rewarded-video services.
 // The game installs its implementation at start-up; until then the default policy, empty counters, no

@@ -9,6 +9,7 @@
 #include "board/tables/merge_table_pricing.h"
 #include "board_screen/scene/cell_content_view.h"
 #include "board_screen/scene/merge_basic_animation.h"
+#include "board_screen/scene/merge_info_analytics.h"
 #include "board_screen/scene/merge_info_payment.h"
 #include "board_screen/scene/merge_info_texts.h"
 #include "board_screen/scene/table_content_view.h"
@@ -42,6 +43,21 @@ std::string singleComponentTime(std::int64_t ms) {
 }
 
 constexpr std::string_view kDuplicateProgressive = "duplicate";
+
+// The speed-up and bubble layouts name their crystals action themselves; the others show the action title.
+const char* crystalsCaptionOf(MergeInfoActions::ActionsLayout layout) {
+    using Layout = MergeInfoActions::ActionsLayout;
+    switch (layout) {
+        case Layout::SpeedUpCrystalsTimer:
+        case Layout::SpeedUpCrystalsRewarded:
+            return "Speed up";
+        case Layout::UnlockBubble:
+        case Layout::UnlockBubbleNoVideo:
+            return "Unlock";
+        default:
+            return nullptr;
+    }
+}
 
 // The running board as the duplicate booster sees it.
 class BoosterBoard final : public IBoosterBoard {
@@ -104,6 +120,7 @@ void MergeInfoPanelView::setDescriptionUndo() {
 
 void MergeInfoPanelView::showIdle(const char* text, ActionsLayout layout) {
     lastSelectedItem_ = nullptr;
+    lastSellPrice_ = 0;
     selectedContentId_.reset();
     lastTimeConstraintInfo_.reset();
     actions_ = MergeInfoActions{};
@@ -123,6 +140,7 @@ void MergeInfoPanelView::setItemDescription(const MergeItem& item, const MergeIt
 
 void MergeInfoPanelView::updateAvailableActions(const MergeCellContent& content, const MergeItemInfo& itemInfo) {
     lastSelectedItem_ = content.item;
+    lastSellPrice_ = itemInfo.sellPrice;
     selectedContentId_ = content.id();
     showInfoButton(content.item);
     MergeInfoActions::Inputs inputs;
@@ -171,10 +189,16 @@ void MergeInfoPanelView::showActions() {
     }
     if (sellPrice) sellPrice->setText(std::to_string(actions_.shownPrice));
     if (openChestText) openChestText->setText(singleComponentTime(actions_.openDuration));
+    const char* caption = crystalsCaptionOf(layout);
     if (actionTitle) {
         if (actions_.actionTitle) actionTitle->setText(*actions_.actionTitle);
         if (layout == ActionsLayout::NoActions) actionTitle->setText("");
         if (layout == ActionsLayout::UndoOnly) actionTitle->setText(Translation::_("Undo"));
+        actionTitle->gameObject().setActive(caption == nullptr);
+    }
+    if (crystalsCaption) {
+        crystalsCaption->gameObject().setActive(caption != nullptr);
+        if (caption != nullptr) crystalsCaption->setText(Translation::_(caption));
     }
 }
 
@@ -240,7 +264,7 @@ void MergeInfoPanelView::onDuplicateClick() {
     const std::int32_t contentId = *selectedContentId_;
     const std::int32_t price = duplicatePrice_;
     const engine::Ref<MergeInfoPanelView> self(this);
-    EnsureEnoughCrystalsRoute::ensureEnough(price, PurchaseReferer(RefererCategory::BoosterDuplicate, ""), std::nullopt,
+    EnsureEnoughCrystalsRoute::ensureEnough(price, PurchaseReferer(RefererCategory::BoosterDuplicate, ""), eventInfo(),
                                             [self, contentId](bool enough) {
                                                 MergeInfoPanelView* panel = self.get();
                                                 if (panel == nullptr || panel->inputHandler_ == nullptr) return;
@@ -259,10 +283,10 @@ void MergeInfoPanelView::duplicateForCrystals(std::int32_t contentId) {
         selectedContentId_ == contentId && BoosterManager::checkIfCanApplyBooster(Booster::Duplicate, board);
     MergeInfoPayment::settle(
         canApply, duplicatePrice_,
-        [](std::int32_t amount) {
+        [this](std::int32_t amount) {
             return CrystalsManager::hasInstance() &&
                    CrystalsManager::Instance().subtractCrystals("merge.duplicate", amount,
-                                                                RefererCategory::BoosterDuplicate, std::nullopt);
+                                                                RefererCategory::BoosterDuplicate, eventInfo());
         },
         [this] {
             ProgressivePricesManager::Instance().buyProgressiveElement(kDuplicateProgressive);
@@ -315,8 +339,10 @@ void MergeInfoPanelView::crystalsButtonClick() {
     if (isButtonsDisabled_ || !actions_.crystalsAction || !selectedContentId_ || inputHandler_ == nullptr) return;
     const MergeInfoActions::ButtonAction action = *actions_.crystalsAction;
     const std::int32_t contentId = *selectedContentId_;
-    const bool bubble = action.actionType == ActionType::UnlockBubble;
-    if (bubble) inputHandler_->performBubbleAction(BubbleAction::PauseTimer);
+    if (action.actionType == ActionType::UnlockBubble) {
+        inputHandler_->performBubbleAction(BubbleAction::PauseTimer);
+        logBubbleAction(BubbleAnalyticsAction::BuyOutClick, false);
+    }
     if (action.amount <= 0) {
         payAndApply(action, contentId);
         return;
@@ -324,20 +350,16 @@ void MergeInfoPanelView::crystalsButtonClick() {
     const std::optional<Charge> charge = chargeOf(action.actionType);
     if (!charge) return;
     const engine::Ref<MergeInfoPanelView> self(this);
-    EnsureEnoughCrystalsRoute::ensureEnough(
-        action.amount, PurchaseReferer(charge->category, ""), std::nullopt,
-        [self, action, contentId, bubble](bool enough) {
-            MergeInfoPanelView* panel = self.get();
-            if (panel == nullptr || panel->inputHandler_ == nullptr) return;
-            if (enough) {
-                panel->payAndApply(action, contentId);
-                return;
-            }
-            if (bubble) {
-                panel->inputHandler_->performBubbleAction(BubbleAction::ResumeTimer);
-            }
-            panel->inputHandler_->refreshActiveCell();
-        });
+    EnsureEnoughCrystalsRoute::ensureEnough(action.amount, PurchaseReferer(charge->category, ""), eventInfo(),
+                                            [self, action, contentId](bool enough) {
+                                                MergeInfoPanelView* panel = self.get();
+                                                if (panel == nullptr) return;
+                                                if (enough) {
+                                                    panel->payAndApply(action, contentId);
+                                                } else {
+                                                    panel->refuse(action.actionType);
+                                                }
+                                            });
 }
 
 void MergeInfoPanelView::payAndApply(MergeInfoActions::ButtonAction action, std::int32_t contentId) {
@@ -345,20 +367,40 @@ void MergeInfoPanelView::payAndApply(MergeInfoActions::ButtonAction action, std:
     const std::optional<Charge> charge = chargeOf(type);
     MergeInfoPayment::settle(
         canApply(type, contentId), action.amount,
-        [&charge](std::int32_t amount) {
+        [this, &charge](std::int32_t amount) {
             return charge && CrystalsManager::hasInstance() &&
                    CrystalsManager::Instance().subtractCrystals(charge->productId, amount, charge->category,
-                                                                std::nullopt);
+                                                                eventInfo());
         },
         [this, type, &action] {
+            const MergeItemPtr item = lastSelectedItem_;
             apply(type);
-            if (type == ActionType::SpeedUpCrystals && action.amount == 0) nextSpeedUpFree_ = false;
+            if (type == ActionType::SpeedUpCrystals) {
+                if (action.amount == 0) nextSpeedUpFree_ = false;
+                if (item) MergeInfoAnalytics::current().logMergeItemSpeedUp(*item, action.amount, eventInfo());
+            }
+            if (type == ActionType::UnlockBubble) logBubbleAction(BubbleAnalyticsAction::BuyOutFinished, false);
         },
-        [this, type] {
-            if (inputHandler_ == nullptr) return;
-            if (type == ActionType::UnlockBubble) inputHandler_->performBubbleAction(BubbleAction::ResumeTimer);
-            inputHandler_->refreshActiveCell();
-        });
+        [this, type] { refuse(type); });
+}
+
+void MergeInfoPanelView::refuse(ActionType type) {
+    if (inputHandler_ == nullptr) return;
+    const bool bubble = type == ActionType::UnlockBubble || type == ActionType::UnlockBubbleVideo;
+    if (bubble) inputHandler_->performBubbleAction(BubbleAction::ResumeTimer);
+    inputHandler_->refreshActiveCell();
+    if (bubble) logBubbleAction(BubbleAnalyticsAction::BuyOutFailed, type == ActionType::UnlockBubbleVideo);
+}
+
+void MergeInfoPanelView::logBubbleAction(BubbleAnalyticsAction action, bool allowVideo) const {
+    if (lastSelectedItem_) {
+        MergeMonetizationServices::current().logBubbleAction(action, BubbleInfo{lastSelectedItem_, allowVideo});
+    }
+}
+
+std::optional<InGameEventInfo> MergeInfoPanelView::eventInfo() const {
+    MergeGameRunner* runner = boardView ? boardView->gameRunner() : nullptr;
+    return runner != nullptr ? runner->mergeTableController().eventInfo() : std::nullopt;
 }
 
 void MergeInfoPanelView::rewardedVideoButtonClick() {
@@ -374,6 +416,7 @@ void MergeInfoPanelView::rewardedVideoButtonClick() {
     if (action.actionType == ActionType::UnlockBubbleVideo) {
         inputHandler_->performBubbleAction(BubbleAction::PauseTimer);
         if (bubbleTimer) bubbleTimer->stopTimer();
+        logBubbleAction(BubbleAnalyticsAction::BuyOutClick, true);
     } else if (action.actionType == ActionType::SpeedUpVideo && lastTimeConstraintInfo_) {
         placement = RefererCategory::MergeSpeedUp;
         amount = action.amount;
@@ -391,28 +434,37 @@ void MergeInfoPanelView::rewardedVideoButtonClick() {
 
 void MergeInfoPanelView::onVideoWatched(ActionType type, std::int32_t contentId, std::int64_t duration, bool watched) {
     if (inputHandler_ == nullptr) return;
-    const bool bubble = type == ActionType::UnlockBubbleVideo;
     // The reward goes only to the content the video was shown for.
-    if (watched && selectedContentId_ == contentId) {
-        if (bubble) {
-            inputHandler_->performBubbleAction(BubbleAction::UnlockBubble);
-        } else {
-            inputHandler_->speedUpActiveCell(duration);
-        }
+    if (!watched || selectedContentId_ != contentId) {
+        refuse(type);
         return;
     }
-    if (bubble) inputHandler_->performBubbleAction(BubbleAction::ResumeTimer);
-    inputHandler_->refreshActiveCell();
+    if (type == ActionType::UnlockBubbleVideo) {
+        MergeInfoAnalytics::current().logRewardedVideoBubble();
+        inputHandler_->performBubbleAction(BubbleAction::UnlockBubble);
+        logBubbleAction(BubbleAnalyticsAction::BuyOutFinished, true);
+    } else {
+        MergeInfoAnalytics::current().logRewardedVideoSpeedUp();
+        inputHandler_->speedUpActiveCell(duration);
+    }
 }
 
 void MergeInfoPanelView::onSellClick() {
     if (isButtonsDisabled_ || inputHandler_ == nullptr) return;
+    const MergeItemPtr item = lastSelectedItem_;
+    const std::int32_t price = lastSellPrice_;
     inputHandler_->sellItem();
+    if (item) MergeInfoAnalytics::current().logMergeItemSell(*item, price, eventInfo());
 }
 
 void MergeInfoPanelView::onUndoClick() {
     if (isButtonsDisabled_ || inputHandler_ == nullptr) return;
+    const MergeItemPtr item = inputHandler_->getNextUndoItem();
     inputHandler_->undoSoldItem();
+    // An undo refused (the sale's coins are spent) keeps its offer and reports nothing.
+    if (item && !inputHandler_->getNextUndoItem()) {
+        MergeInfoAnalytics::current().logMergeItemUndoSell(*item, item->sellPrice, eventInfo());
+    }
 }
 
 void MergeInfoPanelView::openChestClick() {

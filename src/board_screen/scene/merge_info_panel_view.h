@@ -6,10 +6,12 @@
 #include <string>
 
 #include "board/game/board_view_api.h"
+#include "board/game/merge_monetization_services.h"
 #include "board_screen/item_info/merge_item_info_button.h"
 #include "board_screen/scene/fade_in_out_label.h"
 #include "board_screen/scene/merge_info_actions.h"
 #include "core/subjects/behavior_subject_enum.h"
+#include "economy/analytics/economy_analytics.h"
 #include "economy/sales/backward_timer.h"
 #include "economy/wallet/referer_category.h"
 #include "platform/engine/component.h"
@@ -32,6 +34,8 @@ public:
     engine::Ref<FadeInOutLabel> title;
     engine::Ref<FadeInOutLabel> description;
     engine::Ref<ui::Label> actionTitle;
+    // The verb of the speed-up and bubble layouts, shown over the crystals button in place of the action title.
+    engine::Ref<ui::Label> crystalsCaption;
     engine::Ref<GGButton> buttonSpeedUpCrystals;
     engine::Ref<ui::Label> crystalsPrice;
     engine::Ref<GGButton> buttonSpeedUpRewardedVideo;
@@ -106,11 +110,19 @@ private:
     bool canApply(MergeInfoActions::ActionType type, std::int32_t contentId) const;
     void apply(MergeInfoActions::ActionType type);
     void payAndApply(MergeInfoActions::ButtonAction action, std::int32_t contentId);
+    // A payment that failed or cannot apply: a bubble's timer runs again and the panel is refreshed.
+    void refuse(MergeInfoActions::ActionType type);
     void showCountdown();
     void onVideoWatched(MergeInfoActions::ActionType type, std::int32_t contentId, std::int64_t duration, bool watched);
+    // The bubble's analytics action, while an item is remembered.
+    void logBubbleAction(BubbleAnalyticsAction action, bool allowVideo) const;
+    // The board's live-event information; none on the main board.
+    std::optional<InGameEventInfo> eventInfo() const;
 
     MergeInputHandler* inputHandler_ = nullptr;
     MergeItemPtr lastSelectedItem_;
+    // The sale price of the content last described.
+    std::int32_t lastSellPrice_ = 0;
     std::optional<std::int32_t> selectedContentId_;
     // The production timer of the content in a speed-up layout.
     std::optional<TimeConstraintInfo> lastTimeConstraintInfo_;

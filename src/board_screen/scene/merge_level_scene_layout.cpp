@@ -86,8 +86,12 @@ MergeInfoPanelView& addInfoPanel(engine::GameObject& parent) {
     auto* panel = object.addComponent<MergeInfoPanelView>();
     constexpr int kTextWidth = kWrapWidth - 2 * kActionWidth - 76;
     constexpr float kTextX = -kActionWidth - 18.0f;
-    panel->title = &addFadingLabel(object, "Title", 50.0f, 44, kTextWidth);
-    panel->title->transform().setLocalPosition({kTextX, 50.0f, 0.0f});
+    // The title ends before the info button beside it.
+    constexpr float kTextLeft = kTextX - kTextWidth / 2.0f;
+    constexpr float kTitleRight = kInfoButtonX - kInfoButtonSize / 2.0f - 8.0f;
+    constexpr int kTitleWidth = static_cast<int>(kTitleRight - kTextLeft);
+    panel->title = &addFadingLabel(object, "Title", 50.0f, 44, kTitleWidth);
+    panel->title->transform().setLocalPosition({(kTextLeft + kTitleRight) / 2.0f, 50.0f, 0.0f});
     panel->description = &addFadingLabel(object, "Description", -30.0f, 30, kTextWidth);
     panel->description->transform().setLocalPosition({kTextX, -30.0f, 0.0f});
     panel->description->label->setSize(kTextWidth, 100);
@@ -95,6 +99,10 @@ MergeInfoPanelView& addInfoPanel(engine::GameObject& parent) {
     ui::Label& actionTitle = addLabel(placeObject("ActionTitle", object, kActionX, 68.0f), "", 30, kPlainInk, 2);
     actionTitle.setSize(kActionWidth, 44);
     panel->actionTitle = &actionTitle;
+    ui::Label& caption = addLabel(placeObject("CrystalsCaption", object, kActionX, 68.0f), "", 30, kPlainInk, 2);
+    caption.setSize(kActionWidth, 44);
+    caption.gameObject().setActive(false);
+    panel->crystalsCaption = &caption;
     panel->buttonSpeedUpCrystals =
         &addActionButton(object, "ButtonSpeedUpCrystals", kCrystalsColor, "", &panel->crystalsPrice);
     // The video button takes the duplicate button's place: the contents it serves cannot be duplicated.

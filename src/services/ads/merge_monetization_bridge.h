@@ -24,8 +24,24 @@ public:
         GameRewardedVideo::Viewer::showVideoRoute(
             GameRewardedVideo::createReferer(placement, productId, amount, std::nullopt), std::move(callback));
     }
-    // No analytics provider sends the bubble's events yet.
-    void logBubbleAction(BubbleAnalyticsAction, const BubbleInfo&) override {}
+    void logBubbleAction(BubbleAnalyticsAction action, const BubbleInfo& bubble) override {
+        AnalyticsManager::Instance().logBubbleAction(actionName(action), bubble.item.get(), bubble.allowVideo);
+    }
+
+private:
+    static std::string actionName(BubbleAnalyticsAction action) {
+        switch (action) {
+            case BubbleAnalyticsAction::Appear:
+                return "Appear";
+            case BubbleAnalyticsAction::BuyOutClick:
+                return "BuyOutClick";
+            case BubbleAnalyticsAction::BuyOutFailed:
+                return "BuyOutFailed";
+            case BubbleAnalyticsAction::BuyOutFinished:
+                return "BuyOutFinished";
+        }
+        return "Unknown";
+    }
 };
 
 }  // namespace bw

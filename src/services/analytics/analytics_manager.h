@@ -63,6 +63,25 @@ public:
         if (userInfo_) ++userInfo_->infoButtonClicks;
     }
 
+    // The item info panel's sale, undone sale and crystals speed-up, and the bubble's actions. No analytics
+    // provider is linked yet: each event is written to the log.
+    void logMergeItemSell(const MergeItem& item, std::int32_t coins, const std::optional<InGameEventInfo>&) {
+        logItemEvent("Merge Item Sell", item, "coins", coins);
+    }
+    void logMergeItemUndoSell(const MergeItem& item, std::int32_t coins, const std::optional<InGameEventInfo>&) {
+        logItemEvent("Merge Item Undo Sell", item, "coins", coins);
+    }
+    void logMergeItemSpeedUp(const MergeItem& item, std::int32_t crystals, const std::optional<InGameEventInfo>&) {
+        logItemEvent("Merge Item Speed Up", item, "crystals", crystals);
+    }
+    void logBubbleAction(const std::string& action, const MergeItem* item, bool allowVideo) {
+        JSONObject params;
+        params.set("action", action);
+        params.set("item", item != nullptr ? item->serializeId() : std::string());
+        params.set("allowVideo", allowVideo);
+        engine::Log::log("[Analytics] Bubble Action " + params.ToString());
+    }
+
     // Story: a finished decoration choice is counted; a skipped dialogue sends nothing so far.
     void logChooseDecor(const SerTask& /*task*/, std::int32_t /*serverId*/, AnalyticsPurchaseType /*purchaseType*/,
                         std::int32_t /*currencyAmount*/) {
@@ -72,6 +91,14 @@ public:
     std::int32_t decorChanges() const { return decorChanges_; }
 
 private:
+    static void logItemEvent(const std::string& name, const MergeItem& item, const std::string& amountName,
+                             std::int32_t amount) {
+        JSONObject params;
+        params.set("item", item.serializeId());
+        params.set(amountName, amount);
+        engine::Log::log("[Analytics] " + name + " " + params.ToString());
+    }
+
     std::optional<AccumulatedUserInfo> userInfo_;
     std::int32_t decorChanges_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "economy/energy/energy_route.h"
 #include "platform/engine/log.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/merge_info_events.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/scenes/i_scene_prize_destinations.h"
 
@@ -14,6 +15,8 @@ namespace bw {
 void GameBoardServices::install() {
     static GameBoardServices services;
     MergeGameServices::install(&services);
+    static MergeInfoEvents infoPanelEvents;
+    MergeInfoAnalytics::install(&infoPanelEvents);
 }
 
 bool GameBoardServices::useEnergy(std::int32_t amount, const std::optional<InGameEventInfo>& eventInfo) {

@@ -9,7 +9,7 @@ namespace bw {
 // only log.
 class GameBoardServices final : public IMergeGameServices {
 public:
-    // Installs the process's one instance.
+    // Installs the process's one instance, and the item info panel's reports.
     static void install();
 
     bool useEnergy(std::int32_t amount, const std::optional<InGameEventInfo>& eventInfo) override;

@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "board/discovery/merge_item_prize_viewer.h"
 #include "board_screen/item_info/button_store.h"
 #include "board_screen/item_info/merge_item_viewers.h"
 #include "core/subjects/manual_subject_context.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/panel.h"
+#include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/loading_scene/plain_widgets.h"
+#include "shell/tween/u_tween_manager.h"
 #include "shell/widgets/candy_label.h"
 #include "support/board/tables_fixture.h"
 
@@ -17,6 +21,21 @@ namespace bw {
 namespace {
 
 // The item viewers over the main board of a fresh record holding three tool:2.
+// A fly viewer that keeps the item flights it is asked for and lands them at once.
+class LandingFlights final : public SceneFlyAnimationViewer {
+public:
+    using SceneFlyAnimationViewer::SceneFlyAnimationViewer;
+    void startItemsAnimation(const std::vector<std::string>& sprites, ItemsFlyViewerParams params) override {
+        flights.push_back({sprites, params});
+        if (params.onAnimationFinished) params.onAnimationFinished();
+    }
+    struct Flight {
+        std::vector<std::string> sprites;
+        ItemsFlyViewerParams params;
+    };
+    std::vector<Flight> flights;
+};
+
 class MergeItemViewersTest : public test::TablesFixture {
 protected:
     MergeItemViewersTest() {
@@ -132,6 +151,29 @@ TEST_F(MergeItemViewersTest, TheStoreButtonsMarkGoesAtTheFirstTapAndStaysGone) {
     store->showAttentionIcon();
     store->button->onClick();
     EXPECT_TRUE(store->attentionIcon->activeSelf()) << "the button stopped listening after the first tap";
+}
+
+TEST_F(MergeItemViewersTest, PrizesFlyFromTheirViewersAtHalfScaleAndAnEmptyListEndsAtOnce) {
+    engine::GameObject& zone = placeObject("Zone", *root_, 0.0f, 0.0f);
+    auto& flights =
+        *zone.addComponent<LandingFlights>(*zone.addComponent<UTweenManager>(), *zone.addComponent<ui::Panel>());
+    std::vector<engine::Ref<MergeItemPrizeViewer>> viewers{&MergeItemPrizeViewer::create(*root_, -100.0f, 0.0f),
+                                                           &MergeItemPrizeViewer::create(*root_, 100.0f, 0.0f)};
+    int ended = 0;
+    MergeItemPrizeViewer::showItemsFlyAnimation(flights, viewers, {}, [&ended] { ++ended; });
+    EXPECT_EQ(ended, 1) << "an empty list ends at once";
+
+    MergeItemPrizeViewer::showItemsFlyAnimation(
+        flights, viewers, {MergeItemQuantity("tool:2", 1), MergeItemQuantity("paint:1", 1)}, [&ended] { ++ended; });
+    ASSERT_EQ(flights.flights.size(), 2u);
+    const LandingFlights::Flight& flight = flights.flights.back();
+    EXPECT_EQ(flight.sprites, (std::vector<std::string>{"items/tool/2", "items/paint/1"}));
+    EXPECT_EQ(flight.params.size, 200);
+    EXPECT_FLOAT_EQ(flight.params.startScale, 0.5f);
+    EXPECT_FLOAT_EQ(flight.params.endScale, 0.5f);
+    ASSERT_EQ(flight.params.originPosition.size(), 2u);
+    EXPECT_LT(flight.params.originPosition[0].x, flight.params.originPosition[1].x) << "each from its own viewer";
+    EXPECT_EQ(ended, 2);
 }
 
 }  // namespace

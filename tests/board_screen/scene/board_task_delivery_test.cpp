@@ -163,6 +163,43 @@ TEST_F(BoardTaskDeliveryTest, ARestartOfTheManagersAndTheSceneShowsTheNextTaskOf
     EXPECT_TRUE(scene->mergeAnimation->pendingContent->isShown()) << "the unplaced prize still waits";
 }
 
+TEST_F(BoardTaskDeliveryTest, ARenderOfTheSameListMakesNoSecondRowAndARowThatLeavesShrinksAwayInHalfASecond) {
+    openBoard();
+    TasksView& panel = *scene->tasksView;
+    const std::vector<IBoardTaskPtr> tasks = TaskManager::Instance().mainTasks()->activeLevelTasks().value();
+    ASSERT_FALSE(tasks.empty());
+    const std::vector<std::string> order = panelOrder();
+    panel.renderTasks(tasks);
+    panel.renderTasks(tasks);
+    EXPECT_EQ(panelOrder(), order);
+    EXPECT_EQ(panel.rowCount(), tasks.size());
+
+    const engine::Ref<HeroSingleTaskWidget> leaving(row(tasks.front()->taskId()));
+    ASSERT_TRUE(leaving);
+    panel.renderTasks(std::vector<IBoardTaskPtr>(tasks.begin() + 1, tasks.end()));
+    EXPECT_EQ(panel.rowCount(), tasks.size() - 1);
+    loop.step(15);
+    ASSERT_TRUE(leaving) << "still shrinking after a quarter of a second";
+    const float scale = leaving->node->transform().localScale().x;
+    EXPECT_GT(scale, 0.0f);
+    EXPECT_LT(scale, 1.0f);
+    loop.step(20);
+    EXPECT_FALSE(leaving) << "gone after half a second";
+}
+
+TEST_F(BoardTaskDeliveryTest, ThePocketIsHiddenUntilAPrizeWaitsAndAgainOnceTheLastIsPlaced) {
+    openBoard();
+    PendingContentView& pocket = *scene->mergeAnimation->pendingContent;
+    EXPECT_FALSE(pocket.isShown()) << "nothing waits on a new board";
+    complete("task.main.0.0");
+    complete("task.main.0.1");
+    ASSERT_TRUE(loop.stepUntil([&] { return pocket.isShown(); }));
+    pocket.onClick();
+    loop.step(60);
+    EXPECT_EQ(savedCount("xp-item:1"), 1);
+    EXPECT_FALSE(pocket.isShown()) << "the last waiting item entered the board";
+}
+
 TEST_F(BoardTaskDeliveryTest, RowsAreSortedByReadinessOnlyOnceAFinishHasRunAndThePocketStaysOnTop) {
     MergeTable board(7, 9);
     board.getCell({2, 3})->content = item("pastry", 3);

@@ -103,6 +103,25 @@ TEST_F(MergeInfoPanelViewTest, AChestToOpenShowsItsDurationInItsLargestUnit) {
     EXPECT_EQ(panel_.actionTitle->text(), "Open");
 }
 
+TEST_F(MergeInfoPanelViewTest, SpeedUpsNameTheirCrystalsActionInsteadOfTheVerbOfTheLayoutBefore) {
+    LockedChestInfo chest;
+    chest.canBeOpened = true;
+    select(MergeItemInfo{.lockedChestInfo = chest});
+    ASSERT_EQ(panel_.actionTitle->text(), "Open");
+    const auto visible = [](const engine::Ref<ui::Label>& label) { return label->gameObject().activeSelf(); };
+    EXPECT_FALSE(visible(panel_.crystalsCaption));
+
+    select(MergeItemInfo{}, TimeConstraintInfo{.timeTo = 5000, .speedUpPrice = 8});
+    EXPECT_FALSE(visible(panel_.actionTitle)) << "the chest's verb is not left over the speed-up";
+    ASSERT_TRUE(visible(panel_.crystalsCaption));
+    EXPECT_EQ(panel_.crystalsCaption->text(), "Speed up");
+
+    panel_.setDescriptionUndo();
+    EXPECT_FALSE(visible(panel_.crystalsCaption));
+    EXPECT_TRUE(visible(panel_.actionTitle));
+    EXPECT_EQ(panel_.actionTitle->text(), "Undo");
+}
+
 TEST_F(MergeInfoPanelViewTest, TheDuplicateBoosterShowsOnlyWhereDuplicatingIsAllowed) {
     select(MergeItemInfo{});
     EXPECT_FALSE(shown(panel_.boosterDuplicate));

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "board_screen/live_board_scene.h"
+#include "recording_info_analytics.h"
 #include "support/board/scripted_monetization.h"
 
 namespace bw {
@@ -22,68 +23,96 @@ protected:
         board.getCell(kBubble)->content = bubble;
         return openBoard(board);
     }
-    void tap(Point cell) {
-        MergeUserInput& input = *scene->gameRunner()->userInput();
-        const Vector2 centre{static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f};
-        input.onTouchStart(centre);
-        input.onTouchEnd(centre, SpecialDropPoint::None);
-        loop.step(5);
+    // A board with a producer without items at kBubble, whose timer starts with the board.
+    bool openWithWaitingProducer() {
+        MergeTable board(7, 9);
+        MergeCellContentPtr producer = item("toy-creator", 3);
+        producer->remainingItems = 0;
+        producer->lastItemRespawn = 0;
+        board.getCell(kBubble)->content = producer;
+        return openBoard(board);
     }
-    BlockingLayerType layerAt(Point cell) const {
-        const MergeCell* found = scene->gameRunner()->currentTable().getCell(cell);
-        return found && found->content ? found->content->blockingLayers : BlockingLayerType::None;
-    }
-    MergeInfoPanelView& panel() const { return *scene->mergeAnimation->mergeInfoPanel; }
     static bool shown(const engine::Ref<GGButton>& button) { return button->gameObject().activeSelf(); }
 
     test::ScriptedMonetization videos;
+    test::RecordingInfoAnalytics analytics;
 };
 
 TEST_F(MergeInfoVideoTest, AWatchedVideoFreesTheBubbleAndASkippedOneLeavesItCountingDown) {
     ASSERT_TRUE(openWithVideoBubble());
-    tap(kBubble);
-    ASSERT_EQ(panel().layout(), MergeInfoActions::ActionsLayout::UnlockBubble);
-    EXPECT_TRUE(shown(panel().buttonSpeedUpRewardedVideo));
-    EXPECT_TRUE(shown(panel().buttonSpeedUpCrystals)) << "crystals free it too";
-    ASSERT_TRUE(panel().bubbleTimer->gameObject().activeSelf()) << "the bubble's countdown";
-    EXPECT_TRUE(panel().bubbleTimer->isSet());
+    tapCell(kBubble);
+    ASSERT_EQ(infoPanel().layout(), MergeInfoActions::ActionsLayout::UnlockBubble);
+    EXPECT_TRUE(shown(infoPanel().buttonSpeedUpRewardedVideo));
+    EXPECT_TRUE(shown(infoPanel().buttonSpeedUpCrystals)) << "crystals free it too";
+    ASSERT_TRUE(infoPanel().bubbleTimer->gameObject().activeSelf()) << "the bubble's countdown";
+    EXPECT_TRUE(infoPanel().bubbleTimer->isSet());
 
     videos.videoWatched = false;
-    panel().buttonSpeedUpRewardedVideo->onClick();
+    infoPanel().buttonSpeedUpRewardedVideo->onClick();
     loop.step(5);
     ASSERT_EQ(videos.shownVideos.size(), 1u);
     EXPECT_EQ(videos.shownVideos[0].placement, RefererCategory::MergeUnlockBubble);
     EXPECT_EQ(videos.shownVideos[0].productId, "tool:3");
     EXPECT_EQ(videos.shownVideos[0].amount, 1);
     EXPECT_EQ(layerAt(kBubble), BlockingLayerType::VideoBubble) << "a skipped video frees nothing";
-    EXPECT_EQ(panel().layout(), MergeInfoActions::ActionsLayout::UnlockBubble) << "the panel is refreshed";
-    EXPECT_TRUE(panel().bubbleTimer->isSet()) << "the countdown runs again";
+    EXPECT_EQ(infoPanel().layout(), MergeInfoActions::ActionsLayout::UnlockBubble) << "the panel is refreshed";
+    EXPECT_TRUE(infoPanel().bubbleTimer->isSet()) << "the countdown runs again";
+    EXPECT_TRUE(analytics.reports.empty()) << "a skipped video is not counted";
 
     videos.videoWatched = true;
-    panel().buttonSpeedUpRewardedVideo->onClick();
+    infoPanel().buttonSpeedUpRewardedVideo->onClick();
     loop.step(5);
     EXPECT_EQ(videos.shownVideos.size(), 2u);
     EXPECT_EQ(layerAt(kBubble), BlockingLayerType::None) << "the watched video freed the item";
     EXPECT_EQ(boardCount("tool:3"), 1);
-    EXPECT_FALSE(shown(panel().buttonSpeedUpRewardedVideo));
-    EXPECT_FALSE(panel().bubbleTimer->gameObject().activeSelf());
+    EXPECT_FALSE(shown(infoPanel().buttonSpeedUpRewardedVideo));
+    EXPECT_FALSE(infoPanel().bubbleTimer->gameObject().activeSelf());
+    EXPECT_EQ(analytics.reports, std::vector<std::string>{"video bubble"});
+    using Bubble = BubbleAnalyticsAction;
+    EXPECT_EQ(videos.bubbleActions, (std::vector<Bubble>{Bubble::BuyOutClick, Bubble::BuyOutFailed, Bubble::BuyOutClick,
+                                                         Bubble::BuyOutFinished}));
+}
+
+TEST_F(MergeInfoVideoTest, AWatchedVideoSpeedsUpTheProducerAndIsCountedWhileASkippedOneIsNot) {
+    ASSERT_TRUE(openWithWaitingProducer());
+    tapCell(kBubble);
+    ASSERT_EQ(infoPanel().layout(), MergeInfoActions::ActionsLayout::SpeedUpCrystalsRewarded);
+    const std::int32_t amount = infoPanel().actions().videoAction->amount;
+    const std::int64_t timerEnd = infoPanel().bubbleTimer->endTime().asBackendTime();
+
+    videos.videoWatched = false;
+    infoPanel().buttonSpeedUpRewardedVideo->onClick();
+    loop.step(5);
+    ASSERT_EQ(videos.shownVideos.size(), 1u);
+    EXPECT_EQ(videos.shownVideos[0].placement, RefererCategory::MergeSpeedUp);
+    EXPECT_EQ(videos.shownVideos[0].productId, "toy-creator:3");
+    EXPECT_EQ(videos.shownVideos[0].amount, amount);
+    EXPECT_TRUE(analytics.reports.empty());
+    EXPECT_EQ(infoPanel().bubbleTimer->endTime().asBackendTime(), timerEnd) << "a skipped video takes no time off";
+
+    videos.videoWatched = true;
+    infoPanel().buttonSpeedUpRewardedVideo->onClick();
+    loop.step(5);
+    EXPECT_EQ(analytics.reports, std::vector<std::string>{"video speed-up"});
+    EXPECT_NE(infoPanel().layout(), MergeInfoActions::ActionsLayout::SpeedUpCrystalsRewarded)
+        << "the video's items are ready";
 }
 
 TEST_F(MergeInfoVideoTest, WithoutAReadyVideoTheBubbleOffersCrystalsOnly) {
     videos.videoReady = false;
     ASSERT_TRUE(openWithVideoBubble());
-    tap(kBubble);
-    EXPECT_EQ(panel().layout(), MergeInfoActions::ActionsLayout::UnlockBubbleNoVideo);
-    EXPECT_FALSE(shown(panel().buttonSpeedUpRewardedVideo));
-    panel().rewardedVideoButtonClick();
+    tapCell(kBubble);
+    EXPECT_EQ(infoPanel().layout(), MergeInfoActions::ActionsLayout::UnlockBubbleNoVideo);
+    EXPECT_FALSE(shown(infoPanel().buttonSpeedUpRewardedVideo));
+    infoPanel().rewardedVideoButtonClick();
     EXPECT_TRUE(videos.shownVideos.empty()) << "a tap with no video action is ignored";
 }
 
 TEST_F(MergeInfoVideoTest, WhileTheButtonsAreDisabledTheVideoButtonDoesNothing) {
     ASSERT_TRUE(openWithVideoBubble());
-    tap(kBubble);
-    panel().disableButtons();
-    panel().rewardedVideoButtonClick();
+    tapCell(kBubble);
+    infoPanel().disableButtons();
+    infoPanel().rewardedVideoButtonClick();
     EXPECT_TRUE(videos.shownVideos.empty());
     EXPECT_EQ(layerAt(kBubble), BlockingLayerType::VideoBubble);
 }

@@ -8,7 +8,8 @@
 
 namespace bw::test {
 
-// Monetization services whose answers a test sets; installed for its lifetime. Bubbles that appear are kept.
+// Monetization services whose answers a test sets; installed for its lifetime. Bubbles that appear and the
+// reported bubble actions are kept.
 class ScriptedMonetization : public IMergeMonetizationServices {
 public:
     ScriptedMonetization() { MergeMonetizationServices::install(this); }
@@ -21,7 +22,10 @@ public:
     MergeMonetizationStatus statusSession() const override { return session; }
     std::optional<std::int32_t> mergedItems() const override { return merges; }
     bool isRewardedVideoReadyToShow() const override { return videoReady; }
-    void logBubbleAction(BubbleAnalyticsAction, const BubbleInfo& bubble) override { appeared.push_back(bubble); }
+    void logBubbleAction(BubbleAnalyticsAction action, const BubbleInfo& bubble) override {
+        if (action == BubbleAnalyticsAction::Appear) appeared.push_back(bubble);
+        bubbleActions.push_back(action);
+    }
     // Answers at once with `videoWatched`.
     void showRewardedVideo(RefererCategory placement, const std::string& productId, std::int32_t amount,
                            std::function<void(bool)> callback) override {
@@ -43,6 +47,7 @@ public:
     bool videoWatched = true;
     std::vector<ShownVideo> shownVideos;
     std::vector<BubbleInfo> appeared;
+    std::vector<BubbleAnalyticsAction> bubbleActions;
 };
 
 }  // namespace bw::test
