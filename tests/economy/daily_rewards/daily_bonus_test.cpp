@@ -257,6 +257,10 @@ TEST_F(DailyBonusTest, ACrystalSpinChargesThenQueuesItsTripledPrizeBeforeTheWhee
     ASSERT_EQ(popUp->params().mode, DailyBonusMode::Crystals);
     EXPECT_EQ(popUp->params().crystalsPrice, 10);
     ASSERT_TRUE(screenshotWhenShown("daily_bonus_crystals"));
+    const CandyButton& buy = *popUp->buyForCrystalsBtn;
+    const float iconRight = buy.rightIconPlace->transform().localPosition().x + buy.rightIconPlace->width() / 2.0f;
+    const float textLeft = buy.label->transform().localPosition().x - buy.label->printedSize().x / 2.0f;
+    EXPECT_LE(iconRight, textLeft) << "the crystal icon stands left of the price";
     popUp->buyForCrystalsBtn->onClick();
     loop.step(2);
     EXPECT_EQ(crystals(), 40);
