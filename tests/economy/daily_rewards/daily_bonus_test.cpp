@@ -283,6 +283,23 @@ TEST_F(DailyBonusTest, ACrystalSpinChargesThenQueuesItsTripledPrizeBeforeTheWhee
                                                                               : "daily_bonus_prize_simple"));
 }
 
+TEST_F(DailyBonusTest, AJackpotShowsItsThreePrizes) {
+    loop.engine.random().setSeed(seedDrawing(7));
+    start();
+    DailyBonusPopUp* popUp = waitForWheel();
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_EQ(popUp->sector(), 7);
+    popUp->startButton->onClick();
+    loop.step(2);
+    const engine::Ref<DailyBonusPopUp> held(popUp);
+    ASSERT_TRUE(spinToPrize(held));
+    EXPECT_EQ(popUp->dailyBonusGift()->type, DailyBonusGiftType::Jackpot);
+    EXPECT_EQ(popUp->prizeHolder->activeState(), std::string("JackPot"));
+    ASSERT_EQ(popUp->prizes().size(), 3u);
+    for (const DailyBonusPrize& view : popUp->jackpotList) EXPECT_TRUE(view.quantity->text().starts_with("x"));
+    ASSERT_TRUE(screenshotWhenShown("daily_bonus_prize_jackpot"));
+}
+
 TEST_F(DailyBonusTest, ACrystalSpinsPriceFliesToTheButtonBeforeTheWheelTurnsAndItemPrizesFlyToTheBoard) {
     RecordingFlights flights;
     engine::GameObject& target = *engine::GameObject::create("ItemTarget", &town->gameObject());
