@@ -24,12 +24,16 @@ for player in players.values():
     core = player["coreData"]
     values = {"coins": core.get("coins", 0), "crystals": core.get("crystals", 0),
               "energy": merge.get("energyInfo", {}).get("energy", 0)}
+    # The balances (boosters among them) are lists of currency and amount pairs.
     def numbers(node, path):
-        if isinstance(node, dict):
+        if isinstance(node, dict) and "currency" in node:
+            values[f"{path}.{node['currency']}"] = node.get("amount", 0)
+        elif isinstance(node, dict):
             for key, value in node.items():
                 numbers(value, f"{path}.{key}")
-        elif isinstance(node, (int, float)) and not isinstance(node, bool):
-            values[path] = node
+        elif isinstance(node, list):
+            for value in node:
+                numbers(value, path)
     numbers(core.get("balances", {}), "balances")
     main = next(board for board in merge["mergeTables"] if board.get("id") == "main")["table"]
     pending = [entry.get("item") for entry in main.get("pendingContent", [])]
