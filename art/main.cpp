@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
         overlays.write(out);
         bw::art::AtlasSheet effects("effects", kCellSize, 12);
         bw::art::addFlipbookFrames(effects, kCellSize);
+        bw::art::addGiftBoxFrames(effects, kCellSize);
         effects.write(out);
         bw::art::writeBoardArt(out / "board");
         bw::art::MapAtlas map("map", 2048);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/resources/sprite_names.h"
 #include "economy/achievements/achievement_icons.h"
 #include "economy/daily_bonus/screens/daily_bonus_sprites.h"
 
@@ -60,21 +61,25 @@ void ribbon(Svg& svg, float size, const char* fill) {
              fill, "#7a2a10", size * 0.02f);
 }
 
-void giftBox(Svg& svg, float size, bool open) {
+// The gift box tilted by `tilt` degrees about its foot; `open` lifts and turns its lid (0: closed with its bow,
+// 1: open with the glow).
+void giftBox(Svg& svg, float size, float open, float tilt = 0.0f) {
     const float s = size / 100.0f;
     svg.beginGroup(0, 0, s);
+    svg.beginRotation(tilt, 50, 92);
     svg.rect(16, 44, 68, 48, 6, svg.linearGradient({255, 140, 150}, {200, 60, 80}), "#7a1a2a", 3);
     svg.rect(44, 44, 12, 48, 0, "#ffe070");
-    if (open) {
-        svg.beginRotation(-18, 20, 36);
-        svg.rect(10, 24, 80, 18, 5, svg.linearGradient({255, 160, 170}, {220, 80, 100}), "#7a1a2a", 3);
+    if (open > 0.0f) {
+        svg.beginRotation(-18 * open, 20, 36);
+        svg.rect(10, 30 - 6 * open, 80, 18, 5, svg.linearGradient({255, 160, 170}, {220, 80, 100}), "#7a1a2a", 3);
         svg.endGroup();
-        svg.circle(50, 30, 10, "#fff6b0", "none", 0, 0.9f);
+        svg.circle(50, 30, 10, "#fff6b0", "none", 0, 0.9f * open);
     } else {
         svg.rect(10, 30, 80, 18, 5, svg.linearGradient({255, 160, 170}, {220, 80, 100}), "#7a1a2a", 3);
         svg.rect(44, 30, 12, 18, 0, "#ffe070");
         svg.path("M50 30 C38 10 24 16 34 28 Z M50 30 C62 10 76 16 66 28 Z", "#ffe070", "#b08010", 2);
     }
+    svg.endGroup();
     svg.endGroup();
 }
 
@@ -169,10 +174,26 @@ void addDailyRewardPictures(AtlasSheet& sheet, int cellSize) {
     add(daily_bonus_sprites::kHub, [size](Svg& svg) { hub(svg, size); });
     add(daily_bonus_sprites::kJackpot, [size](Svg& svg) { jackpot(svg, size); });
     add(daily_bonus_sprites::kVideo, [size](Svg& svg) { video(svg, size); });
-    add("daily_bonus/gift_box", [size](Svg& svg) { giftBox(svg, size, false); });
-    add("daily_bonus/gift_box_open", [size](Svg& svg) { giftBox(svg, size, true); });
+    add("daily_bonus/gift_box", [size](Svg& svg) { giftBox(svg, size, 0.0f); });
+    add("daily_bonus/gift_box_open", [size](Svg& svg) { giftBox(svg, size, 1.0f); });
     add("daily_bonus/check", [size](Svg& svg) { check(svg, size); });
     add("daily_bonus/stone_cat", [size](Svg& svg) { stoneCat(svg, size); });
+}
+
+void addGiftBoxFrames(AtlasSheet& sheet, int cellSize) {
+    const auto size = static_cast<float>(cellSize);
+    const sprite_names::Flipbook book = sprite_names::kGiftBoxOpening;
+    const int shaking = book.frames / 2;
+    for (int frame = 0; frame < book.frames; ++frame) {
+        // Two wobbles, then the lid lifts.
+        const float wobble = static_cast<float>(frame) / static_cast<float>(shaking);
+        const float tilt = frame < shaking ? 8.0f * std::sin(wobble * 4.0f * kPi) : 0.0f;
+        const float open = frame < shaking
+                               ? 0.0f
+                               : static_cast<float>(frame - shaking + 1) / static_cast<float>(book.frames - shaking);
+        sheet.add(sprite_names::flipbookFrame(book.clip, frame),
+                  [size, open, tilt](Svg& svg) { giftBox(svg, size, open, tilt); });
+    }
 }
 
 void addAchievementIcons(AtlasSheet& sheet, int cellSize) {

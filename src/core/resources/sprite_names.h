@@ -67,7 +67,8 @@ inline constexpr Flipbook kShine{"shine", 12};
 inline constexpr Flipbook kStorage{"storage", 12};
 inline constexpr Flipbook kDust{"dust", 10};
 inline constexpr Flipbook kEnergy{"energy", 12};
-inline constexpr std::array<Flipbook, 4> kFlipbooks{kShine, kStorage, kDust, kEnergy};
+inline constexpr Flipbook kGiftBoxOpening{"gift_box", 16};
+inline constexpr std::array<Flipbook, 5> kFlipbooks{kShine, kStorage, kDust, kEnergy, kGiftBoxOpening};
 inline constexpr int kFlipbookFps = 24;
 
 inline std::string flipbookFrame(std::string_view clip, int frame) {

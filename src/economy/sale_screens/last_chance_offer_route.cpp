@@ -63,6 +63,7 @@ void LastChanceOfferRoute::commonRoute(GameScene* scene, MiniRouteParams& /*args
     const SalePtr sale = *picked;
     if (sale->isExpired()) {
         shared.shownLastChanceSale = sale->info->getSaleId();
+        route->countedLastChance_ = true;
     } else {
         if (!isTimeToShowPopUp()) {
             if (callback) callback();
@@ -70,6 +71,7 @@ void LastChanceOfferRoute::commonRoute(GameScene* scene, MiniRouteParams& /*args
         }
         shared.onStartupAutoShown = true;
         shared.savedLevel = SaleServices::current().playerLevel();
+        route->countedAutoShow_ = true;
     }
     startRoute(scene, sale, std::move(callback), route);
 }
@@ -87,6 +89,7 @@ void LastChanceOfferRoute::startRoute(GameScene* scene, const SalePtr& sale, Cal
 }
 
 void LastChanceOfferRoute::onClose() {
+    countedAutoShow_ = countedLastChance_ = false;
     if (concreteSale_ && concreteSale_->isExpired()) {
         openSurePopUp();
     } else {
@@ -102,11 +105,20 @@ void LastChanceOfferRoute::openSurePopUp() {
 }
 
 void LastChanceOfferRoute::onPurchaseEnd(bool success) {
+    countedAutoShow_ = countedLastChance_ = false;
     if (success) {
         onSaleFinished(true);
     } else {
         openPopUp();
     }
+}
+
+void LastChanceOfferRoute::onNotOpened() {
+    Shared& shared = state.get();
+    if (countedAutoShow_) shared.onStartupAutoShown = false;
+    if (countedLastChance_) shared.shownLastChanceSale.clear();
+    countedAutoShow_ = countedLastChance_ = false;
+    finish();
 }
 
 void LastChanceOfferRoute::onSaleFinished(bool hasBought) {

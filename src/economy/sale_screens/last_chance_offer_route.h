@@ -34,6 +34,9 @@ public:
 
     void onClose();
     void onPurchaseEnd(bool success);
+    // The pop-up could not open: the showing no longer counts as the launch's or as the last chance, and the
+    // continuation runs.
+    void onNotOpened();
     void openSurePopUp();
     void onSaleFinished(bool hasBought);
 
@@ -60,6 +63,9 @@ private:
     engine::Ref<GameScene> scene_;
     SalePtr concreteSale_;
     CallbackVoid lastCallback_;
+    // This route's showing was counted in the shared state; cleared once its pop-up has opened.
+    bool countedAutoShow_ = false;
+    bool countedLastChance_ = false;
 };
 
 // Whether the scene shows sale icons (the town).

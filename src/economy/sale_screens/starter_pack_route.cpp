@@ -20,11 +20,11 @@ struct ShownOnLevel {
 };
 PerEngineState<ShownOnLevel> shownLevel;
 
-// The pop-up's close and purchase end reach the route; a pop-up that cannot open ends it.
+// The pop-up's close and purchase end reach the route; a pop-up that cannot open ends it uncounted.
 template <typename Route>
 OfferPopUpCallbacks routeCallbacks(const std::shared_ptr<Route>& route) {
     return {[route] { route->onClose(); }, [route](bool success) { route->onPurchaseEnd(success); },
-            [route] { route->finish(); }};
+            [route] { route->onNotOpened(); }};
 }
 
 }  // namespace

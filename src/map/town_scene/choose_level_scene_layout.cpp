@@ -130,7 +130,9 @@ ChooseLevelScene& ChooseLevelScene::buildLayout(engine::GameObject& root) {
     scene->weekendTournamentPlace =
         &placeObject("WeekendTournamentPlace", rightZone, -kSideX, kSaleTopY - 2.0f * kSaleSpacing);
     scene->promoButton = &addRoundButton(rightZone, "PromoButton", kSideX, -420.0f, kPlainPaper, "Promo");
-    scene->wheelButton = &addRoundButton(rightZone, "WheelButton", -kSideX, -420.0f, kPlainPaper, "Wheel");
+    // The next place of the left column: high enough for the wheel lesson's arrow and text to stand below it.
+    scene->wheelButton =
+        &addRoundButton(rightZone, "WheelButton", -kSideX, kSaleTopY - 3.0f * kSaleSpacing, kPlainPaper, "Wheel");
     scene->farmFriendsButton =
         &addRoundButton(rightZone, "FarmFriendsButton", -kSideX, -600.0f, kPlainPaper, "Friends");
 

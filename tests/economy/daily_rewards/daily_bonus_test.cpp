@@ -281,6 +281,10 @@ TEST_F(DailyBonusTest, ACrystalSpinChargesThenQueuesItsTripledPrizeBeforeTheWhee
     ASSERT_EQ(popUp->params().mode, DailyBonusMode::Crystals);
     EXPECT_EQ(popUp->params().crystalsPrice, 10);
     ASSERT_TRUE(screenshotWhenShown("daily_bonus_crystals"));
+    const CandyButton& buy = *popUp->buyForCrystalsBtn;
+    const float iconRight = buy.rightIconPlace->transform().localPosition().x + buy.rightIconPlace->width() / 2.0f;
+    const float textLeft = buy.label->transform().localPosition().x - buy.label->printedSize().x / 2.0f;
+    EXPECT_LE(iconRight, textLeft) << "the crystal icon stands left of the price";
     popUp->buyForCrystalsBtn->onClick();
     loop.step(2);
     EXPECT_EQ(crystals(), 40);
@@ -301,6 +305,23 @@ TEST_F(DailyBonusTest, ACrystalSpinChargesThenQueuesItsTripledPrizeBeforeTheWhee
     ASSERT_TRUE(spinToPrize(held));
     ASSERT_TRUE(screenshotWhenShown(prize.type == DailyBonusGiftType::Jackpot ? "daily_bonus_prize_jackpot"
                                                                               : "daily_bonus_prize_simple"));
+}
+
+TEST_F(DailyBonusTest, AJackpotShowsItsThreePrizes) {
+    loop.engine.random().setSeed(seedDrawing(7));
+    start();
+    DailyBonusPopUp* popUp = waitForWheel();
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_EQ(popUp->sector(), 7);
+    popUp->startButton->onClick();
+    loop.step(2);
+    const engine::Ref<DailyBonusPopUp> held(popUp);
+    ASSERT_TRUE(spinToPrize(held));
+    EXPECT_EQ(popUp->dailyBonusGift()->type, DailyBonusGiftType::Jackpot);
+    EXPECT_EQ(popUp->prizeHolder->activeState(), std::string("JackPot"));
+    ASSERT_EQ(popUp->prizes().size(), 3u);
+    for (const DailyBonusPrize& view : popUp->jackpotList) EXPECT_TRUE(view.quantity->text().starts_with("x"));
+    ASSERT_TRUE(screenshotWhenShown("daily_bonus_prize_jackpot"));
 }
 
 TEST_F(DailyBonusTest, ACrystalSpinsPriceFliesToTheButtonBeforeTheWheelTurnsAndItemPrizesFlyToTheBoard) {

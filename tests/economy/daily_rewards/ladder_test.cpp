@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "characters/skeleton/ui_skeleton.h"
 #include "daily_rewards/daily_rewards_fixture.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/ladder/multiple_rewarded_video_manager.h"
 #include "economy/ladder/screens/multiple_rewarded_video_pop_up.h"
 #include "economy/wallet/currency_actions.h"
+#include "platform/anim/skeleton_clip.h"
+#include "platform/anim/skeleton_file.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/sprite.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/state_layout.h"
@@ -85,8 +92,16 @@ TEST_F(LadderTest, ThePopUpShowsTheGiftThenCollectsThePrizesAndReopens) {
     videos.end(true);
     EXPECT_EQ(popUp->stateLayout->activeState(), std::string("Rewarding"));
     EXPECT_EQ(popUp->lastReward().size(), 1u);
+    ASSERT_TRUE(anim::SkeletonClip::isValid(anim::SkeletonClip{"fx", "gift_box"})) << "the effects' clips are loaded";
+    EXPECT_TRUE(popUp->giftClip->gameObject().activeSelf()) << "the gift box opens in its clip";
+    EXPECT_FALSE(popUp->giftBox->gameObject().activeSelf());
+    EXPECT_FALSE(popUp->giftAnimEnded());
+    loop.step(8);
+    ASSERT_TRUE(screenshot("ladder_gift_opening"));
     const engine::Ref<MultipleRewardedVideoPopUp> held(popUp);
     ASSERT_TRUE(loop.stepUntil([&] { return held && held->giftAnimEnded(); }));
+    EXPECT_FALSE(held->giftClip->gameObject().activeSelf());
+    EXPECT_TRUE(held->giftBox->gameObject().activeSelf()) << "the open box stays once the clip ends";
     loop.step(2);
     ASSERT_TRUE(screenshot("ladder_rewarding"));
     popUp->rewardsButton->onClick();
@@ -118,6 +133,24 @@ TEST_F(LadderTest, ThePopUpShowsTheGiftThenCollectsThePrizesAndReopens) {
     ASSERT_NE(noVideo, nullptr);
     EXPECT_EQ(noVideo->stateLayout->activeState(), std::string("NoVideoAvailable"));
     ASSERT_TRUE(screenshotWhenShown("ladder_no_video"));
+}
+
+TEST_F(LadderTest, WithoutTheClipsDataTheGiftBoxOpensAtOnce) {
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "bw_ladder_without_clips";
+    std::filesystem::create_directories(empty);
+    engine::Engine::current().application().setDataPath(empty);
+    anim::SkeletonFiles::instance().clear();
+    setLevel(12);
+    Manager::Instance().setIntroShown(true);
+    MultipleRewardedVideoRoute::startRoute(town, nullptr);
+    auto* popUp = waitForPopUp<MultipleRewardedVideoPopUp>();
+    ASSERT_NE(popUp, nullptr);
+    popUp->watchButton->onClick();
+    videos.end(true);
+    EXPECT_EQ(popUp->stateLayout->activeState(), std::string("Rewarding"));
+    EXPECT_TRUE(popUp->giftAnimEnded()) << "no clip to wait for";
+    EXPECT_TRUE(popUp->giftBox->gameObject().activeSelf());
+    anim::SkeletonFiles::instance().clear();
 }
 
 TEST_F(LadderTest, WithoutATownMapTheIntroLogsAndCallsBack) {

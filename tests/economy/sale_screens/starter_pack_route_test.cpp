@@ -9,6 +9,7 @@
 #include "sale_screens/sale_screens_fixture.h"
 #include "shell/popups/message_pop_up.h"
 #include "shell/popups/pop_up_background.h"
+#include "shell/popups/pop_up_opening.h"
 #include "shell/widgets/candy_button.h"
 
 namespace bw {
@@ -156,11 +157,27 @@ TEST_F(StarterPackRouteTest, AnExpiredPackShownAsLastChanceIsSkippedWhileARunnin
     EXPECT_TRUE(running->container(Type::UltimateValueDeal)->gameObject().activeSelf());
 }
 
-TEST_F(StarterPackRouteTest, APopUpThatCannotOpenLetsTheLaunchGoOn) {
+TEST_F(StarterPackRouteTest, APopUpThatCannotOpenLetsTheLaunchGoOnAndTheNextLaunchShowsThePack) {
     ASSERT_TRUE(PopUp::planPopUpOpen<StarterPackPopUp>(town, [](StarterPackPopUp*) {}));
     runStep(&SalesRoute::miniRoute);
     loop.step(30);
     EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(LastChanceOfferRoute::shared().onStartupAutoShown) << "the pack the player did not see is not counted";
+    PopUpOpening::clear(PopUpOpening::pending());
+    ASSERT_NE(launch(), nullptr) << "the next launch at the same level shows the pack";
+    EXPECT_TRUE(LastChanceOfferRoute::shared().onStartupAutoShown);
+}
+
+TEST_F(StarterPackRouteTest, ALastChanceThatCannotOpenIsOfferedAtTheNextLaunch) {
+    advance(49 * kHour);
+    ASSERT_TRUE(PopUp::planPopUpOpen<StarterPackPopUp>(town, [](StarterPackPopUp*) {}));
+    runStep(&SalesRoute::miniRoute);
+    loop.step(30);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(LastChanceOfferRoute::shared().shownLastChanceSale.empty());
+    PopUpOpening::clear(PopUpOpening::pending());
+    ASSERT_NE(launch(), nullptr) << "the expired pack's last chance opens at the next launch";
+    EXPECT_EQ(LastChanceOfferRoute::shared().shownLastChanceSale, "NewStarterPack");
 }
 
 TEST_F(StarterPackRouteTest, ASureOfferThatCannotOpenLetsTheLaunchGoOn) {

@@ -21,6 +21,7 @@
 #include "platform/ui/box_collider.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/widget_anchors.h"
 #include "shell/fly/consumable_prize_destination.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/loading_scene/plain_widgets.h"
@@ -49,6 +50,9 @@ constexpr float kButtonsY = -600.0f;
 constexpr float kRibbonY = -380.0f;
 constexpr float kPrizeY = 120.0f;
 constexpr float kRewardDelay = 1.0f;
+// The pop-up button label's inset from the button's edges.
+constexpr float kLabelInsetX = 30.0f;
+constexpr float kLabelInsetY = 20.0f;
 constexpr const char* kCrystalPieceTemplate = "TopPanel.Piece.Crystals";
 constexpr int kItemFlightSize = 200;
 constexpr float kItemFlightStartScale = 0.7f;
@@ -175,6 +179,9 @@ void buildDailyBonusPopUp(engine::GameObject& root) {
     popUp->buyForCrystalsBtn->hasRightIcon = true;
     popUp->buyForCrystalsBtn->rightIconPlace = &sprite(popUp->buyForCrystalsBtn->gameObject(), "Crystal", -130.0f, 0.0f,
                                                        80, 80, sprite_names::kPanelCrystals, 6);
+    // Anchored, so that the price moves aside for the crystal icon placed left of it.
+    popUp->buyForCrystalsBtn->label->gameObject().addComponent<ui::WidgetAnchors>()->setAnchor(
+        &popUp->buyForCrystalsBtn->gameObject(), kLabelInsetX, kLabelInsetY, -kLabelInsetX, -kLabelInsetY);
     popUp->gainBonusLayout = &layout(
         buttons, {variant(stateName(DailyBonusMode::Simple), {&popUp->startButton->gameObject()}),
                   variant(stateName(DailyBonusMode::RewardedVideo), {&popUp->getVideoBtn->gameObject()}),

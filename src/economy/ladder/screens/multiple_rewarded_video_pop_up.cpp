@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "characters/skeleton/ui_skeleton.h"
 #include "core/resources/sprite_names.h"
 #include "core/time/key_value_reader_backend_time.h"
 #include "core/time/time_format_ms.h"
@@ -170,8 +171,12 @@ void buildPopUp(engine::GameObject& root) {
     popUp->okButton = &addPopUpButton(noVideo, "Ok", 0.0f, kButtonY, "OK");
 
     engine::GameObject& rewarding = placeObject("Rewarding", content, 0.0f, 0.0f);
-    ui::Sprite& gift = sprite(rewarding, "GiftBox", 0.0f, 250.0f, 300, kGiftBox, 5);
-    popUp->giftBox = gift.gameObject().addComponent<UTweenable>();
+    popUp->giftBox = &sprite(rewarding, "GiftBox", 0.0f, 250.0f, 300, kGiftBox, 5);
+    auto* clip = placeObject("GiftClip", rewarding, 0.0f, 250.0f).addComponent<UISkeleton>();
+    clip->setWidth(300);
+    clip->setHeight(300);
+    clip->setDepth(6);
+    popUp->giftClip = clip;
     for (int i = 0; i < 3; ++i)
         popUp->rewards.emplace_back(
             &buildPrize(rewarding, (static_cast<float>(i) - 1.0f) * 300.0f, *popUp->tweenManager));
@@ -306,23 +311,34 @@ void MultipleRewardedVideoPopUp::updateMode(PopUpMode mode) {
             for (const engine::Ref<OneMultiplePrize>& view : rewards) {
                 if (OneMultiplePrize* prize = view.get()) prize->gameObject().setActive(false);
             }
-            // The gift box opens with a short pulse (the skeletal clip is not part of this build).
             const engine::Ref<MultipleRewardedVideoPopUp> self(this);
-            const auto finished = [self] {
-                if (MultipleRewardedVideoPopUp* popUp = self.get()) popUp->onShowGiftFinished();
+            const auto opened = [self] {
+                MultipleRewardedVideoPopUp* popUp = self.get();
+                if (!popUp) return;
+                popUp->showGiftBox(kGiftBoxOpen);
+                popUp->onShowGiftFinished();
             };
-            UTweenManager* tweens = tweenManager.get();
-            if (tweens && giftBox) {
-                tweens->runAction(giftBox.get(), UTweenAction::ScaleTo(kGiftSeconds / 2.0f, 1.2f)
-                                                     ->then(UTweenAction::ScaleTo(kGiftSeconds / 2.0f, 1.0f))
-                                                     ->then(UTweenAction::CallFunc(finished)));
-            } else {
-                finished();
+            UISkeleton* clip = giftClip.get();
+            const anim::SkeletonClip opening{"fx", std::string(sprite_names::kGiftBoxOpening.clip)};
+            if (!clip || !anim::SkeletonClip::isValid(opening)) {
+                opened();
+                break;
             }
+            if (ui::Sprite* box = giftBox.get()) box->gameObject().setActive(false);
+            clip->gameObject().setActive(true);
+            clip->lazyPlay(opening, opened);
             break;
         }
         case PopUpMode::NoVideoAvailable:
             break;
+    }
+}
+
+void MultipleRewardedVideoPopUp::showGiftBox(std::string_view picture) {
+    if (UISkeleton* clip = giftClip.get()) clip->gameObject().setActive(false);
+    if (ui::Sprite* box = giftBox.get()) {
+        box->setSprite(picture);
+        box->gameObject().setActive(true);
     }
 }
 

@@ -26,6 +26,7 @@ class Sprite;
 class BackwardTimer;
 class CandyButton;
 class StateLayout;
+class UISkeleton;
 class UTweenManager;
 class UTweenable;
 
@@ -51,7 +52,6 @@ public:
     static constexpr const char* kScene = "MultipleRewardedVideoPopUp";
     using PopUpMode = MultipleRewardedVideoManager::PopUpMode;
     enum class PrizeIconMode : std::int32_t { AlreadyHave = 1, DontHave = 2 };
-    static constexpr float kGiftSeconds = 1.2f;
 
     static void createPopUp(GameScene* parent, Callback<MultipleRewardedVideoPopUp> callback);
     static void registerScene(engine::SceneManager& scenes);
@@ -78,12 +78,15 @@ public:
     engine::Ref<ui::Label> lastPrizesLabel;
     engine::Ref<BackwardTimer> timer;
     engine::Ref<BackwardTimer> timerReset;
-    engine::Ref<UTweenable> giftBox;
+    engine::Ref<ui::Sprite> giftBox;
+    engine::Ref<UISkeleton> giftClip;
     engine::Ref<UTweenManager> tweenManager;
     std::vector<engine::Ref<OneMultiplePrize>> rewards;
 
 private:
     void onShowGiftFinished();
+    // The still gift box with the given picture in place of the clip.
+    void showGiftBox(std::string_view picture);
     void collect();
     void block();
 
