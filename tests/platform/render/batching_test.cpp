@@ -117,16 +117,19 @@ TEST_F(BatchingTest, BatchedFrameHasTheSamePixelsAsOneDrawCallPerItem) {
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(batched.commands, single.commands);
     EXPECT_EQ(batched.triangles, single.triangles);
-    EXPECT_EQ(single.drawCalls, single.commands);
+    EXPECT_EQ(batched.culled, single.culled);
+    EXPECT_GT(single.culled, 0u);  // items clipped away whole
+    EXPECT_EQ(single.drawCalls + single.culled, single.commands);
     EXPECT_LT(batched.drawCalls * 2, single.drawCalls);
 }
 
 TEST_F(BatchingTest, ItemsJoinAnEarlierBatchOnlyPastItemsTheyDoNotTouch) {
     const SpriteHandle stripes = renderer().sprites().sprite("stripes");
-    const SpriteHandle plain = nullptr;  // a texture of its own
+    const SpriteHandle plain = nullptr;  // translucent: a texture of its own
     const auto draw = [&](SpriteHandle sprite, RectF rect, float order) {
         SpriteDraw item;
         item.sprite = sprite;
+        item.color = Color::white().withAlpha(sprite ? 1.0f : 0.5f);
         item.position = {rect.x, rect.y};
         item.size = {rect.width, rect.height};
         item.pivot = {0.0f, 0.0f};
@@ -147,6 +150,49 @@ TEST_F(BatchingTest, ItemsJoinAnEarlierBatchOnlyPastItemsTheyDoNotTouch) {
     for (const Case& test : cases) {
         for (std::size_t i = 0; i < test.rects.size(); ++i) {
             draw(i % 2 == 0 ? stripes : plain, test.rects[i], static_cast<float>(i));
+        }
+        renderer().flush();
+        EXPECT_EQ(renderer().lastFrameStats().drawCalls, test.drawCalls) << test.what;
+    }
+}
+
+TEST_F(BatchingTest, OpaqueUntexturedItemsShareTheDrawCallsOfTheImagesAroundThem) {
+    const SpriteHandle stripes = renderer().sprites().sprite("stripes");
+    static const std::vector<MeshVertex> triangle{{{0, 0}, {0, 0}, Color::fromBytes(255, 0, 0)},
+                                                  {{30, 0}, {1, 0}, Color::fromBytes(0, 255, 0)},
+                                                  {{0, 30}, {0, 1}, Color::fromBytes(0, 0, 255)}};
+    struct Case {
+        const char* what;
+        Color plainColor;
+        std::size_t drawCalls;
+    };
+    // Each on the ones before: image, untextured quad, untextured mesh, image, untextured quad, image.
+    const std::vector<Case> cases{{"opaque", Color::white(), 1}, {"translucent", Color::white().withAlpha(0.5f), 5}};
+    for (const Case& test : cases) {
+        for (int i = 0; i < 6; ++i) {
+            const float at = static_cast<float>(i * 10);
+            const SortKey key{0, 0.0f, static_cast<float>(i)};
+            if (i == 2) {
+                std::vector<MeshVertex> moved(triangle);
+                for (MeshVertex& vertex : moved) {
+                    vertex.position = vertex.position + Vec2{at, at};
+                    vertex.color = vertex.color * test.plainColor;
+                }
+                MeshDraw mesh;
+                mesh.vertices = moved;
+                mesh.key = key;
+                renderer().drawMesh(mesh);
+                continue;
+            }
+            const bool image = i == 0 || i == 3 || i == 5;
+            SpriteDraw item;
+            item.sprite = image ? stripes : nullptr;
+            item.position = {at, at};
+            item.size = {30, 30};
+            item.pivot = {0.0f, 0.0f};
+            item.color = image ? Color::white() : test.plainColor;
+            item.key = key;
+            renderer().drawSprite(item);
         }
         renderer().flush();
         EXPECT_EQ(renderer().lastFrameStats().drawCalls, test.drawCalls) << test.what;
