@@ -66,6 +66,12 @@ Renderer::Command& Renderer::beginCommand(SDL_Texture* texture, const SortKey& k
     return command;
 }
 
+SDL_Vertex* Renderer::appendVertices(std::size_t count) {
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + count);
+    return vertices_.data() + first;
+}
+
 void Renderer::endUntextured(Command& command) {
     const auto first = vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex);
     command.plain = batching_ &&
@@ -80,9 +86,10 @@ void Renderer::pushQuad(SDL_Texture* texture, const Placement& placement, const 
                         Color color, const SortKey& key, const ScreenClip& clip) {
     Command& command = beginCommand(texture, key, clip);
     const SDL_Color vertexColor = toSdl(color);
+    SDL_Vertex* out = appendVertices(4);
     const auto corner = [&](float x, float y, float u, float v) {
         const Vec2 p = placement.toScreen({x, y});
-        vertices_.push_back({{p.x, p.y}, vertexColor, {u, v}});
+        *out++ = {{p.x, p.y}, vertexColor, {u, v}};
     };
     corner(box.x, box.y, uv.x, uv.y);
     corner(box.right(), box.y, uv.right(), uv.y);
@@ -126,9 +133,10 @@ void Renderer::drawPlaceholder(const SpriteDraw& item, const Placement& placemen
 
     Command& command = beginCommand(nullptr, item.key, clip);
     const SDL_Color vertexColor = toSdl(fill);
+    SDL_Vertex* out = appendVertices(shape.points.size());
     for (const Vec2& point : shape.points) {
         const Vec2 p = placement.toScreen(point);
-        vertices_.push_back({{p.x, p.y}, vertexColor, {0.0f, 0.0f}});
+        *out++ = {{p.x, p.y}, vertexColor, {0.0f, 0.0f}};
     }
     indices_.insert(indices_.end(), shape.indices.begin(), shape.indices.end());
     command.vertexCount = shape.points.size();
@@ -197,14 +205,15 @@ void Renderer::drawMesh(const MeshDraw& item) {
     // Meshes mostly repeat one colour: it is converted once a run.
     std::optional<Color> lastColor;
     SDL_Color lastSdlColor{};
+    SDL_Vertex* out = appendVertices(count);
     for (const MeshVertex& vertex : item.vertices) {
         const Vec2 p = view_.apply(vertex.position);
         if (lastColor != vertex.color) {
             lastColor = vertex.color;
             lastSdlColor = toSdl(vertex.color * tint);
         }
-        vertices_.push_back(
-            {{p.x, p.y}, lastSdlColor, {frame.x + vertex.uv.x * frame.width, frame.y + vertex.uv.y * frame.height}});
+        *out++ = {
+            {p.x, p.y}, lastSdlColor, {frame.x + vertex.uv.x * frame.width, frame.y + vertex.uv.y * frame.height}};
     }
     if (!textured) endUntextured(command);
     if (item.indices.empty()) {

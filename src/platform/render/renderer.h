@@ -115,6 +115,8 @@ private:
     void pushText(const TextBlock& block, const Placement& placement, Color color, const SortKey& key,
                   const ScreenClip& clip);
     Command& beginCommand(SDL_Texture* texture, const SortKey& key, const ScreenClip& clip);
+    // Room for `count` more vertices of the current command.
+    SDL_Vertex* appendVertices(std::size_t count);
     // Ends an untextured command whose vertices are all pushed: opaque, it is made plain.
     void endUntextured(Command& command);
     PixelBox pixelBox(const Command& command) const;
