@@ -340,6 +340,11 @@ std::size_t Renderer::assignBatches() {
 void Renderer::drawBatch(std::size_t first, std::size_t end) {
     SDL_Renderer* renderer = backend_->sdlRenderer();
     const Command& head = batched_[first];
+    // Commands whose vertices follow each other in the queue draw from it; others are gathered.
+    bool adjacent = true;
+    for (std::size_t i = first + 1; i < end && adjacent; ++i) {
+        adjacent = batched_[i].firstVertex == batched_[i - 1].firstVertex + batched_[i - 1].vertexCount;
+    }
     const SDL_Vertex* vertices = vertices_.data() + head.firstVertex;
     const int* indices = indices_.data() + head.firstIndex;
     std::size_t vertexCount = head.vertexCount;
@@ -347,19 +352,22 @@ void Renderer::drawBatch(std::size_t first, std::size_t end) {
     if (end - first > 1) {
         batchVertices_.clear();
         batchIndices_.clear();
+        std::size_t base = 0;
         for (std::size_t i = first; i < end; ++i) {
             const Command& command = batched_[i];
-            const int base = static_cast<int>(batchVertices_.size());
-            batchVertices_.insert(
-                batchVertices_.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex),
-                vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex + command.vertexCount));
-            for (std::size_t k = 0; k < command.indexCount; ++k) {
-                batchIndices_.push_back(base + indices_[command.firstIndex + k]);
+            if (!adjacent) {
+                batchVertices_.insert(
+                    batchVertices_.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex),
+                    vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex + command.vertexCount));
             }
+            const int offset = static_cast<int>(base);
+            const int* from = indices_.data() + command.firstIndex;
+            for (std::size_t k = 0; k < command.indexCount; ++k) batchIndices_.push_back(offset + from[k]);
+            base += command.vertexCount;
         }
-        vertices = batchVertices_.data();
+        if (!adjacent) vertices = batchVertices_.data();
         indices = batchIndices_.data();
-        vertexCount = batchVertices_.size();
+        vertexCount = base;
         indexCount = batchIndices_.size();
     }
     SDL_RenderSetClipRect(renderer, head.clip ? &*head.clip : nullptr);
