@@ -25,6 +25,13 @@ constexpr int kMinCell = 8;
 // Beyond this, coordinates count as touching everything.
 constexpr float kFarPixels = 1.0e7f;
 
+bool drawsPlainFromAtlas(SDL_Renderer* renderer, const RendererOptions& options) {
+    if (!options.batching) return false;
+    if (options.plainDrawing != PlainDrawing::Auto) return options.plainDrawing == PlainDrawing::FromAtlas;
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
 SDL_Color toSdl(Color color) {
     const Rgba8 bytes = Rgba8::from(color);
     return {bytes.r, bytes.g, bytes.b, bytes.a};
@@ -40,6 +47,7 @@ bool sameClip(const std::optional<SDL_Rect>& x, const std::optional<SDL_Rect>& y
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend, RendererOptions options)
     : backend_(std::move(backend)),
       batching_(options.batching),
+      plainFromAtlas_(drawsPlainFromAtlas(backend_->sdlRenderer(), options)),
       atlas_(backend_->sdlRenderer()),
       sprites_(backend_->sdlRenderer(), std::move(options.spriteRoot), batching_ ? &atlas_ : nullptr),
       fonts_(backend_->sdlRenderer(), std::move(options.fonts), batching_ ? &atlas_ : nullptr),
@@ -74,7 +82,7 @@ SDL_Vertex* Renderer::appendVertices(std::size_t count) {
 
 void Renderer::endUntextured(Command& command) {
     const auto first = vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex);
-    command.plain = batching_ &&
+    command.plain = plainFromAtlas_ &&
                     std::all_of(first, vertices_.end(), [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
     if (!command.plain) return;
     for (auto vertex = first; vertex != vertices_.end(); ++vertex) {

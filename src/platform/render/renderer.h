@@ -17,6 +17,13 @@
 
 namespace bw::render {
 
+// How untextured opaque items are drawn when batching.
+enum class PlainDrawing {
+    Auto,        // from the atlas where SDL draws accelerated, untextured on its software renderer
+    Untextured,  // fastest on SDL's software renderer, which fills 2 to 5 times faster than it samples
+    FromAtlas,   // from an atlas page's white block, in that page's draw calls: fewer calls, the same pixels
+};
+
 struct RendererOptions {
     std::filesystem::path spriteRoot;
     FontOptions fonts;
@@ -24,6 +31,7 @@ struct RendererOptions {
     // Off: printed lines get textures of their own and every item its own draw call. The picture is the same;
     // it is there to check that.
     bool batching = true;
+    PlainDrawing plainDrawing = PlainDrawing::Auto;
 };
 
 struct FrameStats {
@@ -38,7 +46,7 @@ class Placement;
 // Collects a frame's draw items and draws them through SDL_RenderGeometry on either back end.
 // Per frame: set a view, submit items, flush, present. Items of one texture and clip share a draw call; an
 // item is moved ahead of others in draw order only past items whose pixels it cannot touch. Untextured opaque
-// items sample the white block of an atlas page, so they share the draw calls of that page (the same pixels).
+// items may sample the white block of an atlas page, sharing the draw calls of that page (see PlainDrawing).
 // Items that touch no pixel of the target current at the flush are left out.
 class Renderer {
 public:
@@ -127,6 +135,7 @@ private:
 
     std::unique_ptr<RenderBackend> backend_;
     bool batching_;
+    bool plainFromAtlas_;
     TextureAtlas atlas_;
     SpriteLibrary sprites_;
     FontLibrary fonts_;

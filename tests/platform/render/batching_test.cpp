@@ -92,12 +92,16 @@ protected:
         writeSprite("dots", dots);
     }
 
-    Image drawWith(bool batching, FrameStats& stats) {
+    void useRenderer(bool batching, PlainDrawing plainDrawing = PlainDrawing::Auto) {
         RendererOptions options;
         options.spriteRoot = spriteRoot();
         options.clearColor = Color::fromBytes(kBackground.r, kBackground.g, kBackground.b);
         options.batching = batching;
+        options.plainDrawing = plainDrawing;
         recreateRenderer(std::move(options));
+    }
+    Image drawWith(bool batching, FrameStats& stats, PlainDrawing plainDrawing = PlainDrawing::Auto) {
+        useRenderer(batching, plainDrawing);
         drawMixedScene(renderer());
         const Image frame = drawFrame();
         stats = renderer().lastFrameStats();
@@ -107,20 +111,23 @@ protected:
 
 TEST_F(BatchingTest, BatchedFrameHasTheSamePixelsAsOneDrawCallPerItem) {
     FrameStats single;
-    FrameStats batched;
     const Image expected = drawWith(false, single);
-    const Image frame = drawWith(true, batched);
-    int differing = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) differing += frame.at(x, y) != expected.at(x, y);
-    }
-    EXPECT_EQ(differing, 0);
-    EXPECT_EQ(batched.commands, single.commands);
-    EXPECT_EQ(batched.triangles, single.triangles);
-    EXPECT_EQ(batched.culled, single.culled);
     EXPECT_GT(single.culled, 0u);  // items clipped away whole
     EXPECT_EQ(single.drawCalls + single.culled, single.commands);
-    EXPECT_LT(batched.drawCalls * 2, single.drawCalls);
+    for (const PlainDrawing plain : {PlainDrawing::Untextured, PlainDrawing::FromAtlas}) {
+        const char* what = plain == PlainDrawing::Untextured ? "untextured" : "from the atlas";
+        FrameStats batched;
+        const Image frame = drawWith(true, batched, plain);
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) differing += frame.at(x, y) != expected.at(x, y);
+        }
+        EXPECT_EQ(differing, 0) << what;
+        EXPECT_EQ(batched.commands, single.commands) << what;
+        EXPECT_EQ(batched.triangles, single.triangles) << what;
+        EXPECT_EQ(batched.culled, single.culled) << what;
+        EXPECT_LT(batched.drawCalls * 2, single.drawCalls) << what;
+    }
 }
 
 TEST_F(BatchingTest, ItemsJoinAnEarlierBatchOnlyPastItemsTheyDoNotTouch) {
@@ -157,7 +164,7 @@ TEST_F(BatchingTest, ItemsJoinAnEarlierBatchOnlyPastItemsTheyDoNotTouch) {
 }
 
 TEST_F(BatchingTest, OpaqueUntexturedItemsShareTheDrawCallsOfTheImagesAroundThem) {
-    const SpriteHandle stripes = renderer().sprites().sprite("stripes");
+    useRenderer(true, PlainDrawing::FromAtlas);
     static const std::vector<MeshVertex> triangle{{{0, 0}, {0, 0}, Color::fromBytes(255, 0, 0)},
                                                   {{30, 0}, {1, 0}, Color::fromBytes(0, 255, 0)},
                                                   {{0, 30}, {0, 1}, Color::fromBytes(0, 0, 255)}};
@@ -168,7 +175,8 @@ TEST_F(BatchingTest, OpaqueUntexturedItemsShareTheDrawCallsOfTheImagesAroundThem
     };
     // Each on the ones before: image, untextured quad, untextured mesh, image, untextured quad, image.
     const std::vector<Case> cases{{"opaque", Color::white(), 1}, {"translucent", Color::white().withAlpha(0.5f), 5}};
-    for (const Case& test : cases) {
+    const auto drawCallsFor = [&](const Case& test) {
+        const SpriteHandle stripes = renderer().sprites().sprite("stripes");
         for (int i = 0; i < 6; ++i) {
             const float at = static_cast<float>(i * 10);
             const SortKey key{0, 0.0f, static_cast<float>(i)};
@@ -195,8 +203,12 @@ TEST_F(BatchingTest, OpaqueUntexturedItemsShareTheDrawCallsOfTheImagesAroundThem
             renderer().drawSprite(item);
         }
         renderer().flush();
-        EXPECT_EQ(renderer().lastFrameStats().drawCalls, test.drawCalls) << test.what;
-    }
+        return renderer().lastFrameStats().drawCalls;
+    };
+    for (const Case& test : cases) EXPECT_EQ(drawCallsFor(test), test.drawCalls) << test.what;
+    // SDL's software renderer, as here, fills faster than it samples: untextured by default.
+    useRenderer(true);
+    EXPECT_EQ(drawCallsFor(cases[0]), 5u) << "opaque, untextured";
 }
 
 TEST_F(BatchingTest, PlaceholderLabelsAndTextShareATexture) {
