@@ -1,5 +1,6 @@
 // One headless frame at the UI design size (1080 x 1920) on SDL's software renderer. The "/1" runs draw the
-// same items into a 1 x 1 target, which leaves out SDL's pixel work and shows the queue's own cost.
+// same items into a 1 x 1 target, which leaves out SDL's pixel work and shows the queue's own cost. The sprite
+// frames' last argument 1 draws untextured opaque items from the atlas, as an accelerated renderer does.
 #include "platform/engine/log.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
@@ -21,7 +22,8 @@ constexpr int kHeight = 1920;
 
 class BenchScene {
 public:
-    explicit BenchScene(bool tinyTarget) : root_(std::filesystem::temp_directory_path() / "bw_render_bench") {
+    explicit BenchScene(bool tinyTarget, PlainDrawing plainDrawing = PlainDrawing::Auto)
+        : root_(std::filesystem::temp_directory_path() / "bw_render_bench") {
         engine::Log::setStderrEnabled(false);
         std::filesystem::create_directories(root_);
         for (int i = 0; i < 8; ++i) {
@@ -32,6 +34,7 @@ public:
         }
         RendererOptions options;
         options.spriteRoot = root_;
+        options.plainDrawing = plainDrawing;
         renderer_ = std::make_unique<Renderer>(
             std::make_unique<HeadlessBackend>(tinyTarget ? 1 : kWidth, tinyTarget ? 1 : kHeight), options);
     }
@@ -52,8 +55,12 @@ float uniform(std::mt19937& random, float low, float high) {
 }
 
 // Map-like sprites: half from eight images, half placeholders of eight names, in world-z order.
+PlainDrawing plainDrawingOf(const benchmark::State& state) {
+    return state.range(2) == 1 ? PlainDrawing::FromAtlas : PlainDrawing::Untextured;
+}
+
 void BM_SpritesFrame(benchmark::State& state) {
-    BenchScene scene(state.range(1) == 1);
+    BenchScene scene(state.range(1) == 1, plainDrawingOf(state));
     Renderer& renderer = scene.renderer();
     std::mt19937 random(7);
     std::vector<SpriteDraw> sprites(static_cast<std::size_t>(state.range(0)));
@@ -75,11 +82,11 @@ void BM_SpritesFrame(benchmark::State& state) {
     state.counters["drawCalls"] = static_cast<double>(renderer.lastFrameStats().drawCalls);
     state.counters["triangles"] = static_cast<double>(renderer.lastFrameStats().triangles);
 }
-BENCHMARK(BM_SpritesFrame)->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesFrame)->ArgsProduct({{2000}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // As above, with a text label under every third sprite (a level or a count), drawn at its sprite's depth.
 void BM_LabelledSpritesFrame(benchmark::State& state) {
-    BenchScene scene(state.range(1) == 1);
+    BenchScene scene(state.range(1) == 1, plainDrawingOf(state));
     Renderer& renderer = scene.renderer();
     std::mt19937 random(11);
     std::vector<std::string> labels;
@@ -113,7 +120,7 @@ void BM_LabelledSpritesFrame(benchmark::State& state) {
     state.counters["drawCalls"] = static_cast<double>(renderer.lastFrameStats().drawCalls);
     state.counters["commands"] = static_cast<double>(renderer.lastFrameStats().commands);
 }
-BENCHMARK(BM_LabelledSpritesFrame)->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelledSpritesFrame)->ArgsProduct({{2000}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // UI-like: a quad and a label per widget, with a few labels changing every frame.
 void BM_QuadsAndTextFrame(benchmark::State& state) {

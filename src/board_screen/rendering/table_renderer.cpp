@@ -1,6 +1,7 @@
 #include "board_screen/rendering/table_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/utils/rounding.h"
 #include "platform/engine/game_object.h"
@@ -12,6 +13,14 @@ namespace {
 
 int roundUpToEven(int size) {
     return size + (size % 2);
+}
+
+// A texture coordinate with rows counted from the bottom, turned to count from the top. The flip is done in
+// whole atlas pixels: 1 - v in floats lands a hair inside the row above, and SDL's software renderer, which
+// cuts a quad's source rectangle down to whole pixels, then shows that row's edge as a line at piece joins.
+float rowsFromTop(float v) {
+    const float pixels = std::round(v / TableTextures::UvScale);
+    return (static_cast<float>(TableTextures::TextureSize) - pixels) * TableTextures::UvScale;
 }
 
 }  // namespace
@@ -150,7 +159,7 @@ void TableRenderer::publish() {
         for (std::size_t corner = 0; corner < 4; ++corner) {
             const std::size_t i = q * 4 + corner;
             quads[q].corners[corner] = {precalculatedVerts_[i].x, precalculatedVerts_[i].y};
-            quads[q].uvs[corner] = {precalculatedUvs_[i].x, 1.0f - precalculatedUvs_[i].y};
+            quads[q].uvs[corner] = {precalculatedUvs_[i].x, rowsFromTop(precalculatedUvs_[i].y)};
             quads[q].colors[corner] = precalculatedColors_[i];
         }
     }

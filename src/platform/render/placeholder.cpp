@@ -55,6 +55,26 @@ std::vector<std::string_view> words(std::string_view name) {
     return result;
 }
 
+// Cosine and sine of each arc point, corner after corner, for one number of segments a corner: the first arc
+// starts at angle 0 and each turns a quarter counter-clockwise on screen (y down). Kept for the last count asked.
+const std::vector<Vec2>& arcDirections(int segmentsPerCorner) {
+    thread_local int segments = 0;
+    thread_local std::vector<Vec2> directions;
+    if (segments != segmentsPerCorner) {
+        constexpr float kQuarterTurn = 0.5f * std::numbers::pi_v<float>;
+        directions.clear();
+        for (int corner = 0; corner < 4; ++corner) {
+            const float startAngle = static_cast<float>(corner) * kQuarterTurn;
+            for (int i = 0; i <= segmentsPerCorner; ++i) {
+                const float angle = startAngle + kQuarterTurn * static_cast<float>(i) / segmentsPerCorner;
+                directions.push_back({std::cos(angle), std::sin(angle)});
+            }
+        }
+        segments = segmentsPerCorner;
+    }
+    return directions;
+}
+
 }  // namespace
 
 Color placeholderColor(std::string_view spriteName) {
@@ -108,24 +128,19 @@ void roundedRect(const RectF& rect, float radius, int segmentsPerCorner, Triangl
     addBand(rect.right() - radius, rect.y + radius, rect.right(), rect.bottom() - radius);
     if (radius <= 0.0f) return;
 
-    constexpr float kQuarterTurn = 0.5f * std::numbers::pi_v<float>;
-    // Corner centres with the angle each arc starts at (y down: angles turn counter-clockwise on screen).
-    const struct {
-        Vec2 centre;
-        float startAngle;
-    } corners[] = {
-        {{rect.right() - radius, rect.y + radius}, 0.0f},
-        {{rect.x + radius, rect.y + radius}, kQuarterTurn},
-        {{rect.x + radius, rect.bottom() - radius}, 2.0f * kQuarterTurn},
-        {{rect.right() - radius, rect.bottom() - radius}, 3.0f * kQuarterTurn},
-    };
-    for (const auto& corner : corners) {
+    // Corner centres, in the order the arcs of arcDirections turn.
+    const Vec2 centres[] = {{rect.right() - radius, rect.y + radius},
+                            {rect.x + radius, rect.y + radius},
+                            {rect.x + radius, rect.bottom() - radius},
+                            {rect.right() - radius, rect.bottom() - radius}};
+    const std::vector<Vec2>& directions = arcDirections(segmentsPerCorner);
+    std::size_t direction = 0;
+    for (const Vec2& corner : centres) {
         const int centre = static_cast<int>(shape.points.size());
-        shape.points.push_back(corner.centre);
-        for (int i = 0; i <= segmentsPerCorner; ++i) {
-            const float angle = corner.startAngle + kQuarterTurn * static_cast<float>(i) / segmentsPerCorner;
-            shape.points.push_back(
-                {corner.centre.x + radius * std::cos(angle), corner.centre.y - radius * std::sin(angle)});
+        shape.points.push_back(corner);
+        for (int i = 0; i <= segmentsPerCorner; ++i, ++direction) {
+            const Vec2 d = directions[direction];
+            shape.points.push_back({corner.x + radius * d.x, corner.y - radius * d.y});
             if (i > 0) shape.indices.insert(shape.indices.end(), {centre, centre + i, centre + i + 1});
         }
     }

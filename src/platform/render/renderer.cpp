@@ -25,6 +25,13 @@ constexpr int kMinCell = 8;
 // Beyond this, coordinates count as touching everything.
 constexpr float kFarPixels = 1.0e7f;
 
+bool drawsPlainFromAtlas(SDL_Renderer* renderer, const RendererOptions& options) {
+    if (!options.batching) return false;
+    if (options.plainDrawing != PlainDrawing::Auto) return options.plainDrawing == PlainDrawing::FromAtlas;
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
 SDL_Color toSdl(Color color) {
     const Rgba8 bytes = Rgba8::from(color);
     return {bytes.r, bytes.g, bytes.b, bytes.a};
@@ -40,6 +47,7 @@ bool sameClip(const std::optional<SDL_Rect>& x, const std::optional<SDL_Rect>& y
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend, RendererOptions options)
     : backend_(std::move(backend)),
       batching_(options.batching),
+      plainFromAtlas_(drawsPlainFromAtlas(backend_->sdlRenderer(), options)),
       atlas_(backend_->sdlRenderer()),
       sprites_(backend_->sdlRenderer(), std::move(options.spriteRoot), batching_ ? &atlas_ : nullptr),
       fonts_(backend_->sdlRenderer(), std::move(options.fonts), batching_ ? &atlas_ : nullptr),
@@ -66,13 +74,30 @@ Renderer::Command& Renderer::beginCommand(SDL_Texture* texture, const SortKey& k
     return command;
 }
 
+SDL_Vertex* Renderer::appendVertices(std::size_t count) {
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + count);
+    return vertices_.data() + first;
+}
+
+void Renderer::endUntextured(Command& command) {
+    const auto first = vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex);
+    command.plain = plainFromAtlas_ &&
+                    std::all_of(first, vertices_.end(), [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
+    if (!command.plain) return;
+    for (auto vertex = first; vertex != vertices_.end(); ++vertex) {
+        vertex->tex_coord = {TextureAtlas::kWhiteUv.x, TextureAtlas::kWhiteUv.y};
+    }
+}
+
 void Renderer::pushQuad(SDL_Texture* texture, const Placement& placement, const RectF& box, const RectF& uv,
                         Color color, const SortKey& key, const ScreenClip& clip) {
     Command& command = beginCommand(texture, key, clip);
     const SDL_Color vertexColor = toSdl(color);
+    SDL_Vertex* out = appendVertices(4);
     const auto corner = [&](float x, float y, float u, float v) {
         const Vec2 p = placement.toScreen({x, y});
-        vertices_.push_back({{p.x, p.y}, vertexColor, {u, v}});
+        *out++ = {{p.x, p.y}, vertexColor, {u, v}};
     };
     corner(box.x, box.y, uv.x, uv.y);
     corner(box.right(), box.y, uv.right(), uv.y);
@@ -81,6 +106,7 @@ void Renderer::pushQuad(SDL_Texture* texture, const Placement& placement, const 
     indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
     command.vertexCount = 4;
     command.indexCount = 6;
+    if (!texture) endUntextured(command);
 }
 
 void Renderer::drawSprite(const SpriteDraw& item) {
@@ -115,13 +141,15 @@ void Renderer::drawPlaceholder(const SpriteDraw& item, const Placement& placemen
 
     Command& command = beginCommand(nullptr, item.key, clip);
     const SDL_Color vertexColor = toSdl(fill);
+    SDL_Vertex* out = appendVertices(shape.points.size());
     for (const Vec2& point : shape.points) {
         const Vec2 p = placement.toScreen(point);
-        vertices_.push_back({{p.x, p.y}, vertexColor, {0.0f, 0.0f}});
+        *out++ = {{p.x, p.y}, vertexColor, {0.0f, 0.0f}};
     }
     indices_.insert(indices_.end(), shape.indices.begin(), shape.indices.end());
     command.vertexCount = shape.points.size();
     command.indexCount = shape.indices.size();
+    endUntextured(command);
 
     TextStyle style{FontFace::Bold, shortSide * kPlaceholderLabelShare};
     if (style.size * view_.scale() < kSmallestLabelPixels) return;
@@ -185,15 +213,17 @@ void Renderer::drawMesh(const MeshDraw& item) {
     // Meshes mostly repeat one colour: it is converted once a run.
     std::optional<Color> lastColor;
     SDL_Color lastSdlColor{};
+    SDL_Vertex* out = appendVertices(count);
     for (const MeshVertex& vertex : item.vertices) {
         const Vec2 p = view_.apply(vertex.position);
         if (lastColor != vertex.color) {
             lastColor = vertex.color;
             lastSdlColor = toSdl(vertex.color * tint);
         }
-        vertices_.push_back(
-            {{p.x, p.y}, lastSdlColor, {frame.x + vertex.uv.x * frame.width, frame.y + vertex.uv.y * frame.height}});
+        *out++ = {
+            {p.x, p.y}, lastSdlColor, {frame.x + vertex.uv.x * frame.width, frame.y + vertex.uv.y * frame.height}};
     }
+    if (!textured) endUntextured(command);
     if (item.indices.empty()) {
         for (std::size_t i = 0; i < count; ++i) indices_.push_back(static_cast<int>(i));
     } else {
@@ -229,19 +259,28 @@ Renderer::PixelBox Renderer::pixelBox(const Command& command) const {
     return box;
 }
 
+Renderer::PixelBox Renderer::targetBox() const {
+    SDL_Renderer* renderer = backend_->sdlRenderer();
+    PixelBox box;
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer)) {
+        SDL_QueryTexture(target, nullptr, nullptr, &box.right, &box.bottom);
+    } else {
+        SDL_GetRendererOutputSize(renderer, &box.right, &box.bottom);
+    }
+    return box;
+}
+
 std::size_t Renderer::assignBatches() {
     if (!batching_) {
         for (std::size_t i = 0; i < commands_.size(); ++i) commands_[i].batch = i;
         return commands_.size();
     }
     // Each command joins the earliest batch of its texture and clip that is not followed by a batch touching
-    // its pixels; the grid remembers, per cell, the latest batch drawing there.
-    boxes_.resize(commands_.size());
+    // its pixels; the grid remembers, per cell, the latest batch drawing there. A plain command may join the
+    // batches of any group that takes plain ones.
     PixelBox frame{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (std::size_t i = 0; i < commands_.size(); ++i) {
-        const PixelBox box = pixelBox(commands_[i]);
-        boxes_[i] = box;
-        if (box.empty()) continue;
+    for (const Command& command : commands_) {
+        const PixelBox& box = command.box;
         frame = {std::min(frame.left, box.left), std::min(frame.top, box.top), std::max(frame.right, box.right),
                  std::max(frame.bottom, box.bottom)};
     }
@@ -252,41 +291,54 @@ std::size_t Renderer::assignBatches() {
     lastBatchAt_.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), -1);
 
     groups_.clear();
-    std::size_t batchCount = 0;
-    for (std::size_t i = 0; i < commands_.size(); ++i) {
-        Command& command = commands_[i];
+    const auto groupOf = [this](SDL_Texture* texture, const std::optional<SDL_Rect>& clip) {
         auto group = std::find_if(groups_.begin(), groups_.end(), [&](const BatchGroup& candidate) {
-            return candidate.texture == command.texture && sameClip(candidate.clip, command.clip);
+            return candidate.texture == texture && sameClip(candidate.clip, clip);
         });
-        if (group == groups_.end()) group = groups_.insert(groups_.end(), {command.texture, command.clip, {}});
-
-        const PixelBox& box = boxes_[i];
-        int column0 = 0, column1 = -1, row0 = 0, row1 = -1;
-        if (!box.empty()) {
-            column0 = (box.left - frame.left) / cell;
-            column1 = (box.right - 1 - frame.left) / cell;
-            row0 = (box.top - frame.top) / cell;
-            row1 = (box.bottom - 1 - frame.top) / cell;
+        if (group == groups_.end()) {
+            group = groups_.insert(groups_.end(), {texture, clip, !texture || atlas_.isPage(texture), {}});
         }
+        return group;
+    };
+    std::size_t batchCount = 0;
+    for (Command& command : commands_) {
+        const PixelBox& box = command.box;
+        const int column0 = (box.left - frame.left) / cell;
+        const int column1 = (box.right - 1 - frame.left) / cell;
+        const int row0 = (box.top - frame.top) / cell;
+        const int row1 = (box.bottom - 1 - frame.top) / cell;
         int after = -1;
         for (int row = row0; row <= row1; ++row) {
             const int* line = lastBatchAt_.data() + static_cast<std::ptrdiff_t>(row) * columns;
             for (int column = column0; column <= column1; ++column) after = std::max(after, line[column]);
         }
-        const auto joined = std::lower_bound(group->batches.begin(), group->batches.end(),
-                                             static_cast<std::size_t>(std::max(after, 0)));
-        std::size_t batch = 0;
-        if (joined != group->batches.end()) {
-            batch = *joined;
+        const auto earliest = static_cast<std::size_t>(std::max(after, 0));
+        std::optional<std::size_t> batch;
+        auto home = groupOf(command.texture, command.clip);
+        const auto consider = [&](std::vector<BatchGroup>::iterator group) {
+            const auto joined = std::lower_bound(group->batches.begin(), group->batches.end(), earliest);
+            if (joined != group->batches.end() && (!batch || *joined < *batch)) {
+                batch = *joined;
+                home = group;
+            }
+        };
+        if (command.plain) {
+            for (auto group = groups_.begin(); group != groups_.end(); ++group) {
+                if (group->takesPlain && sameClip(group->clip, command.clip)) consider(group);
+            }
         } else {
-            batch = batchCount++;
-            group->batches.push_back(batch);
+            consider(home);
         }
-        command.batch = batch;
+        if (!batch) {
+            batch = batchCount++;
+            home->batches.push_back(*batch);
+        }
+        command.batch = *batch;
+        command.texture = home->texture;
         for (int row = row0; row <= row1; ++row) {
             int* line = lastBatchAt_.data() + static_cast<std::ptrdiff_t>(row) * columns;
             for (int column = column0; column <= column1; ++column) {
-                line[column] = std::max(line[column], static_cast<int>(batch));
+                line[column] = std::max(line[column], static_cast<int>(*batch));
             }
         }
     }
@@ -295,24 +347,42 @@ std::size_t Renderer::assignBatches() {
 
 void Renderer::drawBatch(std::size_t first, std::size_t end) {
     SDL_Renderer* renderer = backend_->sdlRenderer();
-    batchVertices_.clear();
-    batchIndices_.clear();
-    for (std::size_t i = first; i < end; ++i) {
-        const Command& command = batched_[i];
-        const int base = static_cast<int>(batchVertices_.size());
-        batchVertices_.insert(
-            batchVertices_.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex),
-            vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex + command.vertexCount));
-        for (std::size_t k = 0; k < command.indexCount; ++k) {
-            batchIndices_.push_back(base + indices_[command.firstIndex + k]);
-        }
-    }
     const Command& head = batched_[first];
+    // Commands whose vertices follow each other in the queue draw from it; others are gathered.
+    bool adjacent = true;
+    for (std::size_t i = first + 1; i < end && adjacent; ++i) {
+        adjacent = batched_[i].firstVertex == batched_[i - 1].firstVertex + batched_[i - 1].vertexCount;
+    }
+    const SDL_Vertex* vertices = vertices_.data() + head.firstVertex;
+    const int* indices = indices_.data() + head.firstIndex;
+    std::size_t vertexCount = head.vertexCount;
+    std::size_t indexCount = head.indexCount;
+    if (end - first > 1) {
+        batchVertices_.clear();
+        batchIndices_.clear();
+        std::size_t base = 0;
+        for (std::size_t i = first; i < end; ++i) {
+            const Command& command = batched_[i];
+            if (!adjacent) {
+                batchVertices_.insert(
+                    batchVertices_.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex),
+                    vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex + command.vertexCount));
+            }
+            const int offset = static_cast<int>(base);
+            const int* from = indices_.data() + command.firstIndex;
+            for (std::size_t k = 0; k < command.indexCount; ++k) batchIndices_.push_back(offset + from[k]);
+            base += command.vertexCount;
+        }
+        if (!adjacent) vertices = batchVertices_.data();
+        indices = batchIndices_.data();
+        vertexCount = base;
+        indexCount = batchIndices_.size();
+    }
     SDL_RenderSetClipRect(renderer, head.clip ? &*head.clip : nullptr);
-    SDL_RenderGeometry(renderer, head.texture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
-                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    SDL_RenderGeometry(renderer, head.texture, vertices, static_cast<int>(vertexCount), indices,
+                       static_cast<int>(indexCount));
     ++stats_.drawCalls;
-    stats_.triangles += batchIndices_.size() / 3;
+    stats_.triangles += indexCount / 3;
 }
 
 void Renderer::flush() {
@@ -323,9 +393,17 @@ void Renderer::flush() {
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
+    stats_ = {commands_.size(), 0, 0, 0};
+    const PixelBox target = targetBox();
+    for (Command& command : commands_) {
+        PixelBox& box = command.box;
+        box = pixelBox(command);
+        box = {std::max(box.left, target.left), std::max(box.top, target.top), std::min(box.right, target.right),
+               std::min(box.bottom, target.bottom)};
+    }
+    stats_.culled = std::erase_if(commands_, [](const Command& command) { return command.box.empty(); });
     std::stable_sort(commands_.begin(), commands_.end(),
                      [](const Command& x, const Command& y) { return x.key < y.key; });
-    stats_ = {commands_.size(), 0, 0};
     // Commands grouped by batch, each batch keeping draw order.
     const std::size_t batchCount = assignBatches();
     batchSizes_.assign(batchCount + 1, 0);

@@ -17,6 +17,13 @@
 
 namespace bw::render {
 
+// How untextured opaque items are drawn when batching.
+enum class PlainDrawing {
+    Auto,        // from the atlas where SDL draws accelerated, untextured on its software renderer
+    Untextured,  // fastest on SDL's software renderer, which fills 2 to 5 times faster than it samples
+    FromAtlas,   // from an atlas page's white block, in that page's draw calls: fewer calls, the same pixels
+};
+
 struct RendererOptions {
     std::filesystem::path spriteRoot;
     FontOptions fonts;
@@ -24,19 +31,23 @@ struct RendererOptions {
     // Off: printed lines get textures of their own and every item its own draw call. The picture is the same;
     // it is there to check that.
     bool batching = true;
+    PlainDrawing plainDrawing = PlainDrawing::Auto;
 };
 
 struct FrameStats {
     std::size_t commands = 0;   // quads, meshes and printed lines submitted
+    std::size_t culled = 0;     // of those, wholly outside the target or their clip: not handed to SDL
     std::size_t drawCalls = 0;  // SDL_RenderGeometry calls: one per texture and clip batch
-    std::size_t triangles = 0;
+    std::size_t triangles = 0;  // in those calls
 };
 
 class Placement;
 
 // Collects a frame's draw items and draws them through SDL_RenderGeometry on either back end.
 // Per frame: set a view, submit items, flush, present. Items of one texture and clip share a draw call; an
-// item is moved ahead of others in draw order only past items whose pixels it cannot touch.
+// item is moved ahead of others in draw order only past items whose pixels it cannot touch. Untextured opaque
+// items may sample the white block of an atlas page, sharing the draw calls of that page (see PlainDrawing).
+// Items that touch no pixel of the target current at the flush are left out.
 class Renderer {
 public:
     Renderer(std::unique_ptr<RenderBackend> backend, RendererOptions options = {});
@@ -72,16 +83,6 @@ public:
     bool saveScreenshot(const std::filesystem::path& path) const { return readPixels().savePng(path); }
 
 private:
-    struct Command {
-        SortKey key;
-        SDL_Texture* texture = nullptr;
-        std::optional<SDL_Rect> clip;
-        std::size_t firstVertex = 0;
-        std::size_t vertexCount = 0;
-        std::size_t firstIndex = 0;
-        std::size_t indexCount = 0;
-        std::size_t batch = 0;
-    };
     // Pixels a command may touch, as a half-open box; empty when it touches none.
     struct PixelBox {
         int left = 0;
@@ -89,6 +90,19 @@ private:
         int right = 0;
         int bottom = 0;
         bool empty() const { return right <= left || bottom <= top; }
+    };
+    struct Command {
+        SortKey key;
+        SDL_Texture* texture = nullptr;
+        // Untextured and opaque, with the white block's texture coordinates: may draw with any atlas page.
+        bool plain = false;
+        std::optional<SDL_Rect> clip;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        PixelBox box;
+        std::size_t batch = 0;
     };
     struct TextBlock {
         std::string_view text;
@@ -109,13 +123,19 @@ private:
     void pushText(const TextBlock& block, const Placement& placement, Color color, const SortKey& key,
                   const ScreenClip& clip);
     Command& beginCommand(SDL_Texture* texture, const SortKey& key, const ScreenClip& clip);
+    // Room for `count` more vertices of the current command.
+    SDL_Vertex* appendVertices(std::size_t count);
+    // Ends an untextured command whose vertices are all pushed: opaque, it is made plain.
+    void endUntextured(Command& command);
     PixelBox pixelBox(const Command& command) const;
+    PixelBox targetBox() const;
     // Sets each sorted command's batch; returns how many batches there are.
     std::size_t assignBatches();
     void drawBatch(std::size_t first, std::size_t end);
 
     std::unique_ptr<RenderBackend> backend_;
     bool batching_;
+    bool plainFromAtlas_;
     TextureAtlas atlas_;
     SpriteLibrary sprites_;
     FontLibrary fonts_;
@@ -125,11 +145,11 @@ private:
     std::vector<int> indices_;
     std::vector<Command> commands_;
     std::vector<Command> batched_;
-    std::vector<PixelBox> boxes_;
     std::vector<int> lastBatchAt_;  // per grid cell: the latest batch drawing there, -1 for none
     struct BatchGroup {
         SDL_Texture* texture;
         std::optional<SDL_Rect> clip;
+        bool takesPlain;                   // untextured or an atlas page
         std::vector<std::size_t> batches;  // ascending
     };
     std::vector<BatchGroup> groups_;

@@ -12,6 +12,7 @@ namespace bw::render {
 namespace {
 
 constexpr int kBorder = 1;
+constexpr int kWhiteBlock = 4;
 
 }  // namespace
 
@@ -24,12 +25,27 @@ bool TextureAtlas::addPage(Uint32 format) {
         engine::Log::error(fmt::format("[Render] Could not make an atlas page: {}", SDL_GetError()));
         return false;
     }
-    const std::vector<Uint32> clear(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
-    SDL_UpdateTexture(texture.get(), nullptr, clear.data(), kPageSize * 4);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
+    for (int y = 0; y < kWhiteBlock; ++y) {
+        std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * kPageSize, kWhiteBlock, 0xffffffffu);
+    }
+    SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), kPageSize * 4);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    pages_.push_back({std::move(texture), format});
+    Page& page = pages_.emplace_back(Page{std::move(texture), format});
+    reserveWhiteBlock(page);
     return true;
+}
+
+void TextureAtlas::reserveWhiteBlock(Page& page) {
+    page.shelfTop = 0;
+    page.shelfHeight = kWhiteBlock;
+    page.cursor = kWhiteBlock;
+}
+
+bool TextureAtlas::isPage(const SDL_Texture* texture) const {
+    return texture && std::any_of(pages_.begin(), pages_.end(),
+                                  [texture](const Page& page) { return page.texture.get() == texture; });
 }
 
 std::optional<SDL_Rect> TextureAtlas::place(Page& page, int width, int height) {
@@ -89,11 +105,7 @@ std::optional<AtlasSlot> TextureAtlas::insert(const SDL_Surface& image) {
 void TextureAtlas::release(const AtlasSlot& slot) {
     if (slot.page >= pages_.size()) return;
     Page& page = pages_[slot.page];
-    if (page.live > 0 && --page.live == 0) {
-        page.shelfTop = 0;
-        page.shelfHeight = 0;
-        page.cursor = 0;
-    }
+    if (page.live > 0 && --page.live == 0) reserveWhiteBlock(page);
 }
 
 }  // namespace bw::render

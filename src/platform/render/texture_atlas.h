@@ -21,11 +21,14 @@ struct AtlasSlot {
 // Packs small images into a few shared textures, so that what is drawn from them can go into one draw call.
 // Each image gets a border of copies of its own edge pixels, so sampling at its edge reads what sampling at
 // the edge of a texture of its own would. Pages are filled in rows; a page's space is reused once everything
-// placed on it has been released.
+// placed on it has been released. Every page keeps an opaque white block in its top-left corner, so that
+// untextured opaque geometry can join a page's draw calls (see kWhiteUv).
 class TextureAtlas {
 public:
     static constexpr int kPageSize = 1024;  // a power of two keeps texture coordinates exact
     static constexpr std::size_t kMaxPages = 4;
+    // Inside the white block of every page: sampled anywhere in it, any filter reads opaque white.
+    static constexpr RectF kWhiteUv{1.0f / kPageSize, 1.0f / kPageSize, 2.0f / kPageSize, 2.0f / kPageSize};
 
     explicit TextureAtlas(SDL_Renderer* renderer);
     TextureAtlas(const TextureAtlas&) = delete;
@@ -38,6 +41,7 @@ public:
     void release(const AtlasSlot& slot);
 
     std::size_t pageCount() const { return pages_.size(); }
+    bool isPage(const SDL_Texture* texture) const;
 
 private:
     struct Page {
@@ -50,6 +54,7 @@ private:
     };
 
     std::optional<SDL_Rect> place(Page& page, int width, int height);
+    static void reserveWhiteBlock(Page& page);
     bool addPage(Uint32 format);
 
     SDL_Renderer* renderer_;

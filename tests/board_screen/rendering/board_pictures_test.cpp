@@ -51,6 +51,37 @@ TEST_F(BoardPicturesTest, ASevenByNineBoardBackgroundMatchesItsGoldenPicture) {
     EXPECT_TRUE(matchesGolden(frame, "board_7x9.png"));
 }
 
+// The frame's sides are drawn as straight bands: across the joins of their pieces, a line of the band keeps
+// its colour (at 50 pixels a cell, where a join once showed the row above the piece in the atlas).
+TEST_F(BoardPicturesTest, TheFrameSidesRunUnbrokenAcrossThePieceJoins) {
+    const FullBoard board(7, 9);
+    background(board, 100);
+    const render::Image frame = drawnFrame();
+    // The board spans 95..445 x 255..705 on screen; its frame lies 22 pixels outside, the corners 22 long.
+    constexpr int kLeft = 95, kRight = 445, kTop = 255, kBottom = 705, kFrame = 22;
+    struct Band {
+        const char* side;
+        int across0, across1;  // the band's lines
+        int along0, along1;    // between the corners
+        bool vertical;
+    };
+    const std::vector<Band> bands{
+        {"left", kLeft - kFrame, kLeft, kTop + kFrame, kBottom - kFrame, true},
+        {"right", kRight, kRight + kFrame, kTop + kFrame, kBottom - kFrame, true},
+        {"top", kTop - kFrame, kTop, kLeft + kFrame, kRight - kFrame, false},
+        {"bottom", kBottom, kBottom + kFrame, kLeft + kFrame, kRight - kFrame, false},
+    };
+    for (const Band& band : bands) {
+        int broken = 0;
+        for (int line = band.across0; line < band.across1; ++line) {
+            const auto at = [&](int along) { return band.vertical ? frame.at(line, along) : frame.at(along, line); };
+            for (int along = band.along0; along < band.along1; ++along)
+                broken += !ui::testing::nearColor(at(along), at(band.along0), 2);
+        }
+        EXPECT_EQ(broken, 0) << band.side;
+    }
+}
+
 TEST_F(BoardPicturesTest, ATutorialMaskWithThreeOpenCellsMatchesItsGoldenPicture) {
     const FullBoard board(7, 9);
     TableRenderer& table = background(board, 100);

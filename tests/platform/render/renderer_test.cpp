@@ -1,4 +1,5 @@
 #include "platform/render/camera.h"
+#include "platform/render/render_texture.h"
 #include "render_fixture.h"
 
 #include <gtest/gtest.h>
@@ -148,12 +149,12 @@ TEST_F(RenderTest, ClipCutsAQuadAndAnEmptyClipHidesIt) {
 }
 
 TEST_F(RenderTest, BatchesFollowTextureAndClipInDrawOrder) {
-    // Small images share an atlas texture, so the other texture here is the plain quads' none.
+    // Small images share an atlas texture, so the other texture here is the translucent plain quads' none.
     writeSprite("a", solidImage(4, 4, kRed));
     const SpriteHandle a = renderer().sprites().sprite("a");
     const SpriteHandle b = nullptr;
     const auto draw = [&](SpriteHandle sprite, float order, std::optional<RectF> clip = std::nullopt) {
-        SpriteDraw item = plainQuad({0, 0, 10, 10}, Color::white(), {0, 0.0f, order});
+        SpriteDraw item = plainQuad({0, 0, 10, 10}, Color::white().withAlpha(sprite ? 1.0f : 0.5f), {0, 0.0f, order});
         item.sprite = sprite;
         item.clip = clip;
         renderer().drawSprite(item);
@@ -173,6 +174,47 @@ TEST_F(RenderTest, BatchesFollowTextureAndClipInDrawOrder) {
     draw(a, 2.0f, RectF{0, 0, 5, 5});
     renderer().flush();
     EXPECT_EQ(renderer().lastFrameStats().drawCalls, 2u);
+}
+
+TEST_F(RenderTest, ItemsWhollyOutsideTheTargetAreLeftOut) {
+    struct Case {
+        const char* what;
+        RectF rect;
+        bool drawn;
+    };
+    const std::vector<Case> cases{
+        {"inside", {10, 10, 20, 20}, true},
+        {"across the left edge", {-15, 10, 20, 20}, true},
+        {"a pixel past the right edge", {static_cast<float>(kWidth) + 1.0f, 10, 20, 20}, false},
+        {"above", {10, -40, 20, 20}, false},
+        {"below", {10, static_cast<float>(kHeight) + 5.0f, 20, 20}, false},
+    };
+    for (const Case& test : cases) {
+        SpriteDraw item = plainQuad(test.rect, Color::fromBytes(255, 0, 0), {});
+        renderer().drawSprite(item);
+        const Image frame = drawFrame();
+        const FrameStats stats = renderer().lastFrameStats();
+        EXPECT_EQ(stats.commands, 1u) << test.what;
+        EXPECT_EQ(stats.culled, test.drawn ? 0u : 1u) << test.what;
+        EXPECT_EQ(stats.drawCalls, test.drawn ? 1u : 0u) << test.what;
+        if (test.drawn) {
+            const int x = std::max(0, static_cast<int>(test.rect.x)) + 2;
+            EXPECT_TRUE(nearColor(frame.at(x, 15), Rgba8{255, 0, 0, 255}, 0)) << test.what;
+        }
+    }
+}
+
+TEST_F(RenderTest, ItemsAreKeptOrLeftOutByTheTargetTheyAreFlushedInto) {
+    // A target texture wider than the screen: a quad past the screen's right edge lies inside it.
+    RenderTexture target(renderer(), {kWidth + 100, 40});
+    SDL_Renderer* sdl = renderer().backend().sdlRenderer();
+    SDL_SetRenderTarget(sdl, target.sdlTexture());
+    renderer().drawSprite(plainQuad({kWidth + 20.0f, 10, 20, 20}, Color::fromBytes(255, 0, 0)));
+    renderer().drawSprite(plainQuad({10, 50, 20, 20}, Color::fromBytes(0, 255, 0)));  // below the target
+    renderer().flush();
+    SDL_SetRenderTarget(sdl, nullptr);
+    EXPECT_EQ(renderer().lastFrameStats().culled, 1u);
+    EXPECT_TRUE(nearColor(target.readPixels({kWidth + 30, 20, 1, 1}).at(0, 0), Rgba8{255, 0, 0, 255}, 0));
 }
 
 TEST_F(RenderTest, ItemsWithoutAreaDrawNothing) {
