@@ -113,9 +113,13 @@ for x in range(table["width"]):
         if content:
             group, level = content["item"].split(":")
             board[(x, y)] = (group, int(level), bool(content.get("blockingLayers")))
+# Design points: the town's Play button, the task row's Done, the prize pocket, the level-3 toolbox.
+PLAY, DONE, POCKET, PRODUCER = "540 1750", "322 262", "114 220", "284 1146"
+OPEN_CELLS = table["width"] * 3
+# 0: task 0.2 is due, 1: task 0.3, 2: both handed in (by the coins they brought).
 stage = {150: 0, 200: 1}.get(player["coreData"]["coins"], 2)
 frame = 620
-lines = ["300 tap 540 1750", f"600 screenshot {shots}/b{session}_0_board.png"]
+lines = [f"300 tap {PLAY}", f"600 screenshot {shots}/b{session}_0_board.png"]
 def at(command, wait=90):
     global frame
     lines.append(f"{frame} {command}")
@@ -152,16 +156,16 @@ else:
         if not needed:
             break
         at(f"screenshot {shots}/b{session}_task_0_{stage + 2}.png", 10)
-        at("tap 322 262", 150)
+        at(f"tap {DONE}", 150)
         del board[needed]
         stage += 1
     if stage == 2:
-        at("tap 114 220", 150)
+        at(f"tap {POCKET}", 150)
         at(f"screenshot {shots}/b{session}_4_second_star.png", 10)
     else:
-        at("tap 284 1146", 20)
-        for _ in range(min(5, 21 - len(board))):
-            at("tap 284 1146", 20)
+        # The first tap selects the producer; each further one produces into a free cell.
+        for _ in range(1 + min(5, OPEN_CELLS - len(board))):
+            at(f"tap {PRODUCER}", 20)
         at(f"screenshot {shots}/b{session}_5_produced.png", 10)
 # The pending actions leave 15 s after the first one that waits.
 frame += 960
