@@ -3,8 +3,10 @@
 # script on the town with its panels hidden, then the board; the merge lesson's three merges up to the level-3
 # toolbox, a restart that opens the board at once and resumes at the producer lesson,
 # the taps selecting and producing twice, the first and second board tasks handed in, and the map-task lesson's
-# coins button; then, on the town, the first story task bought and played through (its dialogue, the decor choice,
-# the closing bubble); last, a new start on the same profile draws the garden as chosen and offers the next task.
+# coins button; back on the board from the town's Play button, board tasks 0.2 and 0.3 handed in and the
+# experience lesson's two stars merged and the big one collected; then, on the town, the first story task bought
+# and played through (its dialogue, the decor choice, the closing bubble) up to the level-up it brings; last, a new
+# start on the same profile draws the garden as chosen and offers the next task.
 # Each lesson must reach the server's "tutorialStatuses" and the task its world record.
 # Screenshots of every step go to $BW_SHOT_DIR when it is set, at the window size $BW_WALK_SIZE (540x960 unless
 # set; 1080x1920 gives full-size pictures at a slower pace).
@@ -66,9 +68,18 @@ cat >"$work/second.txt" <<SCRIPT
 1500 screenshot $shots/13_map_task_lesson.png
 1510 tap 120 74
 1580 screenshot $shots/14_after_map_task_lesson.png
-2300 quit
+1600 tap 1000 210
+1680 tap 114 220
+1760 screenshot $shots/14b_star_on_the_board.png
+1780 tap 284 1146
+1800 tap 284 1146
+1820 tap 284 1146
+1840 tap 284 1146
+1860 tap 284 1146
+1960 screenshot $shots/14c_items_produced.png
+2900 quit
 SCRIPT
-play "$work/second.txt" 2320 "$work/second.log"
+play "$work/second.txt" 2920 "$work/second.log"
 if grep -q '"step":"HowToPlay_TutorialStarted"' "$work/second.log"; then
   echo "the restart ran the finished merge lesson again"
   exit 1
@@ -81,6 +92,111 @@ for step in FirstTask_TutorialStarted FirstTask_TutorialFinished SecondTask_Tuto
   SecondTask_TutorialFinished MapTask_TutorialStarted; do
   expect "$work/second.log" "\"step\":\"$step\""
 done
+
+# Board tasks 0.2 and 0.3, each session opened from the town's Play button. Producers draw at random, so each
+# session's drags are planned from the board the server holds after the one before; the last hands in the
+# second star, and the experience lesson merges the two stars and has the big one collected.
+plan_board_session() {
+  record "$1" "$shots" <<'PY'
+session, shots = args
+player = next(iter(players.values()))
+merge = player["mergeData"]
+if "Merge-Experience" in merge.get("tutorialStatuses", {}).get("finishedTutorials", []):
+    raise SystemExit
+table = next(entry["table"] for entry in merge["mergeTables"] if entry["id"] == "main")
+height = table["height"]
+# The first board's open rows; the rows above and below lie under clouds.
+board = {}
+for x in range(table["width"]):
+    for y in range(2, 5):
+        content = table["cells"][x * height + y].get("content")
+        if content:
+            group, level = content["item"].split(":")
+            board[(x, y)] = (group, int(level), bool(content.get("blockingLayers")))
+# Design points: the town's Play button, the task row's Done, the prize pocket, the level-3 toolbox.
+PLAY, DONE, POCKET, PRODUCER = "540 1750", "322 262", "114 220", "284 1146"
+OPEN_CELLS = table["width"] * 3
+# 0: task 0.2 is due, 1: task 0.3, 2: both handed in (by the coins they brought).
+stage = {150: 0, 200: 1}.get(player["coreData"]["coins"], 2)
+frame = 620
+lines = [f"300 tap {PLAY}", f"600 screenshot {shots}/b{session}_0_board.png"]
+def at(command, wait=90):
+    global frame
+    lines.append(f"{frame} {command}")
+    frame += wait
+def place(cell):
+    return f"{156 + 128 * cell[0]} {1402 - 128 * cell[1]}"
+def pairs(groups):
+    for a, (group, level, webbed) in board.items():
+        if webbed or group not in groups:
+            continue
+        for b, other in board.items():
+            if b != a and other[:2] == (group, level):
+                yield (group != "tool", -level, not other[2]), a, b
+def free(group, level):
+    return next((cell for cell, item in board.items() if item == (group, level, False)), None)
+stars = [cell for cell, item in board.items() if item[:2] == ("xp-item", 1)]
+if stage == 2 and len(stars) == 2:
+    at(f"screenshot {shots}/b{session}_1_stars_lesson.png", 10)
+    at(f"drag {place(stars[0])} {place(stars[1])} 12", 120)
+    at(f"screenshot {shots}/b{session}_2_collect_lesson.png", 10)
+    at(f"tap {place(stars[1])}", 20)
+    at(f"tap {place(stars[1])}", 150)
+    at(f"screenshot {shots}/b{session}_3_star_collected.png", 300)
+else:
+    while True:
+        moves = sorted(pairs(("tool", "paint")))
+        if moves:
+            _, a, b = moves[0]
+            group, level, _ = board.pop(a)
+            board[b] = (group, level + 1, False)
+            at(f"drag {place(a)} {place(b)} 12")
+            continue
+        needed = free("tool", 3 + stage) if stage < 2 else None
+        if not needed:
+            break
+        at(f"screenshot {shots}/b{session}_task_0_{stage + 2}.png", 10)
+        at(f"tap {DONE}", 150)
+        del board[needed]
+        stage += 1
+    if stage == 2:
+        at(f"tap {POCKET}", 150)
+        at(f"screenshot {shots}/b{session}_4_second_star.png", 10)
+    else:
+        # The first tap selects the producer; each further one produces into a free cell.
+        for _ in range(1 + min(5, OPEN_CELLS - len(board))):
+            at(f"tap {PRODUCER}", 20)
+        at(f"screenshot {shots}/b{session}_5_produced.png", 10)
+# The pending actions leave 15 s after the first one that waits.
+frame += 960
+lines.append(f"{frame} quit")
+print("frames", frame + 20)
+print("\n".join(lines))
+PY
+}
+stop_server
+for session in 1 2 3 4 5 6 7; do
+  plan_board_session "$session" >"$work/plan.txt"
+  [ -s "$work/plan.txt" ] || break
+  read -r _ frames <"$work/plan.txt"
+  tail -n +2 "$work/plan.txt" >"$work/board_$session.txt"
+  start_server
+  play "$work/board_$session.txt" "$frames" "$work/board_$session.log"
+  stop_server
+done
+grep -q 'Tutorial Finished {"name":"Merge-Experience"}' "$work"/board_*.log || {
+  echo "the experience lesson did not finish within the board sessions"
+  cat "$work"/board_*.txt
+  exit 1
+}
+experience=$(record <<'PY'
+for player in players.values():
+    info = player["mergeData"].get("experienceInfo") or {}
+    print((json.loads(info) if isinstance(info, str) else info).get("experience", 0))
+PY
+)
+[ "$experience" -ge 8 ] || { echo "the collected level-2 star's 8 experience did not reach the server: $experience"; exit 1; }
+start_server
 
 # The town: Tasks, Do on task 1 (50 coins), the dialogue's phrases tapped through, the second garden chosen and
 # approved, the closing bubble; the approval is sent before the run ends.
@@ -98,10 +214,13 @@ cat >"$work/third.txt" <<SCRIPT
 2020 screenshot $shots/18_decor_choice.png
 2070 tap 950 1380
 2220 screenshot $shots/19_closing_bubble.png
-3020 screenshot $shots/20_town_after_the_task.png
-3420 quit
+3020 screenshot $shots/20_level_up_after_the_task.png
+3030 tap 540 1300
+3034 tap 540 1300
+3400 screenshot $shots/20_town_after_the_task.png
+3800 quit
 SCRIPT
-play "$work/third.txt" 3440 "$work/third.log"
+play "$work/third.txt" 3820 "$work/third.log"
 expect "$work/third.log" 'Finish Task world.1-Plant the front garden'
 expect "$work/third.log" 'Task done=True'
 
@@ -127,7 +246,7 @@ for player in players.values():
 PY
 )
 for id in Welcome-Dialog How-To-Merge Generators-Usage First-Board-Task-Completed Second-Board-Task-Completed \
-  First-Map-Task-Completed; do
+  First-Map-Task-Completed Merge-Experience; do
   grep -qw -- "$id" <<<"$statuses" || { echo "the server's tutorialStatuses lack $id: $statuses"; exit 1; }
 done
 echo "the lessons reached the server: $statuses"

@@ -14,13 +14,18 @@
 #include "board_screen/tutorials/board_tutorial_world.h"
 #include "board_screen/tutorials/board_tutorials_logic.h"
 #include "board_screen/tutorials/lessons/merge_tutorial_experience.h"
+#include "board_screen/tutorials/lessons/merge_tutorial_shop.h"
 #include "board_screen/tutorials/tutorial.h"
 #include "board_screen/tutorials/tutorial_manager.h"
+#include "economy/store/game_store_pop_up.h"
+#include "economy/store/game_store_route.h"
+#include "economy/wallet/purchase_screens.h"
 #include "installed_board_lessons.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_system.h"
+#include "shell/widgets/gg_button.h"
 
 namespace bw {
 namespace {
@@ -210,6 +215,44 @@ TEST_F(FeatureLessonScreensTest, TheExperienceLessonMergesTwoStarsThenCollectsTh
     EXPECT_EQ(progress.progressId, 1);
     EXPECT_FALSE(lesson->ended());
     lesson->skip();
+}
+
+// The shop lesson's board half over the seeded board, with the game's store behind the shop button.
+class ShopLessonScreensTest : public FeatureLessonScreensTest {
+protected:
+    ShopLessonScreensTest() {
+        GameStorePopUp::registerScene(loop.engine.scenes());
+        GameStoreRoute::install();
+    }
+    ~ShopLessonScreensTest() override { PurchaseScreens::current() = PurchaseScreens(); }
+
+    static TutorialProgress& shop() { return TutorialManager::Instance().shop; }
+};
+
+TEST_F(ShopLessonScreensTest, TheShopButtonLessonOpensTheStoreAndEndsWhenTheStoreShowsNoSale) {
+    ASSERT_TRUE(openBoard(board()));
+    auto lesson = std::make_shared<MergeTutorial_Shop>(*scene->gameRunner(), shop());
+    lesson->start();
+    loop.step(2);
+    ASSERT_EQ(shownText(), "Click the Shop to get free coins, items and other offers");
+    GGButton& shopButton = *scene->topPanel->shopButton;
+    EXPECT_LT(pointerDistanceTo(shopButton.gameObject()), 260.0f);
+    const Tutorial& overlay = *shown();
+    EXPECT_LT(overlay.tutorialArrow->transform().position().y, shopButton.transform().position().y)
+        << "under the top panel's button, on the screen";
+    EXPECT_EQ(shop().progressId, 1);
+    screenshot("lesson_p1_shop_button.png");
+
+    shopButton.onClick();
+    GameStorePopUp* store = nullptr;
+    ASSERT_TRUE(loop.stepUntil([&] { return (store = lastOpened<GameStorePopUp>()) && store->canAcceptClicks(); }));
+    EXPECT_TRUE(store->renderedItems().empty()) << "a level-1 player's store has no flash sale";
+    EXPECT_EQ(shown(), nullptr) << "the board's overlay went with the press";
+    EXPECT_TRUE(shop().isActive());
+    loop.step(static_cast<int>(MergeTutorial_Shop::kStoreOpenSeconds * 60.0) + 30);
+    EXPECT_TRUE(shop().isFinished()) << "a store without its half ends the lesson";
+    EXPECT_FALSE(TutorialManager::Instance().isTutorialActive());
+    EXPECT_TRUE(lesson->finished());
 }
 
 }  // namespace

@@ -48,10 +48,13 @@ void MergeTutorial_Shop::shopButtonStep() {
     shopButton_ = engine::Ref<GGButton>(button);
     shopListener_ =
         button->signalOnClick().addListener([lesson = self<MergeTutorial_Shop>()] { lesson->onShopButton(); });
+    // The arrow points from the screen's middle: from above at a low button, from below at one in the top panel,
+    // where an arrow above it would stand off the screen.
+    const float side = sceneCentreOf(button->gameObject()).y > 0.0f ? -1.0f : 1.0f;
     showButtonOverlay(*button, "Click the Shop to get free coins, items and other offers",
                       kButtonRadiusCells * cellSize(),
-                      {Vector2(0.0f, kButtonArrowOffsetY), kButtonArrowAngle, kArrowSize}, TutorialHintPosition::Center,
-                      TutorialTextBlockDesign::NoContinueButton);
+                      {Vector2(0.0f, side * kButtonArrowOffsetY), side * kButtonArrowAngle, kArrowSize},
+                      TutorialHintPosition::Center, TutorialTextBlockDesign::NoContinueButton);
 }
 
 void MergeTutorial_Shop::onShopButton() {
