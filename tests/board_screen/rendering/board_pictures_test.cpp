@@ -76,7 +76,7 @@ TEST_F(BoardPicturesTest, TheFrameSidesRunUnbrokenAcrossThePieceJoins) {
         for (int line = band.across0; line < band.across1; ++line) {
             const auto at = [&](int along) { return band.vertical ? frame.at(line, along) : frame.at(along, line); };
             for (int along = band.along0; along < band.along1; ++along)
-                broken += !ui::testing::nearColor(at(along), at(band.along0), 2);
+                broken += !test::nearColor(at(along), at(band.along0), 2);
         }
         EXPECT_EQ(broken, 0) << band.side;
     }
