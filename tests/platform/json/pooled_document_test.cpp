@@ -34,7 +34,7 @@ TEST(PooledDocumentTest, ParsedObjectsGrowAndAreReleasedOnSeveralThreads) {
     for (int i = 0; i < 8; ++i) text += std::string(i ? "," : "") + R"({"n":)" + std::to_string(i) + "}";
     text += "]";
     NodePtr root = parseOk(text);
-    std::vector<NodePtr> objects = *root->asArray();
+    std::vector<NodePtr> objects(root->asArray()->begin(), root->asArray()->end());
     root.reset();
     std::vector<std::thread> threads;
     for (NodePtr& object : objects) {
