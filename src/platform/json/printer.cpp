@@ -85,6 +85,10 @@ private:
             writer_.Null();
             return;
         }
+        if (number.kind() == Number::Kind::Int) {
+            writer_.Int64(*number.toInt64());
+            return;
+        }
         const std::string text = number.toText();
         writer_.RawValue(text.data(), text.size(), rapidjson::kNumberType);
     }
