@@ -38,12 +38,13 @@ private:
     void take(Text& other) noexcept;
     void release() noexcept;
 
+    struct Far {
+        const char* data;
+        std::size_t size;
+    };
     union {
         char inline_[kInlineCapacity + 1];
-        struct {
-            const char* data;
-            std::size_t size;
-        } far_;
+        Far far_;
     };
     // The inline length, kBorrowed or kOwned.
     unsigned char form_;
