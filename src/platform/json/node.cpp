@@ -73,19 +73,18 @@ void Object::reserve(std::size_t count) {
 }
 
 void Object::set(std::string_view key, NodePtr value) {
-    if (const auto at = position(key); at >= 0) {
-        members_[static_cast<std::size_t>(at)].value = std::move(value);
-        return;
-    }
-    append(Text(key), std::move(value));
+    if (!replace(key, value)) append(Text(key), std::move(value));
 }
 
 void Object::set(Text key, NodePtr value) {
-    if (const auto at = position(key); at >= 0) {
-        members_[static_cast<std::size_t>(at)].value = std::move(value);
-        return;
-    }
-    append(std::move(key), std::move(value));
+    if (!replace(key, value)) append(std::move(key), std::move(value));
+}
+
+bool Object::replace(std::string_view key, NodePtr& value) {
+    const auto at = position(key);
+    if (at < 0) return false;
+    members_[static_cast<std::size_t>(at)].value = std::move(value);
+    return true;
 }
 
 void Object::append(Text key, NodePtr value) {

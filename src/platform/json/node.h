@@ -55,6 +55,8 @@ private:
     static constexpr std::size_t kIndexThreshold = 16;
 
     std::ptrdiff_t position(std::string_view key) const;
+    // Gives the value to an existing key; false when the key is new.
+    bool replace(std::string_view key, NodePtr& value);
     void append(Text key, NodePtr value);
 
     std::vector<Member, PoolAllocator<Member>> members_;
