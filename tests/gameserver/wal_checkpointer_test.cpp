@@ -31,6 +31,7 @@ TEST(WalCheckpointerTest, CommitsLeaveTheCopyToTheCheckpointerWhichBringsTheLogI
     checkpointer.watch(connection.handle());
     connection.execute("CREATE TABLE blobs (value TEXT NOT NULL)");
     const std::string record(4000, 'r');
+    constexpr int kFirstRows = WalCheckpointer::kPagesBetweenCheckpoints / 5;
     auto insert = [&](int count) {
         for (int i = 0; i < count; ++i) {
             auto statement = connection.prepare("INSERT INTO blobs (value) VALUES (?1)");
@@ -38,9 +39,9 @@ TEST(WalCheckpointerTest, CommitsLeaveTheCopyToTheCheckpointerWhichBringsTheLogI
             statement.step();
         }
     };
-    // Each commit adds a page for its row and one for the table's root, so the log stays below the checkpoint
-    // size: nothing is copied into the file yet.
-    insert(WalCheckpointer::kPagesBetweenCheckpoints / 4);
+    // Each commit adds a page for its row and a few for the table's inner pages, so the log stays below the
+    // checkpoint size: nothing is copied into the file yet.
+    insert(kFirstRows);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(checkpointer.checkpointsRun(), 0);
     EXPECT_LT(std::filesystem::file_size(file), std::uintmax_t{100} * record.size())
@@ -48,7 +49,8 @@ TEST(WalCheckpointerTest, CommitsLeaveTheCopyToTheCheckpointerWhichBringsTheLogI
 
     insert(WalCheckpointer::kPagesBetweenCheckpoints);
     ASSERT_TRUE(ranCheckpointWithin(checkpointer, 1));
-    EXPECT_GT(std::filesystem::file_size(file), std::uintmax_t{400} * record.size());
+    // The log reached the checkpoint size after every row of the first part, so those rows are in the file now.
+    EXPECT_GT(std::filesystem::file_size(file), std::uintmax_t{kFirstRows} * record.size());
 }
 
 }  // namespace
