@@ -12,7 +12,7 @@ std::int64_t schemaVersion(SqliteConnection& connection) {
 }
 }  // namespace
 
-PlayerDatabase::PlayerDatabase(const std::filesystem::path& file) : file_(file) {
+PlayerDatabase::PlayerDatabase(const std::filesystem::path& file) : file_(file), checkpointer_(file) {
     migrate();
 }
 
@@ -24,7 +24,10 @@ PlayerDatabase::Lease::Lease(PlayerDatabase& database) : database_(database) {
             database_.idle_.pop_back();
         }
     }
-    if (!connection_) connection_ = std::make_unique<SqliteConnection>(database_.file_);
+    if (!connection_) {
+        connection_ = std::make_unique<SqliteConnection>(database_.file_);
+        database_.checkpointer_.watch(connection_->handle());
+    }
 }
 
 PlayerDatabase::Lease::~Lease() {

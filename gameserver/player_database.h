@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameserver/sqlite_connection.h"
+#include "gameserver/wal_checkpointer.h"
 
 #include <array>
 #include <cstddef>
@@ -18,7 +19,8 @@ namespace bw::gameserver {
 
 // Player records, the identities that find them, access tokens and the parcel ids each player has applied.
 // Connections are pooled, one per thread at a time, each keeping its prepared statements. Writes run inside
-// transaction(), one at a time; reads run beside them (WAL). A request that reads a record and writes it back
+// transaction(), one at a time; reads run beside them (WAL), and the log is copied back into the file on a
+// thread of its own. A request that reads a record and writes it back
 // holds the player's lock (lockPlayer) from the read to the write.
 class PlayerDatabase {
 public:
@@ -104,6 +106,8 @@ private:
     void migrate();
 
     std::filesystem::path file_;
+    // Declared before the connections, so that it outlives them.
+    WalCheckpointer checkpointer_;
     std::mutex poolMutex_;
     std::vector<std::unique_ptr<SqliteConnection>> idle_;
     std::mutex writeMutex_;

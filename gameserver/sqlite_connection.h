@@ -46,6 +46,7 @@ public:
     SqliteStatement prepare(std::string_view sql);
     // Rows changed by the last statement.
     int changes() const { return sqlite3_changes(db_); }
+    sqlite3* handle() const { return db_; }
 
 private:
     struct Finalize {

@@ -212,6 +212,7 @@ public:
         runner->setAnimation(&view);
         runner->setUserInput(&input);
         runner->startGame();
+        input.startTrackingTouch();
         runner->performInitialActions();
         return runner;
     }

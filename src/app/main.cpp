@@ -43,6 +43,8 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -74,6 +76,25 @@ void finishServerCalls(bw::engine::Engine& engine) {
     while (callsInFlight() && std::chrono::steady_clock::now() - start < kLongest) {
         engine.runFrame(bw::engine::HeadlessDriver::kDefaultFrameTime);
     }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define BW_LEAK_CHECKED_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BW_LEAK_CHECKED_BUILD 1
+#endif
+#endif
+
+// Everything the game keeps is stored as it happens (a killed process loses nothing) and the teardown writes
+// nothing, so the process ends here rather than releasing the game's objects one by one. Sanitizer builds
+// return and tear down, so that leaks are still found.
+int endProcess(int exitCode) {
+#ifndef BW_LEAK_CHECKED_BUILD
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+#endif
+    return exitCode;
 }
 
 // The game's scenes and the subsystems' slots.
@@ -176,5 +197,5 @@ int main(int argc, char** argv) {
     bw::ApiV2::relogin();
     sound.leaveDeviceOpenAtExit();
     bw::audio::AudioOutput::setCurrent(nullptr);
-    return display->screenshotOk() ? exitCode : 1;
+    return endProcess(display->screenshotOk() ? exitCode : 1);
 }

@@ -1,11 +1,16 @@
 #include "board/model/merge_item.h"
 
-#include <fmt/format.h>
+#include <string>
 
 namespace bw {
 
 std::string MergeItem::serializeId() const {
-    return fmt::format("{}:{}", groupId, level);
+    // Written for every cell of every board save.
+    std::string id;
+    const std::string number = std::to_string(level);
+    id.reserve(groupId.size() + 1 + number.size());
+    id.append(groupId).append(1, ':').append(number);
+    return id;
 }
 
 std::int64_t MergeItem::itemRespawnTime() const {

@@ -42,7 +42,7 @@ JSONObject StoredBoardJson::withMember(const JSONObject& obj, std::string_view k
     json::Object& members = *copy->asObject();
     const json::Object& original = *obj.root()->asObject();
     members.reserve(original.size() + 1);
-    for (const json::Object::Member& member : original.members()) members.set(member.key, member.value);
+    for (const json::Object::Member& member : original.members()) members.set(member.key.view(), member.value);
     members.set(key, value);
     return JSONObject(copy);
 }

@@ -24,7 +24,7 @@ std::string_view kindName(json::NodeKind kind) {
 }  // namespace
 
 std::optional<std::string> toText(const json::Node& node) {
-    if (const auto* text = node.asString()) return *text;
+    if (const auto text = node.asString()) return std::string(*text);
     if (const auto* number = node.asNumber()) return number->toText();
     if (const auto* flag = node.asBool()) return std::string(*flag ? "true" : "false");
     return std::nullopt;

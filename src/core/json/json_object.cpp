@@ -43,7 +43,7 @@ std::vector<std::string> JSONObject::Keys() const {
     std::vector<std::string> keys;
     const auto& members = root_->asObject()->members();
     keys.reserve(members.size());
-    for (const auto& member : members) keys.push_back(member.key);
+    for (const auto& member : members) keys.push_back(member.key.str());
     return keys;
 }
 

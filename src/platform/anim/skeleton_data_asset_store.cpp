@@ -222,7 +222,7 @@ SkeletonDataAsset SkeletonDataAsset::fromStoredText(std::string_view text) {
                     y.intValues = readNumbers<int>(v, "intValues");
                     y.floatValues = readNumbers<float>(v, "floatValues");
                     for (const NodePtr& t : f::list(v, "stringValues"))
-                        y.stringValues.push_back(t && t->asString() ? *t->asString() : std::string());
+                        y.stringValues.push_back(t && t->asString() ? std::string(*t->asString()) : std::string());
                     return y;
                 });
                 return entry;

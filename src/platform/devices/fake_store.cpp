@@ -37,8 +37,8 @@ const json::Node* memberOf(const json::Node* node, std::string_view key) {
 
 std::string textOf(const json::Node* object, std::string_view key) {
     const json::Node* value = memberOf(object, key);
-    const std::string* text = value ? value->asString() : nullptr;
-    return text ? *text : std::string();
+    const auto text = value ? value->asString() : std::nullopt;
+    return text ? std::string(*text) : std::string();
 }
 
 std::vector<StoreProduct> readProducts() {

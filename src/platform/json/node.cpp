@@ -1,12 +1,62 @@
 #include "platform/json/node.h"
 
+#include <bit>
+#include <cstdint>
+#include <functional>
+
 namespace bw::json {
 
-std::ptrdiff_t Object::position(std::string_view key) const {
-    if (index_) {
-        const auto found = index_->find(key);
-        return found == index_->end() ? -1 : static_cast<std::ptrdiff_t>(found->second);
+// Member positions by key hash, with open addressing. The keys stay in the members, so the index holds no copy
+// of them and survives the members moving.
+class Object::KeyIndex {
+public:
+    explicit KeyIndex(std::span<const Member> members) { rebuild(members); }
+
+    std::ptrdiff_t find(std::span<const Member> members, std::string_view key) const {
+        for (std::size_t slot = hash(key) & mask();; slot = (slot + 1) & mask()) {
+            const std::uint32_t entry = slots_[slot];
+            if (entry == kFree) return -1;
+            if (members[entry - 1].key == key) return static_cast<std::ptrdiff_t>(entry - 1);
+        }
     }
+
+    // Takes in the last member, which is new.
+    void addLast(std::span<const Member> members) {
+        if (members.size() * 2 > slots_.size()) {
+            rebuild(members);
+        } else {
+            insert(members.back().key, members.size() - 1);
+        }
+    }
+
+private:
+    static constexpr std::uint32_t kFree = 0;
+
+    static std::size_t hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+    std::size_t mask() const { return slots_.size() - 1; }
+
+    void rebuild(std::span<const Member> members) {
+        slots_.assign(std::bit_ceil(members.size() * 4), kFree);
+        for (std::size_t i = 0; i < members.size(); ++i) insert(members[i].key, i);
+    }
+    void insert(std::string_view key, std::size_t position) {
+        std::size_t slot = hash(key) & mask();
+        while (slots_[slot] != kFree) slot = (slot + 1) & mask();
+        slots_[slot] = static_cast<std::uint32_t>(position + 1);
+    }
+
+    // A member's position + 1, or kFree.
+    std::vector<std::uint32_t> slots_;
+};
+
+Object::Object() = default;
+Object::Object(PoolAllocator<Member> allocator) : members_(allocator) {}
+Object::Object(Object&&) noexcept = default;
+Object& Object::operator=(Object&&) noexcept = default;
+Object::~Object() = default;
+
+std::ptrdiff_t Object::position(std::string_view key) const {
+    if (index_) return index_->find(members_, key);
     for (std::size_t i = 0; i < members_.size(); ++i) {
         if (members_[i].key == key) return static_cast<std::ptrdiff_t>(i);
     }
@@ -23,17 +73,26 @@ void Object::reserve(std::size_t count) {
 }
 
 void Object::set(std::string_view key, NodePtr value) {
-    if (const auto at = position(key); at >= 0) {
-        members_[static_cast<std::size_t>(at)].value = std::move(value);
-        return;
-    }
-    members_.push_back(Member{std::string(key), std::move(value)});
+    if (!replace(key, value)) append(Text(key), std::move(value));
+}
+
+void Object::set(Text key, NodePtr value) {
+    if (!replace(key, value)) append(std::move(key), std::move(value));
+}
+
+bool Object::replace(std::string_view key, NodePtr& value) {
+    const auto at = position(key);
+    if (at < 0) return false;
+    members_[static_cast<std::size_t>(at)].value = std::move(value);
+    return true;
+}
+
+void Object::append(Text key, NodePtr value) {
+    members_.push_back(Member{std::move(key), std::move(value)});
     if (index_) {
-        index_->emplace(members_.back().key, members_.size() - 1);
+        index_->addLast(members_);
     } else if (members_.size() > kIndexThreshold) {
-        index_ = std::make_unique<Index>();
-        index_->reserve(members_.size() * 2);
-        for (std::size_t i = 0; i < members_.size(); ++i) index_->emplace(members_[i].key, i);
+        index_ = std::make_unique<KeyIndex>(members_);
     }
 }
 
@@ -43,14 +102,19 @@ NodePtr Node::makeObject() {
 NodePtr Node::makeArray() {
     return std::make_shared<Node>(Array{});
 }
-NodePtr Node::makeString(std::string value) {
-    return std::make_shared<Node>(std::move(value));
+NodePtr Node::makeString(std::string_view value) {
+    return std::make_shared<Node>(Text(value));
 }
 NodePtr Node::makeNumber(Number value) {
     return std::make_shared<Node>(value);
 }
 NodePtr Node::makeBool(bool value) {
     return std::make_shared<Node>(value);
+}
+
+std::optional<std::string_view> Node::asString() const {
+    if (const auto* text = std::get_if<Text>(&value_)) return text->view();
+    return std::nullopt;
 }
 
 namespace {

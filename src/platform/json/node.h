@@ -2,15 +2,16 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "platform/json/node_pool.h"
 #include "platform/json/number.h"
+#include "platform/json/text.h"
 
 namespace bw::json {
 
@@ -23,22 +24,25 @@ using NodePtr = std::shared_ptr<Node>;
 class Object {
 public:
     struct Member {
-        std::string key;
+        Text key;
         NodePtr value;
     };
 
-    Object() = default;
+    Object();
     // An object whose members are kept by the given allocator (a parsed document's pool).
-    explicit Object(PoolAllocator<Member> allocator) : members_(allocator) {}
+    explicit Object(PoolAllocator<Member> allocator);
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    Object(Object&&) noexcept = default;
-    Object& operator=(Object&&) noexcept = default;
+    Object(Object&&) noexcept;
+    Object& operator=(Object&&) noexcept;
+    ~Object();
 
     // The member's value slot, or nullptr when the key is missing (a present key may hold JSON null).
     const NodePtr* find(std::string_view key) const;
     // Replaces the value of an existing key in place; a new key goes to the end.
     void set(std::string_view key, NodePtr value);
+    // As set, keeping the given key itself when it is new.
+    void set(Text key, NodePtr value);
     void reserve(std::size_t count);
 
     std::span<const Member> members() const { return members_; }
@@ -46,21 +50,21 @@ public:
 
 private:
     friend class Node;
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-    using Index = std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>;
+    class KeyIndex;
     // Small objects are searched linearly; larger ones keep a key index.
     static constexpr std::size_t kIndexThreshold = 16;
 
     std::ptrdiff_t position(std::string_view key) const;
+    // Gives the value to an existing key; false when the key is new.
+    bool replace(std::string_view key, NodePtr& value);
+    void append(Text key, NodePtr value);
 
     std::vector<Member, PoolAllocator<Member>> members_;
-    std::unique_ptr<Index> index_;
+    std::unique_ptr<KeyIndex> index_;
 };
 
-using Array = std::vector<NodePtr>;
+// The elements of an array node; a parsed document's arrays keep them in its pool.
+using Array = std::vector<NodePtr, PoolAllocator<NodePtr>>;
 
 enum class NodeKind { Object, Array, String, Number, Bool };
 
@@ -69,13 +73,13 @@ class Node {
 public:
     static NodePtr makeObject();
     static NodePtr makeArray();
-    static NodePtr makeString(std::string value);
+    static NodePtr makeString(std::string_view value);
     static NodePtr makeNumber(Number value);
     static NodePtr makeBool(bool value);
 
     explicit Node(Object value) : value_(std::move(value)) {}
     explicit Node(Array value) : value_(std::move(value)) {}
-    explicit Node(std::string value) : value_(std::move(value)) {}
+    explicit Node(Text value) : value_(std::move(value)) {}
     explicit Node(Number value) : value_(value) {}
     explicit Node(bool value) : value_(value) {}
     // Any other argument (a character pointer, an int) would silently turn into a boolean.
@@ -93,14 +97,14 @@ public:
     const Object* asObject() const { return std::get_if<Object>(&value_); }
     Array* asArray() { return std::get_if<Array>(&value_); }
     const Array* asArray() const { return std::get_if<Array>(&value_); }
-    const std::string* asString() const { return std::get_if<std::string>(&value_); }
+    std::optional<std::string_view> asString() const;
     const Number* asNumber() const { return std::get_if<Number>(&value_); }
     const bool* asBool() const { return std::get_if<bool>(&value_); }
 
 private:
     void moveNestedContainersTo(std::vector<NodePtr>& out);
 
-    std::variant<Object, Array, std::string, Number, bool> value_;
+    std::variant<Object, Array, Text, Number, bool> value_;
 };
 
 }  // namespace bw::json

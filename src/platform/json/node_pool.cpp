@@ -1,12 +1,12 @@
 #include "platform/json/node_pool.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace bw::json {
 namespace {
 
-constexpr std::size_t kAlignment = alignof(std::max_align_t);
 constexpr std::size_t kSmallestChunk = std::size_t{4} << 10;
 constexpr std::size_t kLargestChunk = std::size_t{1} << 20;
 
@@ -18,29 +18,29 @@ NodePool* NodePool::create(std::size_t textBytes) {
 
 NodePool::NodePool(std::size_t firstChunkBytes) : nextChunkBytes_(firstChunkBytes) {}
 
-void* NodePool::allocate(std::size_t bytes) {
-    if (building_) {
-        ++takenWhileBuilding_;
-        return carve(bytes);
-    }
+void* NodePool::allocateAfterBuilding(std::size_t bytes) {
     std::lock_guard lock(growth_);
     live_.fetch_add(1, std::memory_order_relaxed);
     return carve(bytes);
 }
 
-void* NodePool::carve(std::size_t bytes) {
-    if (bytes > SIZE_MAX - kAlignment) throw std::bad_alloc();
-    bytes = (bytes + kAlignment - 1) & ~(kAlignment - 1);
-    if (static_cast<std::size_t>(end_ - next_) < bytes) {
-        const std::size_t chunkBytes = std::max(bytes, nextChunkBytes_);
-        chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(chunkBytes));
-        next_ = chunks_.back().get();
-        end_ = next_ + chunkBytes;
-        nextChunkBytes_ = std::min(nextChunkBytes_ * 2, kLargestChunk);
-    }
+void* NodePool::carveFromNewChunk(std::size_t bytes) {
+    const std::size_t chunkBytes = std::max(bytes, nextChunkBytes_);
+    chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(chunkBytes));
+    next_ = chunks_.back().get();
+    end_ = next_ + chunkBytes;
+    nextChunkBytes_ = std::min(nextChunkBytes_ * 2, kLargestChunk);
     void* block = next_;
     next_ += bytes;
     return block;
+}
+
+char* NodePool::keepText(std::string_view text) {
+    if (text.size() == SIZE_MAX) throw std::bad_alloc();
+    auto* copy = static_cast<char*>(carve(text.size() + 1));
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
+    return copy;
 }
 
 void NodePool::deallocate() noexcept {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -23,17 +24,33 @@ public:
     NodePool& operator=(const NodePool&) = delete;
 
     // A block of at least the given size, aligned for any node member.
-    void* allocate(std::size_t bytes);
+    void* allocate(std::size_t bytes) {
+        if (!building_) return allocateAfterBuilding(bytes);
+        ++takenWhileBuilding_;
+        return carve(bytes);
+    }
     // Hands one block back; its memory is reused only when the whole pool goes.
     void deallocate() noexcept;
+    // A copy of the document's text, ended by a zero byte, that lasts as long as the pool; while building only.
+    char* keepText(std::string_view text);
     // Ends building; the pool may be gone when this returns.
     void finishBuilding() noexcept;
 
 private:
     explicit NodePool(std::size_t firstChunkBytes);
-    void* carve(std::size_t bytes);
+    void* allocateAfterBuilding(std::size_t bytes);
+    void* carve(std::size_t bytes) {
+        if (bytes > SIZE_MAX - kAlignment) throw std::bad_alloc();
+        bytes = (bytes + kAlignment - 1) & ~(kAlignment - 1);
+        if (static_cast<std::size_t>(end_ - next_) < bytes) return carveFromNewChunk(bytes);
+        void* block = next_;
+        next_ += bytes;
+        return block;
+    }
+    void* carveFromNewChunk(std::size_t bytes);
     void release(std::int64_t blocks) noexcept;
 
+    static constexpr std::size_t kAlignment = alignof(std::max_align_t);
     // Held while building, so blocks handed back meanwhile never bring the count to zero.
     static constexpr std::int64_t kBuildingHold = std::int64_t{1} << 62;
 

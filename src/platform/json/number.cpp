@@ -36,6 +36,20 @@ std::string shortestText(Floating value) {
     return text;
 }
 
+// A whole number of at most 18 digits, which always fits, read without the general routine.
+bool readShortWhole(std::string_view text, std::int64_t& value) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.empty() || text.size() > 18) return false;
+    std::int64_t magnitude = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        magnitude = magnitude * 10 + (c - '0');
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 template <class T>
 bool readWhole(std::string_view text, T& value) {
     const char* end = text.data() + text.size();
@@ -86,7 +100,7 @@ bool isAboveOne(std::string_view text) {
 
 std::optional<Number> Number::fromText(std::string_view text) {
     // The common case first: a whole number within the signed range.
-    if (std::int64_t whole; readWhole(text, whole)) return fromInt(whole);
+    if (std::int64_t whole; readShortWhole(text, whole) || readWhole(text, whole)) return fromInt(whole);
     const TextForm form = formOf(text);
     if (form == TextForm::NotANumber) return std::nullopt;
     if (form == TextForm::Whole) {

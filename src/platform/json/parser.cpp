@@ -1,7 +1,6 @@
 #include "platform/json/parser.h"
 
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 #include <cstddef>
@@ -18,42 +17,48 @@ namespace {
 
 // Builds the node tree from the reader's events without recursion: finished values wait on a stack until
 // their container ends, which then takes them over at their final count. Every node and every object's
-// member list comes from the document's pool.
+// member list comes from the document's pool; keys and texts are views of the pool's copy of the text, which
+// the reader decodes in place.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
 public:
-    TreeBuilder(NodePool& pool, const rapidjson::MemoryStream& stream) : pool_(pool), stream_(stream) {}
+    // The text starts at the given character of the pool's copy.
+    TreeBuilder(NodePool& pool, const char* text) : pool_(pool), text_(text) {}
 
     bool Null() { return push(nullptr); }
     bool Bool(bool value) { return push(make(value)); }
-    // Numbers come as their text, read exactly; the text is already behind the stream's position.
+    // Numbers come as their text, read exactly.
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
         const std::optional<Number> number = Number::fromText(std::string_view(text, length));
         if (!number) {
-            numberTooBigAt_ = stream_.Tell() - length;
+            numberTooBigAt_ = static_cast<std::size_t>(text - text_);
             return false;
         }
         return push(make(*number));
     }
-    bool String(const char* text, rapidjson::SizeType length, bool) { return push(make(std::string(text, length))); }
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        return push(make(Text::borrowed(std::string_view(text, length))));
+    }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
         keys_.emplace_back(text, length);
         return true;
     }
     bool StartObject() { return true; }
     bool EndObject(rapidjson::SizeType count) {
-        // An empty object keeps its members on the heap, so it never reaches for the pool once built.
+        // An empty container keeps its members on the heap, so it never reaches for the pool once built.
         Object object(PoolAllocator<Object::Member>(count == 0 ? nullptr : &pool_));
         object.reserve(count);
         const std::size_t firstValue = values_.size() - count;
         const std::size_t firstKey = keys_.size() - count;
-        for (std::size_t i = 0; i < count; ++i) object.set(keys_[firstKey + i], std::move(values_[firstValue + i]));
+        for (std::size_t i = 0; i < count; ++i) {
+            object.set(Text::borrowed(keys_[firstKey + i]), std::move(values_[firstValue + i]));
+        }
         keys_.resize(firstKey);
         values_.resize(firstValue);
         return push(make(std::move(object)));
     }
     bool StartArray() { return true; }
     bool EndArray(rapidjson::SizeType count) {
-        NodePtr node = make(Array{});
+        NodePtr node = make(Array(PoolAllocator<NodePtr>(count == 0 ? nullptr : &pool_)));
         const auto first = values_.end() - static_cast<std::ptrdiff_t>(count);
         node->asArray()->assign(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
         values_.erase(first, values_.end());
@@ -74,9 +79,9 @@ private:
     }
 
     NodePool& pool_;
-    const rapidjson::MemoryStream& stream_;
+    const char* text_;
     std::vector<NodePtr> values_;
-    std::vector<std::string> keys_;
+    std::vector<std::string_view> keys_;
     std::optional<std::size_t> numberTooBigAt_;
 };
 
@@ -94,7 +99,8 @@ private:
     NodePool* pool_;
 };
 
-constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+constexpr unsigned kParseFlags =
+    rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
 
 ParseResult failure(rapidjson::ParseErrorCode code, std::size_t offset) {
     return ParseResult{nullptr, ParseError{rapidjson::GetParseError_En(code), offset}};
@@ -107,9 +113,10 @@ std::string ParseError::describe() const {
 }
 
 ParseResult parse(std::string_view text) {
-    rapidjson::MemoryStream stream(text.data(), text.size());
     PoolBuilding building(text.size());
-    TreeBuilder builder(building.pool(), stream);
+    char* copy = building.pool().keepText(text);
+    rapidjson::InsituStringStream stream(copy);
+    TreeBuilder builder(building.pool(), copy);
     rapidjson::Reader reader;
     const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, builder);
     // A number beyond the double range fails the text as the reader fails one with too large an exponent.

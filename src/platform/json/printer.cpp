@@ -4,6 +4,7 @@
 #include <rapidjson/writer.h>
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace bw::json {
@@ -11,7 +12,7 @@ namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
-rapidjson::SizeType sizeOf(const std::string& text) {
+rapidjson::SizeType sizeOf(std::string_view text) {
     return static_cast<rapidjson::SizeType>(text.size());
 }
 
@@ -66,7 +67,7 @@ private:
                 open_.push_back({node, 0});
                 break;
             case NodeKind::String: {
-                const auto& text = *node->asString();
+                const std::string_view text = *node->asString();
                 writer_.String(text.data(), sizeOf(text));
                 break;
             }
@@ -82,6 +83,10 @@ private:
     void writeNumber(const Number& number) {
         if (!number.isFinite()) {
             writer_.Null();
+            return;
+        }
+        if (number.kind() == Number::Kind::Int) {
+            writer_.Int64(*number.toInt64());
             return;
         }
         const std::string text = number.toText();

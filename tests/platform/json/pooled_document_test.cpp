@@ -29,12 +29,30 @@ TEST(PooledDocumentTest, ANestedNodeOutlivesItsDocumentAndStaysShared) {
     EXPECT_EQ(print(inner), R"({"b":[1,"two",{"c":true}],"e":false})");
 }
 
+TEST(PooledDocumentTest, KeysAndTextsDoNotDependOnTheTextGivenToTheParser) {
+    std::string text =
+        R"({"a key long enough to leave the small form":"a value\nwith an escape, long enough too","k":"v"})";
+    NodePtr root = parseOk(text);
+    text.assign(text.size(), ' ');
+    ASSERT_EQ(root->asObject()->size(), 2u);
+    EXPECT_EQ(root->asObject()->members()[0].key, "a key long enough to leave the small form");
+    EXPECT_EQ(*(*root->asObject()->find("a key long enough to leave the small form"))->asString(),
+              "a value\nwith an escape, long enough too");
+    // A key copied into a tree of its own stays after the document is gone.
+    NodePtr copy = Node::makeObject();
+    for (const Object::Member& member : root->asObject()->members())
+        copy->asObject()->set(member.key.view(), member.value);
+    root.reset();
+    EXPECT_EQ(print(copy),
+              R"({"a key long enough to leave the small form":"a value\nwith an escape, long enough too","k":"v"})");
+}
+
 TEST(PooledDocumentTest, ParsedObjectsGrowAndAreReleasedOnSeveralThreads) {
     std::string text = "[";
     for (int i = 0; i < 8; ++i) text += std::string(i ? "," : "") + R"({"n":)" + std::to_string(i) + "}";
     text += "]";
     NodePtr root = parseOk(text);
-    std::vector<NodePtr> objects = *root->asArray();
+    std::vector<NodePtr> objects(root->asArray()->begin(), root->asArray()->end());
     root.reset();
     std::vector<std::thread> threads;
     for (NodePtr& object : objects) {

@@ -26,7 +26,7 @@ enum Tag : std::uint8_t {
 void putU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
-void putText(std::vector<std::uint8_t>& out, const std::string& text) {
+void putText(std::vector<std::uint8_t>& out, std::string_view text) {
     putU32(out, static_cast<std::uint32_t>(text.size()));
     out.insert(out.end(), text.begin(), text.end());
 }

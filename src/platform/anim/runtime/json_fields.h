@@ -30,8 +30,8 @@ inline bool flag(const json::Node& object, std::string_view key, bool fallback) 
 }
 inline std::string text(const json::Node& object, std::string_view key, std::string fallback = {}) {
     const json::NodePtr* value = member(object, key);
-    const std::string* s = value && *value ? (*value)->asString() : nullptr;
-    return s ? *s : fallback;
+    const auto s = value && *value ? (*value)->asString() : std::nullopt;
+    return s ? std::string(*s) : fallback;
 }
 inline const json::Array& list(const json::Node& object, std::string_view key) {
     static const json::Array empty;

@@ -1,0 +1,69 @@
+#include "gameserver/wal_checkpointer.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <memory>
+
+#include "gameserver/sqlite_connection.h"
+#include "platform/engine/log.h"
+
+namespace bw::gameserver {
+
+WalCheckpointer::WalCheckpointer(const std::filesystem::path& file) : thread_([this, file] { run(file); }) {}
+
+WalCheckpointer::~WalCheckpointer() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void WalCheckpointer::watch(sqlite3* connection) {
+    sqlite3_wal_hook(connection, &WalCheckpointer::onCommit, this);
+}
+
+int WalCheckpointer::checkpointsRun() const {
+    std::lock_guard lock(mutex_);
+    return checkpointsRun_;
+}
+
+int WalCheckpointer::onCommit(void* self, sqlite3*, const char*, int logPages) {
+    if (logPages < kPagesBetweenCheckpoints) return SQLITE_OK;
+    auto& checkpointer = *static_cast<WalCheckpointer*>(self);
+    {
+        std::lock_guard lock(checkpointer.mutex_);
+        checkpointer.due_ = true;
+    }
+    checkpointer.wake_.notify_one();
+    return SQLITE_OK;
+}
+
+void WalCheckpointer::run(const std::filesystem::path& file) {
+    // Opened at the first checkpoint, when the database exists in WAL mode.
+    std::unique_ptr<SqliteConnection> connection;
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return due_ || stopping_; });
+        if (stopping_) return;
+        due_ = false;
+        lock.unlock();
+        try {
+            if (!connection) connection = std::make_unique<SqliteConnection>(file);
+            // A passive checkpoint copies what no reader still needs and never waits on a lock.
+            const int result =
+                sqlite3_wal_checkpoint_v2(connection->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            if (result != SQLITE_OK && result != SQLITE_BUSY) {
+                engine::Log::warning(fmt::format("[GameServer] checkpoint failed: {}", sqlite3_errstr(result)));
+            }
+        } catch (const std::exception& failure) {
+            engine::Log::warning(fmt::format("[GameServer] checkpoint failed: {}", failure.what()));
+        }
+        lock.lock();
+        ++checkpointsRun_;
+    }
+}
+
+}  // namespace bw::gameserver

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+namespace bw::gameserver {
+
+// Copies the write-ahead log back into the database file on a thread of its own, so that no request waits on
+// the copy and its fsync. The connections it watches no longer checkpoint when they commit; once the log has
+// grown by kPagesBetweenCheckpoints pages, a commit wakes the thread, which checkpoints without blocking
+// readers or writers.
+class WalCheckpointer {
+public:
+    static constexpr int kPagesBetweenCheckpoints = 1000;
+
+    explicit WalCheckpointer(const std::filesystem::path& file);
+    // Stops the thread after any checkpoint under way.
+    ~WalCheckpointer();
+    WalCheckpointer(const WalCheckpointer&) = delete;
+    WalCheckpointer& operator=(const WalCheckpointer&) = delete;
+
+    // Takes over the checkpoints of the connection, which must close before this checkpointer goes.
+    void watch(sqlite3* connection);
+    // Checkpoints run so far, complete or not.
+    int checkpointsRun() const;
+
+private:
+    static int onCommit(void* self, sqlite3* connection, const char* database, int logPages);
+    void run(const std::filesystem::path& file);
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    bool due_ = false;
+    bool stopping_ = false;
+    int checkpointsRun_ = 0;
+    std::thread thread_;
+};
+
+}  // namespace bw::gameserver
