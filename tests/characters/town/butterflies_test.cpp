@@ -10,7 +10,7 @@
 namespace bw::test {
 namespace {
 
-class ButterfliesTest : public TownFixture {
+class ButterfliesTest : public TownCharactersFixture {
 protected:
     ButterfliesTest() {
         engine().templates().registerTemplate("TestButterfly", [](engine::TemplateInstance& instance) {
@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override {
         controller.reset();
-        TownFixture::TearDown();
+        TownCharactersFixture::TearDown();
     }
     void addSpots(int count) {
         for (int i = 0; i < count; ++i) {

@@ -12,7 +12,7 @@ namespace {
 
 using Result = IHeroAction::Result;
 
-class CastTest : public TownFixture {
+class CastTest : public TownCharactersFixture {
 protected:
     CastTest() {
         AliceHero3D::resetWelcomeForNewRun();

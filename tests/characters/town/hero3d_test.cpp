@@ -23,7 +23,7 @@ protected:
     }
 };
 
-class Hero3DTest : public TownFixture {
+class Hero3DTest : public TownCharactersFixture {
 protected:
     void SetUp() override {
         registerHeroTemplate("Reacting", [](engine::GameObject& root) { return root.addComponent<ReactingHero>(); });

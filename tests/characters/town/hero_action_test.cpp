@@ -9,7 +9,7 @@ namespace {
 
 using Result = IHeroAction::Result;
 
-class HeroActionTest : public TownFixture {
+class HeroActionTest : public TownCharactersFixture {
 protected:
     void SetUp() override { hero = makeHero(); }
 

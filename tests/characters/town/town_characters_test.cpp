@@ -22,7 +22,7 @@ namespace {
 using Result = IHeroAction::Result;
 
 // The game's character templates over the fake map view, with the packaged puppets.
-class TownCharactersTest : public TownFixture {
+class TownCharactersTest : public TownCharactersFixture {
 protected:
     TownCharactersTest() {
         engine().application().setDataPath(BW_SOURCE_DIR "/data");
@@ -36,7 +36,7 @@ protected:
             view.templates[entry.heroId] = entry.templateName;
     }
     void TearDown() override {
-        TownFixture::TearDown();
+        TownCharactersFixture::TearDown();
         anim::SkeletonFiles::instance().clear();
     }
     // The character on a vertex, once the main character's welcome is over.

@@ -109,7 +109,7 @@ void FakeRemarks::finishDialog() {
     for (auto& [id, listener] : std::map<ListenerId, Listener>(finished)) listener();
 }
 
-TownFixture::TownFixture() {
+TownCharactersFixture::TownCharactersFixture() {
     view.root = engine::GameObject::create("Map");
     URandom::setSharedSource(std::make_shared<MersenneRandomSource>(7u));
     ICharacterRemarks::install(remarks);
@@ -120,12 +120,13 @@ TownFixture::TownFixture() {
     }
 }
 
-void TownFixture::TearDown() {
+void TownCharactersFixture::TearDown() {
     EngineFixture::TearDown();
     ICharacterRemarks::install(nullptr);
 }
 
-void TownFixture::registerHeroTemplate(const std::string& name, std::function<Hero3D*(engine::GameObject&)> addHero) {
+void TownCharactersFixture::registerHeroTemplate(const std::string& name,
+                                                 std::function<Hero3D*(engine::GameObject&)> addHero) {
     engine().templates().registerTemplate(name, [addHero](engine::TemplateInstance& instance) {
         engine::GameObject& root = *instance.root;
         root.addComponent<IsoTransform3D>();
@@ -138,7 +139,7 @@ void TownFixture::registerHeroTemplate(const std::string& name, std::function<He
     });
 }
 
-Hero3D* TownFixture::makeHero(const std::string& templateName, int vertexId) {
+Hero3D* TownCharactersFixture::makeHero(const std::string& templateName, int vertexId) {
     const auto made = engine().templates().instantiate(templateName, view.root);
     auto* hero = made->root->getComponent<Hero3D>();
     hero->parent = &view;

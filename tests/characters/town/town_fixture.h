@@ -94,9 +94,9 @@ private:
 
 // The engine, a fake map view and a test character template "TestHero" (a Hero3D with the given class).
 // The character's animator has the idle "locomotion" state (entry) and every state the tests play.
-class TownFixture : public test::EngineFixture {
+class TownCharactersFixture : public test::EngineFixture {
 protected:
-    TownFixture();
+    TownCharactersFixture();
     void TearDown() override;
 
     // Registers the character template `name` whose character is made by `addHero` (a plain Hero3D by default).

@@ -9,7 +9,7 @@
 namespace bw::test {
 namespace {
 
-class WalkControllerTest : public TownFixture {
+class WalkControllerTest : public TownCharactersFixture {
 protected:
     void SetUp() override {
         hero = makeHero();

@@ -28,7 +28,7 @@ private:
     }
 };
 
-class WorldHerosControllerTest : public TownFixture {
+class WorldHerosControllerTest : public TownCharactersFixture {
 protected:
     WorldHerosControllerTest() {
         PlannedHero::done.clear();
@@ -39,7 +39,7 @@ protected:
     void TearDown() override {
         controller->destroy();
         controller.reset();
-        TownFixture::TearDown();
+        TownCharactersFixture::TearDown();
     }
     // A planned character standing between vertices 3 and 4, so that no walk ends where it starts.
     Hero3D* plannedHero(const std::string& id = "Planned") {
