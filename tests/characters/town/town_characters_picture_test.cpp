@@ -41,7 +41,7 @@ int dressPixels(const render::Image& frame) {
 
 // The packaged town drawn with the game's characters: their templates, the map configuration's character
 // dictionary and the puppets' pictures.
-class TownCharactersPictureTest : public test::TownCharactersFixture {
+class TownCharactersPictureTest : public test::TownFixture {
 protected:
     TownCharactersPictureTest() {
         // The puppets' atlases lie under data/skeletons, beside the map's under data/art.
