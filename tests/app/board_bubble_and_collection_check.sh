@@ -20,15 +20,7 @@ for record in players.values():
     boards = merge.setdefault("mergeTables", [])
     main = next((board for board in boards if board.get("id") == "main"), None)
     if args[0] == "edit":
-        statuses = merge.setdefault("tutorialStatuses", {})
-        finished = statuses.setdefault("finishedTutorials", [])
-        for lesson in ["Welcome-Dialog", "How-To-Merge", "Generators-Usage", "Second-Generator-Usage",
-                       "First-Board-Task-Completed", "Second-Board-Task-Completed", "Merge-Experience", "Open-Chest",
-                       "Speed-Up-Item", "Add-Prize-Item", "Free-Energy", "Put-Item-Into-Storage", "Info-Button",
-                       "Tutorial-Shop", "Tutorial-Duplicate", "Tutorial-Full-Pocket", "Tutorial-Skip-Time-Booster",
-                       "Tutorial-Breakdown-Booster"]:
-            if lesson not in finished:
-                finished.append(lesson)
+        finish_board_lessons(merge)
         experience = merge.setdefault("experienceInfo", {})
         experience["level"] = 5
         merge.setdefault("energyInfo", {})["energy"] = 100
@@ -120,6 +112,11 @@ cat >"$work/third.txt" <<SCRIPT
 4000 quit
 SCRIPT
 play "$work/third.txt" 4020 "$work/third.log"
+# The burst's save may still be queued when the session ends: the next log-in delivers it.
+cat >"$work/fourth.txt" <<SCRIPT
+580 quit
+SCRIPT
+play "$work/fourth.txt" 600 "$work/fourth.log"
 stop_server
 burst=$(board show)
 if grep -qE "^cell $bubble_cell [^ ]+ [34]$" <<<"$burst"; then

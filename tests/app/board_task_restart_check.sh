@@ -21,14 +21,7 @@ for record in players.values():
     main = next(board for board in merge.setdefault("mergeTables", []) if board.get("id") == "main")
     table = main["table"]
     if args[0] == "edit":
-        finished = merge.setdefault("tutorialStatuses", {}).setdefault("finishedTutorials", [])
-        for lesson in ["Welcome-Dialog", "How-To-Merge", "Generators-Usage", "Second-Generator-Usage",
-                       "First-Board-Task-Completed", "Second-Board-Task-Completed", "Merge-Experience", "Open-Chest",
-                       "Speed-Up-Item", "Add-Prize-Item", "Free-Energy", "Put-Item-Into-Storage", "Info-Button",
-                       "Tutorial-Shop", "Tutorial-Duplicate", "Tutorial-Full-Pocket", "Tutorial-Skip-Time-Booster",
-                       "Tutorial-Breakdown-Booster"]:
-            if lesson not in finished:
-                finished.append(lesson)
+        finish_board_lessons(merge)
         core["coins"] = int(args[1])
         merge["boardTasks"] = [{"tasksId": "main", "completedChains": [], "chainStates": [],
                                 "revision": str(uuid.uuid4())}]

@@ -45,9 +45,20 @@ expect() {
 }
 # record [args...] <<'PY' body: runs the python body read from stdin with `players` (id -> parsed record) and
 # `args` over the server's records (the server must be stopped or idle); the records it changes are stored back.
+# The body may call `finish_board_lessons(merge, *more)`: every board lesson (and `more`) marked finished.
 record() {
   python3 - "$work/server.db" "$(cat)" "$@" <<'PY'
 import json, sqlite3, sys
+BOARD_LESSONS = ["Welcome-Dialog", "How-To-Merge", "Generators-Usage", "Second-Generator-Usage",
+                 "First-Board-Task-Completed", "Second-Board-Task-Completed", "Merge-Experience", "Open-Chest",
+                 "Speed-Up-Item", "Add-Prize-Item", "Free-Energy", "Put-Item-Into-Storage", "Info-Button",
+                 "Tutorial-Shop", "Tutorial-Duplicate", "Tutorial-Full-Pocket", "Tutorial-Skip-Time-Booster",
+                 "Tutorial-Breakdown-Booster"]
+def finish_board_lessons(merge, *more):
+    finished = merge.setdefault("tutorialStatuses", {}).setdefault("finishedTutorials", [])
+    for lesson in BOARD_LESSONS + list(more):
+        if lesson not in finished:
+            finished.append(lesson)
 db = sqlite3.connect(sys.argv[1])
 stored = dict(db.execute("SELECT id, record FROM players"))
 players = {pid: json.loads(text) for pid, text in stored.items()}

@@ -43,11 +43,7 @@ record <<'PY'
 for player in players.values():
     merge = player["mergeData"]
     merge["experienceInfo"] = {"level": 4, "experience": 67}
-    merge["tutorialStatuses"] = {"finishedTutorials": [
-        "Welcome-Dialog", "How-To-Merge", "Generators-Usage", "Second-Generator-Usage", "First-Board-Task-Completed",
-        "Second-Board-Task-Completed", "First-Map-Task-Completed", "Merge-Experience", "Open-Chest", "Speed-Up-Item",
-        "Add-Prize-Item", "Free-Energy", "Put-Item-Into-Storage", "Info-Button", "Tutorial-Shop", "Tutorial-Duplicate",
-        "Tutorial-Full-Pocket", "Tutorial-Skip-Time-Booster", "Tutorial-Breakdown-Booster"]}
+    finish_board_lessons(merge, "First-Map-Task-Completed")
     table = next(board for board in merge["mergeTables"] if board.get("id") == "main")["table"]
     height = table.get("height", 9)
     for index, cell in enumerate(table.get("cells", [])):
