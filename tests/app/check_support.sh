@@ -43,6 +43,16 @@ play() {
 expect() {
   grep -q -- "$2" "$1" || { echo "missing in $1: $2"; grep -Ev "ALSA|Remote config|Load Result|Loading Scene" "$1" | tail -40; exit 1; }
 }
+# keep_only_device_identity: the player's device keeps its identity and nothing else, so that nothing it queued
+# is laid over a record set on the server afterwards.
+keep_only_device_identity() {
+  python3 - "$work/player/preferences.db" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("DELETE FROM preferences WHERE key NOT IN ('bellwick.UID5', 'bellwick.local-player.migrated')")
+db.commit()
+PY
+}
 # record [args...] <<'PY' body: runs the python body read from stdin with `players` (id -> parsed record) and
 # `args` over the server's records (the server must be stopped or idle); the records it changes are stored back.
 # The body may call `finish_board_lessons(merge, *more)`: every board lesson (and `more`) marked finished.

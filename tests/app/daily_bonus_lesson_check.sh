@@ -14,12 +14,7 @@ start_server
 printf '280 quit\n' >"$work/first.txt"
 play "$work/first.txt" 300 "$work/first.log"
 stop_server
-python3 - "$work/player/preferences.db" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-db.execute("DELETE FROM preferences WHERE key NOT IN ('bellwick.UID5', 'bellwick.local-player.migrated')")
-db.commit()
-PY
+keep_only_device_identity
 record <<'PY'
 for player in players.values():
     merge = player["mergeData"]

@@ -50,12 +50,7 @@ play "$work/first.txt" 300 "$work/first.log"
 printf '1280 quit\n' >"$work/first_again.txt"
 play "$work/first_again.txt" 1300 "$work/first_again.log"
 stop_server
-python3 - "$work/player/preferences.db" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-db.execute("DELETE FROM preferences WHERE key NOT IN ('bellwick.UID5', 'bellwick.local-player.migrated')")
-db.commit()
-PY
+keep_only_device_identity
 wheel edit
 before=$(wheel show)
 printf 'dev.features = dailyBonusFeature\n' >"$work/player/settings.conf"

@@ -14,12 +14,7 @@ printf '200 quit\n' >"$work/first.txt"
 play "$work/first.txt" 220 "$work/first.log"
 stop_server
 # The device keeps only its identity, so that nothing it queued is laid over the record set here.
-python3 - "$work/player/preferences.db" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-db.execute("DELETE FROM preferences WHERE key NOT IN ('bellwick.UID5', 'bellwick.local-player.migrated')")
-db.commit()
-PY
+keep_only_device_identity
 record <<'PY'
 for player in players.values():
     player["coreData"]["coins"] = 200
