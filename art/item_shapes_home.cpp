@@ -27,21 +27,22 @@ void toyBox(Svg& svg, const Palette& p, Step) {
 void unicorn(Svg& svg, const Palette& p, Step) {
     const Rgb dark = p.outline();
     const std::string coat = body(svg, kLinen);
-    for (int i = 0; i < 4; ++i)
-        svg.circle(26 + i * 3.0f, 30 + i * 14.0f, 12, i % 2 == 0 ? p.base.hex() : "#b48cff", dark.hex(), 2);
+    svg.path(moveTo(32, 60) + quadTo(26, 80, 28, 94) + lineTo(64, 94) + quadTo(58, 80, 60, 66) + std::string(kClose),
+             coat, dark.hex(), kLine);
+    for (int i = 0; i < 5; ++i)
+        svg.circle(28 - (i % 2) * 2.0f, 28 + i * 14.0f, 10, i % 2 == 0 ? p.base.hex() : "#b48cff", dark.hex(), 2);
     svg.path(moveTo(44, 30) + lineTo(52, 4) + lineTo(58, 32) + std::string(kClose), body(svg, {255, 210, 60}),
              "#a07000", 2);
     svg.line(47, 22, 56, 18, "#a07000", 1.5f);
     svg.line(46, 28, 57, 25, "#a07000", 1.5f);
     svg.path(moveTo(36, 30) + lineTo(38, 14) + lineTo(46, 28) + std::string(kClose), coat, dark.hex(), 2);
-    svg.ellipse(48, 52, 22, 24, coat, dark.hex(), kLine);
-    svg.ellipse(64, 70, 20, 14, coat, dark.hex(), kLine);
-    svg.ellipse(66, 72, 14, 9, p.accent.hex());
-    svg.circle(72, 70, 2, dark.hex());
-    svg.circle(50, 46, 4, dark.hex());
-    svg.circle(51, 45, 1.4f, "#ffffff");
-    svg.ellipse(58, 58, 5, 3, p.base.hex(), "none", 0, 0.6f);
-    for (int i = 0; i < 3; ++i) svg.circle(34 + i * 4.0f, 74 + i * 8.0f, 10, p.base.hex(), dark.hex(), 2);
+    svg.ellipse(48, 48, 22, 22, coat, dark.hex(), kLine);
+    svg.ellipse(64, 64, 20, 14, coat, dark.hex(), kLine);
+    svg.ellipse(66, 66, 14, 9, p.accent.hex());
+    svg.circle(72, 64, 2, dark.hex());
+    svg.circle(50, 42, 4, dark.hex());
+    svg.circle(51, 41, 1.4f, "#ffffff");
+    svg.ellipse(58, 54, 5, 3, p.base.hex(), "none", 0, 0.6f);
 }
 
 void owl(Svg& svg, const Palette& p, Step) {
