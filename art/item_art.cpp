@@ -5,6 +5,7 @@
 
 #include "core/resources/sprite_names.h"
 #include "item_motifs.h"
+#include "item_shapes.h"
 
 namespace bw::art {
 
@@ -15,9 +16,12 @@ enum class Kind { Chain, Producer, Consumable, GiftChest, WebChest, OpenChest };
 struct Style {
     Kind kind;
     Palette palette;
+    // The chain's emblem, and the picture of its items without a drawing of their own.
     Motif motif;
     // Chests: the chain whose emblem they carry.
     std::string emblem;
+    // The items' drawings by name, for a group whose levels name different things.
+    const NamedMotifs* named = nullptr;
 };
 
 const Palette kTool{{125, 150, 178}, {214, 128, 58}};
@@ -33,26 +37,27 @@ const Palette kVegetables{{226, 60, 52}, {73, 184, 63}};
 
 const std::map<std::string, Style, std::less<>>& styles() {
     static const std::map<std::string, Style, std::less<>> table{
-        {"tool", {Kind::Chain, kTool, toolMotif, ""}},
-        {"toy", {Kind::Chain, kToy, toyMotif, ""}},
+        {"tool", {Kind::Chain, kTool, hammer, "", &toolShapes()}},
+        {"toy", {Kind::Chain, kToy, bear, "", &toyShapes()}},
         {"flowerbed", {Kind::Chain, kFlowerbed, flowerbedMotif, ""}},
-        {"paint", {Kind::Chain, kPaint, paintMotif, ""}},
-        {"furniture", {Kind::Chain, kFurniture, furnitureMotif, ""}},
-        {"planks", {Kind::Chain, kPlanks, planksMotif, ""}},
-        {"clothes", {Kind::Chain, kClothes, clothesMotif, ""}},
-        {"fastfood", {Kind::Chain, kFastFood, fastFoodMotif, ""}},
-        {"pastry", {Kind::Chain, kPastry, pastryMotif, ""}},
-        {"vegetables", {Kind::Chain, kVegetables, vegetablesMotif, ""}},
+        {"paint", {Kind::Chain, kPaint, openedJar, "", &paintShapes()}},
+        {"furniture", {Kind::Chain, kFurniture, armchair, "", &furnitureShapes()}},
+        {"planks", {Kind::Chain, kPlanks, planks, "", &planksShapes()}},
+        {"clothes", {Kind::Chain, kClothes, tShirt, "", &clothesShapes()}},
+        {"fastfood", {Kind::Chain, kFastFood, burger, "", &fastFoodShapes()}},
+        {"pastry", {Kind::Chain, kPastry, croissant, "", &pastryShapes()}},
+        {"vegetables", {Kind::Chain, kVegetables, tomato, "", &vegetablesShapes()}},
         {"toy-pile", {Kind::Producer, kToy, toyPileMotif, ""}},
         {"toy-creator", {Kind::Producer, {{236, 90, 150}, {255, 140, 180}}, shopMotif, ""}},
-        {"furniture-creator", {Kind::Producer, {{150, 96, 52}, {230, 90, 80}}, workshopMotif, ""}},
+        {"furniture-creator", {Kind::Producer, {{150, 96, 52}, {230, 90, 80}}, nullptr, "", &furnitureCreatorShapes()}},
         {"toolbox-creator", {Kind::Producer, {{210, 56, 48}, {125, 150, 178}}, toolboxMotif, ""}},
-        {"clothes-creator", {Kind::Producer, kClothes, wardrobeMotif, ""}},
-        {"fastfoodpastry-creator", {Kind::Producer, {{240, 120, 40}, {226, 69, 60}}, foodStandMotif, ""}},
+        {"clothes-creator", {Kind::Producer, kClothes, nullptr, "", &clothesCreatorShapes()}},
+        {"fastfoodpastry-creator",
+         {Kind::Producer, {{240, 120, 40}, {226, 69, 60}}, nullptr, "", &foodCreatorShapes()}},
         {"vegetables-creator", {Kind::Producer, {{170, 120, 70}, {73, 184, 63}}, crateMotif, ""}},
         {"energy", {Kind::Consumable, {{255, 200, 40}, {255, 236, 150}}, energyMotif, ""}},
         {"xp-item", {Kind::Consumable, {{70, 140, 255}, {150, 200, 255}}, xpMotif, ""}},
-        {"crystal", {Kind::Consumable, {{60, 200, 230}, {200, 245, 255}}, crystalMotif, ""}},
+        {"crystal", {Kind::Consumable, {{60, 200, 230}, {200, 245, 255}}, crystalMotif, "", &crystalShapes()}},
         {"coins", {Kind::Consumable, {{245, 190, 30}, {255, 230, 120}}, coinMotif, ""}},
         {"chest-energy", {Kind::OpenChest, {{70, 130, 200}, {255, 210, 60}}, nullptr, "energy"}},
         {"chest-crystals", {Kind::OpenChest, {{120, 70, 170}, {60, 200, 230}}, nullptr, "crystal"}},
@@ -155,7 +160,15 @@ void badge(Svg& svg, Kind kind, int level, float cell) {
     svg.text(x, y + r * 0.45f, r * 1.25f, "#ffffff", std::to_string(level + 1));
 }
 
-void itemPicture(Svg& svg, const std::string& groupId, Step step, float cell) {
+Motif drawingOf(const Style& style, const std::string& displayName) {
+    if (style.named != nullptr) {
+        const auto found = style.named->find(displayName);
+        if (found != style.named->end()) return found->second;
+    }
+    return style.motif;
+}
+
+void itemPicture(Svg& svg, const std::string& groupId, const std::string& displayName, Step step, float cell) {
     const Style& style = styleOf(groupId);
     const float size = 0.66f + 0.30f * step.progress();
     const float scale = cell / 100.0f * size;
@@ -180,7 +193,7 @@ void itemPicture(Svg& svg, const std::string& groupId, Step step, float cell) {
             openChest(svg, style, step);
             break;
         default:
-            style.motif(svg, style.palette, step);
+            drawingOf(style, displayName)(svg, style.palette, step);
             break;
     }
     if (style.kind != Kind::WebChest) sparkles(svg, step);
@@ -195,15 +208,25 @@ void missingPicture(Svg& svg, float cell) {
 
 }  // namespace
 
+Motif itemDrawing(const std::string& groupId, const std::string& displayName) {
+    const Style& style = styleOf(groupId);
+    if (style.kind == Kind::GiftChest || style.kind == Kind::WebChest || style.kind == Kind::OpenChest) return nullptr;
+    const Motif drawing = drawingOf(style, displayName);
+    if (drawing == nullptr) throw std::runtime_error("no drawing for \"" + displayName + "\" of item group " + groupId);
+    return drawing;
+}
+
 void addItemPictures(AtlasSheet& sheet, const std::vector<GroupLevels>& groups, int cellSize) {
     const auto cell = static_cast<float>(cellSize);
     for (const GroupLevels& group : groups) {
-        styleOf(group.groupId);
-        for (int level = 0; level < group.levels; ++level)
+        const int levels = static_cast<int>(group.names.size());
+        for (int level = 0; level < levels; ++level) {
+            itemDrawing(group.groupId, group.names[level]);
             sheet.add(sprite_names::item(group.groupId, level),
-                      [id = group.groupId, level, levels = group.levels, cell](Svg& svg) {
-                          itemPicture(svg, id, {level, levels}, cell);
+                      [id = group.groupId, name = group.names[level], level, levels, cell](Svg& svg) {
+                          itemPicture(svg, id, name, {level, levels}, cell);
                       });
+        }
     }
     sheet.add(std::string(sprite_names::kMissingItem), [cell](Svg& svg) { missingPicture(svg, cell); });
 }

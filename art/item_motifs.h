@@ -25,29 +25,25 @@ struct Step {
 // A chain's silhouette, drawn centred in a 100 x 100 box (y down); richer as the step grows.
 using Motif = void (*)(Svg&, const Palette&, Step);
 
-void toolMotif(Svg& svg, const Palette& p, Step step);
-void toyMotif(Svg& svg, const Palette& p, Step step);
 void flowerbedMotif(Svg& svg, const Palette& p, Step step);
-void paintMotif(Svg& svg, const Palette& p, Step step);
-void furnitureMotif(Svg& svg, const Palette& p, Step step);
-void planksMotif(Svg& svg, const Palette& p, Step step);
-void clothesMotif(Svg& svg, const Palette& p, Step step);
-void fastFoodMotif(Svg& svg, const Palette& p, Step step);
-void pastryMotif(Svg& svg, const Palette& p, Step step);
-void vegetablesMotif(Svg& svg, const Palette& p, Step step);
 void coinMotif(Svg& svg, const Palette& p, Step step);
 void energyMotif(Svg& svg, const Palette& p, Step step);
 void xpMotif(Svg& svg, const Palette& p, Step step);
-void crystalMotif(Svg& svg, const Palette& p, Step step);
 
 // Producers: where a chain's items come from.
 void toyPileMotif(Svg& svg, const Palette& p, Step step);
 void shopMotif(Svg& svg, const Palette& p, Step step);
-void workshopMotif(Svg& svg, const Palette& p, Step step);
 void toolboxMotif(Svg& svg, const Palette& p, Step step);
-void wardrobeMotif(Svg& svg, const Palette& p, Step step);
-void foodStandMotif(Svg& svg, const Palette& p, Step step);
 void crateMotif(Svg& svg, const Palette& p, Step step);
+
+// The outline width of the item pictures.
+inline constexpr float kLine = 3.0f;
+
+// A count that grows with the step, from `low` at the first level to `high` at the last.
+int grow(Step step, int low, int high);
+
+// A soft white highlight.
+void shineSpot(Svg& svg, float x, float y, float rx, float ry);
 
 // A top-lit gradient of a body colour; answers its url.
 std::string body(Svg& svg, Rgb colour);

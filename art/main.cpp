@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "atlas_sheet.h"
@@ -24,7 +25,9 @@ std::vector<bw::art::GroupLevels> liveGroups() {
     std::vector<bw::art::GroupLevels> groups;
     for (const auto& [id, group] : bw::ItemsList::Instance().itemGroups()) {
         if (group->originalItems.empty() || !group->originalItems.front()->replaceWithGroupId.empty()) continue;
-        groups.push_back({id, static_cast<int>(group->items.size())});
+        bw::art::GroupLevels levels{id, {}};
+        for (const auto& item : group->items) levels.names.push_back(item->displayName);
+        groups.push_back(std::move(levels));
     }
     return groups;
 }

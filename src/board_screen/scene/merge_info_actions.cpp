@@ -31,6 +31,7 @@ MergeInfoActions bubble(const MergeCellContent& content, const MergeItemInfo& in
     MergeInfoActions actions =
         crystalsLayout(Layout::UnlockBubbleNoVideo, MergeInfoActions::ActionType::UnlockBubble, info.unblockPrice);
     actions.countdownTo = info.bubbleExpireTime;
+    actions.countdownStopped = content.tag == MergeCellContentTag::BubblePause;
     if (videoBubble && inputs.videoReady) {
         actions.videoAction = MergeInfoActions::ButtonAction{MergeInfoActions::ActionType::UnlockBubbleVideo, 1};
         actions.layout = Layout::UnlockBubble;

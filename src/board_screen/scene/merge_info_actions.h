@@ -63,6 +63,8 @@ struct MergeInfoActions {
     std::int64_t openDuration = 0;
     // Game-server ms the countdown runs to; none hides it.
     std::optional<std::int64_t> countdownTo;
+    // A paused bubble's countdown shows and stands still while its buy-out is paid.
+    bool countdownStopped = false;
     // Whether the layout is announced to the tutorials.
     bool announced = false;
 

@@ -211,6 +211,10 @@ void MergeInfoPanelView::showCountdown() {
         return;
     }
     timer->gameObject().setActive(true);
+    if (actions_.countdownStopped) {
+        timer->stopTimer();
+        return;
+    }
     timer->startTimer(BackendTime::createFromBackendTime(*actions_.countdownTo));
 }
 
@@ -339,10 +343,7 @@ void MergeInfoPanelView::crystalsButtonClick() {
     if (isButtonsDisabled_ || !actions_.crystalsAction || !selectedContentId_ || inputHandler_ == nullptr) return;
     const MergeInfoActions::ButtonAction action = *actions_.crystalsAction;
     const std::int32_t contentId = *selectedContentId_;
-    if (action.actionType == ActionType::UnlockBubble) {
-        inputHandler_->performBubbleAction(BubbleAction::PauseTimer);
-        logBubbleAction(BubbleAnalyticsAction::BuyOutClick, false);
-    }
+    if (action.actionType == ActionType::UnlockBubble) startBubbleBuyOut(false);
     if (action.amount <= 0) {
         payAndApply(action, contentId);
         return;
@@ -392,6 +393,12 @@ void MergeInfoPanelView::refuse(ActionType type) {
     if (bubble) logBubbleAction(BubbleAnalyticsAction::BuyOutFailed, type == ActionType::UnlockBubbleVideo);
 }
 
+void MergeInfoPanelView::startBubbleBuyOut(bool withVideo) {
+    inputHandler_->performBubbleAction(BubbleAction::PauseTimer);
+    if (bubbleTimer) bubbleTimer->stopTimer();
+    logBubbleAction(BubbleAnalyticsAction::BuyOutClick, withVideo);
+}
+
 void MergeInfoPanelView::logBubbleAction(BubbleAnalyticsAction action, bool allowVideo) const {
     if (lastSelectedItem_) {
         MergeMonetizationServices::current().logBubbleAction(action, BubbleInfo{lastSelectedItem_, allowVideo});
@@ -414,9 +421,7 @@ void MergeInfoPanelView::rewardedVideoButtonClick() {
     std::int32_t amount = 1;
     std::int64_t duration = 0;
     if (action.actionType == ActionType::UnlockBubbleVideo) {
-        inputHandler_->performBubbleAction(BubbleAction::PauseTimer);
-        if (bubbleTimer) bubbleTimer->stopTimer();
-        logBubbleAction(BubbleAnalyticsAction::BuyOutClick, true);
+        startBubbleBuyOut(true);
     } else if (action.actionType == ActionType::SpeedUpVideo && lastTimeConstraintInfo_) {
         placement = RefererCategory::MergeSpeedUp;
         amount = action.amount;

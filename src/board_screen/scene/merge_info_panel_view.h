@@ -112,6 +112,8 @@ private:
     void payAndApply(MergeInfoActions::ButtonAction action, std::int32_t contentId);
     // A payment that failed or cannot apply: a bubble's timer runs again and the panel is refreshed.
     void refuse(MergeInfoActions::ActionType type);
+    // A bubble's buy-out starts, paid in crystals or with a video: its timer and countdown stop while it is paid.
+    void startBubbleBuyOut(bool withVideo);
     void showCountdown();
     void onVideoWatched(MergeInfoActions::ActionType type, std::int32_t contentId, std::int64_t duration, bool watched);
     // The bubble's analytics action, while an item is remembered.

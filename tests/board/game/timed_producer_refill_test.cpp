@@ -132,5 +132,52 @@ TEST_F(TimedProducerRefillTest, ATapProducesNothingBeforeTheFifthItemIsBackAndOn
     EXPECT_FALSE(wellCell().content->timeConstraintInfo.has_value()) << "it works while the batch refills";
 }
 
+// The Toy Shop of the catalogue, emptied: it waits until the items of its minimum batch are back, not for its whole
+// batch; at level 3 that is 3 of 5 toy piles of a 3 h batch, 1 h 48 min.
+class ToyShopTimerTest : public test::BoardGameFixture {
+protected:
+    struct Shop {
+        std::int32_t level;
+        Point cell;
+        std::int32_t batch;
+        std::int64_t refill;
+        std::int32_t minBatch;
+    };
+    static constexpr std::int64_t kMinute = 60000;
+    static constexpr Shop kShops[] = {
+        {3, {1, 3}, 5, 180 * kMinute, 3},
+        {4, {3, 3}, 11, 150 * kMinute, 3},
+        {5, {5, 3}, 21, 90 * kMinute, 5},
+    };
+
+    ToyShopTimerTest() {
+        test::BoardContents shops;
+        for (const Shop& shop : kShops) {
+            auto content = contentOf("toy-creator", shop.level);
+            content->remainingItems = 0;
+            content->lastItemRespawn = BoardClock::backendNow();
+            shops.emplace_back(shop.cell, content);
+        }
+        startWith(shops);
+    }
+};
+
+TEST_F(ToyShopTimerTest, AnEmptiedToyShopWaitsForItsMinimumBatch) {
+    for (const Shop& shop : kShops) {
+        SCOPED_TRACE(shop.level);
+        const MergeCellContent& content = *harness.mechanics().getCell(shop.cell)->content;
+        ASSERT_EQ(content.item->productionItemsInBatch, shop.batch);
+        ASSERT_EQ(content.item->productionBatchRespawn, shop.refill);
+        ASSERT_EQ(content.item->minBatchSize, shop.minBatch);
+        ASSERT_TRUE(content.timeConstraintInfo.has_value());
+        const std::int64_t wait = content.timeConstraintInfo->timeTo - content.timeConstraintInfo->timeFrom;
+        EXPECT_EQ(wait, shop.refill / shop.batch * shop.minBatch);
+        EXPECT_LT(wait, shop.refill);
+    }
+    EXPECT_EQ(
+        harness.mechanics().getCell(kShops[0].cell)->content->timeConstraintInfo->timeTo - BoardClock::backendNow(),
+        108 * kMinute);
+}
+
 }  // namespace
 }  // namespace bw

@@ -20,7 +20,8 @@ namespace {
 using Layout = MergeInfoActions::ActionsLayout;
 
 // The information panel's crystals, sell and duplicate buttons on a running board. The store that opens for a
-// player short of crystals is answered by the test: it sells `storeCrystals` crystals, or fails with none.
+// player short of crystals is answered by the test: it sells `storeCrystals` crystals, or fails with none; with
+// `storeStaysOpen` it stays open until the test calls `openStoreEnded`.
 class MergeInfoButtonsTest : public test::LiveBoardScene {
 protected:
     static constexpr Point kCell{2, 3};
@@ -30,6 +31,10 @@ protected:
                                                                  const std::optional<InGameEventInfo>&,
                                                                  const PurchaseScreens::StoreEnded& ended) {
             storeOpenings.push_back(referer.referer);
+            if (storeStaysOpen) {
+                openStoreEnded = ended;
+                return;
+            }
             if (storeCrystals > 0) setCrystals(crystals() + storeCrystals);
             ended(storeCrystals > 0);
         };
@@ -72,8 +77,15 @@ protected:
         return action ? action->amount : -1;
     }
 
+    MergeCellContentTag tagAt(Point cell) const {
+        const MergeCell* found = scene->gameRunner()->currentTable().getCell(cell);
+        return found && found->content ? found->content->tag : MergeCellContentTag::None;
+    }
+
     std::vector<RefererCategory> storeOpenings;
     std::int32_t storeCrystals = 0;
+    bool storeStaysOpen = false;
+    PurchaseScreens::StoreEnded openStoreEnded;
     test::RecordingInfoAnalytics analytics;
     test::ScriptedMonetization monetization;
 
@@ -131,6 +143,26 @@ TEST_F(MergeInfoButtonsTest, ABubblePaidInCrystalsBurstsAndAShortOneKeepsCountin
     EXPECT_EQ(crystals(), 2);
     EXPECT_EQ(monetization.bubbleActions, (std::vector<Bubble>{Bubble::BuyOutClick, Bubble::BuyOutFailed,
                                                                Bubble::BuyOutClick, Bubble::BuyOutFinished}));
+}
+
+// A bubble paid in crystals waits as one paid with a video does: nothing runs out while the store is open.
+TEST_F(MergeInfoButtonsTest, WhileTheStoreIsOpenForABubbleItsTimerAndCountdownStop) {
+    ASSERT_TRUE(openWith(blocked(item("tool", 3), BlockingLayerType::Bubble)));
+    ASSERT_TRUE(infoPanel().bubbleTimer->isSet());
+    setCrystals(crystalsPrice() - 1);
+    storeStaysOpen = true;
+    press(infoPanel().buttonSpeedUpCrystals);
+    loop.step(30);
+    ASSERT_EQ(storeOpenings, std::vector<RefererCategory>{RefererCategory::MergeUnlockBubble});
+    EXPECT_EQ(tagAt(kCell), MergeCellContentTag::BubblePause);
+    EXPECT_FALSE(infoPanel().bubbleTimer->isSet()) << "the countdown stops with the bubble's timer";
+
+    ASSERT_TRUE(openStoreEnded);
+    openStoreEnded(false);
+    loop.step(5);
+    EXPECT_EQ(layerAt(kCell), BlockingLayerType::Bubble);
+    EXPECT_EQ(tagAt(kCell), MergeCellContentTag::None);
+    EXPECT_TRUE(infoPanel().bubbleTimer->isSet()) << "a store left without crystals sets the bubble going again";
 }
 
 TEST_F(MergeInfoButtonsTest, ASpeedUpWithoutValidServerTimeChargesNothingAndWithItSkipsTheTimer) {
