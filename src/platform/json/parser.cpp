@@ -53,7 +53,7 @@ public:
                     if (object ? !readKey() : !startElement()) return nullptr;
                     break;
                 }
-                if (*at_ != (object ? '}' : ']')) {
+                if (*at_ != closingMark(object)) {
                     fail(object ? rapidjson::kParseErrorObjectMissCommaOrCurlyBracket
                                 : rapidjson::kParseErrorArrayMissCommaOrSquareBracket,
                          at_);
@@ -87,23 +87,9 @@ private:
     Step readValue() {
         switch (*at_) {
             case '{':
-                ++at_;
-                skipSpace();
-                if (*at_ == '}') {
-                    ++at_;
-                    return stepOf(place(makeEmpty<Object>()));
-                }
-                open_.push_back({true, pending_.size()});
-                return readKey() ? Step::Opened : Step::Failed;
+                return openContainer(true);
             case '[':
-                ++at_;
-                skipSpace();
-                if (*at_ == ']') {
-                    ++at_;
-                    return stepOf(place(makeEmpty<Array>()));
-                }
-                open_.push_back({false, pending_.size()});
-                return startElement() ? Step::Opened : Step::Failed;
+                return openContainer(false);
             case '"': {
                 std::string_view text;
                 return stepOf(readString(text) && place(make(Text::borrowed(text))));
@@ -119,11 +105,20 @@ private:
         }
     }
 
-    // A container that holds nothing keeps its (empty) list on the heap, so it never reaches for the pool once
-    // built.
-    template <class Container>
-    NodePtr makeEmpty() {
-        return make(Container{});
+    static char closingMark(bool object) { return object ? '}' : ']'; }
+
+    // At an opening mark: an empty container is read at once, any other waits open at its first value.
+    Step openContainer(bool object) {
+        ++at_;
+        skipSpace();
+        if (*at_ == closingMark(object)) {
+            ++at_;
+            // A container that holds nothing keeps its (empty) list on the heap, so it never reaches for the
+            // pool once built.
+            return stepOf(place(object ? make(Object{}) : make(Array{})));
+        }
+        open_.push_back({object, pending_.size()});
+        return (object ? readKey() : startElement()) ? Step::Opened : Step::Failed;
     }
 
     template <class T>
