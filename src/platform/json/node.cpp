@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace bw::json {
 
@@ -51,6 +53,26 @@ private:
 
 Object::Object() = default;
 Object::Object(PoolAllocator<Member> allocator) : members_(allocator) {}
+
+namespace {
+bool hasRepeatedKey(std::span<const Object::Entry> entries) {
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (entries[j].key == entries[i].key) return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+Object::Object(PoolAllocator<Member> allocator, std::span<Entry> entries) : members_(allocator) {
+    members_.reserve(entries.size());
+    if (entries.size() > kIndexThreshold || hasRepeatedKey(entries)) {
+        for (Entry& entry : entries) set(Text::borrowed(entry.key), std::move(entry.value));
+        return;
+    }
+    for (Entry& entry : entries) members_.push_back(Member{Text::borrowed(entry.key), std::move(entry.value)});
+}
 Object::Object(Object&&) noexcept = default;
 Object& Object::operator=(Object&&) noexcept = default;
 Object::~Object() = default;
@@ -96,62 +118,88 @@ void Object::append(Text key, NodePtr value) {
     }
 }
 
-NodePtr Node::makeObject() {
-    return std::make_shared<Node>(Object{});
-}
-NodePtr Node::makeArray() {
-    return std::make_shared<Node>(Array{});
-}
-NodePtr Node::makeString(std::string_view value) {
-    return std::make_shared<Node>(Text(value));
-}
-NodePtr Node::makeNumber(Number value) {
-    return std::make_shared<Node>(value);
-}
-NodePtr Node::makeBool(bool value) {
-    return std::make_shared<Node>(value);
+template <class T>
+NodePtr Node::makeOnHeap(T value) {
+    return NodePtr(new HoldingNode<T>(std::move(value)));
 }
 
-std::optional<std::string_view> Node::asString() const {
-    if (const auto* text = std::get_if<Text>(&value_)) return text->view();
-    return std::nullopt;
+NodePtr Node::makeObject() {
+    return makeOnHeap(Object{});
+}
+NodePtr Node::makeArray() {
+    return makeOnHeap(Array{});
+}
+NodePtr Node::makeString(std::string_view value) {
+    return makeOnHeap(Text(value));
+}
+NodePtr Node::makeNumber(Number value) {
+    return makeOnHeap(value);
+}
+NodePtr Node::makeBool(bool value) {
+    return makeOnHeap(value);
+}
+
+void Node::releaseLast(Node* node) noexcept {
+    if (!node->holdsNodes()) {
+        dispose(node);
+        return;
+    }
+    // A document released from its root hands its blocks back to its pool in one count.
+    NodePool::ReleaseScope scope(node->pool_);
+    std::vector<Node*> containers;
+    for (;;) {
+        node->dropNested(containers);
+        dispose(node);
+        if (containers.empty()) return;
+        node = containers.back();
+        containers.pop_back();
+    }
+}
+
+void Node::dropNested(std::vector<Node*>& containers) noexcept {
+    const auto drop = [&containers](NodePtr& pointer) {
+        Node* child = std::exchange(pointer.node_, nullptr);
+        if (!child || !dropReference(child)) return;
+        // Texts, numbers and booleans hold nothing, so releasing them at once cannot recurse.
+        if (child->holdsNodes()) {
+            containers.push_back(child);
+        } else {
+            dispose(child);
+        }
+    };
+    if (auto* object = asObject()) {
+        for (auto& member : object->members_) drop(member.value);
+    } else if (auto* array = asArray()) {
+        for (auto& element : *array) drop(element);
+    }
 }
 
 namespace {
-// The nodes waiting to be released by the outermost node destructor running on this thread.
-thread_local std::vector<NodePtr>* releasing = nullptr;
-}  // namespace
-
-Node::~Node() {
-    // Texts, numbers and booleans hold no nodes.
-    if (kind() != NodeKind::Object && kind() != NodeKind::Array) return;
-    if (releasing) {
-        // A nested release: the outer destructor's loop takes the nested containers over.
-        moveNestedContainersTo(*releasing);
+template <class T>
+void disposeHolding(Node* node, NodePool* pool) {
+    auto* holding = static_cast<HoldingNode<T>*>(node);
+    if (!pool) {
+        delete holding;
         return;
     }
-    std::vector<NodePtr> pending;
-    releasing = &pending;
-    moveNestedContainersTo(pending);
-    while (!pending.empty()) {
-        // Dropping the last owner of a container runs its destructor, which hands its own containers to the loop;
-        // a node still held elsewhere keeps its subtree.
-        NodePtr node = std::move(pending.back());
-        pending.pop_back();
-        node.reset();
-    }
-    releasing = nullptr;
+    holding->~HoldingNode<T>();
+    pool->deallocate();
 }
+}  // namespace
 
-void Node::moveNestedContainersTo(std::vector<NodePtr>& out) {
-    // Texts, numbers and booleans hold nothing, so releasing them in place cannot recurse.
-    const auto take = [&out](NodePtr& child) {
-        if (child && (child->asObject() || child->asArray())) out.push_back(std::move(child));
-    };
-    if (auto* object = asObject()) {
-        for (auto& member : object->members_) take(member.value);
-    } else if (auto* array = asArray()) {
-        for (auto& element : *array) take(element);
+void Node::dispose(Node* node) noexcept {
+    NodePool* pool = node->pool_;
+    switch (node->kind_) {
+        case NodeKind::Object:
+            return disposeHolding<Object>(node, pool);
+        case NodeKind::Array:
+            return disposeHolding<Array>(node, pool);
+        case NodeKind::String:
+            return disposeHolding<Text>(node, pool);
+        case NodeKind::Number:
+            return disposeHolding<Number>(node, pool);
+        case NodeKind::Bool:
+            return disposeHolding<bool>(node, pool);
     }
 }
 

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace bw::json {
 namespace {
 
 constexpr std::size_t kSmallestChunk = std::size_t{4} << 10;
 constexpr std::size_t kLargestChunk = std::size_t{1} << 20;
+
+using node_pool_detail::PendingRelease;
+using node_pool_detail::pendingRelease;
 
 }  // namespace
 
@@ -43,8 +47,14 @@ char* NodePool::keepText(std::string_view text) {
     return copy;
 }
 
-void NodePool::deallocate() noexcept {
-    release(1);
+NodePool::ReleaseScope::ReleaseScope(NodePool* pool) noexcept : settles_(pool && !pendingRelease.pool) {
+    if (settles_) pendingRelease = {pool, 0};
+}
+
+NodePool::ReleaseScope::~ReleaseScope() {
+    if (!settles_) return;
+    const PendingRelease settled = std::exchange(pendingRelease, {});
+    if (settled.blocks > 0) settled.pool->release(settled.blocks);
 }
 
 void NodePool::finishBuilding() noexcept {

@@ -12,6 +12,17 @@
 
 namespace bw::json {
 
+class NodePool;
+
+namespace node_pool_detail {
+// The pool whose blocks this thread is handing back together, and how many so far.
+struct PendingRelease {
+    NodePool* pool = nullptr;
+    std::int64_t blocks = 0;
+};
+inline constinit thread_local PendingRelease pendingRelease;
+}  // namespace node_pool_detail
+
 // Memory for the nodes of one parsed document, taken in large chunks and returned all at once. The parser
 // builds from it on one thread; afterwards any thread may hand blocks back (and a pooled object that grows
 // takes more under a lock). The pool frees itself once building has finished and every block is back.
@@ -30,7 +41,27 @@ public:
         return carve(bytes);
     }
     // Hands one block back; its memory is reused only when the whole pool goes.
-    void deallocate() noexcept;
+    void deallocate() noexcept {
+        node_pool_detail::PendingRelease& pending = node_pool_detail::pendingRelease;
+        if (pending.pool == this) {
+            ++pending.blocks;
+        } else {
+            release(1);
+        }
+    }
+
+    // While it lasts, the blocks this thread hands back to the given pool are counted together and settled when
+    // it ends, so the pool stays at least that long. Without a pool, or within another scope, it does nothing.
+    class ReleaseScope {
+    public:
+        explicit ReleaseScope(NodePool* pool) noexcept;
+        ReleaseScope(const ReleaseScope&) = delete;
+        ReleaseScope& operator=(const ReleaseScope&) = delete;
+        ~ReleaseScope();
+
+    private:
+        bool settles_;
+    };
     // A copy of the document's text, ended by a zero byte, that lasts as long as the pool; while building only.
     char* keepText(std::string_view text);
     // Ends building; the pool may be gone when this returns.

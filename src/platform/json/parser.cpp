@@ -1,91 +1,269 @@
 #include "platform/json/parser.h"
 
 #include <rapidjson/error/en.h>
-#include <rapidjson/reader.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/json/node_pool.h"
+#include "platform/json/text_decoding.h"
 
 namespace bw::json {
 namespace {
 
-// Builds the node tree from the reader's events without recursion: finished values wait on a stack until
-// their container ends, which then takes them over at their final count. Every node and every object's
-// member list comes from the document's pool; keys and texts are views of the pool's copy of the text, which
-// the reader decodes in place.
-class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
+using rapidjson::ParseErrorCode;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads one value from the pool's copy of the text, which ends with a zero byte. Nothing recurses: the values of
+// open containers wait on a stack until their container ends, which then takes them over at their final count.
+// Every node and every member list comes from the document's pool; keys and texts are views of the copy, where
+// escapes are decoded in place.
+class Reader {
 public:
-    // The text starts at the given character of the pool's copy.
-    TreeBuilder(NodePool& pool, const char* text) : pool_(pool), text_(text) {}
+    Reader(NodePool& pool, char* text) : pool_(pool), begin_(text), at_(text) {}
 
-    bool Null() { return push(nullptr); }
-    bool Bool(bool value) { return push(make(value)); }
-    // Numbers come as their text, read exactly.
-    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
-        const std::optional<Number> number = Number::fromText(std::string_view(text, length));
-        if (!number) {
-            numberTooBigAt_ = static_cast<std::size_t>(text - text_);
-            return false;
+    // The value, or nothing with error() set.
+    NodePtr read() {
+        skipSpace();
+        if (*at_ == '\0') {
+            fail(rapidjson::kParseErrorDocumentEmpty, at_);
+            return nullptr;
         }
-        return push(make(*number));
-    }
-    bool String(const char* text, rapidjson::SizeType length, bool) {
-        return push(make(Text::borrowed(std::string_view(text, length))));
-    }
-    bool Key(const char* text, rapidjson::SizeType length, bool) {
-        keys_.emplace_back(text, length);
-        return true;
-    }
-    bool StartObject() { return true; }
-    bool EndObject(rapidjson::SizeType count) {
-        // An empty container keeps its members on the heap, so it never reaches for the pool once built.
-        Object object(PoolAllocator<Object::Member>(count == 0 ? nullptr : &pool_));
-        object.reserve(count);
-        const std::size_t firstValue = values_.size() - count;
-        const std::size_t firstKey = keys_.size() - count;
-        for (std::size_t i = 0; i < count; ++i) {
-            object.set(Text::borrowed(keys_[firstKey + i]), std::move(values_[firstValue + i]));
+        for (;;) {
+            const Step step = readValue();
+            if (step == Step::Failed) return nullptr;
+            if (step == Step::Opened) continue;
+            // Closes the containers whose end follows the value just read.
+            for (;;) {
+                if (open_.empty()) return finishRoot();
+                skipSpace();
+                const bool object = open_.back().object;
+                if (*at_ == ',') {
+                    ++at_;
+                    skipSpace();
+                    if (object ? !readKey() : !startElement()) return nullptr;
+                    break;
+                }
+                if (*at_ != closingMark(object)) {
+                    fail(object ? rapidjson::kParseErrorObjectMissCommaOrCurlyBracket
+                                : rapidjson::kParseErrorArrayMissCommaOrSquareBracket,
+                         at_);
+                    return nullptr;
+                }
+                ++at_;
+                closeContainer();
+            }
         }
-        keys_.resize(firstKey);
-        values_.resize(firstValue);
-        return push(make(std::move(object)));
-    }
-    bool StartArray() { return true; }
-    bool EndArray(rapidjson::SizeType count) {
-        NodePtr node = make(Array(PoolAllocator<NodePtr>(count == 0 ? nullptr : &pool_)));
-        const auto first = values_.end() - static_cast<std::ptrdiff_t>(count);
-        node->asArray()->assign(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
-        values_.erase(first, values_.end());
-        return push(std::move(node));
     }
 
-    NodePtr takeRoot() { return std::move(values_.back()); }
-    std::optional<std::size_t> numberTooBigAt() const { return numberTooBigAt_; }
+    const std::optional<ParseError>& error() const { return error_; }
+    // Where reading stopped: after the value, or at a zero byte inside the text.
+    std::size_t offset() const { return offsetOf(at_); }
 
 private:
+    // A value of an open container, with its key when the container is an object.
+    using Pending = Object::Entry;
+    struct Open {
+        bool object;
+        // The container's first value on the pending stack.
+        std::size_t first;
+    };
+
+    enum class Step { Read, Opened, Failed };
+
+    static Step stepOf(bool read) { return read ? Step::Read : Step::Failed; }
+
+    // Reads the value at the cursor into the last pending slot (or the root), or opens a container and leaves
+    // the cursor at its first value.
+    Step readValue() {
+        switch (*at_) {
+            case '{':
+                return openContainer(true);
+            case '[':
+                return openContainer(false);
+            case '"': {
+                std::string_view text;
+                return stepOf(readString(text) && place(make(Text::borrowed(text))));
+            }
+            case 't':
+                return stepOf(readLiteral("true") && place(make(true)));
+            case 'f':
+                return stepOf(readLiteral("false") && place(make(false)));
+            case 'n':
+                return stepOf(readLiteral("null") && place(nullptr));
+            default:
+                return stepOf(readNumber());
+        }
+    }
+
+    static char closingMark(bool object) { return object ? '}' : ']'; }
+
+    // At an opening mark: an empty container is read at once, any other waits open at its first value.
+    Step openContainer(bool object) {
+        ++at_;
+        skipSpace();
+        if (*at_ == closingMark(object)) {
+            ++at_;
+            // A container that holds nothing keeps its (empty) list on the heap, so it never reaches for the
+            // pool once built.
+            return stepOf(place(object ? make(Object{}) : make(Array{})));
+        }
+        open_.push_back({object, pending_.size()});
+        return (object ? readKey() : startElement()) ? Step::Opened : Step::Failed;
+    }
+
     template <class T>
     NodePtr make(T&& value) {
-        return std::allocate_shared<Node>(PoolAllocator<Node>(&pool_), std::forward<T>(value));
+        return Node::makeInPool(pool_, std::forward<T>(value));
     }
-    bool push(NodePtr value) {
-        values_.push_back(std::move(value));
+
+    bool place(NodePtr value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+        } else {
+            pending_.back().value = std::move(value);
+        }
         return true;
+    }
+
+    bool startElement() {
+        pending_.emplace_back();
+        return true;
+    }
+
+    // At a member's key: reads it and its colon, leaving the cursor at the value.
+    bool readKey() {
+        if (*at_ != '"') return fail(rapidjson::kParseErrorObjectMissName, at_);
+        std::string_view key;
+        if (!readString(key)) return false;
+        skipSpace();
+        if (*at_ != ':') return fail(rapidjson::kParseErrorObjectMissColon, at_);
+        ++at_;
+        skipSpace();
+        pending_.push_back({key, nullptr});
+        return true;
+    }
+
+    void closeContainer() {
+        const Open open = open_.back();
+        open_.pop_back();
+        const std::size_t count = pending_.size() - open.first;
+        NodePtr node;
+        if (open.object) {
+            node = make(Object(PoolAllocator<Object::Member>(&pool_), std::span(pending_).subspan(open.first)));
+        } else {
+            Array array{PoolAllocator<NodePtr>(&pool_)};
+            array.reserve(count);
+            for (std::size_t i = open.first; i < pending_.size(); ++i) array.push_back(std::move(pending_[i].value));
+            node = make(std::move(array));
+        }
+        pending_.resize(open.first);
+        place(std::move(node));
+    }
+
+    NodePtr finishRoot() {
+        skipSpace();
+        if (*at_ != '\0') {
+            fail(rapidjson::kParseErrorDocumentRootNotSingular, at_);
+            return nullptr;
+        }
+        return std::move(root_);
+    }
+
+    bool readLiteral(std::string_view literal) {
+        for (const char c : literal) {
+            if (*at_ != c) return fail(rapidjson::kParseErrorValueInvalid, at_);
+            ++at_;
+        }
+        return true;
+    }
+
+    // Numbers in JSON's grammar; whole numbers of up to 18 digits are read on the way, any other through Number.
+    bool readNumber() {
+        const char* start = at_;
+        const bool negative = *at_ == '-';
+        if (negative) ++at_;
+        const char* digits = at_;
+        std::uint64_t magnitude = 0;
+        if (*at_ == '0') {
+            ++at_;
+        } else if (isDigit(*at_)) {
+            // Wraps past 19 digits; such numbers take the general path below.
+            while (isDigit(*at_)) magnitude = magnitude * 10 + static_cast<std::uint64_t>(*at_++ - '0');
+        } else {
+            return fail(rapidjson::kParseErrorValueInvalid, at_);
+        }
+        bool whole = true;
+        if (*at_ == '.') {
+            ++at_;
+            if (!isDigit(*at_)) return fail(rapidjson::kParseErrorNumberMissFraction, at_);
+            while (isDigit(*at_)) ++at_;
+            whole = false;
+        }
+        if (*at_ == 'e' || *at_ == 'E') {
+            ++at_;
+            if (*at_ == '+' || *at_ == '-') ++at_;
+            if (!isDigit(*at_)) return fail(rapidjson::kParseErrorNumberMissExponent, at_);
+            while (isDigit(*at_)) ++at_;
+            whole = false;
+        }
+        if (whole && at_ - digits <= 18) {
+            const auto value = static_cast<std::int64_t>(magnitude);
+            return place(make(Number::fromInt(negative ? -value : value)));
+        }
+        const std::optional<Number> number = Number::fromText(std::string_view(start, at_));
+        // A number beyond the double range fails the text.
+        if (!number) return fail(rapidjson::kParseErrorNumberTooBig, start);
+        return place(make(*number));
+    }
+
+    // At an opening quote: the text up to the closing one, its escapes decoded in place.
+    bool readString(std::string_view& text) {
+        char* const start = ++at_;
+        char* end = start;
+        while (isPlainTextByte(*end)) ++end;
+        if (*end == '"') {
+            at_ = end + 1;
+            text = std::string_view(start, end);
+            return true;
+        }
+        const TextDecoding decoded = decodeEscapedText(end);
+        if (decoded.error) return fail(decoded.error, decoded.errorAt);
+        at_ = decoded.next;
+        text = std::string_view(start, decoded.end);
+        return true;
+    }
+
+    void skipSpace() {
+        while (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t') ++at_;
+    }
+
+    std::size_t offsetOf(const char* position) const { return static_cast<std::size_t>(position - begin_); }
+
+    bool fail(ParseErrorCode code, const char* position) {
+        error_ = ParseError{rapidjson::GetParseError_En(code), offsetOf(position)};
+        return false;
     }
 
     NodePool& pool_;
-    const char* text_;
-    std::vector<NodePtr> values_;
-    std::vector<std::string_view> keys_;
-    std::optional<std::size_t> numberTooBigAt_;
+    const char* begin_;
+    char* at_;
+    NodePtr root_;
+    std::vector<Pending> pending_;
+    std::vector<Open> open_;
+    std::optional<ParseError> error_;
 };
 
-// Ends the pool's building phase once the builder and everything it dropped are gone.
+// Ends the pool's building phase once the reader and everything it dropped are gone.
 class PoolBuilding {
 public:
     explicit PoolBuilding(std::size_t textBytes) : pool_(NodePool::create(textBytes)) {}
@@ -99,13 +277,6 @@ private:
     NodePool* pool_;
 };
 
-constexpr unsigned kParseFlags =
-    rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
-
-ParseResult failure(rapidjson::ParseErrorCode code, std::size_t offset) {
-    return ParseResult{nullptr, ParseError{rapidjson::GetParseError_En(code), offset}};
-}
-
 }  // namespace
 
 std::string ParseError::describe() const {
@@ -114,17 +285,16 @@ std::string ParseError::describe() const {
 
 ParseResult parse(std::string_view text) {
     PoolBuilding building(text.size());
-    char* copy = building.pool().keepText(text);
-    rapidjson::InsituStringStream stream(copy);
-    TreeBuilder builder(building.pool(), copy);
-    rapidjson::Reader reader;
-    const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, builder);
-    // A number beyond the double range fails the text as the reader fails one with too large an exponent.
-    if (const auto at = builder.numberTooBigAt()) return failure(rapidjson::kParseErrorNumberTooBig, *at);
-    if (result.IsError()) return failure(result.Code(), result.Offset());
-    // The reader treats a zero byte as the end of the text; anything after one is not part of the value.
-    if (stream.Tell() != text.size()) return failure(rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell());
-    return ParseResult{builder.takeRoot(), std::nullopt};
+    Reader reader(building.pool(), building.pool().keepText(text));
+    NodePtr root = reader.read();
+    if (reader.error()) return ParseResult{nullptr, reader.error()};
+    // A zero byte ends the reading; anything after one is not part of the value.
+    if (reader.offset() != text.size()) {
+        return ParseResult{
+            nullptr,
+            ParseError{rapidjson::GetParseError_En(rapidjson::kParseErrorDocumentRootNotSingular), reader.offset()}};
+    }
+    return ParseResult{std::move(root), std::nullopt};
 }
 
 }  // namespace bw::json

@@ -16,34 +16,12 @@ Text::Text(std::string_view value) {
     form_ = kOwned;
 }
 
-Text Text::borrowed(std::string_view value) noexcept {
-    Text text;
-    text.far_ = {value.data(), value.size()};
-    text.form_ = kBorrowed;
-    return text;
-}
-
 Text& Text::operator=(Text&& other) noexcept {
     if (this != &other) {
         release();
         take(other);
     }
     return *this;
-}
-
-void Text::take(Text& other) noexcept {
-    form_ = other.form_;
-    if (form_ <= kInlineCapacity) {
-        std::memcpy(inline_, other.inline_, form_);
-    } else {
-        far_ = other.far_;
-    }
-    other.form_ = 0;
-}
-
-void Text::release() noexcept {
-    if (form_ == kOwned) delete[] far_.data;
-    form_ = 0;
 }
 
 }  // namespace bw::json

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,12 @@ class Text {
 public:
     Text() noexcept : form_(0) {}
     explicit Text(std::string_view value);
-    static Text borrowed(std::string_view value) noexcept;
+    static Text borrowed(std::string_view value) noexcept {
+        Text text;
+        text.far_ = {value.data(), value.size()};
+        text.form_ = kBorrowed;
+        return text;
+    }
 
     Text(Text&& other) noexcept { take(other); }
     Text& operator=(Text&& other) noexcept;
@@ -35,8 +41,19 @@ private:
     static constexpr unsigned char kBorrowed = kInlineCapacity + 1;
     static constexpr unsigned char kOwned = kInlineCapacity + 2;
 
-    void take(Text& other) noexcept;
-    void release() noexcept;
+    void take(Text& other) noexcept {
+        form_ = other.form_;
+        if (form_ <= kInlineCapacity) {
+            std::memcpy(inline_, other.inline_, form_);
+        } else {
+            far_ = other.far_;
+        }
+        other.form_ = 0;
+    }
+    void release() noexcept {
+        if (form_ == kOwned) delete[] far_.data;
+        form_ = 0;
+    }
 
     struct Far {
         const char* data;

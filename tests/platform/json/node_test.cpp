@@ -56,7 +56,7 @@ TEST(NodeTest, ReleasingAParentLeavesASubtreeHeldElsewhereWhole) {
 TEST(NodeTest, AVeryDeepChainBuiltByHandIsReleasedWithoutRecursion) {
     NodePtr root = Node::makeArray();
     Node* tail = root.get();
-    std::weak_ptr<Node> first;
+    NodePtr first;
     NodePtr last;
     for (int i = 0; i < 500000; ++i) {
         NodePtr next = Node::makeArray();
@@ -67,8 +67,27 @@ TEST(NodeTest, AVeryDeepChainBuiltByHandIsReleasedWithoutRecursion) {
         tail = raw;
     }
     root.reset();
-    EXPECT_TRUE(first.expired());
-    EXPECT_EQ(last.use_count(), 1) << "the deepest node is no longer held by the chain";
+    EXPECT_EQ(first.useCount(), 1) << "the released root no longer holds the chain";
+    first.reset();
+    EXPECT_EQ(last.useCount(), 1) << "the deepest node is no longer held by the chain";
+}
+
+TEST(NodeTest, CopiesShareTheNodeAndCountItsReferences) {
+    NodePtr node = Node::makeString("shared");
+    NodePtr copy = node;
+    EXPECT_EQ(copy, node);
+    EXPECT_EQ(node.useCount(), 2);
+    NodePtr moved = std::move(copy);
+    EXPECT_EQ(copy, nullptr);
+    EXPECT_EQ(copy.useCount(), 0);
+    EXPECT_EQ(node.useCount(), 2);
+    moved = nullptr;
+    EXPECT_EQ(node.useCount(), 1);
+    NodePtr other = Node::makeString("shared");
+    EXPECT_NE(other, node) << "equal texts in different nodes are different nodes";
+    other = node;
+    EXPECT_EQ(node.useCount(), 2);
+    EXPECT_EQ(*other->asString(), "shared");
 }
 
 }  // namespace

@@ -79,7 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"0.01610079155860664480E-0341", Number::fromDouble(0.0)},
                       NumberCase{"0.0e100", Number::fromDouble(0.0)}, NumberCase{"0e300", Number::fromDouble(0.0)},
                       NumberCase{"0e-300", Number::fromDouble(0.0)},
-                      NumberCase{"2.4703282292062328e-324", Number::fromDouble(5e-324)}));
+                      NumberCase{"2.4703282292062328e-324", Number::fromDouble(5e-324)},
+                      // A zero stays zero whatever its exponent.
+                      NumberCase{"0e400", Number::fromDouble(0.0)}, NumberCase{"-0.0e999", Number::fromDouble(-0.0)},
+                      NumberCase{"-0", Number::fromInt(0)}, NumberCase{"0", Number::fromInt(0)},
+                      NumberCase{"999999999999999999", Number::fromInt(999999999999999999)},
+                      NumberCase{"-999999999999999999", Number::fromInt(-999999999999999999)},
+                      NumberCase{"1234567890123456789", Number::fromInt(1234567890123456789)}));
 
 TEST(ParserTest, ReadsNumbersInsideDocumentsExactly) {
     const NodePtr root = parseOk(R"({"data":{"x":1.00000000000000000001e-330,"y":[0.0e100,-0.0,1e-400]}})");
@@ -114,13 +120,33 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{R"("abc)", 4}, ErrorCase{"{} x", 3}, ErrorCase{"[1] [2]", 4}, ErrorCase{"{'a':1}", 1},
                       ErrorCase{"[01]", 2}, ErrorCase{"[1e999]", 1}, ErrorCase{"[1.8e308]", 1},
                       ErrorCase{R"({"x":-2e308})", 5}, ErrorCase{"[0,1" + std::string(400, '0') + "]", 3},
-                      ErrorCase{"[\"\\x\"]", 2}, ErrorCase{"{}\0{}"s, 2}, ErrorCase{"[\"a\0b\"]"s, 3}));
+                      ErrorCase{"[\"\\x\"]", 2}, ErrorCase{"{}\0{}"s, 2}, ErrorCase{"[\"a\0b\"]"s, 3},
+                      ErrorCase{R"(["\u12G4"])", 2}, ErrorCase{R"(["\ud800x"])", 2},
+                      ErrorCase{R"(["\ud800\u0041"])", 2}, ErrorCase{"[\"a\x01\"]", 3}, ErrorCase{"-", 1},
+                      ErrorCase{"[1.]", 3}, ErrorCase{"[1e]", 3}, ErrorCase{"[1e+]", 4}, ErrorCase{"tru", 3},
+                      ErrorCase{"[-a]", 2}, ErrorCase{R"({"a":1,})", 7}, ErrorCase{R"({"a":1 "b"})", 7},
+                      ErrorCase{"[1 2]", 3}, ErrorCase{"]", 0}));
 
 TEST(ParserTest, EveryNumberBeyondTheDoubleRangeFailsTheSameWay) {
     const ParseResult hugeExponent = parse("[1e999]");
     const ParseResult justBeyond = parse("[1.8e308]");
     ASSERT_TRUE(hugeExponent.error && justBeyond.error);
     EXPECT_EQ(justBeyond.error->message, hugeExponent.error->message);
+}
+
+TEST(ParserTest, AStrayMarkWhereTheDocumentStartsIsAnInvalidValue) {
+    const ParseResult stray = parse(" ]");
+    const ParseResult letter = parse(" x");
+    ASSERT_TRUE(stray.error && letter.error);
+    EXPECT_EQ(stray.error->message, letter.error->message);
+    EXPECT_NE(stray.error->message, parse(" ").error->message) << "the document is not empty";
+}
+
+TEST(ParserTest, WhiteSpaceMayStandBetweenEveryTokenAndKeysDecodeTheirEscapes) {
+    const NodePtr root = parseOk(" \t\r\n{ \"a\\\"b\" :\n[ 1 ,\t\"x\" ] , \"\\u00e9\\n\" : { } }\r\n");
+    EXPECT_EQ(print(root), "{\"a\\\"b\":[1,\"x\"],\"\xc3\xa9\\n\":{}}");
+    EXPECT_NE(root->asObject()->find("a\"b"), nullptr);
+    EXPECT_NE(root->asObject()->find("\xc3\xa9\n"), nullptr);
 }
 
 TEST(ParserTest, ErrorDescriptionNamesThePosition) {

@@ -88,5 +88,16 @@ TEST(PooledDocumentTest, AHeapTreeHoldsParsedNodesAndReleasesThemWithItself) {
     heap.reset();
 }
 
+TEST(PooledDocumentTest, ADocumentHoldingAnotherDocumentsNodesReleasesBoth) {
+    NodePtr holder = parseOk(R"({"own":[1,2]})");
+    NodePtr lender = parseOk(R"({"lent":{"n":[3]},"kept":"a text long enough to be borrowed"})");
+    holder->asObject()->set("borrowed", *lender->asObject()->find("lent"));
+    const NodePtr kept = *lender->asObject()->find("kept");
+    lender.reset();
+    EXPECT_EQ(print(holder), R"({"own":[1,2],"borrowed":{"n":[3]}})");
+    holder.reset();
+    EXPECT_EQ(*kept->asString(), "a text long enough to be borrowed");
+}
+
 }  // namespace
 }  // namespace bw::json
