@@ -1,5 +1,8 @@
 #include "map/buildings/building_base.h"
 
+#include "economy/daily_bonus/screens/decor_daily_bonus.h"
+#include "economy/ladder/multiple_rewarded_video_manager.h"
+#include "economy/ladder/screens/multiple_rewarded_video_pop_up.h"
 #include "map/click_actions/click_action.h"
 #include "map/data/ser_object.h"
 #include "map/iso/iso_transform.h"
@@ -76,9 +79,12 @@ bool GrowUpEventBuilding::onClick() {
 }
 
 void MultipleRewardedVideoBuilding::onInit(SerObject& /*object*/) {
-    engine::Ref<engine::GameObject> node = &gameObject();
-    whenGameReady([node] {
-        if (node) node->setActive(isLadderAvailable && isLadderAvailable());
+    engine::Ref<MultipleRewardedVideoBuilding> self(this);
+    whenGameReady([self] {
+        if (!self) return;
+        const bool available = MultipleRewardedVideoManager::Instance().isFeatureAvailable();
+        self->gameObject().setActive(available);
+        if (available) MultipleRewardedVideoRoute::connectBuilding(self->signalOnClick);
     });
 }
 
@@ -88,9 +94,14 @@ bool MultipleRewardedVideoBuilding::onClick() {
 }
 
 void DecorDailyBonusOfferBuilding::onInit(SerObject& /*object*/) {
-    engine::Ref<engine::GameObject> node = &gameObject();
-    whenGameReady([node] {
-        if (node) engine::destroy(node.get());
+    engine::Ref<DecorDailyBonusOfferBuilding> self(this);
+    whenGameReady([self] {
+        if (!self) return;
+        if (!DecorDailyBonusManager::isFeatureEnabled()) {
+            engine::destroy(&self->gameObject());
+            return;
+        }
+        DecorDailyBonusOfferRoute::connectBuilding(self->signalOnClick);
     });
 }
 
@@ -100,9 +111,14 @@ bool DecorDailyBonusOfferBuilding::onClick() {
 }
 
 void DailyBonusEventBuilding::onInit(SerObject& /*object*/) {
-    engine::Ref<engine::GameObject> node = &gameObject();
-    whenGameReady([node] {
-        if (node) engine::destroy(node.get());
+    engine::Ref<DailyBonusEventBuilding> self(this);
+    whenGameReady([self] {
+        if (!self) return;
+        if (!DecorDailyBonusManager::isFeatureEnabled()) {
+            engine::destroy(&self->gameObject());
+            return;
+        }
+        DecorDailyBonusInfoRoute::connectBuilding(self->signalOnClick);
     });
 }
 

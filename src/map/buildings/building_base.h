@@ -60,18 +60,17 @@ public:
     SignalVoid signalOnClick;
 };
 
-// The five-video ladder's building: shown only while the ladder is available.
+// The five-video ladder's billboard: once the game is ready, shown and opening the ladder only while the ladder is
+// available.
 class MultipleRewardedVideoBuilding : public BuildingBase {
 public:
-    // Whether the ladder is on offer; none: never.
-    static inline std::function<bool()> isLadderAvailable;
-
     void onInit(SerObject& object) override;
     bool onClick() override;
     SignalVoid signalOnClick;
 };
 
-// Offer buildings that leave the map once the game is ready.
+// The decor daily bonus's buildings: once the game is ready, the offer's and the information's openers while the
+// feature is on, else they leave the map.
 class DecorDailyBonusOfferBuilding : public BuildingBase {
 public:
     void onInit(SerObject& object) override;

@@ -49,6 +49,7 @@
 #include "events/travel/travel_world_event_manager.h"
 #include "events/treasure_chest/treasure_chest_event_manager.h"
 #include "map/choose_level_scene.h"
+#include "map/town_scene/daily_reward_town.h"
 #include "map/town_scene/friend_visit_scene.h"
 #include "map/town_scene/town_scene_components.h"
 #include "map/town_scene/town_task_services.h"
@@ -273,6 +274,7 @@ void provideDailyRewards(TownSceneComponents& town) {
     DailyBonusTown::current().finishTutorial = [] { TutorialManager::Instance().dailyBonus.markAsFinished(); };
     DecorDailyBonusTown::current().isTownScene = isTown;
     MultipleRewardedVideoRoute::isTownScene() = isTown;
+    DailyRewardTown::install();
     AchievementServices::current().visitedFriendOf = [](GameScene& scene) -> std::optional<std::string> {
         auto* visit = dynamic_cast<FriendVisitScene*>(&scene);
         if (!visit || !visit->params().friendPlayer) return std::nullopt;
