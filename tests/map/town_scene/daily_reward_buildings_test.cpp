@@ -4,11 +4,13 @@
 #include "economy/daily_bonus/screens/decor_daily_bonus.h"
 #include "economy/ladder/screens/multiple_rewarded_video_pop_up.h"
 #include "map/buildings/building_base.h"
+#include "map/camera/iso_input.h"
 #include "map/choose_level_scene.h"
 #include "map/data/ser_group.h"
 #include "map/iso/iso_transform.h"
 #include "map/town_scene/daily_reward_town.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
 #include "shell/config/game_features.h"
 #include "shell/loading/loading_task_runner.h"
 #include "shell/loading_scene/load_game.h"
@@ -97,6 +99,14 @@ protected:
         ASSERT_NE(object, nullptr) << id;
         object->handleClick();
     }
+    // The town around the object, as the player sees it.
+    void picture(const std::string& id, const std::string& name) {
+        // The camera's borders come with the player's story day, which this town has not: placed directly.
+        const engine::Vector3 object = drawn(id)->transform().position();
+        input->transform().setPosition({object.x, object.y, input->getCameraPosition().z});
+        step(2);
+        EXPECT_TRUE(drawnFrame().savePng(shotPath(name)));
+    }
     void closePopUp(PopUp& popUp) {
         engine::Ref<PopUp> held(&popUp);
         loop.stepUntil([&] { return !held || held->canAcceptClicks(); });
@@ -113,6 +123,7 @@ TEST_F(DailyRewardBuildingsTest, SwitchedOnTheStoneCatOffersItsRestorationAndABo
     ASSERT_NE(drawn("stone_cat_offer"), nullptr);
     EXPECT_TRUE(drawn("stone_cat_offer")->gameObject().activeInHierarchy());
     EXPECT_EQ(stateGroup(kDecorGroup).currentState, "default");
+    picture("stone_cat_offer", "town_stone_cat_weathered.png");
 
     click("stone_cat_offer");
     DecorDailyBonusOfferPopUp* offer = waitForPopUp<DecorDailyBonusOfferPopUp>();
@@ -143,6 +154,7 @@ TEST_F(DailyRewardBuildingsTest, SwitchedOnTheStoneCatOffersItsRestorationAndABo
     EXPECT_TRUE(restored->gameObject().activeInHierarchy());
     IsoTransform* weathered = drawn("stone_cat_offer");
     EXPECT_TRUE(!weathered || !weathered->gameObject().activeInHierarchy()) << "the weathered look goes";
+    picture("stone_cat_info", "town_stone_cat_restored.png");
 
     click("stone_cat_info");
     DecorDailyBonusInfoPopUp* info = waitForPopUp<DecorDailyBonusInfoPopUp>();
@@ -156,6 +168,7 @@ TEST_F(DailyRewardBuildingsTest, SwitchedOnTheBillboardOpensTheLadder) {
     IsoTransform* billboard = drawn("ladder_billboard");
     ASSERT_NE(billboard, nullptr);
     EXPECT_TRUE(billboard->gameObject().activeInHierarchy());
+    picture("ladder_billboard", "town_ladder_billboard.png");
     click("ladder_billboard");
     EXPECT_NE(waitForPopUp<MultipleRewardedVideoPopUp>(), nullptr);
 }
@@ -166,6 +179,7 @@ TEST_F(DailyRewardBuildingsTest, SwitchedOffNothingShowsAndNothingIsConnected) {
     IsoTransform* billboard = drawn("ladder_billboard");
     ASSERT_NE(billboard, nullptr);
     EXPECT_FALSE(billboard->gameObject().activeInHierarchy());
+    picture("ladder_billboard", "town_daily_rewards_off.png");
     auto* ladder = billboard->gameObject().getComponent<MultipleRewardedVideoBuilding>();
     ASSERT_NE(ladder, nullptr);
     ladder->onClick();
