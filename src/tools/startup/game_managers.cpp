@@ -7,6 +7,7 @@
 #include "board/tables/merge_demand_manager.h"
 #include "board/tables/merge_tables_manager.h"
 #include "board/tables/purchase_board_items.h"
+#include "board_screen/map_tutorials/multiple_rewarded_intro_tutorial.h"
 #include "board_screen/scene/merge_level_scene.h"
 #include "board_screen/tutorials/tutorial_manager.h"
 #include "characters/town/controller/town_characters.h"
@@ -275,6 +276,7 @@ void provideDailyRewards(TownSceneComponents& town) {
     DecorDailyBonusTown::current().isTownScene = isTown;
     MultipleRewardedVideoRoute::isTownScene() = isTown;
     DailyRewardTown::install();
+    Tutorial_MultipleRewardedIntro::install();
     AchievementServices::current().visitedFriendOf = [](GameScene& scene) -> std::optional<std::string> {
         auto* visit = dynamic_cast<FriendVisitScene*>(&scene);
         if (!visit || !visit->params().friendPlayer) return std::nullopt;
