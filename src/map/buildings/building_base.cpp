@@ -68,6 +68,18 @@ void BuildingBase::whenGameReady(std::function<void()> action) {
     startRoutine(waitForGameReady(std::move(action)));
 }
 
+void BuildingBase::stayWhileDecorBonusIsOn(SignalVoid& signalOnClick, void (*connect)(SignalVoid&)) {
+    engine::Ref<BuildingBase> self(this);
+    whenGameReady([self, &signalOnClick, connect] {
+        if (!self) return;
+        if (!DecorDailyBonusManager::isFeatureEnabled()) {
+            engine::destroy(&self->gameObject());
+            return;
+        }
+        connect(signalOnClick);
+    });
+}
+
 void GrowUpEventBuilding::onInit(SerObject& /*object*/) {
     gameObject().setName("GrowUpEventNest_" + std::to_string(id));
     gameObject().setActive(false);
@@ -94,15 +106,7 @@ bool MultipleRewardedVideoBuilding::onClick() {
 }
 
 void DecorDailyBonusOfferBuilding::onInit(SerObject& /*object*/) {
-    engine::Ref<DecorDailyBonusOfferBuilding> self(this);
-    whenGameReady([self] {
-        if (!self) return;
-        if (!DecorDailyBonusManager::isFeatureEnabled()) {
-            engine::destroy(&self->gameObject());
-            return;
-        }
-        DecorDailyBonusOfferRoute::connectBuilding(self->signalOnClick);
-    });
+    stayWhileDecorBonusIsOn(signalOnClick, &DecorDailyBonusOfferRoute::connectBuilding);
 }
 
 bool DecorDailyBonusOfferBuilding::onClick() {
@@ -111,15 +115,7 @@ bool DecorDailyBonusOfferBuilding::onClick() {
 }
 
 void DailyBonusEventBuilding::onInit(SerObject& /*object*/) {
-    engine::Ref<DailyBonusEventBuilding> self(this);
-    whenGameReady([self] {
-        if (!self) return;
-        if (!DecorDailyBonusManager::isFeatureEnabled()) {
-            engine::destroy(&self->gameObject());
-            return;
-        }
-        DecorDailyBonusInfoRoute::connectBuilding(self->signalOnClick);
-    });
+    stayWhileDecorBonusIsOn(signalOnClick, &DecorDailyBonusInfoRoute::connectBuilding);
 }
 
 bool DailyBonusEventBuilding::onClick() {

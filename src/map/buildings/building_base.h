@@ -43,6 +43,9 @@ public:
 protected:
     // Runs `action` once the game's managers have finished loading (at once when they have).
     void whenGameReady(std::function<void()> action);
+    // Once the game is ready: the click signal connected while the decor daily bonus is on, else the building
+    // leaves the map.
+    void stayWhileDecorBonusIsOn(SignalVoid& signalOnClick, void (*connect)(SignalVoid&));
 
 private:
     static engine::GameObject* nodeOf(SerObject& object);

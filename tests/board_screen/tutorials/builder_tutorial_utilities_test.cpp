@@ -35,16 +35,7 @@ protected:
     }
 
     void openTownScene(const std::vector<std::pair<std::string, MapBuildingType>>& buildings = {}) {
-        atLevel(1);
-        boards.startManagers();
-        tasks = std::make_unique<TownTasks>();
-        info = std::make_shared<TownStateInfo>(tasks.get(), true);
-        uiRoot = engine::GameObject::create("Town");
-        scene = &ChooseLevelScene::buildLayout(*uiRoot);
-        renderer = scene->worldRenderer.get();
-        input = renderer->input.get();
-        baker = renderer->baker.get();
-        step();
+        scene = &buildTownScene(1);
         world = WorldHolder::Instance().world()->clone();
         // Only the test's buildings: the packaged town's own leave the copy.
         for (const auto& [objectId, object] : world->idObjects) object->building = nullptr;

@@ -37,16 +37,7 @@ protected:
     MultipleRewardedIntroTest() : TownFixture(1080, 1920) {
         MergeLevelScene::registerToastTemplate(loop.engine.templates());
         registerTopPanelTemplates(loop.engine.templates());
-        atLevel(16);
-        boards.startManagers();
-        tasks = std::make_unique<TownTasks>();
-        info = std::make_shared<TownStateInfo>(tasks.get(), true);
-        uiRoot = engine::GameObject::create("Town");
-        scene = &ChooseLevelScene::buildLayout(*uiRoot);
-        renderer = scene->worldRenderer.get();
-        input = renderer->input.get();
-        baker = renderer->baker.get();
-        step();
+        scene = &buildTownScene(16);
         drawTown();
         LoadGame::markGameAsReady();
         step(2);

@@ -17,6 +17,7 @@
 #include "shell/popups/pop_up.h"
 #include "shell/widgets/candy_button.h"
 #include "support/map/town_fixture.h"
+#include "support/shown_pop_up.h"
 
 #include <gtest/gtest.h>
 
@@ -77,12 +78,7 @@ protected:
     }
     template <std::derived_from<PopUp> T>
     T* openPopUp() const {
-        for (const auto& child : scene->children()) {
-            if (engine::GameObject* object = child.get()) {
-                if (T* popUp = object->getComponent<T>(); popUp && !popUp->hideStarted()) return popUp;
-            }
-        }
-        return nullptr;
+        return shownPopUp<T>(*scene);
     }
     template <std::derived_from<PopUp> T>
     T* waitForPopUp() {
