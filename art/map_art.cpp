@@ -344,6 +344,63 @@ void sign(Svg& svg, const IsoBox& box) {
     svg.text(mark.x, mark.y + 6, 18, "#3a2a10", "!");
 }
 
+// The stone cat on its plinth: weathered and cracked, or restored with a gold collar.
+void stoneCat(Svg& svg, const IsoBox& box, bool restored) {
+    const float hx = box.sx() / 2, hz = box.sz() / 2, y0 = -box.sy() / 2;
+    const Rgb stone = restored ? Rgb{214, 208, 196} : Rgb{132, 136, 124};
+    box.block(svg, -hx, hx, y0, y0 + 0.3f, -hz, hz, restored ? Rgb{196, 186, 170} : Rgb{116, 118, 108});
+    const std::string fill = stone.hex(), outline = stone.shade(-0.5f).hex();
+    const Point body = box.at(0, y0 + 0.52f, 0);
+    svg.ellipse(body.x, body.y, 20, 24, fill, outline, 1.5f);
+    const Point head = box.at(0, y0 + 0.86f, 0);
+    const auto ear = [&](float side) {
+        svg.path(moveTo(head.x + side * 6, head.y - 11) + lineTo(head.x + side * 17, head.y - 26) +
+                     lineTo(head.x + side * 17, head.y - 6) + std::string(kClose),
+                 fill, outline, 1.5f);
+    };
+    ear(-1.0f);
+    if (restored) ear(1.0f);
+    svg.circle(head.x, head.y, 16, fill, outline, 1.5f);
+    svg.path(moveTo(body.x + 18, body.y + 14) + " Q " +
+                 fmt::format("{} {} {} {}", body.x + 36, body.y, body.x + 30, body.y - 22),
+             "none", outline, 4.0f);
+    svg.circle(head.x - 6, head.y - 2, 2.2f, restored ? "#3a6a3a" : "#55584e", "none");
+    svg.circle(head.x + 6, head.y - 2, 2.2f, restored ? "#3a6a3a" : "#55584e", "none");
+    if (restored) {
+        svg.ellipse(head.x, head.y + 14, 12, 3.5f, "#e0b030", "#8a6a10", 1.0f);
+        svg.circle(head.x, head.y + 18, 3.5f, "#f2d060", "#8a6a10", 1.0f);
+        return;
+    }
+    svg.path(moveTo(body.x - 4, body.y - 20) + lineTo(body.x + 3, body.y - 6) + lineTo(body.x - 3, body.y + 4) +
+                 lineTo(body.x + 5, body.y + 18),
+             "none", "#4a4c44", 1.5f);
+    svg.ellipse(body.x - 10, body.y + 18, 10, 4, "#6f8f48", "none", 0.0f, 0.9f);
+    svg.ellipse(head.x + 9, head.y - 10, 6, 3, "#6f8f48", "none", 0.0f, 0.9f);
+}
+
+// The billboard on two posts: a play sign among stars.
+void billboard(Svg& svg, const IsoBox& box) {
+    const float hx = box.sx() / 2, y0 = -box.sy() / 2, y1 = box.sy() / 2;
+    const Rgb wood{130, 90, 56};
+    box.block(svg, -hx + 0.1f, -hx + 0.18f, y0, y1 - 0.5f, -0.04f, 0.04f, wood);
+    box.block(svg, hx - 0.18f, hx - 0.1f, y0, y1 - 0.5f, -0.04f, 0.04f, wood);
+    box.block(svg, -hx, hx, y1 - 0.85f, y1, -0.06f, 0.06f, {70, 120, 190});
+    svg.path(box.polygon({{-hx + 0.07f, y1 - 0.78f, -0.065f},
+                          {hx - 0.07f, y1 - 0.78f, -0.065f},
+                          {hx - 0.07f, y1 - 0.07f, -0.065f},
+                          {-hx + 0.07f, y1 - 0.07f, -0.065f}}),
+             "#f6f0dc", "#2f4f80", 1.5f);
+    const Point mid = box.at(0, y1 - 0.43f, -0.065f);
+    svg.circle(mid.x, mid.y, 17, "#e8534a", "#8a2a20", 1.5f);
+    svg.path(
+        moveTo(mid.x - 5, mid.y - 9) + lineTo(mid.x + 9, mid.y) + lineTo(mid.x - 5, mid.y + 9) + std::string(kClose),
+        "#ffffff");
+    for (const float side : {-1.0f, 1.0f}) {
+        const Point star = box.at(side * (hx - 0.22f), y1 - 0.3f, -0.065f);
+        svg.text(star.x, star.y + 6, 18, "#e0a020", "*");
+    }
+}
+
 }  // namespace
 
 void addMapPictures(MapAtlas& atlas) {
@@ -448,6 +505,10 @@ void addMapPictures(MapAtlas& atlas) {
     add(atlas, "pond_old", pondBox, [](Svg& svg, const IsoBox& box) { pond(svg, box, false); });
     add(atlas, "pond_new", pondBox, [](Svg& svg, const IsoBox& box) { pond(svg, box, true); });
     add(atlas, "sign_works", IsoBox(0.6f, 0.9f, 0.2f), [](Svg& svg, const IsoBox& box) { sign(svg, box); });
+    const IsoBox catBox(0.7f, 1.1f, 0.7f);
+    add(atlas, "stone_cat_old", catBox, [](Svg& svg, const IsoBox& box) { stoneCat(svg, box, false); });
+    add(atlas, "stone_cat_restored", catBox, [](Svg& svg, const IsoBox& box) { stoneCat(svg, box, true); });
+    add(atlas, "billboard", IsoBox(1.4f, 1.6f, 0.2f), [](Svg& svg, const IsoBox& box) { billboard(svg, box); });
 }
 
 }  // namespace bw::art

@@ -1,29 +1,20 @@
 #include "board_screen/map_tutorials/builder_tutorial_utilities.h"
 
 #include "map/camera/iso_input.h"
+#include "map/camera/map_widget_projection.h"
 #include "map/choose_level_scene.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
-#include "platform/render/world_camera.h"
-#include "platform/ui/ui_root.h"
 
 namespace bw {
 
 Vector2 BuilderTutorialUtilities::convertMapToScreenCoordinates(const engine::Transform& building,
                                                                 const IsoInput& input,
                                                                 const engine::Transform& target) {
-    const auto* mapCamera = input.getComponent<render::WorldCamera>();
-    const ui::UiRoot* widgetRoot = ui::UiRoot::of(target.gameObject());
-    if (!mapCamera || !widgetRoot) {
-        engine::Log::warning("[BuilderTutorialUtilities] No map camera or no UI root to place the overlay");
-        return {};
-    }
-    const engine::Vector3 world = building.position();
-    const render::Vec2 screen = mapCamera->projection(widgetRoot->screenSize()).worldToScreen({world.x, world.y});
-    const render::Vec2 widgetWorld = widgetRoot->screenToWorld(screen);
-    const engine::Vector3 local = target.inverseTransformPoint({widgetWorld.x, widgetWorld.y, 0.0f});
-    return {local.x, local.y};
+    if (const std::optional<Vector2> placed = mapPointInWidget(input, building.position(), target)) return *placed;
+    engine::Log::warning("[BuilderTutorialUtilities] No map camera or no UI root to place the overlay");
+    return {};
 }
 
 void BuilderTutorialUtilities::prepareSceneForTutorialStart(ChooseLevelScene& scene, float zoomLevel) {

@@ -1,5 +1,8 @@
 #include "map/buildings/building_base.h"
 
+#include "economy/daily_bonus/screens/decor_daily_bonus.h"
+#include "economy/ladder/multiple_rewarded_video_manager.h"
+#include "economy/ladder/screens/multiple_rewarded_video_pop_up.h"
 #include "map/click_actions/click_action.h"
 #include "map/data/ser_object.h"
 #include "map/iso/iso_transform.h"
@@ -65,6 +68,18 @@ void BuildingBase::whenGameReady(std::function<void()> action) {
     startRoutine(waitForGameReady(std::move(action)));
 }
 
+void BuildingBase::stayWhileDecorBonusIsOn(SignalVoid& signalOnClick, void (*connect)(SignalVoid&)) {
+    engine::Ref<BuildingBase> self(this);
+    whenGameReady([self, &signalOnClick, connect] {
+        if (!self) return;
+        if (!DecorDailyBonusManager::isFeatureEnabled()) {
+            engine::destroy(&self->gameObject());
+            return;
+        }
+        connect(signalOnClick);
+    });
+}
+
 void GrowUpEventBuilding::onInit(SerObject& /*object*/) {
     gameObject().setName("GrowUpEventNest_" + std::to_string(id));
     gameObject().setActive(false);
@@ -76,9 +91,12 @@ bool GrowUpEventBuilding::onClick() {
 }
 
 void MultipleRewardedVideoBuilding::onInit(SerObject& /*object*/) {
-    engine::Ref<engine::GameObject> node = &gameObject();
-    whenGameReady([node] {
-        if (node) node->setActive(isLadderAvailable && isLadderAvailable());
+    engine::Ref<MultipleRewardedVideoBuilding> self(this);
+    whenGameReady([self] {
+        if (!self) return;
+        const bool available = MultipleRewardedVideoManager::Instance().isFeatureAvailable();
+        self->gameObject().setActive(available);
+        if (available) MultipleRewardedVideoRoute::connectBuilding(self->signalOnClick);
     });
 }
 
@@ -88,10 +106,7 @@ bool MultipleRewardedVideoBuilding::onClick() {
 }
 
 void DecorDailyBonusOfferBuilding::onInit(SerObject& /*object*/) {
-    engine::Ref<engine::GameObject> node = &gameObject();
-    whenGameReady([node] {
-        if (node) engine::destroy(node.get());
-    });
+    stayWhileDecorBonusIsOn(signalOnClick, &DecorDailyBonusOfferRoute::connectBuilding);
 }
 
 bool DecorDailyBonusOfferBuilding::onClick() {
@@ -100,10 +115,7 @@ bool DecorDailyBonusOfferBuilding::onClick() {
 }
 
 void DailyBonusEventBuilding::onInit(SerObject& /*object*/) {
-    engine::Ref<engine::GameObject> node = &gameObject();
-    whenGameReady([node] {
-        if (node) engine::destroy(node.get());
-    });
+    stayWhileDecorBonusIsOn(signalOnClick, &DecorDailyBonusInfoRoute::connectBuilding);
 }
 
 bool DailyBonusEventBuilding::onClick() {

@@ -43,6 +43,9 @@ public:
 protected:
     // Runs `action` once the game's managers have finished loading (at once when they have).
     void whenGameReady(std::function<void()> action);
+    // Once the game is ready: the click signal connected while the decor daily bonus is on, else the building
+    // leaves the map.
+    void stayWhileDecorBonusIsOn(SignalVoid& signalOnClick, void (*connect)(SignalVoid&));
 
 private:
     static engine::GameObject* nodeOf(SerObject& object);
@@ -60,18 +63,17 @@ public:
     SignalVoid signalOnClick;
 };
 
-// The five-video ladder's building: shown only while the ladder is available.
+// The five-video ladder's billboard: once the game is ready, shown and opening the ladder only while the ladder is
+// available.
 class MultipleRewardedVideoBuilding : public BuildingBase {
 public:
-    // Whether the ladder is on offer; none: never.
-    static inline std::function<bool()> isLadderAvailable;
-
     void onInit(SerObject& object) override;
     bool onClick() override;
     SignalVoid signalOnClick;
 };
 
-// Offer buildings that leave the map once the game is ready.
+// The decor daily bonus's buildings: once the game is ready, the offer's and the information's openers while the
+// feature is on, else they leave the map.
 class DecorDailyBonusOfferBuilding : public BuildingBase {
 public:
     void onInit(SerObject& object) override;

@@ -7,6 +7,7 @@
 #include "board/tables/merge_demand_manager.h"
 #include "board/tables/merge_tables_manager.h"
 #include "board/tables/purchase_board_items.h"
+#include "board_screen/map_tutorials/multiple_rewarded_intro_tutorial.h"
 #include "board_screen/scene/merge_level_scene.h"
 #include "board_screen/tutorials/tutorial_manager.h"
 #include "characters/town/controller/town_characters.h"
@@ -49,6 +50,7 @@
 #include "events/travel/travel_world_event_manager.h"
 #include "events/treasure_chest/treasure_chest_event_manager.h"
 #include "map/choose_level_scene.h"
+#include "map/town_scene/daily_reward_town.h"
 #include "map/town_scene/friend_visit_scene.h"
 #include "map/town_scene/town_scene_components.h"
 #include "map/town_scene/town_task_services.h"
@@ -273,6 +275,8 @@ void provideDailyRewards(TownSceneComponents& town) {
     DailyBonusTown::current().finishTutorial = [] { TutorialManager::Instance().dailyBonus.markAsFinished(); };
     DecorDailyBonusTown::current().isTownScene = isTown;
     MultipleRewardedVideoRoute::isTownScene() = isTown;
+    DailyRewardTown::install();
+    Tutorial_MultipleRewardedIntro::install();
     AchievementServices::current().visitedFriendOf = [](GameScene& scene) -> std::optional<std::string> {
         auto* visit = dynamic_cast<FriendVisitScene*>(&scene);
         if (!visit || !visit->params().friendPlayer) return std::nullopt;

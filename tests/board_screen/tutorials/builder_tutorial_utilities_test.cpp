@@ -25,7 +25,8 @@
 namespace bw::test {
 namespace {
 
-// The town scene at 1080 x 1920 over a copy of the packaged town whose objects carry the buildings a test gives.
+// The town scene at 1080 x 1920 over a copy of the packaged town whose objects carry only the buildings a test
+// gives.
 class BuilderTutorialUtilitiesTest : public TownFixture {
 protected:
     BuilderTutorialUtilitiesTest() : TownFixture(1080, 1920) {
@@ -34,17 +35,10 @@ protected:
     }
 
     void openTownScene(const std::vector<std::pair<std::string, MapBuildingType>>& buildings = {}) {
-        atLevel(1);
-        boards.startManagers();
-        tasks = std::make_unique<TownTasks>();
-        info = std::make_shared<TownStateInfo>(tasks.get(), true);
-        uiRoot = engine::GameObject::create("Town");
-        scene = &ChooseLevelScene::buildLayout(*uiRoot);
-        renderer = scene->worldRenderer.get();
-        input = renderer->input.get();
-        baker = renderer->baker.get();
-        step();
+        scene = &buildTownScene(1);
         world = WorldHolder::Instance().world()->clone();
+        // Only the test's buildings: the packaged town's own leave the copy.
+        for (const auto& [objectId, object] : world->idObjects) object->building = nullptr;
         for (const auto& [objectId, type] : buildings) {
             auto record = std::make_shared<SerBuilding>();
             record->type = type;

@@ -5,6 +5,7 @@
 #include "economy/levels/experience_lock_manager.h"
 #include "map/baking/iso_backing.h"
 #include "map/camera/iso_input.h"
+#include "map/choose_level_scene.h"
 #include "map/render/world_ui_templates.h"
 #include "map/world_holder.h"
 #include "platform/engine/game_object.h"
@@ -86,6 +87,20 @@ void TownFixture::openTown(std::int32_t level, bool ownTown) {
     renderer->tweenManager = map->addComponent<UTweenManager>();
     renderer->worldUIRoot = worldUI;
     loop.step();
+}
+
+ChooseLevelScene& TownFixture::buildTownScene(std::int32_t level) {
+    atLevel(level);
+    boards.startManagers();
+    tasks = std::make_unique<TownTasks>();
+    info = std::make_shared<TownStateInfo>(tasks.get(), true);
+    uiRoot = engine::GameObject::create("Town");
+    ChooseLevelScene& scene = ChooseLevelScene::buildLayout(*uiRoot);
+    renderer = scene.worldRenderer.get();
+    input = renderer->input.get();
+    baker = renderer->baker.get();
+    step();
+    return scene;
 }
 
 std::vector<std::int32_t> TownFixture::drawTown() {

@@ -21,6 +21,7 @@ class WorldRenderSystem;
 namespace ui {
 class UiSystem;
 }
+class ChooseLevelScene;
 class IsoBacking;
 class IsoInput;
 class UTweenManager;
@@ -87,6 +88,8 @@ protected:
 
     // The level, the main world and the map view; the town is not drawn yet.
     void openTown(std::int32_t level, bool ownTown = true);
+    // The town scene's layout at `level`, its map view the fixture's and its root the UI root; not drawn yet.
+    ChooseLevelScene& buildTownScene(std::int32_t level);
     // Runs the draw-all task to its end and answers the reported progress.
     std::vector<std::int32_t> drawTown();
     void step(int frames = 1) { loop.step(frames); }

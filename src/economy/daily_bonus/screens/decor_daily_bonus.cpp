@@ -16,6 +16,7 @@
 #include "shell/config/game_features.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_layout.h"
+#include "shell/routes/mini_route_params.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/tween/u_tween_action.h"
 #include "shell/tween/u_tween_manager.h"
@@ -368,6 +369,15 @@ void DecorDailyBonusOfferRoute::refreshState(GameScene* scene, std::string_view 
     transit(*scene, DecorDailyBonusGroupname, state);
 }
 
+void DecorDailyBonusOfferRoute::onBuildingClick() {
+    GameScene* scene = GameScene::activeScene();
+    if (isTown(scene)) showPopUp(scene, nullptr);
+}
+
+void DecorDailyBonusOfferRoute::connectBuilding(SignalVoid& signalOnClick) {
+    signalOnClick.addListener([] { onBuildingClick(); });
+}
+
 void DecorDailyBonusInfoRoute::miniRoute(GameScene* scene, MiniRouteParams& /*params*/, CallbackVoid callback) {
     if (!isTown(scene)) {
         if (callback) callback();
@@ -378,6 +388,15 @@ void DecorDailyBonusInfoRoute::miniRoute(GameScene* scene, MiniRouteParams& /*pa
 
 void DecorDailyBonusInfoRoute::showPopUp(GameScene* scene, CallbackVoid callback) {
     DecorDailyBonusInfoPopUp::createPopUp(scene, callBackOnHide<DecorDailyBonusInfoPopUp>(std::move(callback)));
+}
+
+void DecorDailyBonusInfoRoute::onBuildingClick() {
+    MiniRouteParams params;
+    miniRoute(GameScene::activeScene(), params, nullptr);
+}
+
+void DecorDailyBonusInfoRoute::connectBuilding(SignalVoid& signalOnClick) {
+    signalOnClick.addListener([] { onBuildingClick(); });
 }
 
 }  // namespace bw

@@ -156,12 +156,20 @@ public:
     static void showPopUp(GameScene* scene, CallbackVoid callback);
     static void buyDecorDailyBonusOffer(GameScene* scene, DecorDailyBonusOfferPopUp& popUp);
     static void refreshState(GameScene* scene, std::string_view state);
+    // On the town scene: the offer.
+    static void onBuildingClick();
+    // A click of the decoration-offer building runs onBuildingClick.
+    static void connectBuilding(SignalVoid& signalOnClick);
 };
 
 class DecorDailyBonusInfoRoute {
 public:
     static void miniRoute(GameScene* scene, MiniRouteParams& params, CallbackVoid callback);
     static void showPopUp(GameScene* scene, CallbackVoid callback);
+    // The information on the active scene, when it is the town.
+    static void onBuildingClick();
+    // A click of the daily-bonus event building runs onBuildingClick.
+    static void connectBuilding(SignalVoid& signalOnClick);
 };
 
 }  // namespace bw

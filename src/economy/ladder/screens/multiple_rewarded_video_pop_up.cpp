@@ -472,9 +472,10 @@ void MultipleRewardedVideoRoute::startRoute(GameScene* scene, CallbackVoid callb
 }
 
 void MultipleRewardedVideoRoute::openPopUp(GameScene* scene) {
-    const engine::Ref<GameScene> held(scene);
+    // The billboard's route has no scene: the pop-up opens over the active one.
+    const engine::Ref<GameScene> held(scene ? scene : GameScene::activeScene());
     MultipleRewardedVideoPopUp::createPopUp(
-        scene, [self = shared_from_this(), held](MultipleRewardedVideoPopUp* popUp) {
+        held.get(), [self = shared_from_this(), held](MultipleRewardedVideoPopUp* popUp) {
             if (!popUp) {
                 engine::Log::warning("[MultipleRewardedVideo] the pop-up did not open; the route ends");
                 self->callBack();
@@ -495,10 +496,17 @@ void MultipleRewardedVideoRoute::onRewardCollected(GameScene* scene) {
 
 void MultipleRewardedVideoRoute::startIntro(GameScene* scene, CallbackVoid callback) {
     std::shared_ptr<MultipleRewardedVideoRoute> route(new MultipleRewardedVideoRoute(std::move(callback)));
-    const auto ended = [route](bool played) {
-        if (!played) engine::Log::error("Custom task wasn't done");
-        // The billboard's tutorial needs the town map's billboard; without it the intro ends here.
-        route->callBack();
+    billboardReroute() = [route] { startRoute(nullptr, [route] { route->callBack(); }); };
+    const engine::Ref<GameScene> held(scene);
+    const auto ended = [route, held](bool played) {
+        const auto& tutorial = introTutorial();
+        if (!played || !held || !tutorial) {
+            if (!played) engine::Log::error("Custom task wasn't done");
+            billboardReroute() = nullptr;
+            route->callBack();
+            return;
+        }
+        tutorial(*held.get(), [route] { route->callBack(); });
     };
     auto& player = customTaskPlayer();
     if (!scene || !player) {
@@ -506,6 +514,28 @@ void MultipleRewardedVideoRoute::startIntro(GameScene* scene, CallbackVoid callb
         return;
     }
     player(*scene, TASK_INTRO_ID, ended);
+}
+
+void MultipleRewardedVideoRoute::onBuildingClick() {
+    if (CallbackVoid rerouted = std::exchange(billboardReroute(), nullptr)) {
+        rerouted();
+        return;
+    }
+    startRoute(nullptr, nullptr);
+}
+
+void MultipleRewardedVideoRoute::connectBuilding(SignalVoid& signalOnClick) {
+    signalOnClick.addListener([] { onBuildingClick(); });
+}
+
+std::function<void(GameScene&, CallbackVoid)>& MultipleRewardedVideoRoute::introTutorial() {
+    static std::function<void(GameScene&, CallbackVoid)> tutorial;
+    return tutorial;
+}
+
+CallbackVoid& MultipleRewardedVideoRoute::billboardReroute() {
+    static CallbackVoid reroute;
+    return reroute;
 }
 
 void MultipleRewardedVideoRoute::callBack() {

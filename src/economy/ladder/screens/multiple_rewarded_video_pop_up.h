@@ -111,13 +111,19 @@ public:
     static constexpr std::int64_t SHOW_EVERY_MS = 172'800'000;
     static constexpr std::int32_t ShowIntroOnLevel = 16;
 
-    // The intro's custom task on the town map; without a map it is not played (false).
+    // The intro's custom task on the town map, which leaves the town's next task pop-up away when it ends;
+    // without a map it is not played (false).
     static std::function<void(GameScene& scene, const std::string& taskId, std::function<void(bool)> done)>&
     customTaskPlayer();
 
     static void miniRoute(GameScene* scene, MiniRouteParams& params, CallbackVoid callback);
     static void startRoute(GameScene* scene, CallbackVoid callback);
     static void startIntro(GameScene* scene, CallbackVoid callback);
+    // The billboard's click: the ladder with no scene and no callback, unless the intro has rerouted it.
+    static void onBuildingClick();
+    static void connectBuilding(SignalVoid& signalOnClick);
+    // The intro's lesson at the billboard on the town map; none: the intro ends when its custom task has played.
+    static std::function<void(GameScene& scene, CallbackVoid done)>& introTutorial();
     static bool shouldReopen();
     static bool shouldShowIntro();
     static bool shouldBeAutoShown(const MiniRouteParams& params);
@@ -126,6 +132,9 @@ public:
 
 private:
     explicit MultipleRewardedVideoRoute(CallbackVoid callback) : lastCallback_(std::move(callback)) {}
+
+    // While the intro runs: the billboard opens the ladder and ends the intro's route.
+    static CallbackVoid& billboardReroute();
 
     void openPopUp(GameScene* scene);
     void onRewardCollected(GameScene* scene);
