@@ -134,8 +134,12 @@ for x in range(table["width"]):
         if content:
             group, level = content["item"].split(":")
             board[(x, y)] = (group, int(level), bool(content.get("blockingLayers")))
-# Design points: the town's Play button, the task row's Done, the prize pocket, the level-3 toolbox.
-PLAY, DONE, POCKET, PRODUCER = "540 1750", "322 262", "114 220", "284 1146"
+# Design points: the town's Play button, the prize pocket, the level-3 toolbox.
+PLAY, POCKET, PRODUCER = "540 1750", "114 220", "284 1146"
+# The task row's Done, moved to the right while the prize pocket shows; every handed-in task adds its prize.
+pocket = sum(entry.get("a", 1) for entry in table.get("pendingContent", []))
+def done():
+    return "520 264" if pocket else "322 262"
 OPEN_CELLS = table["width"] * 3
 # 0: task 0.2 is due, 1: task 0.3, 2: both handed in (by the coins they brought).
 stage = {100: 0, 150: 1}.get(player["coreData"]["coins"], 2)
@@ -177,11 +181,15 @@ else:
         if not needed:
             break
         at(f"screenshot {shots}/b{session}_task_0_{stage + 2}.png", 10)
-        at(f"tap {DONE}", 150)
+        at(f"tap {done()}", 150)
+        pocket += 1
         del board[needed]
         stage += 1
     if stage == 2:
-        at(f"tap {POCKET}", 150)
+        # Every prize out of the pocket, the second star among them.
+        while pocket > 0:
+            at(f"tap {POCKET}", 150)
+            pocket -= 1
         at(f"screenshot {shots}/b{session}_4_second_star.png", 10)
     else:
         # The first tap selects the producer; each further one produces into a free cell.
