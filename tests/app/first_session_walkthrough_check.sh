@@ -3,10 +3,11 @@
 # script on the town with its panels hidden, then the board; the merge lesson's three merges up to the level-3
 # toolbox, a restart that opens the board at once and resumes at the producer lesson,
 # the taps selecting and producing twice, the first and second board tasks handed in, and the map-task lesson's
-# coins button; back on the board from the town's Play button, board tasks 0.2 and 0.3 handed in and the
-# experience lesson's two stars merged and the big one collected; then, on the town, the first story task bought
-# and played through (its dialogue, the decor choice, the closing bubble) up to the level-up it brings; last, a new
-# start on the same profile draws the garden as chosen and offers the next task.
+# coins button opening the task pop-up, whose Do plays the first story task on the town (its dialogue, the decor
+# choice, the closing bubble) until the town's Play button leads back to the board; there the next map-task lesson
+# is answered the same way, then board tasks 0.2 and 0.3 are handed in from the town's Play button and the
+# experience lesson's two stars merged and the big one collected; back on the town the level-up is claimed; last,
+# a new start on the same profile draws the garden as chosen and offers the next task.
 # Each lesson must reach the server's "tutorialStatuses" and the task its world record.
 # Screenshots of every step go to $BW_SHOT_DIR when it is set, at the window size $BW_WALK_SIZE (540x960 unless
 # set; 1080x1920 gives full-size pictures at a slower pace).
@@ -67,19 +68,34 @@ cat >"$work/second.txt" <<SCRIPT
 1340 tap 305 264
 1500 screenshot $shots/13_map_task_lesson.png
 1510 tap 120 74
-1580 screenshot $shots/14_after_map_task_lesson.png
-1600 tap 1000 210
-1680 tap 114 220
-1760 screenshot $shots/14b_star_on_the_board.png
-1780 tap 284 1146
-1800 tap 284 1146
-1820 tap 284 1146
-1840 tap 284 1146
-1860 tap 284 1146
-1960 screenshot $shots/14c_items_produced.png
-2900 quit
+1580 screenshot $shots/14_task_pop_up_from_the_board.png
+1590 tap 860 523
+2530 screenshot $shots/15_big_dialogue.png
+2580 tap 540 1500
+2680 tap 540 1500
+2780 tap 540 1500
+2880 tap 540 1500
+3030 tap 540 1740
+3130 screenshot $shots/16_decor_choice.png
+3180 tap 950 1380
+3330 screenshot $shots/17_closing_bubble.png
+3700 screenshot $shots/18_town_after_the_task.png
+3710 tap 540 1750
+4100 screenshot $shots/19_board_again.png
+4110 tap 120 74
+4180 screenshot $shots/19a_task_pop_up_again.png
+4200 tap 1000 210
+4280 tap 114 220
+4360 screenshot $shots/19b_star_on_the_board.png
+4380 tap 284 1146
+4400 tap 284 1146
+4420 tap 284 1146
+4440 tap 284 1146
+4460 tap 284 1146
+4560 screenshot $shots/19c_items_produced.png
+5400 quit
 SCRIPT
-play "$work/second.txt" 2920 "$work/second.log"
+play "$work/second.txt" 5420 "$work/second.log"
 if grep -q '"step":"HowToPlay_TutorialStarted"' "$work/second.log"; then
   echo "the restart ran the finished merge lesson again"
   exit 1
@@ -92,6 +108,11 @@ for step in FirstTask_TutorialStarted FirstTask_TutorialFinished SecondTask_Tuto
   SecondTask_TutorialFinished MapTask_TutorialStarted; do
   expect "$work/second.log" "\"step\":\"$step\""
 done
+# The map-task lesson's coins button opened the task pop-up, whose Do played the first story task on the town.
+expect "$work/second.log" 'Tutorial Finished {"name":"First-Map-Task-Completed"}'
+expect "$work/second.log" 'Finish Task world.1-Plant the front garden'
+expect "$work/second.log" 'Task done=True'
+expect "$work/second.log" 'Tutorial Finished {"name":"Second-Task-Completed"}'
 
 # Board tasks 0.2 and 0.3, each session opened from the town's Play button. Producers draw at random, so each
 # session's drags are planned from the board the server holds after the one before; the last hands in the
@@ -113,11 +134,15 @@ for x in range(table["width"]):
         if content:
             group, level = content["item"].split(":")
             board[(x, y)] = (group, int(level), bool(content.get("blockingLayers")))
-# Design points: the town's Play button, the task row's Done, the prize pocket, the level-3 toolbox.
-PLAY, DONE, POCKET, PRODUCER = "540 1750", "322 262", "114 220", "284 1146"
+# Design points: the town's Play button, the prize pocket, the level-3 toolbox.
+PLAY, POCKET, PRODUCER = "540 1750", "114 220", "284 1146"
+# The task row's Done, moved to the right while the prize pocket shows; every handed-in task adds its prize.
+pocket = sum(entry.get("a", 1) for entry in table.get("pendingContent", []))
+def done():
+    return "520 264" if pocket else "322 262"
 OPEN_CELLS = table["width"] * 3
 # 0: task 0.2 is due, 1: task 0.3, 2: both handed in (by the coins they brought).
-stage = {150: 0, 200: 1}.get(player["coreData"]["coins"], 2)
+stage = {100: 0, 150: 1}.get(player["coreData"]["coins"], 2)
 frame = 620
 lines = [f"300 tap {PLAY}", f"600 screenshot {shots}/b{session}_0_board.png"]
 def at(command, wait=90):
@@ -156,11 +181,15 @@ else:
         if not needed:
             break
         at(f"screenshot {shots}/b{session}_task_0_{stage + 2}.png", 10)
-        at(f"tap {DONE}", 150)
+        at(f"tap {done()}", 150)
+        pocket += 1
         del board[needed]
         stage += 1
     if stage == 2:
-        at(f"tap {POCKET}", 150)
+        # Every prize out of the pocket, the second star among them.
+        while pocket > 0:
+            at(f"tap {POCKET}", 150)
+            pocket -= 1
         at(f"screenshot {shots}/b{session}_4_second_star.png", 10)
     else:
         # The first tap selects the producer; each further one produces into a free cell.
@@ -195,34 +224,28 @@ for player in players.values():
     print((json.loads(info) if isinstance(info, str) else info).get("experience", 0))
 PY
 )
-[ "$experience" -ge 8 ] || { echo "the collected level-2 star's 8 experience did not reach the server: $experience"; exit 1; }
+# The first story task's 5 and the collected level-2 star's 8.
+[ "$experience" -ge 13 ] || { echo "the task's and the star's experience did not reach the server: $experience"; exit 1; }
 start_server
 
-# The town: Tasks, Do on task 1 (50 coins), the dialogue's phrases tapped through, the second garden chosen and
-# approved, the closing bubble; the approval is sent before the run ends.
+# Back on the town: the star's experience on top of the task's brings level 2; its pop-up is claimed when the
+# town shows it.
 cat >"$work/third.txt" <<SCRIPT
-290 screenshot $shots/15_town.png
-300 tap 940 1750
-470 screenshot $shots/16_task_pop_up.png
-480 tap 860 523
-1420 screenshot $shots/17_big_dialogue.png
-1470 tap 540 1500
-1570 tap 540 1500
-1670 tap 540 1500
-1770 tap 540 1500
-1920 tap 540 1740
-2020 screenshot $shots/18_decor_choice.png
-2070 tap 950 1380
-2220 screenshot $shots/19_closing_bubble.png
-3020 screenshot $shots/20_level_up_after_the_task.png
-3030 tap 540 1300
-3034 tap 540 1300
-3400 screenshot $shots/20_town_after_the_task.png
-3800 quit
+290 screenshot $shots/20_town_after_the_lessons.png
+290 ui-tree $work/town_tree.txt
+300 quit
 SCRIPT
-play "$work/third.txt" 3820 "$work/third.log"
-expect "$work/third.log" 'Finish Task world.1-Plant the front garden'
-expect "$work/third.log" 'Task done=True'
+play "$work/third.txt" 320 "$work/third.log"
+if grep -q '"path":"ExperienceUpgradePopUp' "$work/town_tree.txt"; then
+  cat >"$work/claim.txt" <<SCRIPT
+290 screenshot $shots/20_level_up.png
+300 tap 540 1300
+304 tap 540 1300
+700 screenshot $shots/20_town_after_the_claim.png
+1700 quit
+SCRIPT
+  play "$work/claim.txt" 1720 "$work/claim.log"
+fi
 
 # A new start on the same profile: the town shows the chosen garden, and Tasks offers the second task.
 cat >"$work/fourth.txt" <<SCRIPT
@@ -246,7 +269,7 @@ for player in players.values():
 PY
 )
 for id in Welcome-Dialog How-To-Merge Generators-Usage First-Board-Task-Completed Second-Board-Task-Completed \
-  First-Map-Task-Completed Merge-Experience; do
+  First-Map-Task-Completed Second-Task-Completed Merge-Experience; do
   grep -qw -- "$id" <<<"$statuses" || { echo "the server's tutorialStatuses lack $id: $statuses"; exit 1; }
 done
 echo "the lessons reached the server: $statuses"

@@ -24,6 +24,9 @@ constexpr float kGuideX = -360.0f;
 constexpr float kBubbleX = 120.0f;
 constexpr int kButtonWidth = 240;
 constexpr int kButtonHeight = 90;
+// The continue and skip buttons' centres from the bubble's centre: at its lower corners, hanging below it.
+constexpr float kCornerButtonX = kBubbleWidth / 2.0f - kButtonWidth / 2.0f - 16.0f;
+constexpr float kCornerButtonY = -kBubbleHeight / 2.0f + 10.0f;
 constexpr const char* kGuideSprite = "portraits/hero_happy";
 
 const render::Color kContinueColor = render::Color::fromBytes(132, 200, 110);
@@ -120,14 +123,14 @@ void Tutorial::build(const TutorialConfig& config) {
     girl.heroSprite->setDepth(2);
     if (isRight(config.textBlockDesign)) girl.heroSprite->setFlip(ui::Flip::Horizontally);
     if (hasContinueButton(config.textBlockDesign)) {
-        girl.continueButton = &addButton(bubble, "Continue", kBubbleWidth / 2.0f - kButtonWidth / 2.0f - 16.0f,
-                                         -kBubbleHeight / 2.0f + 10.0f, kContinueColor, Translation::_("Continue"));
+        girl.continueButton =
+            &addButton(bubble, "Continue", kCornerButtonX, kCornerButtonY, kContinueColor, Translation::_("Continue"));
         girl.continueButton->signalOnClick().addListener([self = engine::Ref<Tutorial>(this)] {
             if (self) self->signalContinueTutorialClick.invoke();
         });
     }
 
-    skipButton = &addButton(content, "Skip", 380.0f, 860.0f, kSkipColor, config.skipButtonText);
+    skipButton = &addButton(content, "Skip", 0.0f, 0.0f, kSkipColor, config.skipButtonText);
     skipButton->signalOnClick().addListener([self = engine::Ref<Tutorial>(this)] {
         if (self) self->signalSkipTutorialClick.invoke();
     });
@@ -150,6 +153,7 @@ void Tutorial::applyConfig(const TutorialConfig& config) {
     }
     if (config.flipTutorialImage && girl.heroSprite)
         girl.heroSprite->setFlip(toggledHorizontally(girl.heroSprite->flip()));
+    placeSkipUnderBubble();
     if (!config.showSkip) skipButton->gameObject().setActive(false);
     showTutorialArrow = config.tutorialArrow.has_value();
     if (!showTutorialArrow) return;
@@ -159,6 +163,15 @@ void Tutorial::applyConfig(const TutorialConfig& config) {
     tutorialArrow->setHeight(static_cast<int>(std::lround(arrow.arrowSize)));
     tutorialArrow->setAngle(arrow.arrowAngle);
     if (arrow.moveArrow) showTutorialArrowPressAndMove(*tutorialArrow, arrow.arrowPosition, arrow.moveToPosition);
+}
+
+void Tutorial::placeSkipUnderBubble() {
+    // The lessons keep the guide's bubble off what they point at, so the skip button hangs under the bubble's
+    // corner away from the continue button rather than over any panel of the host.
+    engine::Transform* bubble = girl.label ? girl.label->transform().parent() : nullptr;
+    if (!bubble) return;
+    const engine::Vector3 corner = bubble->transformPoint({-kCornerButtonX, kCornerButtonY, 0.0f});
+    skipButton->transform().setPosition(corner);
 }
 
 void Tutorial::startLayers() {

@@ -76,6 +76,7 @@ public:
 private:
     void build(const TutorialConfig& config);
     void applyConfig(const TutorialConfig& config);
+    void placeSkipUnderBubble();
     void startLayers();
 
     engine::Ref<UTweenable> overlayNode_;

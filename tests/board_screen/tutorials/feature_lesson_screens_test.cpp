@@ -25,6 +25,7 @@
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_system.h"
+#include "shell/widgets/candy_button.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw {
@@ -253,6 +254,62 @@ TEST_F(ShopLessonScreensTest, TheShopButtonLessonOpensTheStoreAndEndsWhenTheStor
     EXPECT_TRUE(shop().isFinished()) << "a store without its half ends the lesson";
     EXPECT_FALSE(TutorialManager::Instance().isTutorialActive());
     EXPECT_TRUE(lesson->finished());
+}
+
+// The store half in an open store, its refresh button standing in for the free item's.
+class ShopStoreHalfTest : public ShopLessonScreensTest {
+protected:
+    GameStorePopUp* openStore() {
+        if (!openBoard(board())) return nullptr;
+        shop().markAsStarted();
+        shop().progressId = 1;
+        scene->topPanel->shopButton->onClick();
+        GameStorePopUp* store = nullptr;
+        if (!loop.stepUntil([&] { return (store = lastOpened<GameStorePopUp>()) && store->canAcceptClicks(); }))
+            return nullptr;
+        return store;
+    }
+    std::shared_ptr<MergeTutorial_Shop> startStoreHalf(GameStorePopUp& store, CallbackVoid ended) {
+        auto lesson = std::make_shared<MergeTutorial_Shop>(
+            *scene->gameRunner(), shop(),
+            MergeTutorial_Shop::Store{&store, store.refreshSale.get(), engine::Vector3(0.0f, 100.0f, 0.0f),
+                                      std::move(ended)});
+        lesson->start();
+        loop.step(2);
+        return lesson;
+    }
+};
+
+TEST_F(ShopStoreHalfTest, TheFreeItemEndsTheLessonOnceAndCallsTheStoresEndCallback) {
+    GameStorePopUp* store = openStore();
+    ASSERT_TRUE(store);
+    int ended = 0;
+    auto lesson = startStoreHalf(*store, [&ended] { ++ended; });
+    ASSERT_TRUE(lesson->popUpOverlay());
+    EXPECT_EQ(shop().progressId, 2);
+    EXPECT_FALSE(lesson->finished());
+
+    store->refreshSale->onClick();
+    EXPECT_TRUE(lesson->finished());
+    EXPECT_TRUE(shop().isFinished());
+    EXPECT_FALSE(TutorialManager::Instance().isTutorialActive());
+    EXPECT_EQ(lesson->popUpOverlay(), nullptr);
+    store->refreshSale->onClick();
+    EXPECT_EQ(ended, 1) << "the callback runs once";
+}
+
+TEST_F(ShopStoreHalfTest, AStoreClosedWithoutTheFreeItemEndsTheLesson) {
+    GameStorePopUp* store = openStore();
+    ASSERT_TRUE(store);
+    int ended = 0;
+    auto lesson = startStoreHalf(*store, [&ended] { ++ended; });
+    ASSERT_FALSE(lesson->finished());
+
+    store->closeSelf();
+    ASSERT_TRUE(loop.stepUntil([&] { return lesson->finished(); }));
+    EXPECT_TRUE(shop().isFinished());
+    EXPECT_FALSE(TutorialManager::Instance().isTutorialActive());
+    EXPECT_EQ(ended, 0) << "only the free item calls the store back";
 }
 
 }  // namespace

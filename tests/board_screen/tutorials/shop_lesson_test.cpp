@@ -33,10 +33,11 @@ protected:
     int tries = 0;
 };
 
-TEST_F(ShopLessonTest, TheGuideStandsHighForASaleItemUpToHundredFifty) {
-    EXPECT_FLOAT_EQ(MergeTutorial_Shop::girlYForItem(150.0f), 0.5f);
-    EXPECT_FLOAT_EQ(MergeTutorial_Shop::girlYForItem(-400.0f), 0.5f);
-    EXPECT_FLOAT_EQ(MergeTutorial_Shop::girlYForItem(151.0f), -0.2f);
+TEST_F(ShopLessonTest, TheGuideStandsAboveTheCircleForASaleItemUpToHundredFiftyAndBelowItHigher) {
+    const float clear = MergeTutorial_Shop::kSaleRadius + MergeTutorial_Shop::kGuideClearance;
+    EXPECT_FLOAT_EQ(MergeTutorial_Shop::girlYForItem(150.0f), 150.0f + clear);
+    EXPECT_FLOAT_EQ(MergeTutorial_Shop::girlYForItem(-400.0f), -400.0f + clear);
+    EXPECT_FLOAT_EQ(MergeTutorial_Shop::girlYForItem(151.0f), 151.0f - clear);
 }
 
 TEST_F(ShopLessonTest, ALaterStartOnlyEndsTheLessonAndRecordsItFinished) {

@@ -72,6 +72,30 @@ TEST_F(TutorialPresentationTest, AHiddenSkipIsStillMadeAndWired) {
     EXPECT_EQ(skips, 1);
 }
 
+TEST_F(TutorialPresentationTest, TheSkipHangsUnderTheBubblesOtherCornerWhereverTheGuideStands) {
+    // A top panel along the screen's upper edge stays clear: the skip follows the guide the lesson placed.
+    for (const float guideY : {-560.0f, 0.0f, 700.0f}) {
+        for (const TutorialTextBlockDesign design :
+             {TutorialTextBlockDesign::WithContinueButton, TutorialTextBlockDesign::NoContinueButtonRight}) {
+            TutorialConfig config;
+            config.textBlockDesign = design;
+            config.customGirlY = guideY;
+            Tutorial& tutorial = overlay(config);
+            tutorial.girl.node->setScale({1.0f, 1.0f});  // grown
+            const engine::Transform& bubble = *tutorial.girl.label->transform().parent();
+            const engine::Vector3 skip = bubble.inverseTransformPoint(tutorial.skipButton->transform().position());
+            EXPECT_LT(skip.x, 0.0f) << "the bubble's left corner, at guide y " << guideY;
+            EXPECT_LT(skip.y, 0.0f) << "under the bubble's middle, at guide y " << guideY;
+            EXPECT_NEAR(tutorial.skipButton->transform().position().y, guideY + skip.y, 0.01f);
+            if (const GGButton* next = tutorial.girl.continueButton.get()) {
+                const engine::Vector3 other = bubble.inverseTransformPoint(next->transform().position());
+                EXPECT_FLOAT_EQ(other.x, -skip.x) << "continue and skip share the bubble's lower corners";
+                EXPECT_FLOAT_EQ(other.y, skip.y);
+            }
+        }
+    }
+}
+
 TEST_F(TutorialPresentationTest, TheDesignChoosesTheContinueButtonAndTheSide) {
     TutorialConfig config;
     int continues = 0;

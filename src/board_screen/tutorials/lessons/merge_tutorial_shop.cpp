@@ -100,7 +100,7 @@ void MergeTutorial_Shop::storeStep() {
     config.hintPosition = TutorialHintPosition::Center;
     config.textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight;
     config.showSkip = true;
-    config.customGirlY = girlYForItem(item.y);
+    config.customGirlY = popUp->transform().transformPoint({item.x, girlYForItem(item.y), item.z}).y;
     TutorialArrowConfig arrow;
     arrow.type = TutorialArrowType::Arrow;
     arrow.arrowAngle = kSaleArrowAngle;

@@ -26,8 +26,8 @@ public:
     static constexpr float kSaleArrowAngle = -90.0f;
     static constexpr float kArrowSize = 200.0f;
     static constexpr float kHighItemY = 150.0f;
-    static constexpr float kGirlYForHighItem = 0.5f;
-    static constexpr float kGirlYForLowItem = -0.2f;
+    // From the circle's edge to the guide block's centre: half the block and a margin.
+    static constexpr float kGuideClearance = 160.0f;
     // How long the board half waits for the store to open after the press.
     static constexpr double kStoreOpenSeconds = 3.0;
 
@@ -46,8 +46,12 @@ public:
     void start();
     // Lets the input go and records the lesson finished; the next lessons are tried. Runs once.
     void endTutorial();
-    // The guide's world y for a sale item at that local y.
-    static float girlYForItem(float itemY) { return itemY <= kHighItemY ? kGirlYForHighItem : kGirlYForLowItem; }
+    // The guide's local y for a sale item at that local y: above the circle for an item up to kHighItemY, below
+    // it for a higher one, so that the text never covers the item.
+    static float girlYForItem(float itemY) {
+        const float fromItem = kSaleRadius + kGuideClearance;
+        return itemY <= kHighItemY ? itemY + fromItem : itemY - fromItem;
+    }
 
     Tutorial* popUpOverlay() const { return popUpOverlay_.get(); }
     bool finished() const { return finished_; }
