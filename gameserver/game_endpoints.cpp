@@ -211,8 +211,8 @@ std::string GameEndpoints::playerOfDevice(const std::string& deviceUser) {
 }
 
 std::optional<GameEndpoints::StoredPlayer> GameEndpoints::storedForm(const Player& player, std::string& refusal) const {
-    StoredPlayer stored{player.toApiPlayer(), {}};
-    stored.text = stored.api.toJSON().ToString();
+    StoredPlayer stored{player.toApiPlayer().toJSON(), {}};
+    stored.text = stored.json.ToString();
     if (auto breach = recordLimitBreach(player, stored.text.size())) {
         refusal = *breach;
         return std::nullopt;
@@ -285,6 +285,7 @@ GameEndpoints::Answer GameEndpoints::authenticate(const JSONObject& data) {
     const std::string playerId = playerOfDevice(*deviceUser);
     AuthenticateEndpointResponse response;
     AppliedParcels applied;
+    JSONObject answeredPlayer;
     {
         const auto lock = database_.lockPlayer(playerId);
         const PlayerPtr player = database_.read([&](auto& transaction) { return loadPlayer(transaction, playerId); });
@@ -299,12 +300,15 @@ GameEndpoints::Answer GameEndpoints::authenticate(const JSONObject& data) {
             transaction.saveRecord(playerId, stored->text);
             transaction.storeToken(*response.accessToken, playerId, *deviceUser);
         });
-        response.player = std::move(stored->api);
+        answeredPlayer = std::move(stored->json);
     }
     logApplied(playerId, applied);
     response.priceList = settings_.priceList;
     response.remoteConfig = settings_.remoteConfig;
-    return answered(response.toJSON());
+    // The player goes last, as the response writes it, in the form already made for storing.
+    JSONObject answer = response.toJSON();
+    answer.set("player", answeredPlayer);
+    return answered(answer);
 }
 
 GameEndpoints::Answer GameEndpoints::updateMe(std::string_view authorization, const JSONObject& data) {
@@ -314,8 +318,8 @@ GameEndpoints::Answer GameEndpoints::updateMe(std::string_view authorization, co
     if (auto refusal = parcelsRefusal(request.pendingActions)) return refused(*refusal);
     const auto playerId = database_.read([&](auto& transaction) { return transaction.playerForToken(*token); });
     if (!playerId) return refused("unauthorized");
-    UpdateEndpointResponse response;
     AppliedParcels applied;
+    JSONObject answer;
     {
         const auto lock = database_.lockPlayer(*playerId);
         const PlayerPtr player = database_.read([&](auto& transaction) { return loadPlayer(transaction, *playerId); });
@@ -330,10 +334,11 @@ GameEndpoints::Answer GameEndpoints::updateMe(std::string_view authorization, co
             markApplied(transaction, *playerId, applied);
             transaction.saveRecord(*playerId, stored->text);
         });
-        response.player = std::move(stored->api);
+        // The update response's one member, in the form already made for storing.
+        answer.set("player", stored->json);
     }
     logApplied(*playerId, applied);
-    return answered(response.toJSON());
+    return answered(answer);
 }
 
 GameEndpoints::Answer GameEndpoints::resetProgress(std::string_view authorization) {

@@ -59,9 +59,9 @@ private:
     static Answer refused(std::string message) { return Answer{false, std::nullopt, std::move(message)}; }
     static Answer answered(JSONObject data) { return Answer{true, std::move(data), {}}; }
 
-    // A record as it is stored and answered.
+    // A record as it is answered and as it is stored.
     struct StoredPlayer {
-        ApiPlayer api;
+        JSONObject json;
         std::string text;
     };
     // What applying a batch of parcels changed, for the log line written once the player's lock is released.

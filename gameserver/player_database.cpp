@@ -59,8 +59,68 @@ void PlayerDatabase::migrate() {
     });
 }
 
-std::unique_lock<std::mutex> PlayerDatabase::lockPlayer(std::string_view playerId) {
-    return std::unique_lock(playerLocks_[std::hash<std::string_view>{}(playerId) % playerLocks_.size()]);
+// The first writer to find no transaction under way runs every work waiting by then; the others wait until
+// their work has been committed (or has failed).
+void PlayerDatabase::write(const std::function<void(Transaction&)>& work) {
+    PendingWrite mine{work, nullptr};
+    std::unique_lock lock(writeMutex_);
+    waitingWrites_.push_back(&mine);
+    while (!mine.done) {
+        if (writing_) {
+            written_.wait(lock);
+            continue;
+        }
+        writing_ = true;
+        std::vector<PendingWrite*> group;
+        group.swap(waitingWrites_);
+        lock.unlock();
+        commitGroup(group);
+        lock.lock();
+        for (PendingWrite* write : group) write->done = true;
+        writing_ = false;
+        written_.notify_all();
+    }
+    if (mine.failure) std::rethrow_exception(mine.failure);
+}
+
+void PlayerDatabase::commitGroup(const std::vector<PendingWrite*>& group) {
+    try {
+        Lease lease(*this);
+        Transaction transaction(*lease);
+        lease->run("BEGIN IMMEDIATE");
+        try {
+            for (PendingWrite* write : group) {
+                lease->run("SAVEPOINT work");
+                try {
+                    write->work(transaction);
+                } catch (...) {
+                    write->failure = std::current_exception();
+                    lease->run("ROLLBACK TO work");
+                }
+                lease->run("RELEASE work");
+            }
+            lease->run("COMMIT");
+        } catch (...) {
+            // SQLite has rolled some failures back already.
+            if (!sqlite3_get_autocommit(lease->handle())) lease->execute("ROLLBACK");
+            throw;
+        }
+        std::lock_guard lock(writeMutex_);
+        ++commits_;
+    } catch (...) {
+        for (PendingWrite* write : group)
+            if (!write->failure) write->failure = std::current_exception();
+    }
+}
+
+int PlayerDatabase::commits() const {
+    std::lock_guard lock(writeMutex_);
+    return commits_;
+}
+
+std::size_t PlayerDatabase::writesWaiting() const {
+    std::lock_guard lock(writeMutex_);
+    return waitingWrites_.size();
 }
 
 std::optional<std::string> PlayerDatabase::Transaction::playerForIdentity(std::string_view provider,

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "gameserver/player_locks.h"
 #include "gameserver/sqlite_connection.h"
 #include "gameserver/wal_checkpointer.h"
 
-#include <array>
+#include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,9 +22,9 @@ namespace bw::gameserver {
 
 // Player records, the identities that find them, access tokens and the parcel ids each player has applied.
 // Connections are pooled, one per thread at a time, each keeping its prepared statements. Writes run inside
-// transaction(), one at a time; reads run beside them (WAL), and the log is copied back into the file on a
-// thread of its own. A request that reads a record and writes it back
-// holds the player's lock (lockPlayer) from the read to the write.
+// transaction(), one transaction at a time, the writes that arrive meanwhile together in the next; reads run
+// beside them (WAL), and the log is copied back into the file on a thread of its own. A request that reads a
+// record and writes it back holds the player's lock (lockPlayer) from the read to the write.
 class PlayerDatabase {
 public:
     // The newest access tokens kept for each device; older ones expire.
@@ -55,25 +58,18 @@ public:
         SqliteConnection& connection_;
     };
 
-    // Runs work in one write transaction: committed when it returns, rolled back when it throws (and rethrown).
+    // Runs work in a write transaction and returns once its changes are committed. Works that wait at the same
+    // time share one transaction, each in a savepoint of its own: a work that throws is rolled back alone and
+    // its exception rethrown to its caller; a commit that fails fails every work of the transaction.
     template <typename Work>
     auto transaction(Work&& work) -> decltype(work(std::declval<Transaction&>())) {
-        Lease lease(*this);
-        std::lock_guard lock(writeMutex_);
-        lease->execute("BEGIN IMMEDIATE");
-        Transaction transaction(*lease);
-        try {
-            if constexpr (std::is_void_v<decltype(work(transaction))>) {
-                work(transaction);
-                lease->execute("COMMIT");
-            } else {
-                auto result = work(transaction);
-                lease->execute("COMMIT");
-                return result;
-            }
-        } catch (...) {
-            lease->execute("ROLLBACK");
-            throw;
+        using Result = decltype(work(std::declval<Transaction&>()));
+        if constexpr (std::is_void_v<Result>) {
+            write([&](Transaction& transaction) { work(transaction); });
+        } else {
+            std::optional<Result> result;
+            write([&](Transaction& transaction) { result.emplace(work(transaction)); });
+            return std::move(*result);
         }
     }
 
@@ -86,7 +82,11 @@ public:
     }
 
     // Serialises the requests that read and write back one player's record.
-    std::unique_lock<std::mutex> lockPlayer(std::string_view playerId);
+    PlayerLocks::Held lockPlayer(std::string_view playerId) { return playerLocks_.lock(playerId); }
+    // Transactions committed so far; works that shared one count once.
+    int commits() const;
+    // Works waiting for the transaction under way to end.
+    std::size_t writesWaiting() const;
 
 private:
     class Lease {
@@ -103,6 +103,15 @@ private:
         std::unique_ptr<SqliteConnection> connection_;
     };
 
+    struct PendingWrite {
+        const std::function<void(Transaction&)>& work;
+        std::exception_ptr failure;
+        bool done = false;
+    };
+
+    void write(const std::function<void(Transaction&)>& work);
+    // Runs the works in one transaction; never throws: failures land in the works.
+    void commitGroup(const std::vector<PendingWrite*>& group);
     void migrate();
 
     std::filesystem::path file_;
@@ -110,8 +119,12 @@ private:
     WalCheckpointer checkpointer_;
     std::mutex poolMutex_;
     std::vector<std::unique_ptr<SqliteConnection>> idle_;
-    std::mutex writeMutex_;
-    std::array<std::mutex, 128> playerLocks_;
+    mutable std::mutex writeMutex_;
+    std::condition_variable written_;
+    std::vector<PendingWrite*> waitingWrites_;
+    bool writing_ = false;
+    int commits_ = 0;
+    PlayerLocks playerLocks_;
 };
 
 }  // namespace bw::gameserver

@@ -62,7 +62,7 @@ SqliteConnection::~SqliteConnection() {
 }
 
 SqliteStatement SqliteConnection::prepare(std::string_view sql) {
-    auto found = statements_.find(std::string(sql));
+    auto found = statements_.find(sql);
     if (found == statements_.end()) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
@@ -71,6 +71,10 @@ SqliteStatement SqliteConnection::prepare(std::string_view sql) {
         found = statements_.emplace(std::string(sql), std::unique_ptr<sqlite3_stmt, Finalize>(statement)).first;
     }
     return SqliteStatement(db_, found->second.get());
+}
+
+void SqliteConnection::run(std::string_view sql) {
+    prepare(sql).step();
 }
 
 void SqliteConnection::execute(std::string_view sql) {

@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +46,8 @@ public:
     void execute(std::string_view sql);
     // The statement of this SQL text, prepared on its first use and kept for the next ones.
     SqliteStatement prepare(std::string_view sql);
+    // Runs one statement that answers no rows, kept prepared as prepare() keeps it.
+    void run(std::string_view sql);
     // Rows changed by the last statement.
     int changes() const { return sqlite3_changes(db_); }
     sqlite3* handle() const { return db_; }
@@ -53,8 +57,14 @@ private:
         void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
     };
 
+    // Finds a statement by its SQL text without copying the text.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
     sqlite3* db_ = nullptr;
-    std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>> statements_;
+    std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>, TextHash, std::equal_to<>> statements_;
 };
 
 }  // namespace bw::gameserver

@@ -2,7 +2,8 @@
 // with 1, 8, 32 and 64 concurrent clients (one benchmark thread each, every one with its own device and
 // kept-alive connection). Log-in bodies are built once per client; each update-me carries one add-coins action
 // of its own id, so the server deciphers, checks, applies, reads and writes the record in SQLite and enciphers
-// its answer for every request. p50_ms and p99_ms are each client's latency percentiles, averaged over clients.
+// its answer for every request. p50_ms and p99_ms are each client's latency percentiles from sending the body
+// to reading the answer, averaged over clients.
 #include "gameserver/game_server.h"
 #include "platform/crypto/guid.h"
 #include "platform/engine/log.h"
@@ -131,8 +132,9 @@ void BM_UpdateMe(benchmark::State& state) {
                                       {"Authorization", "Bearer " + accessTokenOf(answer->body)}};
     std::vector<double> latencies;
     for (auto _ : state) {
+        const std::string body = updateBody();
         const auto start = std::chrono::steady_clock::now();
-        post(state, client, "/api/update-me/", updateBody(), headers);
+        post(state, client, "/api/update-me/", body, headers);
         latencies.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }

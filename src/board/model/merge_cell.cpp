@@ -16,8 +16,12 @@ MergeCell MergeCell::clone() const {
 }
 
 JSONObject MergeCell::toJSON() const {
+    return toJSON(content ? std::optional(content->storedValues()) : std::nullopt);
+}
+
+JSONObject MergeCell::toJSON(const std::optional<MergeCellContent::StoredValues>& content) {
     JSONObject obj;
-    if (content) obj.set(kContentKey, content->toJSON());
+    if (content) obj.set(kContentKey, MergeCellContent::toJSON(*content));
     return obj;
 }
 

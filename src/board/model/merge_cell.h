@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "board/model/generic_table.h"
 #include "board/model/merge_cell_content.h"
 #include "core/json/json_object.h"
@@ -28,6 +30,8 @@ public:
     MergeCell clone() const;
 
     JSONObject toJSON() const override;
+    // The stored cell holding content of these values, or none.
+    static JSONObject toJSON(const std::optional<MergeCellContent::StoredValues>& content);
     // A content without a known item leaves the cell empty.
     void fromJSON(const JSONObject& obj) override;
 

@@ -48,14 +48,18 @@ void MergeCellContent::propagateTime(std::int64_t timeDiff) {
     if (lastItemRespawn > 0) lastItemRespawn = BoardClock::plus(lastItemRespawn, timeDiff);
 }
 
-JSONObject MergeCellContent::toJSON() const {
+MergeCellContent::StoredValues MergeCellContent::storedValues() const {
+    return {item, remainingProductionLimit, remainingItems, lastItemRespawn, blockingLayers, tag};
+}
+
+JSONObject MergeCellContent::toJSON(const StoredValues& values) {
     JSONObject obj;
-    obj.set(kItemKey, item ? item->serializeId() : std::string());
-    setWhenPositive(obj, kProductionLimitKey, remainingProductionLimit);
-    setWhenPositive(obj, kRemainingItemsKey, remainingItems);
-    if (lastItemRespawn > 0) obj.set(kLastRespawnKey, lastItemRespawn);
-    setWhenPositive(obj, kBlockingLayersKey, static_cast<std::int32_t>(blockingLayers));
-    setWhenPositive(obj, kTagKey, static_cast<std::int32_t>(tag));
+    obj.set(kItemKey, values.item ? values.item->serializeId() : std::string());
+    setWhenPositive(obj, kProductionLimitKey, values.remainingProductionLimit);
+    setWhenPositive(obj, kRemainingItemsKey, values.remainingItems);
+    if (values.lastItemRespawn > 0) obj.set(kLastRespawnKey, values.lastItemRespawn);
+    setWhenPositive(obj, kBlockingLayersKey, static_cast<std::int32_t>(values.blockingLayers));
+    setWhenPositive(obj, kTagKey, static_cast<std::int32_t>(values.tag));
     return obj;
 }
 

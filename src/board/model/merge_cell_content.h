@@ -50,7 +50,21 @@ public:
     // Moves a set respawn time by the difference (not below 0).
     void propagateTime(std::int64_t timeDiff);
 
-    JSONObject toJSON() const override;
+    // The values a content stores, and nothing else: equal values store equal objects.
+    struct StoredValues {
+        MergeItemPtr item;
+        std::int32_t remainingProductionLimit = 0;
+        std::int32_t remainingItems = 0;
+        std::int64_t lastItemRespawn = 0;
+        BlockingLayerType blockingLayers = BlockingLayerType::None;
+        MergeCellContentTag tag = MergeCellContentTag::None;
+
+        bool operator==(const StoredValues&) const = default;
+    };
+    StoredValues storedValues() const;
+    static JSONObject toJSON(const StoredValues& values);
+
+    JSONObject toJSON() const override { return toJSON(storedValues()); }
     // An item id the catalogue does not know is logged and leaves the item empty; the caller drops it.
     void fromJSON(const JSONObject& obj) override;
 

@@ -46,11 +46,15 @@ void MergeTable::propagateTime(std::int64_t timeDiff) {
 }
 
 JSONObject MergeTable::toJSON() const {
+    return toJSON(JSONArray::toArray(cells_));
+}
+
+JSONObject MergeTable::toJSON(const JSONArray& storedCells) const {
     JSONObject obj;
     obj.set(kWidthKey, width_);
     obj.set(kHeightKey, height_);
     obj.set(kMergesSinceLastBubbleKey, mergesSinceLastBubble);
-    obj.set(kCellsKey, cells_);
+    obj.set(kCellsKey, storedCells);
     obj.set(kPendingContentKey, contentsToArray(pendingContent));
     obj.set(kInventoryKey, contentsToArray(inventory));
     obj.set(kInventoryCapacityKey, inventoryCapacity);

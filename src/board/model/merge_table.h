@@ -6,6 +6,7 @@
 #include "board/model/generic_table.h"
 #include "board/model/merge_cell.h"
 #include "board/model/merge_cell_content.h"
+#include "core/json/json_array.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
 
@@ -40,6 +41,8 @@ public:
     void propagateTime(std::int64_t timeDiff);
 
     JSONObject toJSON() const override;
+    // The stored board with the given stored cells, in cell order.
+    JSONObject toJSON(const JSONArray& storedCells) const;
     // Contents whose item the catalogue does not know are dropped; a side below 0 or beyond kMaxSide is logged
     // and the board reads as absent (0 x 0). Ends with normalize.
     void fromJSON(const JSONObject& obj) override;

@@ -29,10 +29,14 @@ crypto::Guid PlayerMergeTable::readRevisionId(const JSONObject& storedBoard) {
 }
 
 JSONObject PlayerMergeTable::toJSON() const {
+    return toJSON(table.toJSON());
+}
+
+JSONObject PlayerMergeTable::toJSON(const JSONObject& storedTable) const {
     JSONObject obj;
     obj.set(kIdKey, tableId);
     JsonExtensions::set(obj, kRevisionIdKey, revisionId);
-    obj.set(kTableKey, table.toJSON());
+    obj.set(kTableKey, storedTable);
     return obj;
 }
 

@@ -18,6 +18,8 @@ public:
     MergeTable table;
 
     JSONObject toJSON() const override;
+    // The stored board with the given stored table.
+    JSONObject toJSON(const JSONObject& storedTable) const;
     // Without "table" the board is empty, 0 x 0. An id or revision that is not text is logged and reads as
     // absent.
     void fromJSON(const JSONObject& obj) override;

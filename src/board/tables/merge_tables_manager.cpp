@@ -86,7 +86,8 @@ void MergeTablesManager::onPlayerUpdated(const MergePlayer& player) {
 }
 
 void MergeTablesManager::updateTableInPlayer(const PlayerMergeTable& table, PendingActionMode saveMode) {
-    ApiPendingActions::Instance().addAction(std::make_shared<MergeTableSaveTableAction>(table), saveMode);
+    const JSONObject stored = boardWriters_[table.tableId].write(table);
+    ApiPendingActions::Instance().addAction(std::make_shared<MergeTableSaveTableAction>(stored), saveMode);
 }
 
 MergeTable MergeTablesManager::createNewTable(const std::string& tableId) {

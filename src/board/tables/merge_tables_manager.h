@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/model/stored_board_writer.h"
 #include "board/tables/i_merge_table_builder.h"
 #include "board/tables/i_merge_table_controller.h"
 #include "board/tables/i_merge_table_manager_api.h"
@@ -59,6 +60,8 @@ public:
 private:
     std::map<std::string, MergeTableBuilderPtr> tableCreators_;
     std::map<std::string, MergeTableControllerPtr> tableManagers_;
+    // One per board id: a save writes anew only the cells changed since that board's last save.
+    std::map<std::string, StoredBoardWriter, std::less<>> boardWriters_;
     ManualSubjectContext subscriptions_;
 };
 

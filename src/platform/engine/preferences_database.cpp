@@ -171,6 +171,8 @@ void PreferencesDatabase::StatementFinalizer::operator()(sqlite3_stmt* statement
 PreferencesDatabase::PreferencesDatabase(sqlite3* connection) : connection_(connection) {}
 
 PreferencesDatabase::~PreferencesDatabase() {
+    begin_.reset();
+    commit_.reset();
     store_.reset();
     remove_.reset();
     sqlite3_close(connection_);
@@ -215,20 +217,23 @@ PreferencesDatabase::Opened PreferencesDatabase::openFile(const std::filesystem:
 bool PreferencesDatabase::write(const PreferenceChanges& changes) {
     if (changes.empty()) return true;
     try {
-        execute(connection_, "BEGIN IMMEDIATE");
+        if (!store_) {
+            begin_ = prepare(connection_, "BEGIN IMMEDIATE");
+            commit_ = prepare(connection_, "COMMIT");
+            store_ = prepare(connection_, "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)");
+            remove_ = prepare(connection_, "DELETE FROM preferences WHERE key = ?1");
+        }
+        stepToEnd(connection_, begin_.get());
         try {
-            if (!store_) {
-                store_ = prepare(connection_, "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)");
-                remove_ = prepare(connection_, "DELETE FROM preferences WHERE key = ?1");
-            }
             for (const auto& [key, value] : changes) {
                 sqlite3_stmt* statement = value ? store_.get() : remove_.get();
                 bindText(connection_, statement, 1, key);
                 if (value) bindValue(connection_, statement, 2, *value);
                 stepToEnd(connection_, statement);
             }
-            execute(connection_, "COMMIT");
+            stepToEnd(connection_, commit_.get());
         } catch (const SqliteError&) {
+            sqlite3_reset(commit_.get());
             sqlite3_reset(store_.get());
             sqlite3_reset(remove_.get());
             sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -55,6 +55,8 @@ private:
 
     sqlite3* connection_;
     // Prepared at the first write and kept.
+    Statement begin_;
+    Statement commit_;
     Statement store_;
     Statement remove_;
 };
