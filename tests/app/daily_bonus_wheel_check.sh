@@ -16,7 +16,8 @@ for player in players.values():
     merge = player["mergeData"]
     if args[0] == "edit":
         merge["experienceInfo"] = {"level": 5, "experience": 0}
-        merge.setdefault("energyInfo", {})["energy"] = 0
+        # The energy stays full as the first sessions left it: below full with no regeneration time, the log-in
+        # would refill it, and an energy prize would not be its only growth.
         merge["tutorialStatuses"] = {"finishedTutorials": [
             "Welcome-Dialog", "How-To-Merge", "Generators-Usage", "First-Board-Task-Completed",
             "Second-Board-Task-Completed", "First-Map-Task-Completed", "Add-Prize-Item"]}
