@@ -3,6 +3,8 @@
 #include <string>
 
 #include "board_screen/scene/tutorial_arrow_widget.h"
+#include "core/subjects/root_subject_context.h"
+#include "economy/levels/experience_manager.h"
 #include "economy/levels/level_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
@@ -14,6 +16,24 @@ namespace bw {
 void PlayButton::start() {
     showLevel(LevelManager::hasInstance() ? LevelManager::Instance().currentLevel() : 1);
     hideGrowUpEventIcon();
+    followLevel();
+}
+
+void PlayButton::followLevel() {
+    if (!ExperienceManager::hasInstance()) return;
+    auto* context = gameObject().addComponent<RootSubjectContext>();
+    const engine::Ref<PlayButton> self(this);
+    ExperienceManager::Instance().currentLevel().subscribe(
+        context,
+        [self](std::int32_t level) {
+            PlayButton* play = self.get();
+            if (!play || level < 1 || level == play->id_) return;
+            play->id_ = level;
+            if (ui::Label* label = play->labelLevelNumber.get()) label->setText(std::to_string(level));
+            // The arrow goes from kArrowBelowLevel on; below it, the arrow stays as the scene set it.
+            if (level >= kArrowBelowLevel) play->hideArrow();
+        },
+        true);
 }
 
 void PlayButton::showLevel(std::int32_t level) {

@@ -45,6 +45,9 @@ protected:
     void start() override;
 
 private:
+    // A level gained while the town shows (a story task's level-up claim) updates the label at once.
+    void followLevel();
+
     SignalInt signalOnLevelClick_;
     std::int32_t id_ = 0;
     bool wired_ = false;

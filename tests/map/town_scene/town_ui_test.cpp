@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board_screen/scene/tutorial_arrow_widget.h"
+#include "economy/levels/experience_manager.h"
+#include "economy/levels/level_manager.h"
 #include "map/town_scene/play_button.h"
 #include "platform/devices/is_package_installed.h"
 #include "platform/render/headless_backend.h"
@@ -92,6 +94,36 @@ TEST_F(TownUiTest, APlayClickReportsTheLevelRunsTheHookOnceAndHidesTheArrow) {
     EXPECT_EQ(clicked, (std::vector<std::int32_t>{2, 2}));
     EXPECT_EQ(hooks, 1);
     EXPECT_FALSE(play.arrow->gameObject().activeSelf());
+}
+
+// A town opened over a player at level 3.
+class TownPlayButtonTest : public TownSceneFixture {
+protected:
+    void SetUp() override {
+        ExperienceManager::Instance().currentLevel().setValue(3);
+        LevelManager::Instance();
+        town = &buildTown();
+    }
+    ~TownPlayButtonTest() override {
+        LevelManager::relogin();
+        ExperienceManager::relogin();
+    }
+
+    ChooseLevelScene* town = nullptr;
+};
+
+TEST_F(TownPlayButtonTest, ALevelGainedWhileTheTownShowsReachesThePlayButtonAtOnce) {
+    PlayButton& play = *town->playButton;
+    ASSERT_EQ(play.labelLevelNumber->text(), "3");
+    ASSERT_TRUE(play.arrow->gameObject().activeSelf());
+    ExperienceManager::Instance().currentLevel().setValue(4);
+    EXPECT_EQ(play.labelLevelNumber->text(), "4");
+    EXPECT_EQ(play.id(), 4);
+    EXPECT_FALSE(play.arrow->gameObject().activeSelf());
+    std::vector<std::int32_t> clicked;
+    play.signalOnLevelClick().addListener([&clicked](std::int32_t level) { clicked.push_back(level); });
+    play.onClick();
+    EXPECT_EQ(clicked, (std::vector<std::int32_t>{4}));
 }
 
 TEST_F(TownUiTest, ASwallowedTaskPopUpRequestClearsTheFlagAndTheNextOneOpens) {
