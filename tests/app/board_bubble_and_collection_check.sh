@@ -54,19 +54,7 @@ PY
 }
 value() { grep "^$1 " <<<"$2" | cut -d' ' -f2; }
 
-# A new player's record on the server. What a session queues is delivered at the next log-in or 15 s after a save
-# that asks for it, so a second session of 20 s delivers the first one's records and its own board save before the
-# record is changed.
-start_server
-cat >"$work/first.txt" <<SCRIPT
-280 quit
-SCRIPT
-play "$work/first.txt" 300 "$work/first.log"
-cat >"$work/first_again.txt" <<SCRIPT
-1280 quit
-SCRIPT
-play "$work/first_again.txt" 1300 "$work/first_again.log"
-stop_server
+deliver_new_player
 board edit
 before=$(board show)
 

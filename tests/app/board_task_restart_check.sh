@@ -54,13 +54,7 @@ for line in open(sys.argv[1]):
 PY
 }
 
-# A new player's record on the server, delivered by a second session.
-start_server
-echo "280 quit" >"$work/first.txt"
-play "$work/first.txt" 300 "$work/first.log"
-echo "1280 quit" >"$work/first_again.txt"
-play "$work/first_again.txt" 1300 "$work/first_again.log"
-stop_server
+deliver_new_player
 board edit
 before=$(board show)
 

@@ -39,6 +39,17 @@ play() {
     exit 1
   }
 }
+# deliver_new_player: a new player's record on the server. What a session queues is delivered at the next log-in
+# or 15 s after a save that asks for it, so a second session of 20 s delivers the first one's records and its own
+# board save. The server is stopped afterwards, ready for the record to be changed.
+deliver_new_player() {
+  start_server
+  echo "280 quit" >"$work/first.txt"
+  play "$work/first.txt" 300 "$work/first.log"
+  echo "1280 quit" >"$work/first_again.txt"
+  play "$work/first_again.txt" 1300 "$work/first_again.log"
+  stop_server
+}
 # expect <file> <pattern>: fails with the file's tail when the pattern is missing.
 expect() {
   grep -q -- "$2" "$1" || { echo "missing in $1: $2"; grep -Ev "ALSA|Remote config|Load Result|Loading Scene" "$1" | tail -40; exit 1; }

@@ -43,14 +43,9 @@ for player in players.values():
 PY
 }
 
-# A new player's record on the server; a second session of 20 s delivers the first one's records and its board
-# save. The device then keeps only its identity, so that nothing it queued is laid over the record set here.
-start_server
-printf '280 quit\n' >"$work/first.txt"
-play "$work/first.txt" 300 "$work/first.log"
-printf '1280 quit\n' >"$work/first_again.txt"
-play "$work/first_again.txt" 1300 "$work/first_again.log"
-stop_server
+# A new player on the server; the device then keeps only its identity, so that nothing it queued is laid over
+# the record set here.
+deliver_new_player
 keep_only_device_identity
 wheel edit
 before=$(wheel show)

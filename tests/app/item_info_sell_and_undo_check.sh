@@ -76,13 +76,7 @@ expect_panel() {
   [ "$got" = "$3" ] || { echo "the $4 panel's $2 reads \"$got\", not \"$3\""; exit 1; }
 }
 
-# A new player's record on the server, delivered by a second session.
-start_server
-echo "280 quit" >"$work/first.txt"
-play "$work/first.txt" 300 "$work/first.log"
-echo "1280 quit" >"$work/first_again.txt"
-play "$work/first_again.txt" 1300 "$work/first_again.log"
-stop_server
+deliver_new_player
 board edit
 before=$(board show)
 grep -q "^cell 0 3 tool:2$" <<<"$before" || { echo "the board was not prepared: $before"; exit 1; }

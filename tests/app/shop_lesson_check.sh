@@ -21,13 +21,9 @@ close_store="1000 208"
 free_item="230 1168"
 skip_lesson="244 740"
 
-# A new player's record on the server, delivered by a second session; the device keeps only its identity.
-start_server
-printf '280 quit\n' >"$work/first.txt"
-play "$work/first.txt" 300 "$work/first.log"
-printf '1280 quit\n' >"$work/first_again.txt"
-play "$work/first_again.txt" 1300 "$work/first_again.log"
-stop_server
+# A new player on the server; the device then keeps only its identity, so that nothing it queued is laid over
+# the record set here.
+deliver_new_player
 keep_only_device_identity
 record <<'PY'
 for player in players.values():
