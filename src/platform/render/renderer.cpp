@@ -346,41 +346,17 @@ std::size_t Renderer::assignBatches() {
 }
 
 void Renderer::drawBatch(std::size_t first, std::size_t end) {
-    SDL_Renderer* renderer = backend_->sdlRenderer();
     const Command& head = batched_[first];
-    // Commands whose vertices follow each other in the queue draw from it; others are gathered.
-    bool adjacent = true;
-    for (std::size_t i = first + 1; i < end && adjacent; ++i) {
-        adjacent = batched_[i].firstVertex == batched_[i - 1].firstVertex + batched_[i - 1].vertexCount;
+    parts_.clear();
+    std::size_t indexCount = 0;
+    for (std::size_t i = first; i < end; ++i) {
+        const Command& command = batched_[i];
+        parts_.push_back({std::span(vertices_).subspan(command.firstVertex, command.vertexCount),
+                          std::span(indices_).subspan(command.firstIndex, command.indexCount)});
+        indexCount += command.indexCount;
     }
-    const SDL_Vertex* vertices = vertices_.data() + head.firstVertex;
-    const int* indices = indices_.data() + head.firstIndex;
-    std::size_t vertexCount = head.vertexCount;
-    std::size_t indexCount = head.indexCount;
-    if (end - first > 1) {
-        batchVertices_.clear();
-        batchIndices_.clear();
-        std::size_t base = 0;
-        for (std::size_t i = first; i < end; ++i) {
-            const Command& command = batched_[i];
-            if (!adjacent) {
-                batchVertices_.insert(
-                    batchVertices_.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex),
-                    vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex + command.vertexCount));
-            }
-            const int offset = static_cast<int>(base);
-            const int* from = indices_.data() + command.firstIndex;
-            for (std::size_t k = 0; k < command.indexCount; ++k) batchIndices_.push_back(offset + from[k]);
-            base += command.vertexCount;
-        }
-        if (!adjacent) vertices = batchVertices_.data();
-        indices = batchIndices_.data();
-        vertexCount = base;
-        indexCount = batchIndices_.size();
-    }
-    SDL_RenderSetClipRect(renderer, head.clip ? &*head.clip : nullptr);
-    SDL_RenderGeometry(renderer, head.texture, vertices, static_cast<int>(vertexCount), indices,
-                       static_cast<int>(indexCount));
+    SDL_RenderSetClipRect(backend_->sdlRenderer(), head.clip ? &*head.clip : nullptr);
+    backend_->drawGeometry(head.texture, parts_);
     ++stats_.drawCalls;
     stats_.triangles += indexCount / 3;
 }
@@ -418,6 +394,7 @@ void Renderer::flush() {
         start = end;
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderFlush(renderer);
     commands_.clear();
     vertices_.clear();
     indices_.clear();

@@ -37,13 +37,13 @@ struct RendererOptions {
 struct FrameStats {
     std::size_t commands = 0;   // quads, meshes and printed lines submitted
     std::size_t culled = 0;     // of those, wholly outside the target or their clip: not handed to SDL
-    std::size_t drawCalls = 0;  // SDL_RenderGeometry calls: one per texture and clip batch
+    std::size_t drawCalls = 0;  // geometry calls to the back end: one per texture and clip batch
     std::size_t triangles = 0;  // in those calls
 };
 
 class Placement;
 
-// Collects a frame's draw items and draws them through SDL_RenderGeometry on either back end.
+// Collects a frame's draw items and draws them as triangles through the back end.
 // Per frame: set a view, submit items, flush, present. Items of one texture and clip share a draw call; an
 // item is moved ahead of others in draw order only past items whose pixels it cannot touch. Untextured opaque
 // items may sample the white block of an atlas page, sharing the draw calls of that page (see PlainDrawing).
@@ -154,8 +154,7 @@ private:
     };
     std::vector<BatchGroup> groups_;
     std::vector<std::size_t> batchSizes_;
-    std::vector<SDL_Vertex> batchVertices_;
-    std::vector<int> batchIndices_;
+    std::vector<GeometryPart> parts_;
     Triangles placeholderShape_;
     FrameStats stats_;
 };

@@ -208,11 +208,12 @@ TEST_F(RenderTest, ItemsAreKeptOrLeftOutByTheTargetTheyAreFlushedInto) {
     // A target texture wider than the screen: a quad past the screen's right edge lies inside it.
     RenderTexture target(renderer(), {kWidth + 100, 40});
     SDL_Renderer* sdl = renderer().backend().sdlRenderer();
+    SDL_Texture* screen = SDL_GetRenderTarget(sdl);
     SDL_SetRenderTarget(sdl, target.sdlTexture());
     renderer().drawSprite(plainQuad({kWidth + 20.0f, 10, 20, 20}, Color::fromBytes(255, 0, 0)));
     renderer().drawSprite(plainQuad({10, 50, 20, 20}, Color::fromBytes(0, 255, 0)));  // below the target
     renderer().flush();
-    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_SetRenderTarget(sdl, screen);
     EXPECT_EQ(renderer().lastFrameStats().culled, 1u);
     EXPECT_TRUE(nearColor(target.readPixels({kWidth + 30, 20, 1, 1}).at(0, 0), Rgba8{255, 0, 0, 255}, 0));
 }
