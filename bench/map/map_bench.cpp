@@ -7,6 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
+#include "platform/render/counting_backend.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/image.h"
 #include "platform/render/renderer.h"
@@ -100,11 +101,17 @@ void BM_BuildTraceGrid1000(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildTraceGrid1000)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
 
+// How a bench frame is drawn: by SDL's software renderer, or handed to a back end that draws nothing (our own
+// share of the frame).
+enum class Rasterizer { Sdl, None };
+
 // A map scene: eight 128 x 64 ground tiles in one atlas, a camera over a 60 x 60 field, a renderer drawing onto
 // a 1 x 1 target (the CPU's share) or a portrait screen.
 class BenchMap {
 public:
-    explicit BenchMap(bool tinyTarget) : spriteRoot_(std::filesystem::temp_directory_path() / "bw_map_bench") {
+    explicit BenchMap(bool tinyTarget) : BenchMap(tinyTarget ? 1 : 1080, tinyTarget ? 1 : 1920, Rasterizer::Sdl) {}
+    BenchMap(int width, int height, Rasterizer rasterizer)
+        : spriteRoot_(std::filesystem::temp_directory_path() / "bw_map_bench") {
         engine::Log::setStderrEnabled(false);
         std::filesystem::create_directories(spriteRoot_);
         render::Image atlas(1024, 64);
@@ -121,8 +128,13 @@ public:
         engine_ = std::make_unique<engine::Engine>();
         render::RendererOptions options;
         options.spriteRoot = spriteRoot_;
-        renderer_ = std::make_unique<render::Renderer>(
-            std::make_unique<render::HeadlessBackend>(tinyTarget ? 1 : 1080, tinyTarget ? 1 : 1920), options);
+        std::unique_ptr<render::RenderBackend> backend;
+        if (rasterizer == Rasterizer::Sdl) {
+            backend = std::make_unique<render::HeadlessBackend>(width, height);
+        } else {
+            backend = std::make_unique<render::CountingBackend>(width, height);
+        }
+        renderer_ = std::make_unique<render::Renderer>(std::move(backend), options);
         system_ =
             std::make_unique<render::WorldRenderSystem>(*engine_, *renderer_, render::WorldFrameEnd::FlushAndPresent);
         auto* camera = engine::GameObject::create("camera")->addComponent<render::WorldCamera>();
@@ -198,6 +210,24 @@ void BM_DrawBaked3000Live300(benchmark::State& state) {
     state.counters["drawCalls"] = static_cast<double>(map.stats().drawCalls);
 }
 BENCHMARK(BM_DrawBaked3000Live300)->Arg(1)->Arg(0)->ArgName("tiny")->Unit(benchmark::kMicrosecond);
+
+// The same frame at a 1 x 1 target, 540 x 960 and 1080 x 1920; own:1 hands the geometry to a back end that draws
+// none of it, so the figure is our own share (culling, sorting, batching, the submissions) without SDL's.
+void BM_DrawBaked3000Live300AtWidth(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    BenchMap map(width, width == 1 ? 1 : width * 16 / 9, state.range(1) ? Rasterizer::None : Rasterizer::Sdl);
+    std::mt19937 random(5);
+    map.bake(3000, random);
+    map.backing().finishBaking();
+    map.addLive(300, random);
+    for (auto _ : state) map.system().drawCameras();
+    state.counters["commands"] = static_cast<double>(map.stats().commands);
+    state.counters["triangles"] = static_cast<double>(map.stats().triangles);
+}
+BENCHMARK(BM_DrawBaked3000Live300AtWidth)
+    ->ArgsProduct({{1, 540, 1080}, {0, 1}})
+    ->ArgNames({"width", "own"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bw

@@ -10,6 +10,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -91,6 +93,24 @@ private:
         int bottom = 0;
         bool empty() const { return right <= left || bottom <= top; }
     };
+    // Beyond this, coordinates count as touching everything.
+    static constexpr float kFarPixels = 1.0e7f;
+    // The extent of a command's screen points, gathered as they are written.
+    struct ScreenBounds {
+        float left = kFarPixels;
+        float top = kFarPixels;
+        float right = -kFarPixels;
+        float bottom = -kFarPixels;
+        bool far = false;  // a point beyond kFarPixels or not a number
+
+        void add(float x, float y) {
+            far |= !(std::fabs(x) < kFarPixels && std::fabs(y) < kFarPixels);
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+    };
     struct Command {
         SortKey key;
         SDL_Texture* texture = nullptr;
@@ -101,6 +121,7 @@ private:
         std::size_t vertexCount = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        ScreenBounds bounds;
         PixelBox box;
         std::size_t batch = 0;
     };

@@ -19,14 +19,15 @@ std::uint32_t colourBits(const SDL_Color& colour) {
 
 // Two corners in common.
 bool shareAnEdge(const std::array<int, 3>& a, const std::array<int, 3>& b) {
-    return std::ranges::count_if(a, [&](int corner) { return std::ranges::find(b, corner) != b.end(); }) == 2;
+    int shared = 0;
+    for (const int corner : a) shared += corner == b[0] || corner == b[1] || corner == b[2] ? 1 : 0;
+    return shared == 2;
 }
 
 // The first corner that is neither of two others.
 int otherCorner(const std::array<int, 3>& triangle, int first, int second) {
-    for (const int corner : triangle) {
-        if (corner != first && corner != second) return corner;
-    }
+    if (triangle[0] != first && triangle[0] != second) return triangle[0];
+    if (triangle[1] != first && triangle[1] != second) return triangle[1];
     return triangle[2];
 }
 
@@ -43,9 +44,11 @@ void SoftwareGeometry::draw(SDL_Renderer* renderer, SDL_Texture* texture, std::s
     if (vertexCount < 3) return;
     // SDL refuses the whole call for one texture coordinate outside the texture.
     if (texture) {
+        bool inRange = true;
         for (const GeometryPart& part : parts) {
-            if (!std::ranges::all_of(part.vertices, uvInRange)) return;
+            for (const SDL_Vertex& vertex : part.vertices) inRange &= uvInRange(vertex);
         }
+        if (!inRange) return;
     }
     renderer_ = renderer;
     texture_ = texture;
@@ -114,7 +117,7 @@ bool SoftwareGeometry::drawnAsRectangle(const GeometryPart& part, const Triangle
     const std::uint32_t colour = colourAt(topLeft);
     if (colourAt(bottomRight) != colour || colourAt(third) != colour || colourAt(fourth) != colour) return false;
 
-    flushRun(part);
+    if (!run_.empty()) flushRun(part);
     const SDL_Color tint = vertices[static_cast<std::size_t>(current[0])].color;
     const SDL_FRect target{a.x, a.y, b.x - a.x, b.y - a.y};
     SDL_Rect source{};

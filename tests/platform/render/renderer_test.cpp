@@ -312,6 +312,32 @@ TEST_F(RenderTest, MeshWithBrokenIndicesIsRefused) {
     EXPECT_THROW(renderer().drawMesh(mesh), std::invalid_argument);
 }
 
+TEST_F(RenderTest, AMeshShowsPartOfALargerMeshThroughItsIndexBase) {
+    // Vertices 4..7 of a larger mesh, indexed as in that mesh.
+    const std::array vertices{
+        MeshVertex{{0, 0}, {}, Color::fromBytes(255, 0, 0)},
+        MeshVertex{{100, 0}, {}, Color::fromBytes(255, 0, 0)},
+        MeshVertex{{100, 100}, {}, Color::fromBytes(255, 0, 0)},
+        MeshVertex{{0, 100}, {}, Color::fromBytes(255, 0, 0)},
+    };
+    const std::array indices{4, 5, 6, 4, 6, 7};
+    MeshDraw mesh;
+    mesh.vertices = vertices;
+    mesh.indices = indices;
+    mesh.indexBase = 4;
+    renderer().drawMesh(mesh);
+    const Image frame = drawFrame();
+    EXPECT_TRUE(nearColor(frame.at(50, 50), kRed, 0));
+    EXPECT_TRUE(nearColor(frame.at(150, 50), kBackground, 0));
+
+    for (const int base : {5, 3}) {
+        mesh.indexBase = base;
+        EXPECT_THROW(renderer().drawMesh(mesh), std::invalid_argument) << base;
+    }
+    renderer().flush();
+    EXPECT_EQ(renderer().lastFrameStats().commands, 0u);
+}
+
 TEST_F(RenderTest, ClipRectangleFollowsTheView) {
     renderer().setView(Transform2D::scaling(2.0f, 2.0f));
     SpriteDraw quad = plainQuad({0, 0, 50, 50}, Color::fromBytes(255, 0, 0));
