@@ -211,8 +211,9 @@ void Renderer::drawMesh(const MeshDraw& item) {
     } else {
         indices_.resize(firstIndex + item.indices.size());
         int* out = indices_.data() + firstIndex;
+        const int base = item.indexBase;
         for (const int index : item.indices) {
-            const int local = index - item.indexBase;
+            const int local = index - base;
             if (local < 0 || static_cast<std::size_t>(local) >= count) {
                 indices_.resize(firstIndex);
                 throw std::invalid_argument(

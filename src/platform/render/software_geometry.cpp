@@ -31,9 +31,8 @@ int otherCorner(const std::array<int, 3>& triangle, int first, int second) {
     return triangle[2];
 }
 
-bool uvInRange(const SDL_Vertex& vertex) {
-    return !(vertex.tex_coord.x < 0.0f || vertex.tex_coord.y < 0.0f || vertex.tex_coord.x > 1.0f ||
-             vertex.tex_coord.y > 1.0f);
+bool sameColour(const SDL_Color& a, const SDL_Color& b) {
+    return colourBits(a) == colourBits(b);
 }
 
 }  // namespace
@@ -44,11 +43,15 @@ void SoftwareGeometry::draw(SDL_Renderer* renderer, SDL_Texture* texture, std::s
     if (vertexCount < 3) return;
     // SDL refuses the whole call for one texture coordinate outside the texture.
     if (texture) {
-        bool inRange = true;
+        // As in SDL's check, a coordinate that is not a number passes.
+        float lowest = 0.0f, highest = 1.0f;
         for (const GeometryPart& part : parts) {
-            for (const SDL_Vertex& vertex : part.vertices) inRange &= uvInRange(vertex);
+            for (const SDL_Vertex& vertex : part.vertices) {
+                lowest = std::min({lowest, vertex.tex_coord.x, vertex.tex_coord.y});
+                highest = std::max({highest, vertex.tex_coord.x, vertex.tex_coord.y});
+            }
         }
-        if (!inRange) return;
+        if (lowest < 0.0f || highest > 1.0f) return;
     }
     renderer_ = renderer;
     texture_ = texture;
@@ -59,6 +62,7 @@ void SoftwareGeometry::draw(SDL_Renderer* renderer, SDL_Texture* texture, std::s
     SDL_GetRenderDrawBlendMode(renderer, &blend);
     SDL_GetRenderDrawColor(renderer, &drawColour.r, &drawColour.g, &drawColour.b, &drawColour.a);
     filled_ = false;
+    tintKnown_ = false;
     for (const GeometryPart& part : parts) drawPart(part);
     if (filled_) {
         SDL_SetRenderDrawBlendMode(renderer, blend);
@@ -130,8 +134,13 @@ bool SoftwareGeometry::drawnAsRectangle(const GeometryPart& part, const Triangle
         source.h = static_cast<int>(uvB.y * static_cast<float>(textureHeight_) - static_cast<float>(source.y));
     }
     if (texture_ && source.w != 0 && source.h != 0) {
-        SDL_SetTextureAlphaMod(texture_, tint.a);
-        SDL_SetTextureColorMod(texture_, tint.r, tint.g, tint.b);
+        // Setting the tint the texture has already changes nothing.
+        if (!tintKnown_ || !sameColour(tint, textureTint_)) {
+            SDL_SetTextureAlphaMod(texture_, tint.a);
+            SDL_SetTextureColorMod(texture_, tint.r, tint.g, tint.b);
+            textureTint_ = tint;
+            tintKnown_ = true;
+        }
         if (source.w > 0 && source.h > 0) {
             SDL_RenderCopyF(renderer_, texture_, &source, &target);
         } else {
@@ -183,6 +192,7 @@ void SoftwareGeometry::flushRun(const GeometryPart& part) {
     SDL_RenderGeometry(renderer_, texture_, part.vertices.data() + lowest, highest - lowest + 1, runIndices_.data(),
                        static_cast<int>(runIndices_.size()));
     run_.clear();
+    tintKnown_ = false;
 }
 
 }  // namespace bw::render

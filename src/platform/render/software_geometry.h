@@ -39,6 +39,9 @@ private:
     int textureWidth_ = 0;
     int textureHeight_ = 0;
     bool filled_ = false;
+    // The tint last given to the texture in this call.
+    SDL_Color textureTint_{};
+    bool tintKnown_ = false;
     // Lone triangles not yet handed to SDL, as indices of the current part.
     std::vector<int> run_;
     bool leftOutSinceRun_ = false;
