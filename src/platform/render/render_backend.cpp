@@ -16,6 +16,11 @@ bool RenderBackend::drawsInSoftware() {
     return *software_;
 }
 
+void RenderBackend::clear(SDL_Color colour) {
+    SDL_SetRenderDrawColor(sdlRenderer(), colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderClear(sdlRenderer());
+}
+
 void RenderBackend::drawGeometry(SDL_Texture* texture, std::span<const GeometryPart> parts) {
     if (parts.empty()) return;
     if (drawsInSoftware()) {

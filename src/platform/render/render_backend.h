@@ -30,6 +30,8 @@ public:
     // Draws the parts' triangles in one texture (none: untextured) with the renderer's clip and blending, as one
     // SDL_RenderGeometry call of them all would.
     virtual void drawGeometry(SDL_Texture* texture, std::span<const GeometryPart> parts);
+    // Fills the current target with `colour`, whatever the clip.
+    virtual void clear(SDL_Color colour);
 
     PixelSize outputSize() const;
 

@@ -379,9 +379,7 @@ void Renderer::drawBatch(std::size_t first, std::size_t end) {
 void Renderer::flush() {
     SDL_Renderer* renderer = backend_->sdlRenderer();
     SDL_RenderSetClipRect(renderer, nullptr);
-    const Rgba8 clear = Rgba8::from(clearColor_);
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer);
+    backend_->clear(toSdl(clearColor_));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
     stats_ = {commands_.size(), 0, 0, 0};

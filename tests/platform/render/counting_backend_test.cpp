@@ -11,7 +11,7 @@ namespace bw::test {
 
 using namespace render;
 
-TEST(CountingBackendTest, TakesEachDrawCallsTrianglesAndDrawsNone) {
+TEST(CountingBackendTest, TakesEachDrawCallsTrianglesAndDrawsNoPixel) {
     auto backend = std::make_unique<CountingBackend>(60, 40);
     CountingBackend& counting = *backend;
     Renderer renderer(std::move(backend));
@@ -35,7 +35,7 @@ TEST(CountingBackendTest, TakesEachDrawCallsTrianglesAndDrawsNone) {
     EXPECT_EQ(stats.triangles, 5u);
     const Image frame = renderer.readPixels();
     for (const auto [x, y] : {std::array{20, 20}, std::array{10, 10}, std::array{55, 5}}) {
-        EXPECT_TRUE(nearColor(frame.at(x, y), Rgba8{10, 20, 30, 255}, 0)) << x << "," << y;
+        EXPECT_TRUE(nearColor(frame.at(x, y), Rgba8{0, 0, 0, 0}, 0)) << x << "," << y;
     }
 }
 
