@@ -212,14 +212,20 @@ void Renderer::drawMesh(const MeshDraw& item) {
         indices_.resize(firstIndex + item.indices.size());
         int* out = indices_.data() + firstIndex;
         const int base = item.indexBase;
-        for (const int index : item.indices) {
-            const int local = index - base;
-            if (local < 0 || static_cast<std::size_t>(local) >= count) {
-                indices_.resize(firstIndex);
-                throw std::invalid_argument(
-                    fmt::format("Renderer::drawMesh: index {} outside {} vertices", index, count));
-            }
-            *out++ = local;
+        int lowest = INT_MAX, highest = INT_MIN;
+        for (std::size_t i = 0; i < item.indices.size(); ++i) {
+            const int local = item.indices[i] - base;
+            out[i] = local;
+            lowest = std::min(lowest, local);
+            highest = std::max(highest, local);
+        }
+        if (lowest < 0 || static_cast<std::size_t>(highest) >= count) {
+            indices_.resize(firstIndex);
+            const auto outside = std::ranges::find_if(item.indices, [&](int index) {
+                return index - base < 0 || static_cast<std::size_t>(index - base) >= count;
+            });
+            throw std::invalid_argument(
+                fmt::format("Renderer::drawMesh: index {} outside {} vertices", *outside, count));
         }
     }
     const ScreenClip clip = screenClip(item.clip);
@@ -257,7 +263,7 @@ void Renderer::drawMesh(const MeshDraw& item) {
 
 Renderer::PixelBox Renderer::pixelBox(const Command& command) const {
     const ScreenBounds& bounds = command.bounds;
-    const bool everywhere = bounds.far;
+    const bool everywhere = bounds.far();
     const float left = everywhere ? -kFarPixels : bounds.left;
     const float top = everywhere ? -kFarPixels : bounds.top;
     const float right = everywhere ? kFarPixels : bounds.right;

@@ -11,7 +11,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -101,14 +100,19 @@ private:
         float top = kFarPixels;
         float right = -kFarPixels;
         float bottom = -kFarPixels;
-        bool far = false;  // a point beyond kFarPixels or not a number
+        float probe = 0.0f;  // stays 0 unless a coordinate is infinite or not a number
 
         void add(float x, float y) {
-            far |= !(std::fabs(x) < kFarPixels && std::fabs(y) < kFarPixels);
             left = std::min(left, x);
             top = std::min(top, y);
             right = std::max(right, x);
             bottom = std::max(bottom, y);
+            probe += (x - x) + (y - y);
+        }
+        // A point lies at kFarPixels or beyond, or is not a number.
+        bool far() const {
+            return !(probe == 0.0f) || left <= -kFarPixels || top <= -kFarPixels || right >= kFarPixels ||
+                   bottom >= kFarPixels;
         }
     };
     struct Command {
