@@ -8,13 +8,14 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
-#include "platform/render/counting_backend.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
 #include "platform/render/world_camera.h"
 #include "platform/render/world_render_system.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_system.h"
+
+#include "../support/rasterizer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,9 +30,7 @@ const anim::SkeletonClip kIdle{"sample", "idle"};
 const anim::SkeletonClip kAppear{"sample", "appear"};
 constexpr double kFrame = 1.0 / 60.0;
 
-// How a bench frame is drawn: by SDL's software renderer, or handed to a back end that draws nothing (our own
-// share of the frame).
-enum class Rasterizer { Sdl, None };
+using bench::Rasterizer;
 
 struct Scene {
     explicit Scene(int width = 1, int height = 1, Rasterizer rasterizer = Rasterizer::Sdl) {
@@ -39,13 +38,7 @@ struct Scene {
         engine.application().setDataPath(std::filesystem::path(BW_SOURCE_DIR) / "data");
         render::RendererOptions options;
         options.spriteRoot = engine.application().dataPath();
-        std::unique_ptr<render::RenderBackend> backend;
-        if (rasterizer == Rasterizer::Sdl) {
-            backend = std::make_unique<render::HeadlessBackend>(width, height);
-        } else {
-            backend = std::make_unique<render::CountingBackend>(width, height);
-        }
-        renderer = std::make_unique<render::Renderer>(std::move(backend), options);
+        renderer = std::make_unique<render::Renderer>(bench::makeBackend(width, height, rasterizer), options);
     }
     ~Scene() {
         anim::SkeletonFiles::instance().clear();

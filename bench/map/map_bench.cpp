@@ -7,13 +7,14 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
-#include "platform/render/counting_backend.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/image.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/world_camera.h"
 #include "platform/render/world_render_system.h"
+
+#include "../support/rasterizer.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -101,9 +102,7 @@ void BM_BuildTraceGrid1000(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildTraceGrid1000)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
 
-// How a bench frame is drawn: by SDL's software renderer, or handed to a back end that draws nothing (our own
-// share of the frame).
-enum class Rasterizer { Sdl, None };
+using bench::Rasterizer;
 
 // A map scene: eight 128 x 64 ground tiles in one atlas, a camera over a 60 x 60 field, a renderer drawing onto
 // a 1 x 1 target (the CPU's share) or a portrait screen.
@@ -128,13 +127,7 @@ public:
         engine_ = std::make_unique<engine::Engine>();
         render::RendererOptions options;
         options.spriteRoot = spriteRoot_;
-        std::unique_ptr<render::RenderBackend> backend;
-        if (rasterizer == Rasterizer::Sdl) {
-            backend = std::make_unique<render::HeadlessBackend>(width, height);
-        } else {
-            backend = std::make_unique<render::CountingBackend>(width, height);
-        }
-        renderer_ = std::make_unique<render::Renderer>(std::move(backend), options);
+        renderer_ = std::make_unique<render::Renderer>(bench::makeBackend(width, height, rasterizer), options);
         system_ =
             std::make_unique<render::WorldRenderSystem>(*engine_, *renderer_, render::WorldFrameEnd::FlushAndPresent);
         auto* camera = engine::GameObject::create("camera")->addComponent<render::WorldCamera>();
@@ -197,10 +190,9 @@ void BM_BakeAndFinish3000(benchmark::State& state) {
 }
 BENCHMARK(BM_BakeAndFinish3000)->Unit(benchmark::kMillisecond);
 
-// One frame's world drawing of 3,000 baked and 300 live sprites: the submission with the renderer's sort,
-// batching and flush. Arg 1: a 1 x 1 target (CPU only); 0: a 1080 x 1920 screen.
-void BM_DrawBaked3000Live300(benchmark::State& state) {
-    BenchMap map(state.range(0) == 1);
+// One frame's world drawing of 3,000 baked and 300 live sprites per iteration: the submission with the renderer's
+// sort, batching and flush.
+void drawBakedAndLiveFrames(benchmark::State& state, BenchMap& map) {
     std::mt19937 random(5);
     map.bake(3000, random);
     map.backing().finishBaking();
@@ -208,6 +200,13 @@ void BM_DrawBaked3000Live300(benchmark::State& state) {
     for (auto _ : state) map.system().drawCameras();
     state.counters["commands"] = static_cast<double>(map.stats().commands);
     state.counters["drawCalls"] = static_cast<double>(map.stats().drawCalls);
+    state.counters["triangles"] = static_cast<double>(map.stats().triangles);
+}
+
+// Arg 1: a 1 x 1 target (CPU only); 0: a 1080 x 1920 screen.
+void BM_DrawBaked3000Live300(benchmark::State& state) {
+    BenchMap map(state.range(0) == 1);
+    drawBakedAndLiveFrames(state, map);
 }
 BENCHMARK(BM_DrawBaked3000Live300)->Arg(1)->Arg(0)->ArgName("tiny")->Unit(benchmark::kMicrosecond);
 
@@ -216,13 +215,7 @@ BENCHMARK(BM_DrawBaked3000Live300)->Arg(1)->Arg(0)->ArgName("tiny")->Unit(benchm
 void BM_DrawBaked3000Live300AtWidth(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     BenchMap map(width, width == 1 ? 1 : width * 16 / 9, state.range(1) ? Rasterizer::None : Rasterizer::Sdl);
-    std::mt19937 random(5);
-    map.bake(3000, random);
-    map.backing().finishBaking();
-    map.addLive(300, random);
-    for (auto _ : state) map.system().drawCameras();
-    state.counters["commands"] = static_cast<double>(map.stats().commands);
-    state.counters["triangles"] = static_cast<double>(map.stats().triangles);
+    drawBakedAndLiveFrames(state, map);
 }
 BENCHMARK(BM_DrawBaked3000Live300AtWidth)
     ->ArgsProduct({{1, 540, 1080}, {0, 1}})
