@@ -15,6 +15,8 @@
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_system.h"
 
+#include "../support/rasterizer.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -28,13 +30,15 @@ const anim::SkeletonClip kIdle{"sample", "idle"};
 const anim::SkeletonClip kAppear{"sample", "appear"};
 constexpr double kFrame = 1.0 / 60.0;
 
+using bench::Rasterizer;
+
 struct Scene {
-    Scene() {
+    explicit Scene(int width = 1, int height = 1, Rasterizer rasterizer = Rasterizer::Sdl) {
         engine::Log::setStderrEnabled(false);
         engine.application().setDataPath(std::filesystem::path(BW_SOURCE_DIR) / "data");
         render::RendererOptions options;
         options.spriteRoot = engine.application().dataPath();
-        renderer = std::make_unique<render::Renderer>(std::make_unique<render::HeadlessBackend>(1, 1), options);
+        renderer = std::make_unique<render::Renderer>(bench::makeBackend(width, height, rasterizer), options);
     }
     ~Scene() {
         anim::SkeletonFiles::instance().clear();
@@ -60,8 +64,8 @@ void BM_MeshRenderersOnIdle(benchmark::State& state) {
 }
 BENCHMARK(BM_MeshRenderersOnIdle)->Unit(benchmark::kMicrosecond);
 
-void BM_WidgetsOnACachedClip(benchmark::State& state) {
-    Scene scene;
+// 200 widgets on a UI root, playing the clip or showing its first frame, one frame per iteration.
+void runWidgetFrames(benchmark::State& state, Scene& scene, bool playing) {
     ui::UiSystem ui(scene.engine, *scene.renderer);
     engine::GameObject* root = engine::GameObject::create("UI Root");
     ui::addUiRoot(*root);
@@ -70,16 +74,34 @@ void BM_WidgetsOnACachedClip(benchmark::State& state) {
         widget->setSize(120, 144);
         widget->transform().setLocalPosition(
             {static_cast<float>(i % 10) * 100.0f - 450.0f, static_cast<float>(i / 10) * 90.0f - 900.0f, 0.0f});
-        if (state.range(0))
+        if (playing)
             widget->lazyPlayInfiniteClip(kIdle);
         else
             widget->setClip(kIdle);
     }
     for (int i = 0; i < 3; ++i) scene.engine.runFrame(kFrame);
     for (auto _ : state) scene.engine.runFrame(kFrame);
+    state.counters["triangles"] = static_cast<double>(scene.renderer->lastFrameStats().triangles);
+}
+
+void BM_WidgetsOnACachedClip(benchmark::State& state) {
+    Scene scene;
+    runWidgetFrames(state, scene, state.range(0) != 0);
 }
 // 1: playing; 0: showing their first frame (what the UI costs without stepping).
 BENCHMARK(BM_WidgetsOnACachedClip)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The playing widgets at a 1 x 1 target, 540 x 960 and 1080 x 1920; own:1 hands the geometry to a back end that
+// draws none of it, so the figure is our own share without SDL's.
+void BM_WidgetsOnACachedClipAtWidth(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    Scene scene(width, width == 1 ? 1 : width * 16 / 9, state.range(1) ? Rasterizer::None : Rasterizer::Sdl);
+    runWidgetFrames(state, scene, true);
+}
+BENCHMARK(BM_WidgetsOnACachedClipAtWidth)
+    ->ArgsProduct({{1, 540, 1080}, {0, 1}})
+    ->ArgNames({"width", "own"})
+    ->Unit(benchmark::kMicrosecond);
 
 // The widgets' own share of a frame: stepping, filling and submitting their quads, without the UI system's walk
 // and the renderer's flush.

@@ -14,6 +14,8 @@
 #include "platform/render/world_camera.h"
 #include "platform/render/world_render_system.h"
 
+#include "../support/rasterizer.h"
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -100,11 +102,15 @@ void BM_BuildTraceGrid1000(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildTraceGrid1000)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMicrosecond);
 
+using bench::Rasterizer;
+
 // A map scene: eight 128 x 64 ground tiles in one atlas, a camera over a 60 x 60 field, a renderer drawing onto
 // a 1 x 1 target (the CPU's share) or a portrait screen.
 class BenchMap {
 public:
-    explicit BenchMap(bool tinyTarget) : spriteRoot_(std::filesystem::temp_directory_path() / "bw_map_bench") {
+    explicit BenchMap(bool tinyTarget) : BenchMap(tinyTarget ? 1 : 1080, tinyTarget ? 1 : 1920, Rasterizer::Sdl) {}
+    BenchMap(int width, int height, Rasterizer rasterizer)
+        : spriteRoot_(std::filesystem::temp_directory_path() / "bw_map_bench") {
         engine::Log::setStderrEnabled(false);
         std::filesystem::create_directories(spriteRoot_);
         render::Image atlas(1024, 64);
@@ -121,8 +127,7 @@ public:
         engine_ = std::make_unique<engine::Engine>();
         render::RendererOptions options;
         options.spriteRoot = spriteRoot_;
-        renderer_ = std::make_unique<render::Renderer>(
-            std::make_unique<render::HeadlessBackend>(tinyTarget ? 1 : 1080, tinyTarget ? 1 : 1920), options);
+        renderer_ = std::make_unique<render::Renderer>(bench::makeBackend(width, height, rasterizer), options);
         system_ =
             std::make_unique<render::WorldRenderSystem>(*engine_, *renderer_, render::WorldFrameEnd::FlushAndPresent);
         auto* camera = engine::GameObject::create("camera")->addComponent<render::WorldCamera>();
@@ -185,10 +190,9 @@ void BM_BakeAndFinish3000(benchmark::State& state) {
 }
 BENCHMARK(BM_BakeAndFinish3000)->Unit(benchmark::kMillisecond);
 
-// One frame's world drawing of 3,000 baked and 300 live sprites: the submission with the renderer's sort,
-// batching and flush. Arg 1: a 1 x 1 target (CPU only); 0: a 1080 x 1920 screen.
-void BM_DrawBaked3000Live300(benchmark::State& state) {
-    BenchMap map(state.range(0) == 1);
+// One frame's world drawing of 3,000 baked and 300 live sprites per iteration: the submission with the renderer's
+// sort, batching and flush.
+void drawBakedAndLiveFrames(benchmark::State& state, BenchMap& map) {
     std::mt19937 random(5);
     map.bake(3000, random);
     map.backing().finishBaking();
@@ -196,8 +200,27 @@ void BM_DrawBaked3000Live300(benchmark::State& state) {
     for (auto _ : state) map.system().drawCameras();
     state.counters["commands"] = static_cast<double>(map.stats().commands);
     state.counters["drawCalls"] = static_cast<double>(map.stats().drawCalls);
+    state.counters["triangles"] = static_cast<double>(map.stats().triangles);
+}
+
+// Arg 1: a 1 x 1 target (CPU only); 0: a 1080 x 1920 screen.
+void BM_DrawBaked3000Live300(benchmark::State& state) {
+    BenchMap map(state.range(0) == 1);
+    drawBakedAndLiveFrames(state, map);
 }
 BENCHMARK(BM_DrawBaked3000Live300)->Arg(1)->Arg(0)->ArgName("tiny")->Unit(benchmark::kMicrosecond);
+
+// The same frame at a 1 x 1 target, 540 x 960 and 1080 x 1920; own:1 hands the geometry to a back end that draws
+// none of it, so the figure is our own share (culling, sorting, batching, the submissions) without SDL's.
+void BM_DrawBaked3000Live300AtWidth(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    BenchMap map(width, width == 1 ? 1 : width * 16 / 9, state.range(1) ? Rasterizer::None : Rasterizer::Sdl);
+    drawBakedAndLiveFrames(state, map);
+}
+BENCHMARK(BM_DrawBaked3000Live300AtWidth)
+    ->ArgsProduct({{1, 540, 1080}, {0, 1}})
+    ->ArgNames({"width", "own"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bw

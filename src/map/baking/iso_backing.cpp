@@ -241,14 +241,12 @@ void IsoBacking::emitRun(render::Renderer& renderer, std::size_t first, std::siz
     const Span& tail = spans_[end - 1];
     const std::size_t firstVertex = head.firstVertex;
     const std::size_t vertexEnd = tail.firstVertex + tail.vertexCount;
-    runIndices_.clear();
-    for (std::size_t i = head.firstIndex; i < tail.firstIndex + tail.indexCount; ++i) {
-        runIndices_.push_back(tris_arr[i] - static_cast<int>(firstVertex));
-    }
     render::MeshDraw draw;
     draw.sprite = textures_[head.texture].reference;
     draw.vertices = std::span<const render::MeshVertex>(mesh_.data() + firstVertex, vertexEnd - firstVertex);
-    draw.indices = runIndices_;
+    draw.indices =
+        std::span<const int>(tris_arr).subspan(head.firstIndex, tail.firstIndex + tail.indexCount - head.firstIndex);
+    draw.indexBase = static_cast<int>(firstVertex);
     draw.color = render::Color::white();
     draw.key = key;
     draw.clip = clip;

@@ -121,7 +121,6 @@ private:
     int colourUploads_ = 0;
     std::vector<render::MeshVertex> mesh_;
     std::vector<float> liveDepths_;
-    std::vector<int> runIndices_;
     render::WorldRenderSystem::SubmitterId submitter_ = 0;
 };
 

@@ -56,6 +56,7 @@ struct MeshDraw {
     SpriteHandle sprite = nullptr;
     std::span<const MeshVertex> vertices;
     std::span<const int> indices;
+    int indexBase = 0;  // the index of the first vertex: indices of a larger mesh than the vertices shown
     Color color;
     SortKey key;
     std::optional<RectF> clip;

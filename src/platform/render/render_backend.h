@@ -1,6 +1,12 @@
 #pragma once
 
+#include "platform/render/software_geometry.h"
+
 #include <SDL.h>
+
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace bw::render {
 
@@ -21,8 +27,21 @@ public:
     virtual SDL_Renderer* sdlRenderer() const = 0;
     // Shows the drawn frame. What the target holds afterwards is only defined for the headless back end.
     virtual void present() = 0;
+    // Draws the parts' triangles in one texture (none: untextured) with the renderer's clip and blending, as one
+    // SDL_RenderGeometry call of them all would.
+    virtual void drawGeometry(SDL_Texture* texture, std::span<const GeometryPart> parts);
+    // Fills the current target with `colour`, whatever the clip.
+    virtual void clear(SDL_Color colour);
 
     PixelSize outputSize() const;
+
+private:
+    bool drawsInSoftware();
+
+    std::optional<bool> software_;
+    SoftwareGeometry softwareGeometry_;
+    std::vector<SDL_Vertex> gatheredVertices_;
+    std::vector<int> gatheredIndices_;
 };
 
 }  // namespace bw::render

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace bw::render {
@@ -22,8 +23,6 @@ constexpr float kSmallestLabelPixels = 6.0f;
 // The overlap grid has at most this many cells along the frame's longer side, none smaller than kMinCell.
 constexpr int kGridCells = 64;
 constexpr int kMinCell = 8;
-// Beyond this, coordinates count as touching everything.
-constexpr float kFarPixels = 1.0e7f;
 
 bool drawsPlainFromAtlas(SDL_Renderer* renderer, const RendererOptions& options) {
     if (!options.batching) return false;
@@ -95,14 +94,17 @@ void Renderer::pushQuad(SDL_Texture* texture, const Placement& placement, const 
     Command& command = beginCommand(texture, key, clip);
     const SDL_Color vertexColor = toSdl(color);
     SDL_Vertex* out = appendVertices(4);
+    ScreenBounds bounds;
     const auto corner = [&](float x, float y, float u, float v) {
         const Vec2 p = placement.toScreen({x, y});
         *out++ = {{p.x, p.y}, vertexColor, {u, v}};
+        bounds.add(p.x, p.y);
     };
     corner(box.x, box.y, uv.x, uv.y);
     corner(box.right(), box.y, uv.right(), uv.y);
     corner(box.right(), box.bottom(), uv.right(), uv.bottom());
     corner(box.x, box.bottom(), uv.x, uv.bottom());
+    command.bounds = bounds;
     indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
     command.vertexCount = 4;
     command.indexCount = 6;
@@ -142,10 +144,13 @@ void Renderer::drawPlaceholder(const SpriteDraw& item, const Placement& placemen
     Command& command = beginCommand(nullptr, item.key, clip);
     const SDL_Color vertexColor = toSdl(fill);
     SDL_Vertex* out = appendVertices(shape.points.size());
+    ScreenBounds bounds;
     for (const Vec2& point : shape.points) {
         const Vec2 p = placement.toScreen(point);
         *out++ = {{p.x, p.y}, vertexColor, {0.0f, 0.0f}};
+        bounds.add(p.x, p.y);
     }
+    command.bounds = bounds;
     indices_.insert(indices_.end(), shape.indices.begin(), shape.indices.end());
     command.vertexCount = shape.points.size();
     command.indexCount = shape.indices.size();
@@ -198,55 +203,71 @@ void Renderer::drawMesh(const MeshDraw& item) {
     if (item.indices.empty() ? count % 3 != 0 : item.indices.size() % 3 != 0) {
         throw std::invalid_argument("Renderer::drawMesh: triangles are not whole");
     }
-    for (const int index : item.indices) {
-        if (index < 0 || static_cast<std::size_t>(index) >= count) {
-            throw std::invalid_argument(fmt::format("Renderer::drawMesh: index {} outside {} vertices", index, count));
+    // The indices are checked as they are copied; nothing stays queued when one is outside.
+    const std::size_t firstIndex = indices_.size();
+    if (item.indices.empty()) {
+        indices_.resize(firstIndex + count);
+        for (std::size_t i = 0; i < count; ++i) indices_[firstIndex + i] = static_cast<int>(i);
+    } else {
+        indices_.resize(firstIndex + item.indices.size());
+        int* out = indices_.data() + firstIndex;
+        const int base = item.indexBase;
+        int lowest = INT_MAX, highest = INT_MIN;
+        for (std::size_t i = 0; i < item.indices.size(); ++i) {
+            const int local = item.indices[i] - base;
+            out[i] = local;
+            lowest = std::min(lowest, local);
+            highest = std::max(highest, local);
+        }
+        if (lowest < 0 || static_cast<std::size_t>(highest) >= count) {
+            indices_.resize(firstIndex);
+            const auto outside = std::ranges::find_if(item.indices, [&](int index) {
+                return index - base < 0 || static_cast<std::size_t>(index - base) >= count;
+            });
+            throw std::invalid_argument(
+                fmt::format("Renderer::drawMesh: index {} outside {} vertices", *outside, count));
         }
     }
     const ScreenClip clip = screenClip(item.clip);
-    if (hidesEverything(clip) || count == 0) return;
+    if (hidesEverything(clip) || count == 0) {
+        indices_.resize(firstIndex);
+        return;
+    }
 
     const bool textured = item.sprite && item.sprite->hasImage();
     const RectF frame = textured ? item.sprite->textureRect() : RectF{0.0f, 0.0f, 1.0f, 1.0f};
     const Color tint = item.sprite && !textured ? item.sprite->placeholderColor() * item.color : item.color;
     Command& command = beginCommand(textured ? item.sprite->texture() : nullptr, item.key, clip);
+    command.firstIndex = firstIndex;
     // Meshes mostly repeat one colour: it is converted once a run.
-    std::optional<Color> lastColor;
-    SDL_Color lastSdlColor{};
+    Color lastColor = item.vertices.front().color;
+    SDL_Color lastSdlColor = toSdl(lastColor * tint);
+    const Transform2D view = view_;
+    ScreenBounds bounds;
     SDL_Vertex* out = appendVertices(count);
     for (const MeshVertex& vertex : item.vertices) {
-        const Vec2 p = view_.apply(vertex.position);
-        if (lastColor != vertex.color) {
+        const Vec2 p = view.apply(vertex.position);
+        if (std::memcmp(&vertex.color, &lastColor, sizeof lastColor) != 0) {
             lastColor = vertex.color;
             lastSdlColor = toSdl(vertex.color * tint);
         }
         *out++ = {
             {p.x, p.y}, lastSdlColor, {frame.x + vertex.uv.x * frame.width, frame.y + vertex.uv.y * frame.height}};
+        bounds.add(p.x, p.y);
     }
+    command.bounds = bounds;
     if (!textured) endUntextured(command);
-    if (item.indices.empty()) {
-        for (std::size_t i = 0; i < count; ++i) indices_.push_back(static_cast<int>(i));
-    } else {
-        indices_.insert(indices_.end(), item.indices.begin(), item.indices.end());
-    }
     command.vertexCount = count;
-    command.indexCount = indices_.size() - command.firstIndex;
+    command.indexCount = indices_.size() - firstIndex;
 }
 
 Renderer::PixelBox Renderer::pixelBox(const Command& command) const {
-    float left = kFarPixels, top = kFarPixels, right = -kFarPixels, bottom = -kFarPixels;
-    for (std::size_t i = command.firstVertex; i < command.firstVertex + command.vertexCount; ++i) {
-        const SDL_FPoint& p = vertices_[i].position;
-        if (!(std::fabs(p.x) < kFarPixels && std::fabs(p.y) < kFarPixels)) {
-            left = top = -kFarPixels;
-            right = bottom = kFarPixels;
-            break;
-        }
-        left = std::min(left, p.x);
-        top = std::min(top, p.y);
-        right = std::max(right, p.x);
-        bottom = std::max(bottom, p.y);
-    }
+    const ScreenBounds& bounds = command.bounds;
+    const bool everywhere = bounds.far();
+    const float left = everywhere ? -kFarPixels : bounds.left;
+    const float top = everywhere ? -kFarPixels : bounds.top;
+    const float right = everywhere ? kFarPixels : bounds.right;
+    const float bottom = everywhere ? kFarPixels : bounds.bottom;
     // A pixel of margin all round covers rasterisation and filtering at the edges.
     PixelBox box{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
                  static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1};
@@ -346,41 +367,17 @@ std::size_t Renderer::assignBatches() {
 }
 
 void Renderer::drawBatch(std::size_t first, std::size_t end) {
-    SDL_Renderer* renderer = backend_->sdlRenderer();
     const Command& head = batched_[first];
-    // Commands whose vertices follow each other in the queue draw from it; others are gathered.
-    bool adjacent = true;
-    for (std::size_t i = first + 1; i < end && adjacent; ++i) {
-        adjacent = batched_[i].firstVertex == batched_[i - 1].firstVertex + batched_[i - 1].vertexCount;
+    parts_.clear();
+    std::size_t indexCount = 0;
+    for (std::size_t i = first; i < end; ++i) {
+        const Command& command = batched_[i];
+        parts_.push_back({std::span(vertices_).subspan(command.firstVertex, command.vertexCount),
+                          std::span(indices_).subspan(command.firstIndex, command.indexCount)});
+        indexCount += command.indexCount;
     }
-    const SDL_Vertex* vertices = vertices_.data() + head.firstVertex;
-    const int* indices = indices_.data() + head.firstIndex;
-    std::size_t vertexCount = head.vertexCount;
-    std::size_t indexCount = head.indexCount;
-    if (end - first > 1) {
-        batchVertices_.clear();
-        batchIndices_.clear();
-        std::size_t base = 0;
-        for (std::size_t i = first; i < end; ++i) {
-            const Command& command = batched_[i];
-            if (!adjacent) {
-                batchVertices_.insert(
-                    batchVertices_.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex),
-                    vertices_.begin() + static_cast<std::ptrdiff_t>(command.firstVertex + command.vertexCount));
-            }
-            const int offset = static_cast<int>(base);
-            const int* from = indices_.data() + command.firstIndex;
-            for (std::size_t k = 0; k < command.indexCount; ++k) batchIndices_.push_back(offset + from[k]);
-            base += command.vertexCount;
-        }
-        if (!adjacent) vertices = batchVertices_.data();
-        indices = batchIndices_.data();
-        vertexCount = base;
-        indexCount = batchIndices_.size();
-    }
-    SDL_RenderSetClipRect(renderer, head.clip ? &*head.clip : nullptr);
-    SDL_RenderGeometry(renderer, head.texture, vertices, static_cast<int>(vertexCount), indices,
-                       static_cast<int>(indexCount));
+    SDL_RenderSetClipRect(backend_->sdlRenderer(), head.clip ? &*head.clip : nullptr);
+    backend_->drawGeometry(head.texture, parts_);
     ++stats_.drawCalls;
     stats_.triangles += indexCount / 3;
 }
@@ -388,9 +385,7 @@ void Renderer::drawBatch(std::size_t first, std::size_t end) {
 void Renderer::flush() {
     SDL_Renderer* renderer = backend_->sdlRenderer();
     SDL_RenderSetClipRect(renderer, nullptr);
-    const Rgba8 clear = Rgba8::from(clearColor_);
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer);
+    backend_->clear(toSdl(clearColor_));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
     stats_ = {commands_.size(), 0, 0, 0};
@@ -418,6 +413,7 @@ void Renderer::flush() {
         start = end;
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderFlush(renderer);
     commands_.clear();
     vertices_.clear();
     indices_.clear();

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -37,13 +38,13 @@ struct RendererOptions {
 struct FrameStats {
     std::size_t commands = 0;   // quads, meshes and printed lines submitted
     std::size_t culled = 0;     // of those, wholly outside the target or their clip: not handed to SDL
-    std::size_t drawCalls = 0;  // SDL_RenderGeometry calls: one per texture and clip batch
+    std::size_t drawCalls = 0;  // geometry calls to the back end: one per texture and clip batch
     std::size_t triangles = 0;  // in those calls
 };
 
 class Placement;
 
-// Collects a frame's draw items and draws them through SDL_RenderGeometry on either back end.
+// Collects a frame's draw items and draws them as triangles through the back end.
 // Per frame: set a view, submit items, flush, present. Items of one texture and clip share a draw call; an
 // item is moved ahead of others in draw order only past items whose pixels it cannot touch. Untextured opaque
 // items may sample the white block of an atlas page, sharing the draw calls of that page (see PlainDrawing).
@@ -91,6 +92,29 @@ private:
         int bottom = 0;
         bool empty() const { return right <= left || bottom <= top; }
     };
+    // Beyond this, coordinates count as touching everything.
+    static constexpr float kFarPixels = 1.0e7f;
+    // The extent of a command's screen points, gathered as they are written.
+    struct ScreenBounds {
+        float left = kFarPixels;
+        float top = kFarPixels;
+        float right = -kFarPixels;
+        float bottom = -kFarPixels;
+        float probe = 0.0f;  // stays 0 unless a coordinate is infinite or not a number
+
+        void add(float x, float y) {
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+            probe += (x - x) + (y - y);
+        }
+        // A point lies at kFarPixels or beyond, or is not a number.
+        bool far() const {
+            return !(probe == 0.0f) || left <= -kFarPixels || top <= -kFarPixels || right >= kFarPixels ||
+                   bottom >= kFarPixels;
+        }
+    };
     struct Command {
         SortKey key;
         SDL_Texture* texture = nullptr;
@@ -101,6 +125,7 @@ private:
         std::size_t vertexCount = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        ScreenBounds bounds;
         PixelBox box;
         std::size_t batch = 0;
     };
@@ -154,8 +179,7 @@ private:
     };
     std::vector<BatchGroup> groups_;
     std::vector<std::size_t> batchSizes_;
-    std::vector<SDL_Vertex> batchVertices_;
-    std::vector<int> batchIndices_;
+    std::vector<GeometryPart> parts_;
     Triangles placeholderShape_;
     FrameStats stats_;
 };

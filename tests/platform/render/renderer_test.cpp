@@ -208,11 +208,12 @@ TEST_F(RenderTest, ItemsAreKeptOrLeftOutByTheTargetTheyAreFlushedInto) {
     // A target texture wider than the screen: a quad past the screen's right edge lies inside it.
     RenderTexture target(renderer(), {kWidth + 100, 40});
     SDL_Renderer* sdl = renderer().backend().sdlRenderer();
+    SDL_Texture* screen = SDL_GetRenderTarget(sdl);
     SDL_SetRenderTarget(sdl, target.sdlTexture());
     renderer().drawSprite(plainQuad({kWidth + 20.0f, 10, 20, 20}, Color::fromBytes(255, 0, 0)));
     renderer().drawSprite(plainQuad({10, 50, 20, 20}, Color::fromBytes(0, 255, 0)));  // below the target
     renderer().flush();
-    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_SetRenderTarget(sdl, screen);
     EXPECT_EQ(renderer().lastFrameStats().culled, 1u);
     EXPECT_TRUE(nearColor(target.readPixels({kWidth + 30, 20, 1, 1}).at(0, 0), Rgba8{255, 0, 0, 255}, 0));
 }
@@ -309,6 +310,32 @@ TEST_F(RenderTest, MeshWithBrokenIndicesIsRefused) {
     mesh.indices = {};
     mesh.vertices = std::span(vertices).first(2);
     EXPECT_THROW(renderer().drawMesh(mesh), std::invalid_argument);
+}
+
+TEST_F(RenderTest, AMeshShowsPartOfALargerMeshThroughItsIndexBase) {
+    // Vertices 4..7 of a larger mesh, indexed as in that mesh.
+    const std::array vertices{
+        MeshVertex{{0, 0}, {}, Color::fromBytes(255, 0, 0)},
+        MeshVertex{{100, 0}, {}, Color::fromBytes(255, 0, 0)},
+        MeshVertex{{100, 100}, {}, Color::fromBytes(255, 0, 0)},
+        MeshVertex{{0, 100}, {}, Color::fromBytes(255, 0, 0)},
+    };
+    const std::array indices{4, 5, 6, 4, 6, 7};
+    MeshDraw mesh;
+    mesh.vertices = vertices;
+    mesh.indices = indices;
+    mesh.indexBase = 4;
+    renderer().drawMesh(mesh);
+    const Image frame = drawFrame();
+    EXPECT_TRUE(nearColor(frame.at(50, 50), kRed, 0));
+    EXPECT_TRUE(nearColor(frame.at(150, 50), kBackground, 0));
+
+    for (const int base : {5, 3}) {
+        mesh.indexBase = base;
+        EXPECT_THROW(renderer().drawMesh(mesh), std::invalid_argument) << base;
+    }
+    renderer().flush();
+    EXPECT_EQ(renderer().lastFrameStats().commands, 0u);
 }
 
 TEST_F(RenderTest, ClipRectangleFollowsTheView) {
