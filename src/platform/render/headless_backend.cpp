@@ -55,9 +55,12 @@ bool HeadlessBackend::startBatchedRenderer(int width, int height) {
     if (!videoStarted_) return false;
     window_.reset(SDL_CreateWindow("Bellwick", 0, 0, 1, 1, SDL_WINDOW_HIDDEN));
     if (window_) {
-        // SDL batches a renderer chosen by index only when asked to.
+        // SDL batches a renderer chosen by index only when asked to. The window's pixels stay in memory: asked
+        // for a faster framebuffer, SDL would load the OpenGL libraries the software renderer never uses.
         SDL_SetHintWithPriority(SDL_HINT_RENDER_BATCHING, "1", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
         renderer_.reset(SDL_CreateRenderer(window_.get(), driver, 0));
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
         SDL_ResetHint(SDL_HINT_RENDER_BATCHING);
     }
     if (renderer_) {
