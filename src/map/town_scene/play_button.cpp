@@ -28,17 +28,20 @@ void PlayButton::followLevel() {
         [self](std::int32_t level) {
             PlayButton* play = self.get();
             if (!play || level < 1 || level == play->id_) return;
-            play->id_ = level;
-            if (ui::Label* label = play->labelLevelNumber.get()) label->setText(std::to_string(level));
+            play->setLevelNumber(level);
             // The arrow goes from kArrowBelowLevel on; below it, the arrow stays as the scene set it.
             if (level >= kArrowBelowLevel) play->hideArrow();
         },
         true);
 }
 
-void PlayButton::showLevel(std::int32_t level) {
+void PlayButton::setLevelNumber(std::int32_t level) {
     id_ = level;
     if (ui::Label* label = labelLevelNumber.get()) label->setText(std::to_string(level));
+}
+
+void PlayButton::showLevel(std::int32_t level) {
+    setLevelNumber(level);
     if (!wired_ && button) {
         wired_ = true;
         button->signalOnClick().addListener([self = engine::Ref<PlayButton>(this)] {

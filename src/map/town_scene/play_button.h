@@ -47,6 +47,7 @@ protected:
 private:
     // A level gained while the town shows (a story task's level-up claim) updates the label at once.
     void followLevel();
+    void setLevelNumber(std::int32_t level);
 
     SignalInt signalOnLevelClick_;
     std::int32_t id_ = 0;
