@@ -16,8 +16,9 @@ for player in players.values():
     merge = player["mergeData"]
     if args[0] == "edit":
         merge["experienceInfo"] = {"level": 5, "experience": 0}
-        # The energy stays full as the first sessions left it: below full with no regeneration time, the log-in
-        # would refill it, and an energy prize would not be its only growth.
+        # Full energy (a new record may hold none, which the log-in fills to 100): nothing regenerates, so an
+        # energy prize is that balance's only growth.
+        merge.setdefault("energyInfo", {})["energy"] = 100
         merge["tutorialStatuses"] = {"finishedTutorials": [
             "Welcome-Dialog", "How-To-Merge", "Generators-Usage", "First-Board-Task-Completed",
             "Second-Board-Task-Completed", "First-Map-Task-Completed", "Add-Prize-Item"]}
