@@ -25,20 +25,27 @@ void MergeHintBuilder::addBlockedPoint(Point point, const MergeItem& item) {
     appendPoint(pointBCandidates_, point, item);
 }
 
+bool MergeHintBuilder::Candidate::isOf(const MergeItem& item) const {
+    return level == item.level && groupIdLength == item.groupId.size() && id.starts_with(item.groupId);
+}
+
 void MergeHintBuilder::appendPoint(Candidates& dictionary, Point point, const MergeItem& item) {
-    const std::string id = item.serializeId();
-    const auto found =
-        std::find_if(dictionary.begin(), dictionary.end(), [&](const auto& entry) { return entry.first == id; });
-    if (found == dictionary.end())
-        dictionary.emplace_back(id, std::vector<Point>{point});
-    else
-        found->second.push_back(point);
+    const auto found = std::find_if(dictionary.begin(), dictionary.end(),
+                                    [&](const Candidate& candidate) { return candidate.isOf(item); });
+    if (found == dictionary.end()) {
+        Candidate& added = dictionary.emplace_back(item.serializeId(), item.groupId.size(), item.level);
+        // A board holds a few of a kind: one allocation takes them all.
+        added.points.reserve(8);
+        added.points.push_back(point);
+    } else {
+        found->points.push_back(point);
+    }
 }
 
 const std::vector<Point>* MergeHintBuilder::pointsOf(const Candidates& dictionary, const std::string& id) {
-    const auto found =
-        std::find_if(dictionary.begin(), dictionary.end(), [&](const auto& entry) { return entry.first == id; });
-    return found == dictionary.end() ? nullptr : &found->second;
+    const auto found = std::find_if(dictionary.begin(), dictionary.end(),
+                                    [&](const Candidate& candidate) { return candidate.id == id; });
+    return found == dictionary.end() ? nullptr : &found->points;
 }
 
 bool MergeHintBuilder::matchesPreference(const std::vector<Point>& points, std::optional<Point> preference) {
@@ -54,10 +61,11 @@ std::optional<HintPair> MergeHintBuilder::getHint(std::optional<Point> pointAPre
                                                   std::optional<Point> pointBPreference,
                                                   const std::optional<std::string>& itemIdPreference) const {
     std::vector<std::string> keys;
-    for (const auto& [id, bPoints] : pointBCandidates_) {
-        if (bPoints.size() > 1 && pointsOf(pointACandidates_, id) && matchesPreference(bPoints, pointBPreference) &&
-            matchesItemIdPreference(id, itemIdPreference)) {
-            keys.push_back(id);
+    for (const Candidate& candidate : pointBCandidates_) {
+        if (candidate.points.size() > 1 && pointsOf(pointACandidates_, candidate.id) &&
+            matchesPreference(candidate.points, pointBPreference) &&
+            matchesItemIdPreference(candidate.id, itemIdPreference)) {
+            keys.push_back(candidate.id);
         }
     }
     if (keys.empty()) return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,8 +17,18 @@ using HintPair = std::pair<Point, Point>;
 // The cells that could take part in a merge, collected by the board status pass, and the choice of one pair.
 class MergeHintBuilder {
 public:
-    // Serialize id -> points in the order added; keys in the order first added.
-    using Candidates = std::vector<std::pair<std::string, std::vector<Point>>>;
+    // The points of one item kind, by its serialize id, in the order added.
+    struct Candidate {
+        std::string id;
+        // The id's parts, so that a lookup by item makes no id.
+        std::size_t groupIdLength = 0;
+        std::int32_t level = 0;
+        std::vector<Point> points;
+
+        bool isOf(const MergeItem& item) const;
+    };
+    // In the order first added.
+    using Candidates = std::vector<Candidate>;
 
     // A movable item that no task asks for: it can be dragged and can receive a drag.
     void addMoveAblePoint(Point point, const MergeItem& item);

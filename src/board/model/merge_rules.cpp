@@ -234,7 +234,7 @@ void MergeRules::fillMergeResult(const MergeItem& item, MergeItemInfo& info) con
     const MergeItemGroupPtr group = itemsList_.getGroup(item.groupId);
     if (!group) return;
     if (item.level < group->getMaxLevel()) {
-        info.producedOnMerge = itemsList_.getItem(item.groupId, item.level + 1);
+        info.producedOnMerge = group->getItemWithLevel(item.level + 1);
         if (info.producedByInteraction == MergeProducedByInteraction::None) info.boosterUpgrade = true;
     } else {
         info.isMaxLevel = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "board/model/merge_item_extension.h"
 #include "board/model/merge_items_catalogue.h"
@@ -176,16 +177,27 @@ void MergeTableController::forEachUnblockedContent(const MergeTable& board, Visi
 }
 
 void MergeTableController::recountItems() {
-    std::unordered_map<std::string, MergeItemQuantity> counts;
+    // Counted by item first, so that each distinct item makes its id once.
+    std::vector<std::pair<const MergeItem*, std::int32_t>> itemCounts;
     std::unordered_map<std::string, std::int32_t> producers;
     forEachUnblockedContent(*lastTable_.value(), [&](const MergeCell& cell) {
         const MergeItem& item = *cell.content->item;
-        const std::string id = item.serializeId();
-        MergeItemQuantity& quantity = counts[id];
-        quantity.mergeItemSerializationId = id;
-        ++quantity.amount;
+        const auto counted =
+            std::find_if(itemCounts.begin(), itemCounts.end(), [&](const auto& entry) { return entry.first == &item; });
+        if (counted == itemCounts.end()) {
+            itemCounts.emplace_back(&item, 1);
+        } else {
+            ++counted->second;
+        }
         if (item.allowSellingIfNotLast && mergeRules_->isGenerator(&cell)) ++producers[item.groupId];
     });
+    std::unordered_map<std::string, MergeItemQuantity> counts;
+    for (const auto& [item, amount] : itemCounts) {
+        std::string id = item->serializeId();
+        MergeItemQuantity& quantity = counts[id];
+        quantity.mergeItemSerializationId = std::move(id);
+        quantity.amount += amount;
+    }
     for (const MergeItemPtr& producer : getGeneratorsFromInventory()) ++producers[producer->groupId];
     saleableItemsIfNotLast_ = std::move(producers);
     if (counts == itemsOnTable_) return;

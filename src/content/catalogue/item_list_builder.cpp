@@ -83,8 +83,8 @@ MergeItemGroupPtr ItemListBuilder::getGroup(const ItemsList& list, std::string_v
 }
 
 MergeItemPtr ItemListBuilder::getItem(const ItemsList& list, std::string_view groupId, std::int32_t level) {
-    const MergeItemGroupPtr group = getGroup(list, groupId);
-    return group ? group->getItemWithLevel(level) : nullptr;
+    const MergeItemGroupPtr* group = list.itemGroups().find(groupId);
+    return group ? (*group)->getItemWithLevel(level) : nullptr;
 }
 
 MergeItemPtr ItemListBuilder::getItem(const ItemsList& list, const MergeItemId& itemId) {

@@ -216,6 +216,19 @@ TEST_F(MergeTableControllerTest, ABoardSaveKeepsTheRecordsPendingContent) {
     EXPECT_EQ(test::itemIds(*main.pendingContent().value()), (std::vector<std::string>{"tool:0"}));
 }
 
+TEST_F(MergeTableControllerTest, ItemsOfOneIdAreCountedTogetherWhateverObjectHoldsThem) {
+    startManagers();
+    MergeTableController& main = mainController();
+    // A board read from a record may hold its own copy of a catalogue item.
+    const auto copy = std::make_shared<MergeItem>(*MergeItemsCatalogue::current().getItem("tool", 2));
+    main.setNewTable(boardWith({{{2, 3}, contentOf("tool", 2)},
+                                {{3, 2}, std::make_shared<MergeCellContent>(copy)},
+                                {{3, 3}, contentOf("tool", 3)}}),
+                     PendingActionMode::SaveLater);
+    EXPECT_EQ(main.getItemsAmount("tool:2"), 2);
+    EXPECT_EQ(main.getItemsAmount("tool:3"), 1);
+}
+
 TEST_F(MergeTableControllerTest, FindAndUseItemsInBoardOrderSkippingBlockedOnes) {
     startManagers();
     MergeTableController& main = mainController();
