@@ -79,7 +79,7 @@ std::int32_t MergeMechanics::countEmptyCellsOnTable() const {
 MergeItemPtr MergeMechanics::getMergedItem(const MergeCell& aCell, const MergeCell& bCell) const {
     if (!aCell.content || !bCell.content) return nullptr;
     if (!isSameItem(aCell.content->item.get(), bCell.content->item.get())) return nullptr;
-    return rules().getMergeItemInfo(aCell).producedOnMerge;
+    return rules().getProducedOnMerge(*aCell.content);
 }
 
 MergeCellContentPtr MergeMechanics::mergeContent(const MergeCell& aCell, const MergeCell& bCell) const {

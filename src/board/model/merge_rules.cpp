@@ -241,6 +241,13 @@ void MergeRules::fillMergeResult(const MergeItem& item, MergeItemInfo& info) con
     }
 }
 
+MergeItemPtr MergeRules::getProducedOnMerge(const MergeCellContent& content) const {
+    if (!canMergeItems(content) || isBubbleContent(content)) return nullptr;
+    MergeItemInfo info;
+    fillMergeResult(*content.item, info);
+    return info.producedOnMerge;
+}
+
 MergeItemInfo MergeRules::getMergeItemInfo(const MergeCell& cell) const {
     const MergeCellContent& content = *cell.content;
     const MergeItem& item = *content.item;

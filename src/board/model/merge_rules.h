@@ -96,6 +96,9 @@ public:
                                                              bool isOtherChestBeingOpenedNow);
     // The cell must hold a content with an item.
     MergeItemInfo getMergeItemInfo(const MergeCell& cell) const;
+    // What merging two of the content's item makes (getMergeItemInfo's producedOnMerge); none when it does not
+    // merge or is at its top level.
+    MergeItemPtr getProducedOnMerge(const MergeCellContent& content) const;
     // Publishes the catalogue items of the ids (a missing entry for an unknown id); an empty set publishes
     // nothing.
     void onItemsForTasksUpdated(const std::set<std::string>& ids);

@@ -292,6 +292,7 @@ TEST_F(MergeRulesTest, WebbedContentIsATargetThatKeepsItsMergeResult) {
     const MergeItemInfo info = rules.getMergeItemInfo(cell);
     EXPECT_TRUE(info.isBlocked);
     EXPECT_EQ(info.producedOnMerge, catalogue.item("toy", 3));
+    EXPECT_EQ(rules.getProducedOnMerge(*cell.content), info.producedOnMerge);
     EXPECT_EQ(info.unblockPrice, 45);
     EXPECT_FALSE(info.bubbleUnlock);
     EXPECT_EQ(info.sellPrice, 0);
@@ -312,6 +313,7 @@ TEST_F(MergeRulesTest, BubbleMovesButNeverShowsAMergeResult) {
     EXPECT_TRUE(info.bubbleUnlock);
     EXPECT_EQ(info.unblockPrice, 24);
     EXPECT_EQ(info.producedOnMerge, nullptr);
+    EXPECT_EQ(rules.getProducedOnMerge(*cell.content), nullptr);
     EXPECT_EQ(info.bubbleExpireTime, kNow + 45000);
 
     cell.content->lastItemRespawn = kNow + 10 * 60000;
@@ -324,6 +326,7 @@ TEST_F(MergeRulesTest, FreeItemInformation) {
     EXPECT_FALSE(info.isBlocked);
     EXPECT_TRUE(info.hasLevel);
     EXPECT_EQ(info.producedOnMerge, catalogue.item("toy", 3));
+    EXPECT_EQ(rules.getProducedOnMerge(*toy.content), info.producedOnMerge);
     EXPECT_TRUE(info.boosterUpgrade);
     EXPECT_TRUE(info.boosterBreakdown);
     EXPECT_TRUE(info.boosterDuplicate);
@@ -331,8 +334,10 @@ TEST_F(MergeRulesTest, FreeItemInformation) {
     pricing->duplicateEnabled = false;
     EXPECT_FALSE(rules.getMergeItemInfo(toy).boosterDuplicate);
 
-    info = rules.getMergeItemInfo(place("toy", 6));
+    MergeCell& topToy = place("toy", 6);
+    info = rules.getMergeItemInfo(topToy);
     EXPECT_TRUE(info.isMaxLevel);
+    EXPECT_EQ(rules.getProducedOnMerge(*topToy.content), nullptr);
     EXPECT_FALSE(info.canMerge());
     EXPECT_FALSE(info.boosterUpgrade);
 
