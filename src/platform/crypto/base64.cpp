@@ -1,6 +1,8 @@
 #include "platform/crypto/base64.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace bw::crypto {
 namespace {
@@ -17,6 +19,55 @@ constexpr std::array<std::uint8_t, 256> makeDecodeTable() {
 
 constexpr auto kDecodeTable = makeDecodeTable();
 
+// The two characters of every 12-bit value, so that one lookup gives half of a group's four characters.
+using CharacterPair = std::array<char, 2>;
+
+constexpr std::array<CharacterPair, 4096> makePairTable() {
+    std::array<CharacterPair, 4096> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = {kAlphabet[i >> 6], kAlphabet[i & 0x3F]};
+    return table;
+}
+
+constexpr auto kPairTable = makePairTable();
+
+// The eight bytes at in as one big-endian number.
+std::uint64_t loadBigEndian(const std::uint8_t* in) {
+    std::uint64_t value = 0;
+    std::memcpy(&value, in, sizeof value);
+    if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
+    return value;
+}
+
+void writePair(char* out, std::uint64_t twelveBits) {
+    std::memcpy(out, kPairTable[twelveBits & 0xFFF].data(), 2);
+}
+
+// For the decoding fast path: the value of each character at each of a group's four places, put where it lands
+// among the group's three bytes as a memory-order 32-bit word, so that one group is four lookups joined by OR.
+// A character outside the alphabet sets bits of the word's unused fourth byte.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+constexpr std::uint32_t kInvalidPlaced = kLittleEndian ? 0xFF000000 : 0x000000FF;
+
+constexpr std::uint32_t inMemoryOrder(std::uint32_t group) {
+    return kLittleEndian ? (group >> 16 & 0xFF) | (group & 0xFF00) | (group & 0xFF) << 16 : group << 8;
+}
+
+using PlacedTable = std::array<std::uint32_t, 256>;
+
+constexpr std::array<PlacedTable, 4> makePlacedTables() {
+    std::array<PlacedTable, 4> tables{};
+    for (std::size_t place = 0; place < 4; ++place) {
+        for (std::size_t c = 0; c < 256; ++c) {
+            const std::uint8_t value = kDecodeTable[c];
+            tables[place][c] =
+                value == kInvalid ? kInvalidPlaced : inMemoryOrder(std::uint32_t{value} << (18 - 6 * place));
+        }
+    }
+    return tables;
+}
+
+constexpr auto kPlacedTables = makePlacedTables();
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -27,15 +78,21 @@ std::string base64Encode(ByteView bytes) {
     std::string text((bytes.size() + 2) / 3 * 4, '=');
     char* out = text.data();
     const std::uint8_t* in = bytes.data();
-    const std::uint8_t* const wholeGroupsEnd = in + bytes.size() / 3 * 3;
-    for (; in != wholeGroupsEnd; in += 3, out += 4) {
-        const std::uint32_t group = in[0] << 16 | in[1] << 8 | in[2];
-        out[0] = kAlphabet[group >> 18];
-        out[1] = kAlphabet[group >> 12 & 0x3F];
-        out[2] = kAlphabet[group >> 6 & 0x3F];
-        out[3] = kAlphabet[group & 0x3F];
+    const std::uint8_t* const end = in + bytes.size();
+    // Two groups at a time from one eight-byte load, while eight bytes remain to load.
+    for (; end - in >= 8; in += 6, out += 8) {
+        const std::uint64_t groups = loadBigEndian(in);
+        writePair(out, groups >> 52);
+        writePair(out + 2, groups >> 40);
+        writePair(out + 4, groups >> 28);
+        writePair(out + 6, groups >> 16);
     }
-    const std::size_t rest = bytes.size() % 3;
+    for (; end - in >= 3; in += 3, out += 4) {
+        const std::uint32_t group = in[0] << 16 | in[1] << 8 | in[2];
+        writePair(out, group >> 12);
+        writePair(out + 2, group);
+    }
+    const std::size_t rest = static_cast<std::size_t>(end - in);
     if (rest > 0) {
         const std::uint32_t group = in[0] << 16 | (rest == 2 ? in[1] << 8 : 0);
         out[0] = kAlphabet[group >> 18];
@@ -49,16 +106,15 @@ std::optional<Bytes> base64Decode(std::string_view text) {
     Bytes bytes(text.size() / 4 * 3 + 3);
     std::uint8_t* out = bytes.data();
     std::size_t next = 0;
-    // Runs of whole groups without blanks or padding, the common case, go four characters at a time.
+    // Runs of whole groups without blanks or padding, the common case, go four characters at a time; each
+    // writes a fourth scratch byte, which the room for three more bytes takes.
     for (; next + 4 <= text.size(); next += 4, out += 3) {
-        const std::uint8_t a = kDecodeTable[static_cast<unsigned char>(text[next])];
-        const std::uint8_t b = kDecodeTable[static_cast<unsigned char>(text[next + 1])];
-        const std::uint8_t c = kDecodeTable[static_cast<unsigned char>(text[next + 2])];
-        const std::uint8_t d = kDecodeTable[static_cast<unsigned char>(text[next + 3])];
-        if ((a | b | c | d) == kInvalid) break;  // valid values are below 64, so one invalid shows
-        out[0] = static_cast<std::uint8_t>(a << 2 | b >> 4);
-        out[1] = static_cast<std::uint8_t>(b << 4 | c >> 2);
-        out[2] = static_cast<std::uint8_t>(c << 6 | d);
+        const std::uint32_t placed = kPlacedTables[0][static_cast<unsigned char>(text[next])] |
+                                     kPlacedTables[1][static_cast<unsigned char>(text[next + 1])] |
+                                     kPlacedTables[2][static_cast<unsigned char>(text[next + 2])] |
+                                     kPlacedTables[3][static_cast<unsigned char>(text[next + 3])];
+        if ((placed & kInvalidPlaced) != 0) break;
+        std::memcpy(out, &placed, sizeof placed);
     }
 
     std::uint32_t group = 0;
