@@ -73,15 +73,16 @@ TEST(SecureRandom, DrawsLargerThanTheBufferAreFilledAndDiffer) {
 TEST(SecureRandom, ThreadsNeverDrawTheSameBytes) {
     constexpr int kThreads = 4;
     constexpr int kDraws = 2000;
-    std::vector<std::vector<Bytes>> draws(kThreads);
+    using Draw = std::array<std::uint8_t, 16>;
+    std::vector<std::vector<Draw>> draws(kThreads, std::vector<Draw>(kDraws));
     std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&mine = draws[static_cast<std::size_t>(t)]] {
-            for (int i = 0; i < kDraws; ++i) mine.push_back(randomBytes(16));
+    for (std::vector<Draw>& mine : draws) {
+        threads.emplace_back([&mine] {
+            for (Draw& draw : mine) fillRandom(draw);
         });
     }
     for (std::thread& thread : threads) thread.join();
-    std::set<Bytes> distinct;
+    std::set<Draw> distinct;
     for (const auto& mine : draws) distinct.insert(mine.begin(), mine.end());
     EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kThreads * kDraws));
 }
