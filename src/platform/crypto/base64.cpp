@@ -4,6 +4,11 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define BW_BASE64_SSSE3 1
+#endif
+
 namespace bw::crypto {
 namespace {
 
@@ -72,6 +77,47 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+#ifdef BW_BASE64_SSSE3
+
+// Sixteen characters from twelve bytes with SSSE3, while sixteen bytes remain to load. Returns the first byte
+// left.
+__attribute__((target("ssse3"))) const std::uint8_t* encodeWithSsse3(const std::uint8_t* in, const std::uint8_t* end,
+                                                                     char*& out) {
+    // Each 32-bit lane takes one group's bytes b0 b1 b2 as b1 b0 b2 b1, which puts each 6-bit value where one
+    // 16-bit multiply moves it into its own byte.
+    const __m128i spread = _mm_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+    const __m128i firstAndThird = _mm_set1_epi32(0x0FC0FC00);
+    const __m128i firstAndThirdShift = _mm_set1_epi32(0x04000040);
+    const __m128i secondAndFourth = _mm_set1_epi32(0x003F03F0);
+    const __m128i secondAndFourthShift = _mm_set1_epi32(0x01000010);
+    // The value of each range of the alphabet to add to a 6-bit value to give its character: ranges are told
+    // apart by a saturated subtraction (52..61 -> 1..10, 62 -> 11, 63 -> 12) and a comparison (0..25 -> 13).
+    const __m128i rangeOffsets = _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                               '0' - 52, '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+    for (; end - in >= 16; in += 12, out += 16) {
+        const __m128i bytes = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)), spread);
+        const __m128i firstThird = _mm_mulhi_epu16(_mm_and_si128(bytes, firstAndThird), firstAndThirdShift);
+        const __m128i secondFourth = _mm_mullo_epi16(_mm_and_si128(bytes, secondAndFourth), secondAndFourthShift);
+        const __m128i values = _mm_or_si128(firstThird, secondFourth);
+        __m128i range = _mm_subs_epu8(values, _mm_set1_epi8(51));
+        const __m128i upperCase = _mm_cmpgt_epi8(_mm_set1_epi8(26), values);
+        range = _mm_or_si128(range, _mm_and_si128(upperCase, _mm_set1_epi8(13)));
+        const __m128i characters = _mm_add_epi8(_mm_shuffle_epi8(rangeOffsets, range), values);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), characters);
+    }
+    return in;
+}
+
+bool hasSsse3() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("ssse3") != 0;
+    }();
+    return has;
+}
+
+#endif
+
 }  // namespace
 
 std::string base64Encode(ByteView bytes) {
@@ -79,6 +125,9 @@ std::string base64Encode(ByteView bytes) {
     char* out = text.data();
     const std::uint8_t* in = bytes.data();
     const std::uint8_t* const end = in + bytes.size();
+#ifdef BW_BASE64_SSSE3
+    if (hasSsse3()) in = encodeWithSsse3(in, end, out);
+#endif
     // Two groups at a time from one eight-byte load, while eight bytes remain to load.
     for (; end - in >= 8; in += 6, out += 8) {
         const std::uint64_t groups = loadBigEndian(in);
