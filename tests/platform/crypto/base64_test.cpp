@@ -108,6 +108,25 @@ TEST(Base64, BadCharacterAtAnyPlaceOfALongTextGivesNoValue) {
     }
 }
 
+// Every byte value at each place of a group: only the alphabet's characters decode, to bytes that encode back
+// to the same text.
+TEST(Base64, OnlyTheAlphabetDecodesAtEachPlaceOfAGroup) {
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::string text = base64Encode(seededBytes(18, 3));
+    for (std::size_t place = 4; place < 8; ++place) {
+        for (int value = 0; value < 256; ++value) {
+            std::string changed = text;
+            changed[place] = static_cast<char>(value);
+            const auto decoded = base64Decode(changed);
+            const bool inAlphabet = kAlphabet.find(static_cast<char>(value)) != std::string_view::npos;
+            ASSERT_EQ(decoded.has_value(), inAlphabet) << place << " " << value;
+            if (decoded) {
+                ASSERT_EQ(base64Encode(*decoded), changed) << place << " " << value;
+            }
+        }
+    }
+}
+
 // Blanks and padding in the middle of a long text end the four-at-a-time run; the rest decodes as before.
 TEST(Base64, LongTextWithLineBreaksDecodesLikeTheUnbrokenText) {
     const Bytes bytes = seededBytes(1000, 9);
