@@ -1,5 +1,6 @@
 #include "platform/crypto/digest.h"
 
+#include "platform/crypto/openssl_algorithms.h"
 #include "platform/crypto/openssl_failure.h"
 
 #include <openssl/evp.h>
@@ -21,11 +22,11 @@ Digest digestOf(ByteView data, const EVP_MD* algorithm, std::string_view name) {
 }  // namespace
 
 Md5Digest md5(ByteView data) {
-    return digestOf<Md5Digest>(data, EVP_md5(), "MD5");
+    return digestOf<Md5Digest>(data, md5Algorithm(), "MD5");
 }
 
 Sha1Digest sha1(ByteView data) {
-    return digestOf<Sha1Digest>(data, EVP_sha1(), "SHA-1");
+    return digestOf<Sha1Digest>(data, sha1Algorithm(), "SHA-1");
 }
 
 std::string hexText(ByteView bytes) {

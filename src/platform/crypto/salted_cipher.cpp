@@ -1,6 +1,7 @@
 #include "platform/crypto/salted_cipher.h"
 
 #include "platform/crypto/base64.h"
+#include "platform/crypto/openssl_algorithms.h"
 #include "platform/crypto/openssl_failure.h"
 #include "platform/crypto/secure_random.h"
 #include "platform/engine/log.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <utility>
 
 namespace bw::crypto {
 namespace {
@@ -24,22 +26,34 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
 enum class Direction { Decipher = 0, Encipher = 1 };
 
+// The thread's cipher context, set up for AES-256-CBC in its first use; later uses set only the key, the IV
+// and the direction on it, which skips the set-up of a fresh context. Nullptr when OpenSSL cannot set it up.
+EVP_CIPHER_CTX* threadCipherContext() {
+    thread_local CipherContext context;
+    if (!context) {
+        CipherContext made(EVP_CIPHER_CTX_new());
+        if (made && EVP_CipherInit_ex2(made.get(), aes256Cbc(), nullptr, nullptr, 1, nullptr) == 1) {
+            context = std::move(made);
+        }
+    }
+    return context.get();
+}
+
 // Runs AES-256-CBC with PKCS#7 padding over input, appending to out. False when the final block does not
 // unpad (deciphering) or OpenSSL fails; its error queue then holds the reason.
 bool runCipher(Direction direction, const KeyAndIv& keyAndIv, ByteView input, Bytes& out) {
     if (input.size() > static_cast<std::size_t>(INT_MAX) - kAesBlockSize) return false;
-    CipherContext context(EVP_CIPHER_CTX_new());
-    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, keyAndIv.key.data(),
-                                      keyAndIv.iv.data(), static_cast<int>(direction)) != 1) {
+    EVP_CIPHER_CTX* const context = threadCipherContext();
+    if (!context || EVP_CipherInit_ex2(context, nullptr, keyAndIv.key.data(), keyAndIv.iv.data(),
+                                       static_cast<int>(direction), nullptr) != 1) {
         return false;
     }
     const std::size_t start = out.size();
     out.resize(start + input.size() + kAesBlockSize);
     int written = 0;
     int finalWritten = 0;
-    if (EVP_CipherUpdate(context.get(), out.data() + start, &written, input.data(), static_cast<int>(input.size())) !=
-            1 ||
-        EVP_CipherFinal_ex(context.get(), out.data() + start + written, &finalWritten) != 1) {
+    if (EVP_CipherUpdate(context, out.data() + start, &written, input.data(), static_cast<int>(input.size())) != 1 ||
+        EVP_CipherFinal_ex(context, out.data() + start + written, &finalWritten) != 1) {
         out.resize(start);
         return false;
     }
@@ -52,9 +66,11 @@ bool runCipher(Direction direction, const KeyAndIv& keyAndIv, ByteView input, By
 KeyAndIv deriveKey(std::string_view passPhrase, const Salt& salt) {
     KeyAndIv keyAndIv;
     const auto pass = asBytes(passPhrase);
-    if (pass.size() > static_cast<std::size_t>(INT_MAX) ||
-        EVP_BytesToKey(EVP_aes_256_cbc(), EVP_md5(), salt.data(), pass.data(), static_cast<int>(pass.size()), 1,
-                       keyAndIv.key.data(), keyAndIv.iv.data()) != static_cast<int>(AES_KEY_SIZE)) {
+    const EVP_CIPHER* const cipher = aes256Cbc();
+    const EVP_MD* const digest = md5Algorithm();
+    if (!cipher || !digest || pass.size() > static_cast<std::size_t>(INT_MAX) ||
+        EVP_BytesToKey(cipher, digest, salt.data(), pass.data(), static_cast<int>(pass.size()), 1, keyAndIv.key.data(),
+                       keyAndIv.iv.data()) != static_cast<int>(AES_KEY_SIZE)) {
         throwOpenSslFailure("Key derivation");
     }
     return keyAndIv;

@@ -1,8 +1,10 @@
 #include "platform/crypto/secure_random.h"
 
 #include "platform/crypto/openssl_failure.h"
+#include "platform/crypto/random_pool.h"
 
 #include <openssl/rand.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <climits>
@@ -10,14 +12,38 @@
 #include <stdexcept>
 
 namespace bw::crypto {
+namespace {
 
-void fillRandom(std::span<std::uint8_t> out) {
+void generatorFill(std::span<std::uint8_t> out) {
     // RAND_bytes takes an int count, so large requests go in pieces.
     constexpr std::size_t kMaxPiece = INT_MAX;
     for (std::size_t done = 0; done < out.size();) {
         const std::size_t piece = std::min(out.size() - done, kMaxPiece);
         if (RAND_bytes(out.data() + done, static_cast<int>(piece)) != 1) throwOpenSslFailure("RAND_bytes");
         done += piece;
+    }
+}
+
+RandomPool& threadPool() {
+    thread_local RandomPool pool(generatorFill);
+    return pool;
+}
+
+// The child of a fork starts with a copy of the forking thread's pool; it drops those bytes so that parent and
+// child never serve the same ones.
+void discardInChild() {
+    threadPool().discard();
+}
+
+}  // namespace
+
+void fillRandom(std::span<std::uint8_t> out) {
+    // Without the fork handler the pool is not safe to keep, so every draw goes to the generator.
+    static const bool pooled = pthread_atfork(nullptr, nullptr, discardInChild) == 0;
+    if (pooled) {
+        threadPool().fill(out);
+    } else {
+        generatorFill(out);
     }
 }
 

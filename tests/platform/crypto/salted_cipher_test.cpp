@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace bw::crypto {
 namespace {
@@ -146,6 +148,42 @@ TEST(SaltedCipher, LogLinesNeverHoldThePassPhrase) {
     saltedDecipher("###", "secret-phrase-123");
     ASSERT_EQ(log.lines().size(), 2u);
     for (const auto& line : log.entries()) EXPECT_EQ(line.text.find("secret-phrase-123"), std::string::npos);
+}
+
+// The thread's cipher context is kept between calls: a failed unpadding, a change of direction and a change of
+// key must leave nothing behind for the next call.
+TEST(SaltedCipher, CallsAfterAFailureOrInTheOtherDirectionAreUnaffected) {
+    const std::string longText(1000, 'y');
+    const Salt otherSalt{9, 9, 9, 9, 9, 9, 9, 9};
+    const std::string otherOnce = saltedEncipher(asBytes(longText), "other", otherSalt);
+    {
+        const LogCapture log;
+        EXPECT_FALSE(saltedDecipher(kKnownCiphertext, "wrong pass phrase").has_value());
+    }
+    EXPECT_EQ(saltedEncipher(asBytes(kKnownPlaintext), kPassPhrase, kSalt), kKnownCiphertext);
+    EXPECT_EQ(saltedDecipher(kKnownCiphertext, kPassPhrase), Bytes(kKnownPlaintext.begin(), kKnownPlaintext.end()));
+    EXPECT_EQ(saltedEncipher(asBytes(longText), "other", otherSalt), otherOnce);
+    EXPECT_EQ(saltedEncipher(asBytes(kKnownPlaintext), kPassPhrase, kSalt), kKnownCiphertext);
+    EXPECT_EQ(saltedDecipher(otherOnce, "other"), Bytes(longText.begin(), longText.end()));
+}
+
+TEST(SaltedCipher, ThreadsEncipherAndDecipherAtOnce) {
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 200;
+    std::vector<int> failures(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &failures] {
+            const std::string plain(static_cast<std::size_t>(100 + t * 37), static_cast<char>('a' + t));
+            for (int round = 0; round < kRounds; ++round) {
+                if (saltedEncipher(asBytes(kKnownPlaintext), kPassPhrase, kSalt) != kKnownCiphertext) ++failures[t];
+                const std::string text = saltedEncipher(asBytes(plain), kPassPhrase);
+                if (saltedDecipher(text, kPassPhrase) != Bytes(plain.begin(), plain.end())) ++failures[t];
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(failures, std::vector<int>(kThreads, 0));
 }
 
 }  // namespace
