@@ -1,18 +1,23 @@
 #include "town_cast_fixture.h"
 
 #include "characters/script/town_script_hero.h"
+#include "characters/town/cast/alice_hero3d.h"
 #include "characters/town/controller/town_characters.h"
+#include "characters/town/map_view/town_remarks.h"
 #include "characters/town/walk/walk_controller.h"
+#include "core/translation/translation.h"
 #include "map/camera/iso_input.h"
 #include "map/iso/isometric.h"
 #include "map/town_scene/town_bubble_camera.h"
+#include "map/town_scene/town_dialogues.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/render/world_camera.h"
+#include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_root.h"
 #include "story/dialogues/floating_dialog_viewer.h"
-#include "story/dialogues/floating_dialog_viewer_layout.h"
+#include "story/dialogues/short_phrases_holder.h"
 
 #include <gtest/gtest.h>
 
@@ -84,26 +89,27 @@ bool heldByTheZone(const Placement& at) {
            bubble.y <= kZone.y + 0.5f || bubble.y + bubble.height >= kZone.y + kZone.height - 0.5f;
 }
 
-// The town with the game's characters and the town's speech bubble over its map camera, as a task script's small
-// dialogue shows it over the main character.
+// The town with the game's characters and the town's dialogue viewers, its speech bubble over the map camera.
 class TownSpeechBubbleTest : public test::TownCastFixture {
 protected:
     ~TownSpeechBubbleTest() override {
         // The bubble outlives its camera here: the map's last frames run after this fixture's members are gone.
         if (FloatingDialogViewer* bubble = viewer.get()) bubble->input = nullptr;
     }
-    void openWithBubble() {
+    void openWithBubble(const std::string& characterId = "Hero") {
         openTown(1);
+        TownDialogues::create(*uiRoot);
+        ASSERT_NE(TownDialogues::current(), nullptr);
+        viewer = TownDialogues::current()->floatingViewer();
+        camera = std::make_unique<TownBubbleCamera>(*input, *uiRoot);
+        viewer->input = camera.get();
         drawTown();
         TownCharacters* town = TownCharacters::of(*renderer);
         ASSERT_NE(town, nullptr);
         // As while a task script plays: the characters are not planned.
         town->pauseHeroesAnimations();
-        hero = town->controller().getHero("Hero");
+        hero = town->controller().getHero(characterId);
         ASSERT_NE(hero, nullptr);
-        viewer = &buildFloatingDialogViewer(*uiRoot);
-        camera = std::make_unique<TownBubbleCamera>(*input, *uiRoot);
-        viewer->input = camera.get();
         speaker =
             std::make_unique<TownScriptHero>(*hero, renderer->world->graph.get(), engine::Ref<IsoInput>(input), viewer);
         step();
@@ -113,6 +119,14 @@ protected:
         ASSERT_TRUE(vertex) << trackId;
         hero->walkContorller->walkToGraphVertexImmediate(vertex, WalkTargetAction::RotateToCamera);
         lookAt(*hero);
+    }
+    // Her welcome on first appearance comes and goes first.
+    void standAfterTheWelcome(const std::string& trackId) {
+        standAt(trackId);
+        stepSeconds(0.6);
+        viewer->stopDialogs(0.0f);
+        step(2);
+        ASSERT_FALSE(viewer->isShown());
     }
     // A phrase long enough to stay for the whole test (0.1 s a letter).
     void say() {
@@ -154,9 +168,12 @@ protected:
     std::unique_ptr<TownScriptHero> speaker;
 };
 
-TEST_F(TownSpeechBubbleTest, TheBubbleStandsBesideTheSpeakerWhereverSheIsOnScreen) {
-    openWithBubble();
-    standAt("garden_front");
+// A small dialogue of a task script over the main character and over another character of the town.
+class TownSpeechBubbleOverTest : public TownSpeechBubbleTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TownSpeechBubbleOverTest, TheBubbleStandsBesideTheSpeakerWhereverSheIsOnScreen) {
+    openWithBubble(GetParam());
+    standAfterTheWelcome("garden_front");
     say();
     struct Case {
         const char* where;
@@ -173,12 +190,14 @@ TEST_F(TownSpeechBubbleTest, TheBubbleStandsBesideTheSpeakerWhereverSheIsOnScree
         expectBesideTheSpeaker(at);
     }
     frameHerAt(0.97f, 0.3f);
-    ASSERT_TRUE(drawnFrame().savePng(shotPath("town_bubble_at_the_right_edge.png")));
+    ASSERT_TRUE(drawnFrame().savePng(shotPath(std::string("town_bubble_at_the_right_edge_") + GetParam() + ".png")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Characters, TownSpeechBubbleOverTest, ::testing::Values("Hero", "Granny"));
 
 TEST_F(TownSpeechBubbleTest, TheBubbleFollowsTheSpeakerAsSheWalks) {
     openWithBubble();
-    standAt("alice_home");
+    standAfterTheWelcome("alice_home");
     frameHerAt(0.6f, 0.62f);
     say();
     std::optional<bool> walked;
@@ -210,6 +229,79 @@ TEST_F(TownSpeechBubbleTest, TheBubbleFollowsTheSpeakerAsSheWalks) {
     EXPECT_GT(std::abs(last.speaker.x - first.speaker.x) + std::abs(last.speaker.y - first.speaker.y), 40.0f)
         << "she has walked across the screen";
     EXPECT_GT(followed, 30) << "the bubble went along with her";
+}
+
+// The welcome of her first appearance is a remark of the day-1 welcome batch, in the town's bubble beside her.
+TEST_F(TownSpeechBubbleTest, TheWelcomeRemarkOfHerFirstAppearanceShowsBesideHer) {
+    openWithBubble();
+    standAt("alice_home");
+    ASSERT_TRUE(
+        stepFramesUntil([this] { return viewer->isRunning() && !viewer->dialogTextLabel->text().empty(); }, 600))
+        << "the welcome remark shows";
+    EXPECT_TRUE(AliceHero3D::welcomeShownThisRun());
+    const std::string shown = viewer->dialogTextLabel->text();
+    const ShortPhraseList* welcomes = ShortPhrasesHolder::Instance().getDialogs(std::string("hero_welcome_day1"));
+    ASSERT_NE(welcomes, nullptr);
+    bool fromTheBatch = false;
+    for (const std::string& remark : welcomes->list) {
+        const std::string translated = Translation::_(remark);
+        const std::string firstPiece = translated.substr(0, std::min<std::size_t>(translated.find('/'), 16));
+        fromTheBatch = fromTheBatch || shown.find(firstPiece) != std::string::npos;
+    }
+    EXPECT_TRUE(fromTheBatch) << shown;
+    expectBesideTheSpeaker(placement());
+    // Faded in.
+    stepSeconds(0.3);
+    expectBesideTheSpeaker(placement());
+    ASSERT_TRUE(drawnFrame().savePng(shotPath("town_welcome_remark.png")));
+}
+
+// A remark batch asked of a character shows in the same bubble beside her; the characters' stop hides it and
+// reports its end, a remark of a character off the window runs through, and an unknown batch shows nothing.
+TEST_F(TownSpeechBubbleTest, ACharactersRemarkShowsBesideHerAndStopsOnRequest) {
+    openWithBubble();
+    standAfterTheWelcome("garden_front");
+    ICharacterRemarks* remarks = ICharacterRemarks::current();
+    ASSERT_NE(remarks, nullptr);
+    EXPECT_TRUE(remarks->hasDialogViewer());
+    std::optional<bool> unknown;
+    hero->showDialogNearMe("no_such_batch", [&unknown](bool shown) { unknown = shown; });
+    EXPECT_EQ(unknown, false);
+
+    frameHerAt(0.9f, 0.8f);
+    std::optional<bool> ended;
+    hero->showDialogNearMe("hero_bench", [&ended](bool shown) { ended = shown; });
+    stepSeconds(0.4);
+    ASSERT_TRUE(viewer->isRunning());
+    EXPECT_FALSE(viewer->dialogTextLabel->text().empty());
+    expectBesideTheSpeaker(placement());
+    remarks->stopRemarks(0.2f);
+    stepSeconds(0.4);
+    EXPECT_EQ(ended, true);
+    EXPECT_FALSE(viewer->isShown());
+
+    // Off the window her remark runs through at once.
+    std::optional<bool> unseen;
+    hero->showDialogNearMe("hero_bench", [&unseen](bool shown) { unseen = shown; });
+    frameHerAt(1.2f, 0.5f);
+    ASSERT_GT(placement().speaker.x, static_cast<float>(kWidth));
+    stepSeconds(0.5);
+    EXPECT_EQ(unseen, true);
+    EXPECT_FALSE(viewer->isShown());
+}
+
+// Without a town's bubble, as on a visited friend's map, no batch is known: the characters go on without remarks.
+TEST_F(TownSpeechBubbleTest, WithoutATownsBubbleNoRemarkBatchIsKnown) {
+    openTown(1);
+    ASSERT_EQ(TownDialogues::current(), nullptr);
+    TownRemarks remarks;
+    EXPECT_FALSE(remarks.findRemark("hero_bench"));
+    EXPECT_FALSE(remarks.hasDialogViewer());
+    TownDialogues::create(*uiRoot);
+    step();
+    EXPECT_TRUE(remarks.findRemark("hero_bench"));
+    EXPECT_FALSE(remarks.findRemark("no_such_batch"));
+    EXPECT_TRUE(remarks.hasDialogViewer());
 }
 
 }  // namespace
