@@ -1,6 +1,7 @@
 #include "characters/script/town_script_hero.h"
 
 #include "characters/town/hero/hero3d.h"
+#include "characters/town/map_view/character_dialog_seams.h"
 #include "characters/town/walk/walk_controller.h"
 #include "map/camera/iso_input.h"
 #include "map/graph/graph.h"
@@ -9,30 +10,6 @@
 #include "story/dialogues/floating_dialog_viewer.h"
 
 namespace bw {
-
-namespace {
-
-// The bubble follows the character's transform while it exists.
-class HeroFollowTarget final : public IDialogFollowTarget {
-public:
-    explicit HeroFollowTarget(engine::Ref<Hero3D> hero) : hero_(std::move(hero)) {}
-
-    std::optional<engine::Vector3> mapPosition() const override {
-        Hero3D* hero = hero_.get();
-        if (!hero) return std::nullopt;
-        return hero->gameObject().transform().position();
-    }
-    bool isOnScreen() const override {
-        Hero3D* hero = hero_.get();
-        WalkController* walker = hero ? hero->walkContorller.get() : nullptr;
-        return walker && walker->isVisibleIsoPoint(walker->position());
-    }
-
-private:
-    engine::Ref<Hero3D> hero_;
-};
-
-}  // namespace
 
 TownScriptHero::TownScriptHero(Hero3D& hero, Graph* graph, engine::Ref<IsoInput> input,
                                engine::Ref<FloatingDialogViewer> bubbles)
@@ -88,11 +65,12 @@ void TownScriptHero::followWithCamera() {
 
 void TownScriptHero::startSmallDialog(const SerDialog& dialog, CallbackSuccess done) {
     FloatingDialogViewer* bubbles = bubbles_.get();
-    if (!bubbles || !hero_) {
+    CharacterDialogSeams* seams = CharacterDialogSeams::of(hero_.get());
+    if (!bubbles || !seams) {
         done(false);
         return;
     }
-    bubbles->startDialog(dialog, std::make_shared<HeroFollowTarget>(hero_), std::move(done));
+    bubbles->startDialog(dialog, seams->bubbleTarget(), std::move(done));
 }
 
 float TownScriptHero::targetAngle() const {

@@ -2,7 +2,6 @@
 
 #include "map/camera/iso_input.h"
 #include "map/camera/map_widget_projection.h"
-#include "map/iso/isometric.h"
 #include "platform/engine/game_object.h"
 
 namespace bw {
@@ -13,8 +12,7 @@ engine::Vector3 TownBubbleCamera::convertMapToScreenCoordinates(const engine::Ve
     const IsoInput* input = input_.get();
     const engine::GameObject* layer = layer_.get();
     if (!input || !layer) return {};
-    const std::optional<Vector2> placed =
-        mapPointInWidget(*input, Isometric::IsoToScreen(mapPosition), layer->transform());
+    const std::optional<Vector2> placed = mapPointInWidget(*input, mapPosition, layer->transform());
     return placed ? engine::Vector3{placed->x, placed->y, 0.0f} : engine::Vector3{};
 }
 

@@ -10,8 +10,9 @@ namespace engine {
 class GameObject;
 }
 
-// The map camera as a speech bubble sees it: iso map positions in the local units of the bubble's layer, for the
-// camera's place and zoom of the moment; the origin when the camera or the layer's UI root is missing.
+// The map camera as a speech bubble sees it: map positions (world positions of map objects, already in the map's
+// screen space) in the local units of the bubble's layer, for the camera's place and zoom of the moment; the
+// origin when the camera or the layer's UI root is missing.
 class TownBubbleCamera : public IDialogBubbleCamera {
 public:
     TownBubbleCamera(IsoInput& input, engine::GameObject& layer);

@@ -47,7 +47,7 @@ public:
 class IDialogFollowTarget {
 public:
     virtual ~IDialogFollowTarget() = default;
-    // The map position of the character's transform; none when it has none.
+    // The world position of the character's transform (its feet in the map's screen space); none when it has none.
     virtual std::optional<engine::Vector3> mapPosition() const = 0;
     // False while the character has a mesh that is not visible on screen.
     virtual bool isOnScreen() const = 0;
@@ -57,7 +57,8 @@ public:
 class IDialogBubbleCamera {
 public:
     virtual ~IDialogBubbleCamera() = default;
-    // A map position in the bubble layer's interface coordinates.
+    // A map position (a map object's world position, as `IDialogFollowTarget` gives it) in the bubble layer's
+    // interface coordinates.
     virtual engine::Vector3 convertMapToScreenCoordinates(const engine::Vector3& mapPosition) const = 0;
     // The camera's orthographic size.
     virtual float getCameraZoom() const = 0;

@@ -1,28 +1,19 @@
-#include "support/map/town_fixture.h"
+#include "town_cast_fixture.h"
 
 #include "characters/town/cast/alice_hero3d.h"
 #include "characters/town/controller/town_characters.h"
 #include "characters/town/hero/hero3d.h"
 #include "characters/town/puppet/character_puppet.h"
 #include "characters/town/walk/walk_controller.h"
-#include "map/camera/iso_input.h"
 #include "map/iso/heuristic_sorting.h"
 #include "map/iso/iso_transform.h"
 #include "map/iso/isometric.h"
-#include "map/map_config.h"
-#include "platform/anim/skeleton_file.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/object_templates.h"
-#include "platform/render/headless_backend.h"
-#include "platform/render/renderer.h"
-#include "platform/render/world_render_system.h"
-#include "platform/ui/ui_system.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 
 namespace bw {
 namespace {
@@ -39,51 +30,7 @@ int dressPixels(const render::Image& frame) {
     return count;
 }
 
-// The packaged town drawn with the game's characters: their templates, the map configuration's character
-// dictionary and the puppets' pictures.
-class TownCharactersPictureTest : public test::TownFixture {
-protected:
-    TownCharactersPictureTest() {
-        // The puppets' atlases lie under data/skeletons, beside the map's under data/art.
-        uiSystem.reset();
-        worldDrawing.reset();
-        render::RendererOptions options;
-        options.spriteRoot = "data";
-        options.clearColor = render::Color::fromBytes(30, 40, 50);
-        pictures = std::make_unique<render::Renderer>(std::make_unique<render::HeadlessBackend>(kWidth, kHeight),
-                                                      std::move(options));
-        worldDrawing = std::make_unique<render::WorldRenderSystem>(loop.engine, *pictures);
-        uiSystem = std::make_unique<ui::UiSystem>(loop.engine, *pictures);
-        anim::SkeletonFiles::instance().clear();
-        AliceHero3D::resetWelcomeForNewRun();
-        TownCharacters::install();
-        MapConfig::registerTemplates(loop.engine.templates());
-        config = loop.engine.templates().instantiate(MapConfig::kTemplate)->root;
-        loop.step();
-    }
-    ~TownCharactersPictureTest() override {
-        // The puppets go before their skeleton files.
-        if (renderer) renderer->destroyHeroes();
-        loop.step();
-        MapConfig::setHeroesContent({});
-        anim::SkeletonFiles::instance().clear();
-    }
-    GraphVertexPtr trackVertex(const std::string& trackId) const {
-        return renderer->world->graph->getVertexByTrackId(trackId);
-    }
-    // Steps at most `maxFrames` frames until `done` holds: game time, whatever the machine's load.
-    bool stepFramesUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int frame = 0; frame < maxFrames && !done(); ++frame) step();
-        return done();
-    }
-    void lookAt(Hero3D& hero) {
-        input->setZoomLevel(1.0f, false);
-        input->setCameraPosition(Isometric::IsoToScreen(hero.walkContorller->position()), false);
-        step(2);
-    }
-
-    engine::GameObject* config = nullptr;
-};
+using TownCharactersPictureTest = test::TownCastFixture;
 
 // The first story task's start: the main character appears at home facing the camera and waves, walks to the
 // garden's front between the map's objects, and later sits on the bench.

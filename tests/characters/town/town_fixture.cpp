@@ -74,7 +74,7 @@ SerObjectPtr FakeMapView::addObject(ClickActionCategory category, engine::Vector
 
 std::optional<CharacterRemark> FakeRemarks::findRemark(const std::string& batchId) {
     if (!batches.contains(batchId)) return std::nullopt;
-    return CharacterRemark{batchId, batchId + ".1"};
+    return CharacterRemark{batchId};
 }
 
 void FakeRemarks::showRemark(const CharacterRemark& remark, IsoTransform&, std::function<void(bool)> callback) {

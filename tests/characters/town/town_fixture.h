@@ -30,6 +30,7 @@ public:
     const GraphAccessibility* graphAccessibility() override { return &accessibility; }
     int currentDayId() override { return day; }
     std::optional<render::RectF> cameraRect() override { return camera; }
+    std::optional<render::RectF> drawnRect() override { return camera; }
     std::optional<engine::Vector3> cameraPosition() override { return cameraAt; }
     void setCameraPosition(engine::Vector3 screenPosition, bool animate) override {
         cameraMoves.push_back({screenPosition, animate});

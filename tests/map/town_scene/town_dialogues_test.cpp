@@ -45,7 +45,7 @@ constexpr engine::Vector3 kAliceHome{5.5f, 0.0f, 5.8f};
 
 class StandingCharacter : public IDialogFollowTarget {
 public:
-    std::optional<engine::Vector3> mapPosition() const override { return kAliceHome; }
+    std::optional<engine::Vector3> mapPosition() const override { return Isometric::IsoToScreen(kAliceHome); }
     bool isOnScreen() const override { return true; }
 };
 
@@ -255,7 +255,7 @@ TEST_F(TownDialoguesTest, ABubbleOverTheMainCharacterStopsThroughTheSeam) {
     ASSERT_TRUE(drawnFrame().savePng(shotPath("town_dialogue_bubble.png")));
     EXPECT_TRUE(bubble.isShown());
     const TownBubbleCamera camera(*input, *uiRoot);
-    const engine::Vector3 character = camera.convertMapToScreenCoordinates(kAliceHome);
+    const engine::Vector3 character = camera.convertMapToScreenCoordinates(Isometric::IsoToScreen(kAliceHome));
     const engine::Vector3 placed = bubble.dialogBackground->transform().localPosition();
     EXPECT_LT(std::abs(placed.x - character.x), 700.0f);
     EXPECT_GT(placed.y, character.y) << "the bubble stands above her";
@@ -269,13 +269,11 @@ TEST_F(TownDialoguesTest, TheBubbleCameraFollowsTheMapCamerasPlaceAndZoom) {
     openTownScene(1);
     const TownBubbleCamera camera(*input, *uiRoot);
     const engine::Vector3 centre = input->getCameraPosition();
-    const engine::Vector3 iso = Isometric::ScreenToIso({centre.x, centre.y, 0.0f});
-    const engine::Vector3 middle = camera.convertMapToScreenCoordinates(iso);
+    const engine::Vector3 middle = camera.convertMapToScreenCoordinates({centre.x, centre.y, 0.0f});
     EXPECT_NEAR(middle.x, 0.0f, 1.0f) << "the camera's centre is the screen's centre";
     EXPECT_FLOAT_EQ(camera.getCameraZoom(), input->getCameraZoom());
     // A map unit to the right of the centre is half a screen height over the orthographic size away.
-    const engine::Vector3 rightOfCentre = Isometric::ScreenToIso({centre.x + 1.0f, centre.y, 0.0f});
-    const engine::Vector3 shifted = camera.convertMapToScreenCoordinates(rightOfCentre);
+    const engine::Vector3 shifted = camera.convertMapToScreenCoordinates({centre.x + 1.0f, centre.y, 0.0f});
     EXPECT_NEAR(shifted.x - middle.x, 1920.0f / (2.0f * input->getCameraZoom()), 1.0f);
 }
 

@@ -2,6 +2,7 @@
 
 #include "characters/town/cast/character_templates.h"
 #include "characters/town/map_view/character_dialog_seams.h"
+#include "characters/town/map_view/town_remarks.h"
 #include "map/map_config.h"
 #include "map/render/world_renderer.h"
 #include "platform/engine/engine.h"
@@ -17,6 +18,7 @@ TownCharacters* TownCharacters::of(WorldRenderer& renderer) {
 
 void TownCharacters::install() {
     MapConfig::setHeroesContent(CharacterTemplates::heroesDictionary());
+    ICharacterRemarks::install(std::make_shared<TownRemarks>());
     WorldHeroesFactory::install([](WorldRenderer& renderer) -> std::unique_ptr<IWorldHeroes> {
         // The templates go to the engine that draws the map, the first time one of its maps asks.
         engine::ObjectTemplates& templates = engine::Engine::current().templates();
@@ -40,10 +42,6 @@ void TownCharacters::onObjectClick(SerObject& mapObject, ClickActionCategory cat
 }
 
 IDialogMapHero* TownCharacters::dialogHero(const std::string& heroId) {
-    return CharacterDialogSeams::of(controller_.getVisibleHero(heroId));
-}
-
-IDialogFollowTarget* TownCharacters::followTarget(const std::string& heroId) {
     return CharacterDialogSeams::of(controller_.getVisibleHero(heroId));
 }
 

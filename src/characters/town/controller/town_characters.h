@@ -9,7 +9,6 @@
 namespace bw {
 
 class IDialogMapHero;
-class IDialogFollowTarget;
 
 // The characters of one drawn town map as its renderer drives them: the characters controller over the
 // renderer's map view. Installed as the map views' characters factory at start-up.
@@ -19,8 +18,9 @@ public:
 
     // The renderer's characters, when they are these (none for a map without characters).
     static TownCharacters* of(WorldRenderer& renderer);
-    // Makes every map view's characters a TownCharacters and gives the map configuration its character
-    // dictionary; the character and prop templates are registered with the first map view of an engine.
+    // Makes every map view's characters a TownCharacters, gives the map configuration its character dictionary
+    // and the characters their remarks over the town's speech bubble; the character and prop templates are
+    // registered with the first map view of an engine.
     static void install();
 
     WorldHerosController& controller() { return controller_; }
@@ -29,7 +29,6 @@ public:
     // The visible planned character with that id as the dialogues reach it; none while it is not on the map
     // (a script's step makes it appear through controller().getHero).
     IDialogMapHero* dialogHero(const std::string& heroId);
-    IDialogFollowTarget* followTarget(const std::string& heroId);
 
     // IWorldHeroes
     void init() override { controller_.init(); }

@@ -9,6 +9,26 @@
 #include "platform/engine/transform.h"
 
 namespace bw {
+namespace {
+
+class SeamsBubbleTarget final : public IDialogFollowTarget {
+public:
+    explicit SeamsBubbleTarget(CharacterDialogSeams& seams) : seams_(&seams) {}
+
+    std::optional<engine::Vector3> mapPosition() const override {
+        const CharacterDialogSeams* seams = seams_.get();
+        return seams ? seams->mapPosition() : std::nullopt;
+    }
+    bool isOnScreen() const override {
+        const CharacterDialogSeams* seams = seams_.get();
+        return !seams || seams->isOnScreen();
+    }
+
+private:
+    engine::Ref<CharacterDialogSeams> seams_;
+};
+
+}  // namespace
 
 CharacterDialogSeams* CharacterDialogSeams::of(Hero3D* hero) {
     return hero ? hero->getComponent<CharacterDialogSeams>() : nullptr;
@@ -20,6 +40,10 @@ void CharacterDialogSeams::awake() {
 
 Hero3D* CharacterDialogSeams::hero() const {
     return hero_.get();
+}
+
+std::shared_ptr<IDialogFollowTarget> CharacterDialogSeams::bubbleTarget() {
+    return std::make_shared<SeamsBubbleTarget>(*this);
 }
 
 const std::string& CharacterDialogSeams::heroId() const {
@@ -56,7 +80,7 @@ std::optional<engine::Vector3> CharacterDialogSeams::mapPosition() const {
 
 bool CharacterDialogSeams::isOnScreen() const {
     if (!hero_ || !hero_->parent || !hero_->walkContorller || !hero_->walkContorller->isoTr) return true;
-    const std::optional<render::RectF> camera = hero_->parent->cameraRect();
+    const std::optional<render::RectF> camera = hero_->parent->drawnRect();
     if (!camera) return true;
     const engine::Vector3 screen = Isometric::IsoToScreen(hero_->walkContorller->isoTr->Position());
     return camera->contains({screen.x, screen.y});

@@ -4,6 +4,7 @@
 #include "platform/engine/ref.h"
 #include "story/dialogues/dialog_map_seams.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,11 +26,14 @@ public:
     void rotateTo(const IDialogMapHero& other) override;
     void resetActions() override;
 
-    // IDialogFollowTarget: the character's place on the map (its feet), and whether the map camera sees it.
+    // IDialogFollowTarget: the character's place on the map (its feet), and whether the map camera draws it
+    // anywhere on the window.
     std::optional<engine::Vector3> mapPosition() const override;
     bool isOnScreen() const override;
 
     Hero3D* hero() const;
+    // What a speech bubble follows for this character: these seams while they last, no position afterwards.
+    std::shared_ptr<IDialogFollowTarget> bubbleTarget();
 
 protected:
     void awake() override;

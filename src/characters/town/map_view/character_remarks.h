@@ -10,14 +10,13 @@ namespace bw {
 
 class IsoTransform;
 
-// One short remark chosen from a batch, as the floating dialogues show it.
+// A short remark batch that the floating dialogues know; one of its remarks is chosen when it is shown.
 struct CharacterRemark {
     std::string batchId;
-    std::string dialogId;
 };
 
 // What the characters use of the dialogues: short remark batches, the floating bubbles over the map, and the
-// big dialogue's start and end. Filled by the dialogues at start-up; until then no batch is known, no
+// big dialogue's start and end. Installed with the town's characters at start-up; until then no batch is known, no
 // remark is shown and no big dialogue is announced.
 class ICharacterRemarks {
 public:
@@ -26,9 +25,9 @@ public:
 
     virtual ~ICharacterRemarks() = default;
 
-    // A remark of the batch (the batch list's choice), or none for an unknown batch.
+    // The batch, or none for an unknown or empty one.
     virtual std::optional<CharacterRemark> findRemark(const std::string& batchId) = 0;
-    // Shows the remark following `follow`; the callback gets whether it was shown to its end.
+    // Shows a remark of the batch following `follow`; the callback gets whether it was shown to its end.
     virtual void showRemark(const CharacterRemark& remark, IsoTransform& follow,
                             std::function<void(bool)> callback) = 0;
     // Ends the floating remarks over `seconds`.

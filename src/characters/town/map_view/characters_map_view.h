@@ -34,6 +34,9 @@ public:
 
     // The camera: its visible rectangle in screen space and its position; none without a map camera.
     virtual std::optional<render::RectF> cameraRect() = 0;
+    // What the map camera draws over the whole window, in screen space (the visible rectangle may be narrower: it
+    // keeps to the safe area); none without a map camera.
+    virtual std::optional<render::RectF> drawnRect() = 0;
     virtual std::optional<engine::Vector3> cameraPosition() = 0;
     virtual void setCameraPosition(engine::Vector3 screenPosition, bool animate) = 0;
     virtual void centerCameraOn(const IsoTransform& object, bool animated) = 0;

@@ -5,6 +5,11 @@
 #include "map/map_config.h"
 #include "map/render/world_renderer.h"
 #include "map/world_state_info.h"
+#include "platform/render/world_camera.h"
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace bw {
 
@@ -27,6 +32,19 @@ int WorldRendererCharactersView::currentDayId() {
 std::optional<render::RectF> WorldRendererCharactersView::cameraRect() {
     if (!renderer_.input) return std::nullopt;
     return renderer_.input->getCameraSize();
+}
+
+std::optional<render::RectF> WorldRendererCharactersView::drawnRect() {
+    const IsoInput* input = renderer_.input.get();
+    const auto* camera = input ? input->getComponent<render::WorldCamera>() : nullptr;
+    const ui::UiSystem* screen = ui::UiSystem::tryCurrent();
+    if (!camera || !screen) return cameraRect();
+    const render::PixelSize window = screen->screenSize();
+    const render::OrthographicCamera projection = camera->projection(window);
+    const render::Vec2 a = projection.screenToWorld({0.0f, 0.0f});
+    const render::Vec2 b =
+        projection.screenToWorld({static_cast<float>(window.width), static_cast<float>(window.height)});
+    return render::RectF{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 std::optional<engine::Vector3> WorldRendererCharactersView::cameraPosition() {

@@ -18,6 +18,7 @@ public:
     const GraphAccessibility* graphAccessibility() override;
     int currentDayId() override;
     std::optional<render::RectF> cameraRect() override;
+    std::optional<render::RectF> drawnRect() override;
     std::optional<engine::Vector3> cameraPosition() override;
     void setCameraPosition(engine::Vector3 screenPosition, bool animate) override;
     void centerCameraOn(const IsoTransform& object, bool animated) override;
