@@ -45,6 +45,7 @@ public:
     const GraphAccessibility* graphAccessibility() override { return &accessibility; }
     int currentDayId() override { return 1; }
     std::optional<render::RectF> cameraRect() override { return render::RectF{-1.0e4f, -1.0e4f, 2.0e4f, 2.0e4f}; }
+    std::optional<render::RectF> drawnRect() override { return cameraRect(); }
     std::optional<engine::Vector3> cameraPosition() override { return engine::Vector3{}; }
     void setCameraPosition(engine::Vector3, bool) override {}
     void centerCameraOn(const IsoTransform&, bool) override {}

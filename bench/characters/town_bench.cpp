@@ -61,6 +61,7 @@ public:
     const GraphAccessibility* graphAccessibility() override { return &accessibility; }
     int currentDayId() override { return 1; }
     std::optional<render::RectF> cameraRect() override { return camera; }
+    std::optional<render::RectF> drawnRect() override { return camera; }
     std::optional<engine::Vector3> cameraPosition() override { return engine::Vector3{}; }
     void setCameraPosition(engine::Vector3, bool) override {}
     void centerCameraOn(const IsoTransform&, bool) override {}
