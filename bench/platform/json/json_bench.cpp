@@ -18,9 +18,36 @@ const std::string& recordText() {
     return text;
 }
 
-void setBytes(benchmark::State& state) {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * recordText().size()));
-    state.counters["text_bytes"] = static_cast<double>(recordText().size());
+const std::string& actionText() {
+    static const std::string text = boardActionText();
+    return text;
+}
+
+void setBytes(benchmark::State& state, const std::string& text = recordText()) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["text_bytes"] = static_cast<double>(text.size());
+}
+
+void modelPrint(benchmark::State& state, const std::string& source) {
+    const JSONObject document(source);
+    for (auto _ : state) {
+        std::string text = document.ToString();
+        benchmark::DoNotOptimize(text.data());
+    }
+    setBytes(state, source);
+}
+
+void rapidJsonPrint(benchmark::State& state, const std::string& source) {
+    rapidjson::Document document;
+    document.Parse(source.data(), source.size());
+    for (auto _ : state) {
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        document.Accept(writer);
+        std::string text(buffer.GetString(), buffer.GetSize());
+        benchmark::DoNotOptimize(text.data());
+    }
+    setBytes(state, source);
 }
 
 void BM_ModelParse(benchmark::State& state) {
@@ -33,14 +60,15 @@ void BM_ModelParse(benchmark::State& state) {
 BENCHMARK(BM_ModelParse)->Unit(benchmark::kMillisecond);
 
 void BM_ModelPrint(benchmark::State& state) {
-    const JSONObject record(recordText());
-    for (auto _ : state) {
-        std::string text = record.ToString();
-        benchmark::DoNotOptimize(text.data());
-    }
-    setBytes(state);
+    modelPrint(state, recordText());
 }
 BENCHMARK(BM_ModelPrint)->Unit(benchmark::kMillisecond);
+
+// What every move prints: its stored board-save action.
+void BM_ModelPrintBoardAction(benchmark::State& state) {
+    modelPrint(state, actionText());
+}
+BENCHMARK(BM_ModelPrintBoardAction)->Unit(benchmark::kMicrosecond);
 
 void BM_NodeTreeParse(benchmark::State& state) {
     for (auto _ : state) {
@@ -74,18 +102,14 @@ void BM_RapidJsonDocumentParseFullPrecision(benchmark::State& state) {
 BENCHMARK(BM_RapidJsonDocumentParseFullPrecision)->Unit(benchmark::kMillisecond);
 
 void BM_RapidJsonDocumentPrint(benchmark::State& state) {
-    rapidjson::Document document;
-    document.Parse(recordText().data(), recordText().size());
-    for (auto _ : state) {
-        rapidjson::StringBuffer buffer;
-        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-        document.Accept(writer);
-        std::string text(buffer.GetString(), buffer.GetSize());
-        benchmark::DoNotOptimize(text.data());
-    }
-    setBytes(state);
+    rapidJsonPrint(state, recordText());
 }
 BENCHMARK(BM_RapidJsonDocumentPrint)->Unit(benchmark::kMillisecond);
+
+void BM_RapidJsonDocumentPrintBoardAction(benchmark::State& state) {
+    rapidJsonPrint(state, actionText());
+}
+BENCHMARK(BM_RapidJsonDocumentPrintBoardAction)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bw::bench

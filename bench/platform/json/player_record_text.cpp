@@ -72,6 +72,57 @@ JSONObject profile(Draws& draws) {
     return obj;
 }
 
+// The content of a board cell as the game stores it: an item id and the item's counters.
+JSONObject cellContent(Draws& draws) {
+    JSONObject content;
+    content.set("item", draws.word());
+    if (draws.below(3) == 0) content.set("productionLimit", 1 + draws.below(30));
+    if (draws.below(3) == 0) content.set("remainingItems", 1 + draws.below(12));
+    if (draws.below(2) == 0) content.set("lastRespawn", std::int64_t{1700000000000} + draws.below(100000000));
+    if (draws.below(10) == 0) content.set("blockingLayers", 1 + draws.below(2));
+    return content;
+}
+
+JSONArray contents(Draws& draws, int count) {
+    JSONArray array;
+    for (int i = 0; i < count; ++i) array.Add(cellContent(draws));
+    return array;
+}
+
+// A full 7 x 9 board as the game stores it: a few cells empty, the rest holding an item.
+JSONObject storedBoard(Draws& draws) {
+    JSONArray cells;
+    for (int i = 0; i < 7 * 9; ++i) {
+        JSONObject cell;
+        if (draws.below(8) != 0) cell.set("content", cellContent(draws));
+        cells.Add(cell);
+    }
+    JSONObject table;
+    table.set("width", 7);
+    table.set("height", 9);
+    table.set("mergesSinceLastBubble", draws.below(20));
+    table.set("cells", cells);
+    table.set("pendingContent", contents(draws, 10));
+    table.set("inventory", contents(draws, 48));
+    table.set("inventoryCapacity", 48);
+    JSONObject obj;
+    obj.set("id", "main_board");
+    obj.set("revisionId", "3f2504e0-4f89-11d3-9a0c-0305e82c3301");
+    obj.set("table", table);
+    return obj;
+}
+
+// A board-save action; its data is drawn after its time.
+template <class MakeData>
+JSONObject boardSaveAction(Draws& draws, MakeData makeData) {
+    JSONObject action;
+    action.set("actionType", "merge.table.table-save");
+    action.set("time", std::int64_t{1700000000000} + draws.below(1000000));
+    action.set("apiVersion", "2.0");
+    action.set("data", makeData());
+    return action;
+}
+
 }  // namespace
 
 std::string playerRecordText(std::size_t approximateBytes) {
@@ -90,15 +141,15 @@ std::string playerRecordText(std::size_t approximateBytes) {
         // Grows in steps of one board plus a few pending actions; the size check prints the whole record.
         for (int i = 0; i < 8; ++i) boards.Add(board(draws, id * 8 + i));
         for (int i = 0; i < 20; ++i) {
-            JSONObject action;
-            action.set("actionType", "merge.table.table-save");
-            action.set("time", std::int64_t{1700000000000} + draws.below(1000000));
-            action.set("apiVersion", "2.0");
-            action.set("data", cell(draws, draws.below(9), draws.below(11)));
-            actions.Add(action);
+            actions.Add(boardSaveAction(draws, [&] { return cell(draws, draws.below(9), draws.below(11)); }));
         }
     }
     return player.ToString();
+}
+
+std::string boardActionText() {
+    Draws draws;
+    return boardSaveAction(draws, [&] { return storedBoard(draws); }).ToString();
 }
 
 }  // namespace bw::bench

@@ -1,8 +1,11 @@
 #include "platform/json/number.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <type_traits>
@@ -27,13 +30,62 @@ std::optional<std::int64_t> fractionToInt64(double value) {
     return static_cast<std::int64_t>(rounded);
 }
 
+// The digits of every number below 100, two by two.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& slot : powers) {
+        slot = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+int decimalDigits(std::uint64_t value) {
+    // floor(log10(value)) from the bit width, less one where the power of ten is not reached.
+    const std::uint64_t atLeastOne = value | 1;
+    const int estimate = std::bit_width(atLeastOne) * 1233 >> 12;
+    return estimate + (atLeastOne >= kPowersOfTen[static_cast<std::size_t>(estimate)] ? 1 : 0);
+}
+
+char* writeDecimal(char* out, std::uint64_t value) {
+    char* const end = out + decimalDigits(value);
+    char* at = end;
+    for (; value >= 100; value /= 100) {
+        at -= 2;
+        std::memcpy(at, &kDigitPairs[value % 100 * 2], 2);
+    }
+    if (value >= 10) {
+        std::memcpy(at - 2, &kDigitPairs[value * 2], 2);
+    } else {
+        at[-1] = static_cast<char>('0' + value);
+    }
+    return end;
+}
+
+char* writeDecimal(char* out, std::int64_t value) {
+    if (value >= 0) return writeDecimal(out, static_cast<std::uint64_t>(value));
+    *out = '-';
+    return writeDecimal(out + 1, std::uint64_t{0} - static_cast<std::uint64_t>(value));
+}
+
+// Room for the longest shortest-form text (24 characters) with ".0" after it.
 template <class Floating>
-std::string shortestText(Floating value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, result.ptr);
-    if (std::isfinite(value) && text.find_first_of(".e") == std::string::npos) text += ".0";
-    return text;
+char* writeShortest(char* out, Floating value) {
+    char* const end = std::to_chars(out, out + Number::kMaxTextSize - 2, value).ptr;
+    if (std::isfinite(value) && std::find_if(out, end, [](char c) { return c == '.' || c == 'e'; }) == end) {
+        return std::copy_n(".0", 2, end);
+    }
+    return end;
 }
 
 // A whole number of at most 18 digits, which always fits, read without the general routine.
@@ -175,17 +227,22 @@ double Number::toDouble() const {
 }
 
 std::string Number::toText() const {
+    char buffer[kMaxTextSize];
+    return std::string(buffer, writeText(buffer));
+}
+
+char* Number::writeText(char* out) const {
     switch (kind()) {
         case Kind::Int:
-            return std::to_string(std::get<std::int64_t>(value_));
+            return writeDecimal(out, std::get<std::int64_t>(value_));
         case Kind::UInt:
-            return std::to_string(std::get<std::uint64_t>(value_));
+            return writeDecimal(out, std::get<std::uint64_t>(value_));
         case Kind::Float:
-            return shortestText(std::get<float>(value_));
+            return writeShortest(out, std::get<float>(value_));
         case Kind::Double:
-            return shortestText(std::get<double>(value_));
+            return writeShortest(out, std::get<double>(value_));
     }
-    return {};
+    return out;
 }
 
 }  // namespace bw::json

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +39,9 @@ public:
     // Decimal text: whole numbers as they are, fractions as the shortest text that reads back to the same value
     // at the number's own precision, with ".0" added when that text would read as a whole number.
     std::string toText() const;
+    // Writes the text of toText at out, which has room for kMaxTextSize characters; returns the end written.
+    static constexpr std::size_t kMaxTextSize = 32;
+    char* writeText(char* out) const;
 
     friend bool operator==(const Number&, const Number&) = default;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -43,6 +44,36 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{Number::fromDouble(3.0), "3.0"}, TextCase{Number::fromDouble(1e300), "1e+300"},
                       TextCase{Number::fromDouble(5e-324), "5e-324"},
                       TextCase{Number::fromDouble(1234567.125), "1234567.125"}));
+
+// Every digit count's first and last values, of both signs, and the unsigned ones above the signed range.
+TEST(NumberTest, WholeNumbersPrintTheirDecimalDigitsAtEveryLength) {
+    std::uint64_t power = 1;
+    for (int digits = 1; digits <= 20; ++digits, power *= 10) {
+        for (const std::uint64_t near : {power - 1, power, power + 1, power + power / 2}) {
+            if (near > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+                EXPECT_EQ(Number::fromUInt(near).toText(), std::to_string(near));
+                continue;
+            }
+            const auto value = static_cast<std::int64_t>(near);
+            EXPECT_EQ(Number::fromInt(value).toText(), std::to_string(value));
+            EXPECT_EQ(Number::fromInt(-value).toText(), std::to_string(-value));
+        }
+    }
+    EXPECT_EQ(Number::fromInt(std::numeric_limits<std::int64_t>::max()).toText(), "9223372036854775807");
+}
+
+TEST(NumberTest, WrittenTextIsTheTextAndFitsItsRoom) {
+    for (const Number number :
+         {Number::fromInt(std::numeric_limits<std::int64_t>::min()),
+          Number::fromUInt(std::numeric_limits<std::uint64_t>::max()), Number::fromFloat(-1.17549435e-38f),
+          Number::fromDouble(-2.2250738585072014e-308), Number::fromDouble(-1.2345678901234567e+300),
+          Number::fromDouble(-123456789012345680000.0), Number::fromDouble(std::nan(""))}) {
+        char room[Number::kMaxTextSize];
+        const char* const end = number.writeText(room);
+        EXPECT_EQ(std::string(static_cast<const char*>(room), end), number.toText());
+        EXPECT_LE(end - room, static_cast<std::ptrdiff_t>(Number::kMaxTextSize));
+    }
+}
 
 TEST(NumberTest, UnsignedValuesWithinTheSignedRangeAreSigned) {
     EXPECT_EQ(Number::fromUInt(5).kind(), Number::Kind::Int);
