@@ -33,7 +33,7 @@ void MergeHintBuilder::appendPoint(Candidates& dictionary, Point point, const Me
     const auto found = std::find_if(dictionary.begin(), dictionary.end(),
                                     [&](const Candidate& candidate) { return candidate.isOf(item); });
     if (found == dictionary.end()) {
-        Candidate& added = dictionary.emplace_back(item.serializeId(), item.groupId.size(), item.level);
+        Candidate& added = dictionary.emplace_back(Candidate{item.serializeId(), item.groupId.size(), item.level, {}});
         // A board holds a few of a kind: one allocation takes them all.
         added.points.reserve(8);
         added.points.push_back(point);
