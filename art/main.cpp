@@ -7,7 +7,7 @@
 
 #include "atlas_sheet.h"
 #include "board_art.h"
-#include "content/catalogue/items_list.h"
+#include "game/content/catalogue/items_list.h"
 #include "item_art.h"
 #include "map_art.h"
 #include "overlay_art.h"

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "core/resources/sprite_names.h"
-#include "economy/achievements/achievement_icons.h"
-#include "economy/daily_bonus/screens/daily_bonus_sprites.h"
+#include "game/economy/achievements/achievement_icons.h"
+#include "screens/economy/daily_bonus/screens/daily_bonus_sprites.h"
 
 namespace bw::art {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/sale_screens/sale_sprites.h"
+#include "screens/sales/sale_sprites.h"
 
 namespace bw::art {
 

@@ -68,3 +68,11 @@ function(bw_folder_test name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   bw_test(${name} SOURCES ${sources} ${ARGN})
 endfunction()
+
+# bw_area_test(<name> [DEPS ...]): bw_folder_test for the suites of one layer's folder, which read files of the
+# source tree and its data folder.
+function(bw_area_test name)
+  bw_folder_test(${name} ${ARGN})
+  target_compile_definitions(test_${name} PRIVATE BW_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                             BW_SOURCE_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+endfunction()

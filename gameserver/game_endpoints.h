@@ -2,9 +2,9 @@
 
 #include "core/json/json_object.h"
 #include "gameserver/player_database.h"
-#include "server/actions/pending_action_registry.h"
-#include "server/api/endpoint_records.h"
-#include "server/player/player.h"
+#include "record/actions/pending_action_registry.h"
+#include "record/api/endpoint_records.h"
+#include "record/player/player.h"
 
 #include <cstddef>
 #include <cstdint>

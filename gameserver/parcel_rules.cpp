@@ -1,8 +1,8 @@
 #include "gameserver/parcel_rules.h"
 
 #include "core/json/json_type.h"
-#include "economy/wallet/balances_actions.h"
-#include "economy/wallet/currency_actions.h"
+#include "game/economy/wallet/balances_actions.h"
+#include "game/economy/wallet/currency_actions.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/pending/pending_action_parcel.h"
+#include "record/pending/pending_action_parcel.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "gameserver/record_limits.h"
 
-#include "board/tables/stored_board_json.h"
-#include "server/player/merge_player.h"
+#include "game/board/tables/stored_board_json.h"
+#include "record/player/merge_player.h"
 
 #include <fmt/format.h>
 

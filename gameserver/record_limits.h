@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/player/player.h"
+#include "record/player/player.h"
 
 #include <cstddef>
 #include <optional>

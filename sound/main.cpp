@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "core/sound/game_sounds.h"
+#include "shell/sound/game_sounds.h"
 #include "effects.h"
 #include "music.h"
 #include "wav_file.h"

@@ -8,10 +8,10 @@
 #include "platform/crypto/guid.h"
 #include "platform/engine/log.h"
 #include "platform/engine/settings.h"
-#include "server/api/device_token.h"
-#include "server/api/endpoint_records.h"
-#include "server/backend/backend_response.h"
-#include "server/backend/body_codec.h"
+#include "record/api/device_token.h"
+#include "record/api/endpoint_records.h"
+#include "record/backend/backend_response.h"
+#include "record/backend/body_codec.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "board_screen/scene/merge_level_scene.h"
-#include "map/choose_level_scene.h"
+#include "board_scene/scene/merge_level_scene.h"
+#include "town/map/choose_level_scene.h"
 #include "platform/engine/log.h"
 
 namespace bw::app {

@@ -4,9 +4,9 @@
 // "fuzz-device", and every request carries the access token of that device's player.
 #include "gameserver/game_endpoints.h"
 #include "platform/engine/log.h"
-#include "server/api/device_token.h"
-#include "server/backend/backend_response.h"
-#include "server/backend/body_codec.h"
+#include "record/api/device_token.h"
+#include "record/backend/backend_response.h"
+#include "record/backend/body_codec.h"
 
 #include <array>
 #include <cstddef>

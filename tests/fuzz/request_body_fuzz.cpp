@@ -4,7 +4,7 @@
 #include "core/json/json_object.h"
 #include "platform/crypto/salted_cipher.h"
 #include "platform/engine/log.h"
-#include "server/backend/body_codec.h"
+#include "record/backend/body_codec.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Any text as a stored board of the player record, read against the game's item catalogue: reading never
 // fails, the grid stays within its bound and is complete, and the board writes itself back to a text that
 // reads to the same board.
-#include "board/model/player_merge_table.h"
-#include "board/tables/stored_board_json.h"
-#include "content/catalogue/items_list.h"
+#include "game/board/model/player_merge_table.h"
+#include "game/board/tables/stored_board_json.h"
+#include "game/content/catalogue/items_list.h"
 #include "platform/engine/log.h"
 
 #include <cstddef>

@@ -7,7 +7,7 @@
 #include "support/server/server_fixture.h"
 
 #include "platform/engine/log.h"
-#include "server/pending/pending_queue_store.h"
+#include "record/pending/pending_queue_store.h"
 
 #include <cstddef>
 #include <cstdint>

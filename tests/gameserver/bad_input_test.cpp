@@ -3,7 +3,7 @@
 
 #include "platform/crypto/base64.h"
 #include "platform/crypto/secure_random.h"
-#include "server/backend/body_codec.h"
+#include "record/backend/body_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/json/json_array.h"
 #include "gameserver/player_database.h"
-#include "server/player/player_short.h"
+#include "record/player/player_short.h"
 #include "support/log_capture.h"
 #include "support/server/game_server_harness.h"
 

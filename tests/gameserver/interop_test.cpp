@@ -2,7 +2,7 @@
 #include "support/server/game_server_harness.h"
 
 #include "platform/engine/settings.h"
-#include "server/api/device_token.h"
+#include "record/api/device_token.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "support/log_capture.h"
 #include "support/server/game_server_harness.h"
 
-#include "economy/wallet/currency_actions.h"
+#include "game/economy/wallet/currency_actions.h"
 
 #include <gtest/gtest.h>
 

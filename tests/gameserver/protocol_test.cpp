@@ -3,7 +3,7 @@
 
 #include "platform/devices/social/social_token.h"
 #include "platform/engine/settings.h"
-#include "server/backend/body_codec.h"
+#include "record/backend/body_codec.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

@@ -2,7 +2,7 @@
 #include "support/server/game_server_harness.h"
 
 #include "gameserver/record_limits.h"
-#include "server/backend/backend_client.h"
+#include "record/backend/backend_client.h"
 
 #include <gtest/gtest.h>
 

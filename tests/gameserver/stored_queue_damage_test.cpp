@@ -3,9 +3,9 @@
 
 #include "core/time/backend_time_manager.h"
 #include "platform/engine/preferences.h"
-#include "server/auth/api_user_id.h"
-#include "server/pending/pending_queue_store.h"
-#include "server/services/secured_server_storage.h"
+#include "record/auth/api_user_id.h"
+#include "record/pending/pending_queue_store.h"
+#include "record/services/secured_server_storage.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/levels/experience_manager.h"
-#include "economy/levels/level_manager.h"
+#include "game/economy/levels/experience_manager.h"
+#include "game/economy/levels/level_manager.h"
 #include "services/notifications/push_permission_route.h"
 #include "support/engine_fixture.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/tables/i_merge_game_event.h"
+#include "game/board/tables/i_merge_game_event.h"
 #include "core/runtime/manager.h"
 #include "core/subjects/subject.h"
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "board/discovery/discoveries_manager.h"
-#include "board/tables/flash_sale_services.h"
-#include "economy/store/flash_sale_chests.h"
-#include "server/services/backend_server_time.h"
+#include "game/board/discovery/discoveries_manager.h"
+#include "game/board/tables/flash_sale_services.h"
+#include "screens/store/flash_sale_chests.h"
+#include "record/services/backend_server_time.h"
 #include "services/ads/game_rewarded_video.h"
 #include "services/ads/monetization_manager.h"
 

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "core/translation/translation.h"
-#include "economy/analytics/economy_analytics.h"
-#include "economy/wallet/referer_category.h"
-#include "platform/devices/fake_rewarded_video.h"
+#include "game/economy/analytics/economy_analytics.h"
+#include "game/economy/wallet/referer_category.h"
+#include "platform/device_ui/fake_rewarded_video.h"
 #include "platform/engine/log.h"
 #include "services/ads/rewarded_video_manager.h"
 #include "shell/scenes/game_scene.h"

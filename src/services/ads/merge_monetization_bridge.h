@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/game/merge_monetization_services.h"
+#include "game/board/game/merge_monetization_services.h"
 #include "services/ads/game_rewarded_video.h"
 #include "services/ads/monetization_manager.h"
 #include "services/ads/rewarded_video_manager.h"

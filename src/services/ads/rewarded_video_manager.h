@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/runtime/manager.h"
-#include "platform/devices/fake_rewarded_video.h"
+#include "platform/device_ui/fake_rewarded_video.h"
 #include "shell/loading/loading_task_v2.h"
 #include "shell/managers/tessel_features.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "economy/rewards/rewarded_video_services.h"
+#include "game/economy/rewards/rewarded_video_services.h"
 #include "platform/engine/log.h"
 #include "services/ads/game_rewarded_video.h"
 #include "services/ads/rewarded_video_manager.h"

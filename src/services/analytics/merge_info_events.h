@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board_screen/scene/merge_info_analytics.h"
+#include "board_scene/scene/merge_info_analytics.h"
 #include "services/ads/monetization_manager.h"
 #include "services/analytics/analytics_manager.h"
 

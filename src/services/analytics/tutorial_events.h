@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "board_screen/tutorials/tutorial_analytics.h"
+#include "board_scene/tutorials/tutorial_analytics.h"
 #include "platform/engine/log.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/session_manager.h"

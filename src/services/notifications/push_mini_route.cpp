@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "economy/levels/level_manager.h"
+#include "game/economy/levels/level_manager.h"
 #include "services/notifications/push_permission_route.h"
 
 namespace bw {

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "core/sound/sound_manager.h"
+#include "shell/sound/sound_manager.h"
 #include "core/storage/key_value.h"
 #include "platform/engine/engine.h"
-#include "shell/config/game_config.h"
+#include "config/game_config.h"
 #include "shell/entry/analytics_loading.h"
 #include "shell/entry/social_loading.h"
 #include "shell/entry/start_up_services.h"

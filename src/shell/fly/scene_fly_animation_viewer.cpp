@@ -25,14 +25,7 @@ float distance(Vector2 from, Vector2 to) {
     return std::hypot(to.x - from.x, to.y - from.y);
 }
 
-engine::GameObject* activeSceneRoot() {
-    const std::vector<engine::GameObject*> roots = engine::Engine::current().scenes().activeScene().rootObjects();
-    return roots.empty() ? nullptr : roots.front();
-}
-
 }  // namespace
-
-ItemsFlyViewerParams::ItemsFlyViewerParams() : parent(activeSceneRoot()) {}
 
 SceneFlyAnimationViewer::SceneFlyAnimationViewer(UTweenManager& tween, ui::Panel& panel)
     : tween_(&tween), panel_(&panel) {}

@@ -14,45 +14,12 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/vector3.h"
 #include "platform/ui/panel.h"
+#include "core/prizes/i_scene_fly_animation_viewer.h"
 #include "shell/fly/consumable_prize_destination.h"
 #include "shell/fly/flight_freeze.h"
 #include "shell/tween/u_tween_manager.h"
 
 namespace bw {
-
-struct SceneAnimationViewerParams {
-    using OnePortionCallback = std::function<void(std::int32_t portion)>;
-
-    engine::Vector3 originPosition;
-    OnePortionCallback onOnePortionAdded;
-    bool doNotSubtract = false;
-    CallbackVoid onAnimationFinished;
-};
-
-struct ItemsFlyViewerParams {
-    ItemsFlyViewerParams();
-
-    std::vector<engine::Vector3> originPosition;
-    engine::Vector3 destinationPosition;
-    int size = 100;
-    CallbackVoid onAnimationFinished;
-    float startScale = 1.0f;
-    float endScale = 1.0f;
-    // The active scene's root object unless set.
-    engine::Ref<engine::GameObject> parent;
-};
-
-class ISceneFlyAnimationViewer {
-public:
-    virtual ~ISceneFlyAnimationViewer() = default;
-    virtual async::Task<> startAnimation(std::int32_t amount, IConsumablePrizeDestination& prizeDestination,
-                                         SceneAnimationViewerParams args) = 0;
-    virtual async::Task<> startReverseAnimation(std::int32_t amount, IConsumablePrizeDestination& prizeDestination,
-                                                SceneAnimationViewerParams args) = 0;
-    virtual void setParentDepth(int depth) = 0;
-    // Sprites are named; an empty name is a missing sprite.
-    virtual void startItemsAnimation(const std::vector<std::string>& sprite, ItemsFlyViewerParams flyParams) = 0;
-};
 
 // A scene's prize flights: consumable pieces that fly to (or from) a counter and move it as they land, and item
 // icons that fly to a point.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/sound/game_sounds.h"
+#include "shell/sound/game_sounds.h"
 #include "platform/ui/button.h"
 #include "shell/widgets/gg_button.h"
 

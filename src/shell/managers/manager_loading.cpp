@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/engine/log.h"
-#include "shell/config/game_config.h"
-#include "shell/config/remote/remote_config_manager.h"
+#include "config/game_config.h"
+#include "config/remote/remote_config_manager.h"
 #include "shell/entry/analytics_loading.h"
 #include "shell/loading/loading_task_list_v2.h"
 #include "shell/loading/loading_task_v2.h"

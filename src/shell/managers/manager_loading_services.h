@@ -9,8 +9,8 @@
 
 #include "core/time/backend_time.h"
 #include "platform/async/task.h"
-#include "shell/config/remote/i_remote_ab_test_runner.h"
-#include "shell/config/service_settings.h"
+#include "config/remote/i_remote_ab_test_runner.h"
+#include "config/service_settings.h"
 #include "shell/loading/i_loading_task_v2.h"
 #include "shell/loading/loading_requirement.h"
 #include "shell/managers/tessel_features.h"

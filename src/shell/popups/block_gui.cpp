@@ -2,7 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/box_collider.h"
-#include "shell/config/tessel_button.h"
+#include "shell/widgets/tessel_button.h"
 
 namespace bw {
 namespace {

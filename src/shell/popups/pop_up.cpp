@@ -15,9 +15,9 @@
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_holder.h"
 #include "shell/popups/pop_up_opening.h"
-#include "shell/routes/server_time_check.h"
+#include "core/time/server_time_check.h"
 #include "shell/scenes/game_scene.h"
-#include "shell/scenes/i_scene_prize_destinations.h"
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "shell/views/black_overlay.h"
 
 namespace bw {

@@ -1,6 +1,6 @@
 #include "shell/popups/pop_up_background.h"
 
-#include "core/sound/sound_manager.h"
+#include "shell/sound/sound_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"

@@ -1,6 +1,6 @@
 #include "shell/popups/pop_up_layout.h"
 
-#include "core/sound/game_sounds.h"
+#include "shell/sound/game_sounds.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"

@@ -9,7 +9,7 @@
 #include "platform/engine/ref.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/routes/route.h"
-#include "shell/routes/server_time_check.h"
+#include "core/time/server_time_check.h"
 #include "shell/scenes/game_scene.h"
 
 namespace bw {

@@ -1,6 +1,6 @@
 #include "shell/widgets/gg_button.h"
 
-#include "core/sound/sound_manager.h"
+#include "shell/sound/sound_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"

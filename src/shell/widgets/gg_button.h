@@ -5,7 +5,7 @@
 #include "platform/engine/ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/widget.h"
-#include "shell/config/tessel_button.h"
+#include "shell/widgets/tessel_button.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "core/storage/key_value_reader.h"
 #include "core/storage/key_value.h"
-#include "storage_fixture.h"
+#include "core/ticker/storage_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "shell/entry/launcher.h"
 #include "shell/entry/resources_loading.h"
 #include "shell/entry/start_up_services.h"
-#include "shell/entry_fixture.h"
+#include "shell/loading_scene/entry_fixture.h"
 #include "shell/loading/loading_task_v2.h"
 #include "shell/loading_scene/load_game_services.h"
 #include "shell/loading_scene/loading_scene.h"

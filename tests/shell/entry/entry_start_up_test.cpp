@@ -7,7 +7,7 @@
 #include "shell/entry/initial_game_loader.h"
 #include "shell/entry/resources_loading.h"
 #include "shell/entry/start_up_services.h"
-#include "shell/entry_fixture.h"
+#include "shell/loading_scene/entry_fixture.h"
 #include "shell/loading/loading_task_list_v2.h"
 #include "shell/loading/loading_task_runner.h"
 #include "shell/loading/loading_task_v2.h"

@@ -5,7 +5,7 @@
 #include "core/subjects/manual_subject_context.h"
 #include "core/time/backend_time_manager.h"
 #include "core/time/time_utils_ms.h"
-#include "shell/entry_fixture.h"
+#include "shell/loading_scene/entry_fixture.h"
 #include "shell/loading/loading_task_v2.h"
 #include "shell/loading_scene/load_game.h"
 #include "shell/loading_scene/load_game_services.h"

@@ -5,7 +5,7 @@
 #include "platform/ui/ui_camera.h"
 #include "shell/popups/block_gui.h"
 #include "shell/popups/native_pop_up.h"
-#include "shell/popups_fixture.h"
+#include "shell/popups/popups_fixture.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw::test {

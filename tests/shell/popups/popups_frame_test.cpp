@@ -12,7 +12,7 @@
 #include "shell/popups/i_pop_up_theme.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_holder.h"
-#include "shell/popups_fixture.h"
+#include "shell/popups/popups_fixture.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw::test {

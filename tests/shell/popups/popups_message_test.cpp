@@ -8,7 +8,7 @@
 #include "shell/popups/message_pop_up_designs.h"
 #include "shell/popups/no_internet_pop_up.h"
 #include "shell/popups/pop_up_background.h"
-#include "shell/popups_fixture.h"
+#include "shell/popups/popups_fixture.h"
 #include "shell/widgets/candy_button.h"
 
 namespace bw::test {

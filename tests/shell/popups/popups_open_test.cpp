@@ -6,7 +6,7 @@
 #include "core/time/backend_time_manager.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_holder.h"
-#include "shell/popups_fixture.h"
+#include "shell/popups/popups_fixture.h"
 #include "shell/scenes/scene_links.h"
 
 namespace bw::test {

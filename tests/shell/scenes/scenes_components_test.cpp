@@ -4,10 +4,10 @@
 #include "platform/ui/sprite.h"
 #include "shell/scenes/full_screen_height.h"
 #include "shell/scenes/game_scene_extensions.h"
-#include "shell/scenes/i_scene_prize_destinations.h"
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "shell/scenes/one_camera.h"
 #include "shell/scenes/scene_links.h"
-#include "shell/scenes_fixture.h"
+#include "shell/popups/scenes_fixture.h"
 #include "shell/views/toast_viewer.h"
 #include "shell/widgets/candy_label.h"
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "shell/scenes_fixture.h"
+#include "shell/popups/scenes_fixture.h"
 
 namespace bw::test {
 namespace {

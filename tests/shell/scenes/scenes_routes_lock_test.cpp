@@ -2,7 +2,7 @@
 
 #include "core/subjects/behavior_subject.h"
 #include "shell/scenes/scene_links.h"
-#include "shell/scenes_fixture.h"
+#include "shell/popups/scenes_fixture.h"
 
 namespace bw::test {
 namespace {

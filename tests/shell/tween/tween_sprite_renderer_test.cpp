@@ -2,7 +2,7 @@
 #include "shell/tween/u_tween_action.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
-#include "shell/world_view_fixture.h"
+#include "shell/views/world_view_fixture.h"
 #include "tween_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "platform/ui/sprite.h"
-#include "shell/shell_ui_test.h"
+#include "shell/widgets/shell_ui_test.h"
 #include "shell/views/http_web_image_source.h"
 #include "shell/views/web_sprite.h"
 

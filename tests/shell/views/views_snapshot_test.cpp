@@ -1,5 +1,5 @@
 #include "shell/views/snapshot_handler.h"
-#include "shell/world_view_fixture.h"
+#include "shell/views/world_view_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/ui/label.h"
-#include "shell/shell_ui_test.h"
+#include "shell/widgets/shell_ui_test.h"
 #include "shell/widgets/candy_label.h"
 #include "translated_texts.h"
 

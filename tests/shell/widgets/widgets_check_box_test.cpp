@@ -1,7 +1,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/toggle.h"
-#include "shell/shell_ui_test.h"
+#include "shell/widgets/shell_ui_test.h"
 #include "shell/widgets/check_box.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "platform/ui/table.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/widget_anchors.h"
-#include "shell/shell_ui_test.h"
+#include "shell/widgets/shell_ui_test.h"
 #include "shell/widgets/widget_size_fit_grid.h"
 
 #include <gtest/gtest.h>

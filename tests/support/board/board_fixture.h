@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/model/merge_items_catalogue.h"
+#include "game/board/model/merge_items_catalogue.h"
 #include "core/utils/random_source.h"
 #include "support/log_capture.h"
 

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "board/model/merge_items_catalogue.h"
-#include "board/tables/merge_tables_manager.h"
+#include "game/board/model/merge_items_catalogue.h"
+#include "game/board/tables/merge_tables_manager.h"
 #include "support/board/board_game_harness.h"
 #include "support/board/tables_fixture.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "board/game/merge_game_runner.h"
-#include "board/game/merge_game_services.h"
-#include "board/game/merge_user_input.h"
+#include "game/board/game/merge_game_runner.h"
+#include "game/board/game/merge_game_services.h"
+#include "game/board/game/merge_user_input.h"
 #include "support/board/recording_board_view.h"
 
 namespace bw::test {

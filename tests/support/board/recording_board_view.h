@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/game/board_view_api.h"
+#include "game/board/game/board_view_api.h"
 #include "core/subjects/manual_subject_context.h"
 
 namespace bw::test {

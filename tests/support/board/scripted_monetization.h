@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/game/merge_monetization_services.h"
+#include "game/board/game/merge_monetization_services.h"
 
 namespace bw::test {
 

@@ -1,15 +1,15 @@
 #include "support/board/tables_fixture.h"
 
-#include "board/model/board_clock.h"
-#include "board/tables/merge_demand_manager.h"
-#include "board/tables/merge_entities_extensions.h"
-#include "board/tables/merge_tables_manager.h"
-#include "content/catalogue/items_list.h"
-#include "economy/levels/experience_lock_manager.h"
-#include "economy/levels/experience_manager.h"
-#include "economy/levels/player_experience.h"
-#include "economy/wallet/coins_manager.h"
-#include "economy/wallet/crystals_manager.h"
+#include "game/board/model/board_clock.h"
+#include "game/board/tables/merge_demand_manager.h"
+#include "game/board/tables/merge_entities_extensions.h"
+#include "game/board/tables/merge_tables_manager.h"
+#include "game/content/catalogue/items_list.h"
+#include "game/economy/levels/experience_lock_manager.h"
+#include "game/economy/levels/experience_manager.h"
+#include "game/economy/levels/player_experience.h"
+#include "game/economy/wallet/coins_manager.h"
+#include "game/economy/wallet/crystals_manager.h"
 
 namespace bw::test {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/tables/merge_table_controller.h"
+#include "game/board/tables/merge_table_controller.h"
 #include "support/board/board_fixture.h"
 #include "support/frame_loop.h"
 #include "support/server/game_holders_scope.h"

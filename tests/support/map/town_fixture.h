@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/board_tasks/board_tasks_fixture.h"
-#include "content/tasks/world_task_controller.h"
-#include "map/render/world_renderer.h"
-#include "map/seams/world_heroes.h"
-#include "map/world_state_info.h"
+#include "game/content/board_tasks/board_tasks_fixture.h"
+#include "screens/story/tasks/world_task_controller.h"
+#include "town/map/render/world_renderer.h"
+#include "town/map/seams/world_heroes.h"
+#include "town/map/world_state_info.h"
 #include "platform/render/image.h"
 
 #include <filesystem>

@@ -2,9 +2,9 @@
 
 #include "core/time/backend_time.h"
 #include "core/time/backend_time_manager.h"
-#include "server/holders/api.h"
-#include "server/holders/local_api.h"
-#include "server/pending/api_pending_actions.h"
+#include "record/holders/api.h"
+#include "record/holders/local_api.h"
+#include "record/pending/api_pending_actions.h"
 #include "support/server/server_fixture.h"
 
 namespace bw::test {

@@ -5,9 +5,9 @@
 #include "platform/crypto/guid.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
-#include "server/auth/api_user_id.h"
-#include "server/backend/backend_response.h"
-#include "server/backend/body_codec.h"
+#include "record/auth/api_user_id.h"
+#include "record/backend/backend_response.h"
+#include "record/backend/body_codec.h"
 
 #include <httplib.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "server/actions/merge_record_saves.h"
-#include "server/holders/api.h"
-#include "server/holders/local_api.h"
-#include "server/pending/api_pending_actions.h"
-#include "server/services/server_storage.h"
-#include "server/services/server_time.h"
+#include "record/actions/merge_record_saves.h"
+#include "record/holders/api.h"
+#include "record/holders/local_api.h"
+#include "record/pending/api_pending_actions.h"
+#include "record/services/server_storage.h"
+#include "record/services/server_time.h"
 #include "support/fake_device_clock.h"
 
 #include <cstdint>

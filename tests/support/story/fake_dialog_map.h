@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/tasks/ser_task_action.h"
-#include "story/dialogues/dialog_map_seams.h"
+#include "game/content/tasks/ser_task_action.h"
+#include "game/story/dialogues/dialog_map_seams.h"
 
 #include <map>
 #include <string>

@@ -1,0 +1,341 @@
+#include "app/composition/game_managers.h"
+
+#include "game/board/discovery/discoveries_manager.h"
+#include "game/board/discovery/main_world_tasks.h"
+#include "board_scene/discovery/missing_item_route.h"
+#include "game/board/model/merge_items_catalogue.h"
+#include "game/board/tables/merge_demand_manager.h"
+#include "game/board/tables/merge_tables_manager.h"
+#include "game/board/tables/purchase_board_items.h"
+#include "town/tutorials/multiple_rewarded_intro_tutorial.h"
+#include "board_scene/scene/merge_level_scene.h"
+#include "board_scene/tutorials/tutorial_manager.h"
+#include "town/characters/controller/town_characters.h"
+#include "game/content/catalogue/items_list.h"
+#include "screens/story/tasks/task_manager.h"
+#include "screens/story/tasks/world_task_controller.h"
+#include "game/economy/achievements/achievement_services.h"
+#include "screens/economy/achievements/achievements_manager.h"
+#include "screens/economy/achievements/screens/achievement_pop_ups.h"
+#include "screens/economy/currency_views/economy_screens.h"
+#include "game/economy/daily_bonus/daily_bonus_manager.h"
+#include "screens/economy/daily_bonus/screens/daily_bonus_route.h"
+#include "screens/economy/daily_bonus/screens/decor_daily_bonus.h"
+#include "game/economy/energy/energy_manager.h"
+#include "screens/economy/ladder/screens/multiple_rewarded_video_pop_up.h"
+#include "game/economy/levels/api_level.h"
+#include "game/economy/levels/experience_lock_manager.h"
+#include "game/economy/levels/experience_manager.h"
+#include "game/economy/levels/level_manager.h"
+#include "screens/economy/sales/sale_manager.h"
+#include "screens/store/daily_deals_manager.h"
+#include "screens/store/game_store_route.h"
+#include "game/economy/wallet/balances_benefit_processor.h"
+#include "game/economy/wallet/balances_manager.h"
+#include "game/economy/wallet/booster_manager.h"
+#include "game/economy/wallet/coins_manager.h"
+#include "game/economy/wallet/crystals_manager.h"
+#include "game/economy/wallet/pricelist_manager.h"
+#include "game/economy/wallet/progressive_prices_manager.h"
+#include "game/economy/wallet/transaction_benefit_processor.h"
+#include "events/framework/merge_events_manager.h"
+#include "events/framework/merge_events_route.h"
+#include "events/grow_up/grow_up_event_manager.h"
+#include "events/holiday/holiday_event_manager.h"
+#include "events/magic_balls/magic_balls_event_manager.h"
+#include "events/piggy/piggy_event_manager.h"
+#include "events/piggy/piggy_event_route.h"
+#include "events/tournament/tournament_match_making_manager.h"
+#include "events/tournament/weekend_tournament_manager.h"
+#include "events/travel/travel_world_event_manager.h"
+#include "events/treasure_chest/treasure_chest_event_manager.h"
+#include "town/map/choose_level_scene.h"
+#include "town/map/town_scene/daily_reward_town.h"
+#include "town/map/town_scene/friend_visit_scene.h"
+#include "town/map/town_scene/town_scene_components.h"
+#include "town/map/town_scene/town_task_services.h"
+#include "platform/engine/log.h"
+#include "session/api/api_v2.h"
+#include "session/auth/log_in_services.h"
+#include "record/holders/api.h"
+#include "record/holders/local_api.h"
+#include "record/pending/api_pending_actions.h"
+#include "record/services/backend_server_time.h"
+#include "session/social/social_login_route.h"
+#include "session/startup/server_managers.h"
+#include "services/ads/flash_sale_services_bridge.h"
+#include "services/ads/interstitial_manager.h"
+#include "services/ads/merge_monetization_bridge.h"
+#include "services/ads/monetization_manager.h"
+#include "services/ads/rewarded_video_manager.h"
+#include "services/ads/rewarded_video_services_bridge.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/remote_ab_test_runner.h"
+#include "services/analytics/statistics2.h"
+#include "services/analytics/tessel_analytics.h"
+#include "services/notifications/push_mini_route.h"
+#include "services/notifications/push_notifications_manager.h"
+#include "services/notifications/push_permission_route.h"
+#include "shell/managers/manager_loading_services.h"
+#include "shell/managers/manager_steps.h"
+#include "social/friends/friends_manager.h"
+#include "social/friends/requests_manager.h"
+#include "social/promo/cross_promo_route.h"
+#include "social/prompts/invite_friends.h"
+#include "social/prompts/like_mini_route.h"
+#include "social/prompts/rate_mini_route.h"
+#include "game/story/daily_tasks/task_items_for_daily_task.h"
+#include "game/story/decor/task_decor_benefit_processor.h"
+#include "town/task_popup/task_pop_up.h"
+#include "settings/update_game_route.h"
+#include "settings/zendesk_help.h"
+#include "app/composition/board_scene_links.h"
+#include "app/composition/energy_route_services_bridge.h"
+#include "app/composition/game_board_services.h"
+#include "app/composition/game_tutorials.h"
+#include "app/composition/no_internet_pop_up_prompt.h"
+#include "app/composition/sale_services_bridge.h"
+#include "app/composition/story_services.h"
+#include "app/composition/task_script_player_install.h"
+#include "app/composition/town_tutorials_install.h"
+
+namespace bw {
+
+namespace {
+
+void provideSteps() {
+    ManagerSteps::provideInit<PricelistManager>("PriceListManager");
+    ManagerSteps::provideInit<MonetizationManager>("MonetizationManager");
+    ManagerSteps::provideInit<BalancesManager>("BalanceManager");
+    ManagerSteps::provideInit<EnergyManager>("EnergyManager");
+    ManagerSteps::provideInit<ExperienceManager>("ExperienceManager");
+    ManagerSteps::provideInit<ExperienceLockManager>("ExperienceLockManager");
+    ManagerSteps::provideInit<CrystalsManager>("CrystalsManager");
+    ManagerSteps::provideInit<CoinsManager>("CoinsManager");
+    ManagerSteps::provideInit<DiscoveriesManager>("Discoveries");
+    ManagerSteps::provideInit<MergeTablesManager>("MergeTablesManager");
+    ManagerSteps::provideInit<BoosterManager>("BoosterManager");
+    ManagerSteps::provideInit<TutorialManager>("TutorialManager");
+    ManagerSteps::provideInit<RequestsManager>("RequestsManager");
+    ManagerSteps::provideInit<DailyBonusManager>("DailyBonusManager");
+    ManagerSteps::provideInit<TaskItemsForDailyTask>("TaskItemsForDailyTask");
+    ManagerSteps::provideInit<TaskManager>("TaskManager");
+    ManagerSteps::provideInit<SaleManager>("SaleManager");
+    ManagerSteps::provideInit<PiggyEventManager>("PiggyBank");
+    ManagerSteps::provideInit<FriendsManager>("FriendsManager");
+    ManagerSteps::provideInit<TournamentMatchMakingManager>("TournamentMatchMakingManager");
+    ManagerSteps::provideInit<WeekendTournamentManager>("WeekendTournamentManager");
+    ManagerSteps::provideInit<TravelWorldEventManager>("TravelWorldEventManager");
+    ManagerSteps::provideInit<MergeEventsManager>("MergeEventsManager");
+    ManagerSteps::provideInit<ApiLevel>("ApiLevel");
+    ManagerSteps::provideInit<MergeDemandManager>("MergeDemand");
+    ManagerSteps::provideInit<InterstitialManager>("InterstitialManager");
+    ManagerSteps::provideInit<DailyDealsManager>("DailyDealsManager");
+    ManagerSteps::provideInit<ProgressivePricesManager>("ProgressiveButtonManager");
+    ManagerSteps::provideInit<AnalyticsManager>("AnalyticsManager");
+    ManagerSteps::provide("PushPermissionRoute",
+                          [] { return LoadingTaskV2::create("PushPermissionRoute", &PushPermissionRoute::onLaunch); });
+    ManagerSteps::provide("scheduleNotificationsOnAppLaunch", [] {
+        return LoadingTaskV2::create("scheduleNotificationsOnAppLaunch",
+                                     [] { PushNotificationsManager::Instance().scheduleNotificationsOnAppLaunch(); });
+    });
+    ManagerSteps::provideInit<PushNotificationsManager>("PushNotificationsManager.init");
+}
+
+void reportCurrentPlayerInfo() {
+    const PlayerPtr& player = Api::Instance().currentPlayer();
+    Statistics2::UserData user;
+    if (player) {
+        user.playerId = player->analyticsId();
+        user.launch = player->launch;
+    }
+    user.level = LevelManager::Instance().currentLevel();
+    Statistics2::setPlayerContext(std::move(user));
+}
+
+void provideServices() {
+    ManagerLoadingServices& services = ManagerLoadingServices::current();
+    services.currentLevel = [] { return LevelManager::Instance().currentLevel(); };
+    services.dailyBonusTimeUsage = [] { return DailyBonusManager::Instance().dailyBonusTimeUsage(); };
+    services.newRemoteAbTestRunner = [] { return std::make_shared<RemoteAbTestRunner>(); };
+    services.reportCurrentPlayerInfo = reportCurrentPlayerInfo;
+    services.initTesselAnalytics = [](std::shared_ptr<ITesselGameApi> api) {
+        return TesselAnalytics::Instance().init(std::move(api));
+    };
+    services.rewardedVideoLoadingTask = &RewardedVideoManager::getLoadingTaskV2;
+    services.cancelNotification = [](std::string_view category) {
+        PushNotificationsManager::Instance().cancelNotification(category);
+    };
+    services.matchMakingRequirement = [] { return TournamentMatchMakingManager::loadingRequirement(); };
+    services.helpDeskLoadingTask = &ZendeskHelp::getLoadingTask;
+}
+
+void provideLogIn() {
+    LogInServices& logIn = LogInServices::current();
+    logIn.networkErrorPrompt = std::make_shared<NoInternetPopUpPrompt>();
+    logIn.startUpdateRoute = &UpdateGameRoute::startRoute;
+    logIn.loadFriendsInBackground = &FriendsManager::getLoadFriendsInBackgroundTask;
+    logIn.loadTournamentMatchesInBackground = &TournamentMatchMakingManager::getLoadTournamentMatchesInBackgroundTask;
+    auto& relogins = logIn.relogins;
+    relogins["BoosterManager"] = &BoosterManager::relogin;
+    relogins["CoinsManager"] = &CoinsManager::relogin;
+    relogins["DiscoveriesManager"] = &DiscoveriesManager::relogin;
+    relogins["PiggyEventManager"] = &PiggyEventManager::relogin;
+    relogins["CrystalsManager"] = &CrystalsManager::relogin;
+    relogins["FriendsManager"] = &FriendsManager::relogin;
+    relogins["RequestsManager"] = &RequestsManager::relogin;
+    relogins["LevelManager"] = &LevelManager::relogin;
+    relogins["BalancesManager"] = &BalancesManager::relogin;
+    relogins["TaskManager"] = &TaskManager::relogin;
+    relogins["EnergyManager"] = &EnergyManager::relogin;
+    relogins["MergeTablesManager"] = &MergeTablesManager::relogin;
+    relogins["AnalyticsManager"] = &AnalyticsManager::relogin;
+    relogins["DailyBonusManager"] = &DailyBonusManager::relogin;
+    relogins["SaleManager"] = &SaleManager::relogin;
+    relogins["PricelistManager"] = &PricelistManager::relogin;
+    relogins["GrowUpEventManager"] = &GrowUpEventManager::relogin;
+    relogins["TreasureChestEventManager"] = &TreasureChestEventManager::relogin;
+    relogins["InterstitialManager"] = &InterstitialManager::relogin;
+    relogins["AchievementsManager"] = &AchievementsManager::relogin;
+    relogins["HolidayEventManager"] = &HolidayEventManager::relogin;
+    relogins["MagicBallsEventManager"] = &MagicBallsEventManager::relogin;
+    relogins["MonetizationManager"] = &MonetizationManager::relogin;
+    relogins["TutorialManager"] = &TutorialManager::relogin;
+    relogins["ExperienceLockManager"] = &ExperienceLockManager::relogin;
+    relogins["ExperienceManager"] = &ExperienceManager::relogin;
+    relogins["MergeEventsManager"] = &MergeEventsManager::relogin;
+    relogins["DailyDealsManager"] = &DailyDealsManager::relogin;
+}
+
+// The main world's tasks as the discovery manager reads them, from the task manager of the moment.
+class TaskManagerMainWorld : public IMainWorldTasks {
+public:
+    std::int32_t doneTasks() const override {
+        const WorldTaskController* main = TaskManager::Instance().mainTasks();
+        return main ? main->getDoneTasks() : 0;
+    }
+    std::vector<MainWorldBoardTask> activeLevelTasks() const override {
+        std::vector<MainWorldBoardTask> tasks;
+        const WorldTaskController* main = TaskManager::Instance().mainTasks();
+        if (!main) return tasks;
+        for (const auto& task : main->activeLevelTasks().value()) {
+            if (task) tasks.push_back({task->getTaskType() == TaskType::MainTask, task->mergeItems()});
+        }
+        return tasks;
+    }
+};
+
+void provideMainWorldTasks() {
+    static TaskManagerMainWorld mainWorld;
+    MainWorldTasks::install(&mainWorld);
+}
+
+void provideMonetization() {
+    static MergeMonetizationBridge monetization;
+    MergeMonetizationServices::install(&monetization);
+    static FlashSaleServicesBridge flashSale;
+    FlashSaleServices::install(&flashSale);
+    static RewardedVideoServicesBridge rewardedVideos;
+    RewardedVideoServices::install(&rewardedVideos);
+}
+
+void provideRecordHooks() {
+    ApiV2::gameHooks().setNewPriceList = [](const JSONObject& priceList) {
+        if (priceList.Keys().empty()) {
+            engine::Log::warning("[PriceList] the log-in answer holds no price list; the previous one stays");
+            return;
+        }
+        PricelistManager::Instance().setNewPriceList(
+            std::make_shared<const FullPriceList>(FullPriceList::fromJSON(priceList)));
+    };
+    ResetProgressHooks& reset = LocalApi::resetProgressHooks();
+    reset.stopActiveTutorial = [] { TutorialManager::Instance().stopActiveTutorial(); };
+    reset.resetAnalytics = [] { AnalyticsManager::Instance().reset(); };
+}
+
+void provideEconomy() {
+    installPurchaseBoardItems();
+    GameStoreRoute::install();
+    installPurchaseScreens();
+    TransactionBenefitProcessor::Instance().balancesProcessor().boosterConfirmation = [](const BonusGift& gift) {
+        return BoosterManager::getBoostersPurchaseConfirmation(gift.balances);
+    };
+}
+
+bool isTown(GameScene& scene) {
+    return dynamic_cast<ChooseLevelScene*>(&scene) != nullptr;
+}
+
+// The wheel, the decor daily bonus, the five-video ladder and the achievements over the town.
+void provideDailyRewards(TownSceneComponents& town) {
+    DailyBonusTown::current().wheelButton = [](GameScene& scene) -> GGButton* {
+        auto* chooseLevel = dynamic_cast<ChooseLevelScene*>(&scene);
+        return chooseLevel ? chooseLevel->wheelButton.get() : nullptr;
+    };
+    DailyBonusTown::current().finishTutorial = [] { TutorialManager::Instance().dailyBonus.markAsFinished(); };
+    DecorDailyBonusTown::current().isTownScene = isTown;
+    MultipleRewardedVideoRoute::isTownScene() = isTown;
+    DailyRewardTown::install();
+    Tutorial_MultipleRewardedIntro::install();
+    AchievementServices::current().visitedFriendOf = [](GameScene& scene) -> std::optional<std::string> {
+        auto* visit = dynamic_cast<FriendVisitScene*>(&scene);
+        if (!visit || !visit->params().friendPlayer) return std::nullopt;
+        return visit->params().friendPlayer->fullId;
+    };
+    town.buttons.emplace_back([](ChooseLevelScene& scene) { DailyBonusRoute::miniRouteDefault(&scene); });
+    town.setLaunchStep(TownLaunchStep::DailyBonus, &DailyBonusRoute::miniRouteAutoOpenPopUp);
+    town.setLaunchStep(TownLaunchStep::DecorDailyBonus, &DecorDailyBonusRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::DecorDailyBonusOffer, &DecorDailyBonusOfferRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::MultipleRewardedVideo, &MultipleRewardedVideoRoute::miniRoute);
+}
+
+// The town's task services, its characters, the task-script player and its launch steps.
+void provideTown() {
+    TownTaskServices::install();
+    MergeLevelScene::tasksPopUp() = [](ITaskPopUpScene& scene, std::shared_ptr<const IMapTask> task) {
+        TaskPopUp::Params params;
+        params.currentPin = std::move(task);
+        TaskPopUp::showTasksPopUp(std::move(params), scene);
+    };
+    TownCharacters::install();
+    installTaskScriptPlayer();
+    installTownTutorials();
+    TownSceneComponents& town = TownSceneComponents::current();
+    town.setLaunchStep(TownLaunchStep::MissingItem, &MissingItemRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::Rate, &RateMiniRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::Like, &LikeMiniRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::InviteFriends, &InviteFriends::miniRouteInvite);
+    town.setLaunchStep(TownLaunchStep::Push, &PushMiniRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::MergeEvents, &MergeEventsRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::CrossPromo, &CrossPromoRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::PiggyEvent, &PiggyEventRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::UpdateGame, &UpdateGameRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::SocialLogin, [](GameScene*, MiniRouteParams&, CallbackVoid next) {
+        SocialLoginRoute::miniRoute(std::move(next));
+    });
+    provideDailyRewards(town);
+}
+
+}  // namespace
+
+void GameManagers::install() {
+    ServerManagers::install();
+    MergeItemsCatalogue::install(&ItemsList::Instance());
+    GameBoardServices::install();
+    BoardSceneLinks::install();
+    EnergyRouteServicesBridge::install();
+    GameTutorials::install();
+    TaskDecorBenefitProcessor::install();
+    provideSteps();
+    provideServices();
+    provideLogIn();
+    provideRecordHooks();
+    provideMonetization();
+    provideMainWorldTasks();
+    provideEconomy();
+    SaleServicesBridge::install();
+    installStoryServices();
+    provideTown();
+}
+
+}  // namespace bw

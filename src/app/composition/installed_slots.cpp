@@ -1,0 +1,98 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/board/model/merge_items_catalogue.h"
+#include "game/content/worlds/decor_actions.h"
+#include "game/economy/wallet/transaction_benefit_processor.h"
+#include "town/map/town_scene/town_scene_components.h"
+#include "session/api/api_v2.h"
+#include "session/auth/api_auth.h"
+#include "session/auth/log_in_services.h"
+#include "record/holders/api.h"
+#include "record/holders/local_api.h"
+#include "record/pending/api_pending_actions.h"
+#include "shell/managers/manager_loading.h"
+#include "shell/managers/manager_loading_services.h"
+#include "shell/managers/manager_steps.h"
+#include "app/composition/game_managers.h"
+
+namespace bw {
+
+namespace {
+
+class SlotList {
+public:
+    void need(bool filled, std::string_view slot) {
+        if (!filled) missing_.emplace_back(slot);
+    }
+    std::vector<std::string> take() { return std::move(missing_); }
+
+private:
+    std::vector<std::string> missing_;
+};
+
+void checkManagerLoading(SlotList& slots) {
+    for (const std::string_view step : ManagerLoading::kProvidedSteps)
+        slots.need(ManagerSteps::isProvided(step), "managers' step " + std::string(step));
+    const ManagerLoadingServices& services = ManagerLoadingServices::current();
+    slots.need(bool(services.managersContext), "ManagerLoadingServices.managersContext");
+    slots.need(bool(services.currentPlayerId), "ManagerLoadingServices.currentPlayerId");
+    slots.need(bool(services.currentLevel), "ManagerLoadingServices.currentLevel");
+    slots.need(bool(services.dailyBonusTimeUsage), "ManagerLoadingServices.dailyBonusTimeUsage");
+    slots.need(bool(services.newRemoteAbTestRunner), "ManagerLoadingServices.newRemoteAbTestRunner");
+    slots.need(bool(services.reportCurrentPlayerInfo), "ManagerLoadingServices.reportCurrentPlayerInfo");
+    slots.need(bool(services.initTesselAnalytics), "ManagerLoadingServices.initTesselAnalytics");
+    slots.need(bool(services.rewardedVideoLoadingTask), "ManagerLoadingServices.rewardedVideoLoadingTask");
+    slots.need(bool(services.cancelNotification), "ManagerLoadingServices.cancelNotification");
+    slots.need(bool(services.matchMakingRequirement), "ManagerLoadingServices.matchMakingRequirement");
+    slots.need(bool(services.helpDeskLoadingTask), "ManagerLoadingServices.helpDeskLoadingTask");
+}
+
+void checkLogIn(SlotList& slots) {
+    const LogInServices& logIn = LogInServices::current();
+    slots.need(logIn.networkErrorPrompt != nullptr, "LogInServices.networkErrorPrompt");
+    slots.need(bool(logIn.startUpdateRoute), "LogInServices.startUpdateRoute");
+    slots.need(bool(logIn.loadFriendsInBackground), "LogInServices.loadFriendsInBackground");
+    slots.need(bool(logIn.loadTournamentMatchesInBackground), "LogInServices.loadTournamentMatchesInBackground");
+    for (const std::string_view name : ApiAuth::kReloginOrder) {
+        const auto found = logIn.relogins.find(name);
+        slots.need(found != logIn.relogins.end() && found->second, "re-login of " + std::string(name));
+    }
+}
+
+void checkRecordsAndInstances(SlotList& slots) {
+    slots.need(bool(ApiV2::gameHooks().setNewPriceList), "ApiV2 hook setNewPriceList");
+    const ResetProgressHooks& reset = LocalApi::resetProgressHooks();
+    slots.need(bool(reset.stopActiveTutorial), "progress reset's stopActiveTutorial");
+    slots.need(bool(reset.resetAnalytics), "progress reset's resetAnalytics");
+    slots.need(Api::canBuildInstance(), "factory of Api");
+    slots.need(LocalApi::canBuildInstance(), "factory of LocalApi");
+    slots.need(ApiPendingActions::canBuildInstance(), "factory of ApiPendingActions");
+    slots.need(ApiV2::canBuildInstance(), "factory of ApiV2");
+    slots.need(MergeItemsCatalogue::isInstalled(), "MergeItemsCatalogue");
+    slots.need(TransactionBenefitProcessor::Instance().processor(BenefitProcessorSlot::TaskDecors) != nullptr,
+               "gift processor of the task decorations");
+    slots.need(DecorActions::isBuyNewDecorInstalled(), "DecorActions buy-new-decor");
+}
+
+void checkTownLaunch(SlotList& slots) {
+    const TownSceneComponents& town = TownSceneComponents::current();
+    for (std::size_t i = 0; i < kTownLaunchSteps; ++i) {
+        slots.need(bool(town.launchSteps[i]),
+                   "town launch step " + std::string(townLaunchStepName(static_cast<TownLaunchStep>(i))));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> GameManagers::verifyInstalled() {
+    SlotList slots;
+    checkManagerLoading(slots);
+    checkLogIn(slots);
+    checkRecordsAndInstances(slots);
+    checkTownLaunch(slots);
+    return slots.take();
+}
+
+}  // namespace bw

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/board/tables/i_merge_game_event.h"
+#include "core/subjects/subject_interfaces.h"
+
+namespace bw {
+
+// What the board scene takes from subsystems built on top of it; the start-up fills it. An empty link leaves
+// the scene without it (tools, tests).
+struct MergeLevelSceneLinks {
+    // Reports an opened scene to analytics by name.
+    std::function<void(const std::string& sceneName)> logOpenScene;
+    // The board events' subject raised with each event whose time is up; none while there is none.
+    std::function<ISubject<IMergeGameEventPtr>*()> eventTimeUp;
+
+    static MergeLevelSceneLinks& current();
+};
+
+}  // namespace bw

@@ -1,0 +1,66 @@
+#include "board_scene/tutorials/lessons/merge_tutorial_how_to_play.h"
+
+#include "game/board/game/merge_game_runner.h"
+#include "board_scene/tutorials/board_tutorials_logic.h"
+#include "board_scene/tutorials/lessons/lesson_items.h"
+#include "board_scene/tutorials/tutorial_analytics.h"
+#include "board_scene/tutorials/tutorial_progress.h"
+
+namespace bw {
+
+namespace {
+
+constexpr const char* kGroup = "toolbox-creator";
+
+}  // namespace
+
+MergeItemPtr MergeTutorial_HowToPlay::mergeItem() {
+    return lessonItem(kGroup, 0);
+}
+
+void MergeTutorial_HowToPlay::start() {
+    startHoldingBoard(BoardHold::BoardTouches);
+    if (BoardTutorialsLogic* logic = lessonsLogic()) {
+        const auto lesson = self<MergeTutorial_HowToPlay>();
+        logic->signalOnItemMerged().subscribe(
+            &context_, [lesson](const MergeItem&) { lesson->tutorialStatus.moveToStep(2); }, true);
+        logic->onMoveEndSubject().subscribe(&context_, [lesson] { lesson->onMoveMade(); });
+    }
+    TutorialAnalytics::current().reportFirstSessionStep(FirstSessionStep::HowToPlay_TutorialStarted);
+    step1();
+}
+
+void MergeTutorial_HowToPlay::step1() {
+    if (!showMergeStep(mergeItem(), "Merge two toolboxes to create a better one.", kRadiusCells,
+                       MergeGirl::BelowFirst)) {
+        tutorialStatus.moveToStep(2);
+        onMoveMade();
+    }
+}
+
+void MergeTutorial_HowToPlay::onMoveMade() {
+    if (ended()) return;
+    if (tutorialStatus.getStep() == 1) {
+        showMergeHand(mergeItem());
+        blockGUI_.reapplyBoardScene(boardScene());
+        return;
+    }
+    showNextMerges();
+}
+
+void MergeTutorial_HowToPlay::showNextMerges() {
+    hideOverlay();
+    if (sessionRunning()) inputHandler().setOnlyClickPoints(std::nullopt);
+    blockGUI_.reapplyBoardScene(boardScene());
+    BoardTutorialsLogic* logic = lessonsLogic();
+    std::vector<MergeItemPtr> chain;
+    for (std::int32_t level = 0; level <= 3; ++level) chain.push_back(lessonItem(kGroup, level));
+    if (!logic || !logic->playMergeTutorial(tutorialProgress_, chain)) passed();
+}
+
+void MergeTutorial_HowToPlay::actionsOnEnd() {
+    releaseBoard();
+    TutorialAnalytics::current().reportFirstSessionStep(FirstSessionStep::HowToPlay_TutorialFinished);
+}
+
+}  // namespace bw

@@ -1,0 +1,31 @@
+#include "board_scene/tutorials/tutorial_analytics.h"
+
+namespace bw {
+
+namespace {
+
+class SilentAnalytics : public ITutorialAnalytics {
+public:
+    void reportEvent(const std::string&, const JSONObject&) override {}
+    void reportFirstSessionStep(FirstSessionStep) override {}
+    std::optional<std::int32_t> mergedItems() const override { return std::nullopt; }
+    std::int32_t launchesOnTheDevice() const override { return 0; }
+};
+
+ITutorialAnalytics*& installed() {
+    static ITutorialAnalytics* analytics = nullptr;
+    return analytics;
+}
+
+}  // namespace
+
+ITutorialAnalytics& TutorialAnalytics::current() {
+    static SilentAnalytics silent;
+    return installed() ? *installed() : silent;
+}
+
+void TutorialAnalytics::install(ITutorialAnalytics* analytics) {
+    installed() = analytics;
+}
+
+}  // namespace bw

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/board/model/merge_item_quantity.h"
+#include "core/json/json_support.h"
+#include "record/pending/pending_action.h"
+
+namespace bw {
+
+class PendingActionRegistry;
+
+// The free items the game server put aside for the player. JSON {"items": [{"m", "a"}]}; a missing "items"
+// is an empty list.
+struct PendingFreeItems : public JSONSupport {
+    std::vector<MergeItemQuantity> items;
+
+    void fromJSON(const JSONObject& obj) override;
+    JSONObject toJSON() const override;
+};
+
+// "merge.free-items.save" "1.0" {"pendingFreeItems"}: puts the record in place of the merge part's. Replaces
+// any queued save of the same id.
+class PendingFreeItemsSave : public MergePendingAction {
+public:
+    static constexpr const char* ACTION_ID = "merge.free-items.save";
+    static constexpr const char* API_VERSION = "1.0";
+
+    explicit PendingFreeItemsSave(PendingFreeItems pendingFreeItems) : pendingFreeItems_(std::move(pendingFreeItems)) {}
+    // From the stored parameters.
+    explicit PendingFreeItemsSave(const JSONObject& params);
+
+    const PendingFreeItems& pendingFreeItems() const { return pendingFreeItems_; }
+
+    bool allowReplacement() const override { return true; }
+    bool shouldReplace(const PendingAction& oldAction) const override { return oldAction.actionId() == ACTION_ID; }
+    std::string actionId() const override { return ACTION_ID; }
+    std::string apiVersion() const override { return API_VERSION; }
+    JSONObject getActionParams() const override;
+    using MergePendingAction::updatePlayer;
+    void updatePlayer(MergePlayer& mergePlayer) override;
+
+private:
+    PendingFreeItems pendingFreeItems_;
+};
+
+// "merge.table.know-items-save" "1.0" {"knownItems": [serialize ids]}: puts the list in place of the merge
+// part's known items. Replaces any queued save of the same id.
+class MergeTableKnownItemsSave : public MergePendingAction {
+public:
+    static constexpr const char* ACTION_ID = "merge.table.know-items-save";
+    static constexpr const char* API_VERSION = "1.0";
+
+    explicit MergeTableKnownItemsSave(std::vector<std::string> knownItems) : knownItems_(std::move(knownItems)) {}
+    explicit MergeTableKnownItemsSave(const JSONObject& params);
+
+    const std::vector<std::string>& knownItems() const { return knownItems_; }
+
+    bool allowReplacement() const override { return true; }
+    bool shouldReplace(const PendingAction& oldAction) const override { return oldAction.actionId() == ACTION_ID; }
+    std::string actionId() const override { return ACTION_ID; }
+    std::string apiVersion() const override { return API_VERSION; }
+    JSONObject getActionParams() const override;
+    using MergePendingAction::updatePlayer;
+    void updatePlayer(MergePlayer& mergePlayer) override;
+
+private:
+    std::vector<std::string> knownItems_;
+};
+
+// Teaches a registry to rebuild the two saves from their parcels (the game server replays them).
+void registerDiscoveryActions(PendingActionRegistry& registry);
+
+}  // namespace bw

@@ -1,0 +1,38 @@
+#include "game/board/game/merge_monetization_services.h"
+
+namespace bw {
+
+namespace {
+
+class MissingMonetizationServices : public IMergeMonetizationServices {
+public:
+    MonetizationPolicy policy() const override { return {}; }
+    MergeMonetizationStatus statusToday() const override { return {}; }
+    MergeMonetizationStatus statusSession() const override { return {}; }
+    std::optional<std::int32_t> mergedItems() const override { return std::nullopt; }
+    bool isRewardedVideoReadyToShow() const override { return false; }
+    void showRewardedVideo(RefererCategory, const std::string&, std::int32_t,
+                           std::function<void(bool)> callback) override {
+        if (callback) callback(false);
+    }
+    void logBubbleAction(BubbleAnalyticsAction, const BubbleInfo&) override {}
+};
+
+IMergeMonetizationServices*& installedServices() {
+    static IMergeMonetizationServices* services = nullptr;
+    return services;
+}
+
+}  // namespace
+
+IMergeMonetizationServices& MergeMonetizationServices::current() {
+    static MissingMonetizationServices missing;
+    IMergeMonetizationServices* installed = installedServices();
+    return installed ? *installed : missing;
+}
+
+void MergeMonetizationServices::install(IMergeMonetizationServices* services) {
+    installedServices() = services;
+}
+
+}  // namespace bw

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/board/tables/base_table_builder.h"
+
+namespace bw {
+
+// The main board "main": a 7 x 9 layout with three open cells and seven clouds of the lock group "table".
+class MainTableBuilder : public BaseTableBuilder {
+public:
+    static constexpr const char* MAIN_TABLE_EXPERIENCE_LOCK_ID = "table";
+    static constexpr std::int32_t WIDTH = 7;
+    static constexpr std::int32_t HEIGHT = 9;
+
+    std::vector<TableCloudInfo> createClouds() override;
+    MergeTable createTable() override;
+    MergeTableControllerPtr createTableController(const std::string& tableId) override;
+
+protected:
+    // Prices from the remote configuration section "mergePricing".
+    std::shared_ptr<MergeRules> createRules() override;
+    std::shared_ptr<MergeRules> makeRules(std::shared_ptr<const IMergeRulesPricing> pricing) const;
+};
+
+}  // namespace bw

@@ -1,0 +1,16 @@
+#include "game/content/tasks/i_task_controller.h"
+
+namespace bw {
+
+bool ITaskController::isRequiredForTask(std::string_view serializeId) const {
+    const std::set<std::string>& required = requiredForTasks().value();
+    return required.find(std::string(serializeId)) != required.end();
+}
+
+std::vector<std::vector<MergeItemQuantity>> ITaskController::activeLevelTaskItems() const {
+    std::vector<std::vector<MergeItemQuantity>> items;
+    for (const IBoardTaskPtr& task : activeLevelTasks().value()) items.push_back(task->mergeItems());
+    return items;
+}
+
+}  // namespace bw

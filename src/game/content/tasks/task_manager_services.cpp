@@ -1,0 +1,39 @@
+#include "game/content/tasks/task_manager_services.h"
+
+#include "platform/engine/log.h"
+
+namespace bw {
+
+namespace {
+
+class QuietTaskManagerServices final : public ITaskManagerServices {
+public:
+    void logStartTask(const ITask&, const std::optional<InGameEventInfo>&) override {}
+    void logFinishTask(const ITask&, const std::optional<InGameEventInfo>&) override {}
+    void logCantFinishTask(const ITask&, const std::optional<InGameEventInfo>&) override {}
+    void showToast(const std::string& text) override { engine::Log::log("[TaskManager] toast: " + text); }
+    void playSound(const std::string&) override {}
+    void startTaskAnimation(const IMapTask&, Done done) override { done(false); }
+    void startCustomTaskAnimation(const std::string&, Done done) override { done(false); }
+    void openTaskPopUp(const IMapTaskPtr&) override {}
+    bool isHolidayDecorPaid(const IMapTask&, std::int32_t) const override { return false; }
+};
+
+ITaskManagerServices*& installedServices() {
+    static ITaskManagerServices* services = nullptr;
+    return services;
+}
+
+}  // namespace
+
+ITaskManagerServices& TaskManagerServices::current() {
+    static QuietTaskManagerServices quiet;
+    ITaskManagerServices* services = installedServices();
+    return services ? *services : quiet;
+}
+
+void TaskManagerServices::install(ITaskManagerServices* services) {
+    installedServices() = services;
+}
+
+}  // namespace bw

@@ -1,0 +1,32 @@
+#include "game/content/worlds/approve_task_action.h"
+
+#include "game/content/worlds/player_all_worlds.h"
+#include "record/actions/pending_action_registry.h"
+
+namespace bw {
+
+std::shared_ptr<ApproveTaskAction> ApproveTaskAction::fromParams(const JSONObject& params) {
+    return std::make_shared<ApproveTaskAction>(params.getString("worldId").value_or(""), params.getInt("taskId"),
+                                               params.getInt("serverId"), params.getBool("isEdit"));
+}
+
+JSONObject ApproveTaskAction::getActionParams() const {
+    JSONObject params;
+    params.set("taskId", taskId);
+    params.set("worldId", worldId);
+    params.set("serverId", serverId);
+    params.set("isEdit", isEdit);
+    return params;
+}
+
+void ApproveTaskAction::updatePlayer(Player& player) {
+    WorldProgress::approveTask(player, worldId, taskId, serverId);
+}
+
+void registerWorldProgressActions(PendingActionRegistry& registry) {
+    registry.registerKind(
+        ApproveTaskAction::ACTION_ID, ApproveTaskAction::API_VERSION,
+        [](const JSONObject& params) -> PendingActionPtr { return ApproveTaskAction::fromParams(params); });
+}
+
+}  // namespace bw

@@ -1,0 +1,34 @@
+#include "game/economy/analytics/economy_analytics.h"
+
+namespace bw {
+
+namespace {
+
+class SilentAnalytics final : public IEconomyAnalytics {
+public:
+    void logGameEconomyEvent(GameEconomyType, PaymentCurrency, std::int32_t, RefererCategory,
+                             const std::optional<InGameEventInfo>&, std::string_view) override {}
+    void logInnerCurrencyUsage(std::string_view, std::int32_t, PaymentCurrency, const PurchaseReferer&,
+                               const std::optional<InGameEventInfo>&) override {}
+    void logCrystalUsage(std::int32_t, RefererCategory, std::string_view,
+                         const std::optional<InGameEventInfo>&) override {}
+    void logBoosterUsage(std::string_view, std::string_view, const std::optional<InGameEventInfo>&) override {}
+    void logLevelUp(std::int32_t) override {}
+    void logExperienceOverflow(std::int64_t, std::int32_t) override {}
+    std::optional<ExperienceOverflowMark> userInfo() const override { return std::nullopt; }
+};
+
+SilentAnalytics silentAnalytics;
+IEconomyAnalytics* installedAnalytics = nullptr;
+
+}  // namespace
+
+IEconomyAnalytics& EconomyAnalytics::current() {
+    return installedAnalytics ? *installedAnalytics : silentAnalytics;
+}
+
+void EconomyAnalytics::install(IEconomyAnalytics* analytics) {
+    installedAnalytics = analytics;
+}
+
+}  // namespace bw

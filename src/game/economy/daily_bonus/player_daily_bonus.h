@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "core/json/json_object.h"
+#include "core/json/json_support.h"
+#include "core/time/backend_time.h"
+#include "game/economy/wallet/bonus_gift.h"
+#include "record/pending/pending_action.h"
+
+namespace bw {
+
+class Player;
+
+// The wheel's day ("dailyBonus" of the ongoing events): the first spin of the counted day and the spins made
+// on it. A missing part reads as time 0 and no spins.
+class PlayerDailyBonus : public JSONSupport {
+public:
+    BackendTime lastDailyBonus;
+    std::int32_t spins = 0;
+
+    void fromJSON(const JSONObject& obj) override;
+    JSONObject toJSON() const override;
+};
+
+// "economics.daily-bonus.get-reward" {"gift", "state", "boardContents"?, "giftVersion": 1}: applies the gift,
+// its board items as the carried contents at the front of their boards' pending content, then puts the carried
+// day in place of the record's.
+class DailyBonusRewardAction final : public PendingAction {
+public:
+    static constexpr std::string_view kActionId = "economics.daily-bonus.get-reward";
+
+    DailyBonusRewardAction(BonusGift gift, PlayerDailyBonus state, JSONObject boardContents = {})
+        : gift(std::move(gift)), state(std::move(state)), boardContents(std::move(boardContents)) {}
+    static std::shared_ptr<DailyBonusRewardAction> fromParams(const JSONObject& params);
+
+    BonusGift gift;
+    PlayerDailyBonus state;
+    // {tableId: [content...]}, made by the spinning client's boards.
+    JSONObject boardContents;
+
+    std::string actionId() const override { return std::string(kActionId); }
+    std::string apiVersion() const override { return "1.0"; }
+    JSONObject getActionParams() const override;
+    void updatePlayer(Player& player) override;
+};
+
+// A copy of the record's day; a missing one reads as new, an unreadable one too (logged).
+PlayerDailyBonus readDailyBonus(const Player& player);
+
+}  // namespace bw

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/economy/wallet/benefit_processor.h"
+
+namespace bw {
+
+// The gift's energy and unlimited-energy time, added to the bought energy of the merge part's energy
+// state ("boughtEnergy", "boughtEnergyTime"); the energy itself and the unlimited period stay untouched.
+class EnergyBenefitProcessor final : public IBenefitProcessor {
+public:
+    void applyBenefit(const crypto::Guid& benefitId, Player& player, const BonusGift& benefit,
+                      std::int64_t actionTime) override;
+    void logBenefitToAnalytics(const BonusGift& benefit, RefererCategory referer,
+                               const std::optional<InGameEventInfo>& currentEvent, std::string_view productId,
+                               GameEconomyType type) override;
+    std::optional<PaymentConfirmationInfo> getConfirmation(const BonusGift& gift) override;
+};
+
+}  // namespace bw

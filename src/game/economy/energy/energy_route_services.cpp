@@ -1,0 +1,36 @@
+#include "game/economy/energy/energy_route_services.h"
+
+#include "platform/engine/log.h"
+
+namespace bw {
+
+namespace {
+
+class NoEnergyRouteServices final : public IEnergyRouteServices {
+public:
+    IFreeEnergyTutorial* freeEnergyTutorial() override { return nullptr; }
+    void showRewardedVideo(std::int32_t /*amount*/, const std::optional<InGameEventInfo>& /*currentEvent*/,
+                           std::function<void(bool)> callback) override {
+        engine::Log::log("[EnergyRoute] no video viewer installed");
+        if (callback) callback(false);
+    }
+    void startEnergySale(GameScene* /*scene*/, CallbackVoid ended) override {
+        if (ended) ended();
+    }
+    void logOpenEnergyPopUp() override {}
+};
+
+NoEnergyRouteServices noServices;
+IEnergyRouteServices* installedServices = nullptr;
+
+}  // namespace
+
+IEnergyRouteServices& EnergyRouteServices::current() {
+    return installedServices ? *installedServices : noServices;
+}
+
+void EnergyRouteServices::install(IEnergyRouteServices* services) {
+    installedServices = services;
+}
+
+}  // namespace bw

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/json/json_object.h"
+#include "core/json/json_support.h"
+#include "core/time/backend_time.h"
+#include "game/economy/wallet/bonus_gift.h"
+#include "record/pending/pending_action.h"
+
+namespace bw {
+
+class Player;
+
+// The time of the last coins-for-video reward ("dailyRewardedVideo" of the ongoing events).
+class PlayerDailyRewardedVideo : public JSONSupport {
+public:
+    // Game-server time; unknown in a new record.
+    BackendTime lastRewardedVideoWatch;
+
+    void fromJSON(const JSONObject& obj) override;
+    JSONObject toJSON() const override;
+};
+
+// "economics.dailyRewardedVideo.view" {"gift", "state", "giftVersion": 1}: applies the gift, then puts the
+// carried state in place of the record's.
+class DailyRewardedVideoAction final : public PendingAction {
+public:
+    static constexpr std::string_view kActionId = "economics.dailyRewardedVideo.view";
+
+    DailyRewardedVideoAction(BonusGift gift, PlayerDailyRewardedVideo state)
+        : gift(std::move(gift)), state(std::move(state)) {}
+    static std::shared_ptr<DailyRewardedVideoAction> fromParams(const JSONObject& params);
+
+    BonusGift gift;
+    PlayerDailyRewardedVideo state;
+
+    std::string actionId() const override { return std::string(kActionId); }
+    std::string apiVersion() const override { return "1.0"; }
+    JSONObject getActionParams() const override;
+    void updatePlayer(Player& player) override;
+};
+
+// A copy of the record's state; a missing one reads as new, an unreadable one too (logged).
+PlayerDailyRewardedVideo readDailyRewardedVideo(const Player& player);
+
+}  // namespace bw

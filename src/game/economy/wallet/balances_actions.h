@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/economy/wallet/player_balances.h"
+#include "record/pending/pending_action.h"
+
+namespace bw {
+
+// A change of one named balance: parameters {"amount": n, "currency": id}, API "1.0", replacing no queued
+// action. Kind names the action id and the balances rule it replays.
+template <class Kind>
+class BalanceChangeAction final : public PendingAction {
+public:
+    BalanceChangeAction(std::string currency, std::int32_t amount) : currency(std::move(currency)), amount(amount) {}
+
+    std::string currency;
+    std::int32_t amount;
+
+    std::string actionId() const override { return std::string(Kind::actionId); }
+    std::string apiVersion() const override { return "1.0"; }
+    JSONObject getActionParams() const override;
+    void updatePlayer(Player& player) override;
+
+    static std::shared_ptr<BalanceChangeAction> fromParams(const JSONObject& params) {
+        return std::make_shared<BalanceChangeAction>(params.getString("currency").value_or(""),
+                                                     params.getInt("amount"));
+    }
+};
+
+struct BalancesAddKind {
+    static constexpr std::string_view actionId = "economics.balances.add";
+    static void apply(PlayerBalances& balances, std::string_view currency, std::int32_t amount) {
+        balances.addToBalance(currency, amount);
+    }
+};
+
+struct BalancesSubtractKind {
+    static constexpr std::string_view actionId = "economics.balances.subtract";
+    static void apply(PlayerBalances& balances, std::string_view currency, std::int32_t amount) {
+        balances.subtractFromBalance(currency, amount);
+    }
+};
+
+using BalancesAddToBalanceAction = BalanceChangeAction<BalancesAddKind>;
+using BalancesSubtractFromBalanceAction = BalanceChangeAction<BalancesSubtractKind>;
+
+// The record's balances as the economy reads them, and the write-back as a new part.
+PlayerBalances readRecordBalances(const Player& player);
+void writeRecordBalances(Player& player, const PlayerBalances& balances);
+
+template <class Kind>
+JSONObject BalanceChangeAction<Kind>::getActionParams() const {
+    JSONObject params;
+    params.set("amount", amount);
+    params.set("currency", currency);
+    return params;
+}
+
+template <class Kind>
+void BalanceChangeAction<Kind>::updatePlayer(Player& player) {
+    PlayerBalances balances = readRecordBalances(player);
+    Kind::apply(balances, currency, amount);
+    writeRecordBalances(player, balances);
+}
+
+}  // namespace bw

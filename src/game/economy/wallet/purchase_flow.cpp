@@ -1,0 +1,55 @@
+#include "game/economy/wallet/purchase_flow.h"
+
+#include <fmt/format.h>
+
+#include "game/economy/common/player_record_access.h"
+#include "game/economy/wallet/pricelist_manager.h"
+#include "game/economy/wallet/purchase_board_contents.h"
+#include "game/economy/wallet/store_purchase_action.h"
+#include "game/economy/wallet/transaction_benefit_processor.h"
+#include "platform/devices/fake_store.h"
+#include "platform/engine/log.h"
+
+namespace bw {
+
+namespace {
+
+bool purchasing = false;
+
+}  // namespace
+
+bool PurchaseFlow::isPurchasing() {
+    return purchasing;
+}
+
+void PurchaseFlow::purchase(const std::optional<InAppProduct>& product, const PaymentParams& params,
+                            const std::optional<InGameEventInfo>& currentEvent,
+                            std::function<void(bool success)> callback) {
+    auto purchase = product ? PricelistManager::Instance().priceList().getPaymentPurchaseById(product->id) : nullptr;
+    const bool sold = purchase && (params.extraId.empty() || purchase->getExtraBenefit(params.extraId));
+    if (purchasing || !sold) {
+        engine::Log::warning(fmt::format("[Purchases] purchase of {} refused: {}", product ? product->id : "none",
+                                         purchasing ? "another purchase runs" : "not in the price list"));
+        callback(false);
+        return;
+    }
+    purchasing = true;
+    devices::FakeStore::purchase(
+        product->id, [purchase = std::move(purchase), params, currentEvent, callback = std::move(callback)](bool ok) {
+            purchasing = false;
+            if (ok) {
+                auto action = std::make_shared<StorePurchaseAction>(purchase, purchase->productId(), params.extraId);
+                if (const BonusGift* benefit = action->benefit())
+                    action->boardContents = PurchaseBoardContents::current().make(*benefit);
+                ok = queuePendingAction(action, PendingActionMode::SaveImmediately);
+                if (ok) {
+                    TransactionBenefitProcessor::Instance().logBenefitToAnalytics(*action->benefit(), params.referer,
+                                                                                  currentEvent, purchase->productId(),
+                                                                                  GameEconomyType::Purchased);
+                }
+            }
+            callback(ok);
+        });
+}
+
+}  // namespace bw

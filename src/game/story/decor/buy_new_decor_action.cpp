@@ -1,0 +1,22 @@
+#include "game/story/decor/buy_new_decor_action.h"
+
+#include "game/content/worlds/player_all_worlds.h"
+#include "record/actions/pending_action_registry.h"
+
+namespace bw {
+
+std::shared_ptr<BuyNewDecorAction> BuyNewDecorAction::fromParams(const JSONObject& params) {
+    return std::make_shared<BuyNewDecorAction>(JSONObject::read<DecorId>(params));
+}
+
+void BuyNewDecorAction::updatePlayer(Player& player) {
+    WorldProgress::markDecorBought(player, decor.worldId, decor.taskId, decor.serverId);
+}
+
+void registerStoryActions(PendingActionRegistry& registry) {
+    registry.registerKind(
+        BuyNewDecorAction::ACTION_ID, BuyNewDecorAction::API_VERSION,
+        [](const JSONObject& params) -> PendingActionPtr { return BuyNewDecorAction::fromParams(params); });
+}
+
+}  // namespace bw

@@ -1,0 +1,30 @@
+#include "screens/economy/achievements/achievements_manager.h"
+
+#include "screens/economy/achievements/achievements_list.h"
+#include "config/game_features.h"
+
+namespace bw {
+
+bool AchievementsManager::isFeatureEnabled() {
+    return GameFeatures::achievementsFeature();
+}
+
+void AchievementsManager::init() {
+    if (!isFeatureEnabled() || isInitMade_) return;
+    AchievementRegistration::registerAll();
+    for (const AchievementPtr& achievement : AchievementRegistry::all()) achievement->init();
+    isInitMade_ = true;
+}
+
+AchievementPtr AchievementsManager::scoreUpAchievements() {
+    if (!isFeatureEnabled()) return nullptr;
+    AchievementPtr last;
+    for (const AchievementPtr& achievement : AchievementRegistry::all()) {
+        if (!achievement->canBeScoredUp()) continue;
+        scoreUpAchievement(achievement->getType());
+        last = achievement;
+    }
+    return last;
+}
+
+}  // namespace bw

@@ -1,0 +1,173 @@
+#include "screens/economy/energy/energy_pop_up_layout.h"
+
+#include <initializer_list>
+
+#include "core/resources/sprite_names.h"
+#include "screens/economy/energy/energy_pop_up.h"
+#include "screens/economy/sales/backward_timer.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+#include "shell/loading_scene/plain_widgets.h"
+#include "shell/popups/pop_up_background.h"
+#include "shell/popups/pop_up_layout.h"
+#include "shell/widgets/candy_button.h"
+#include "shell/widgets/candy_label.h"
+#include "shell/widgets/state_layout.h"
+
+namespace bw {
+
+namespace {
+
+using Mode = EnergyPopUp::Mode;
+using BuyMode = EnergyPopUp::BuyMode;
+using WatchVideoMode = EnergyPopUp::WatchVideoMode;
+
+constexpr int kOfferWidth = 420;
+constexpr int kOfferHeight = 760;
+constexpr float kOfferX = 230.0f;
+constexpr float kOfferY = 40.0f;
+constexpr int kIconSize = 200;
+constexpr float kIconY = 180.0f;
+constexpr float kAmountY = -10.0f;
+constexpr float kButtonY = -240.0f;
+constexpr float kStateY = -560.0f;
+constexpr int kStateWidth = 860;
+
+const render::Color kOfferColor = render::Color::fromBytes(236, 222, 196);
+const render::Color kInk = render::Color::fromBytes(70, 50, 36);
+const render::Color kFullBar = render::Color::fromBytes(111, 164, 15);
+const render::Color kWhite = render::Color::fromBytes(255, 255, 255);
+
+ui::Label& addText(engine::GameObject& parent, const char* name, float x, float y, int width, int fontSize) {
+    ui::Label& label = addLabel(placeObject(name, parent, x, y), "", fontSize, kInk, 6);
+    label.setSize(width, fontSize + 24);
+    return label;
+}
+
+BackwardTimer& addTimer(engine::GameObject& object, ui::Label& label) {
+    auto* candy = label.gameObject().addComponent<CandyLabel>();
+    candy->setLabel(&label);
+    auto* timer = object.addComponent<BackwardTimer>();
+    timer->timerLabel = candy;
+    return *timer;
+}
+
+// An offer's background with its energy picture and amount; the container dims as a whole.
+engine::GameObject& addOffer(engine::GameObject& parent, const char* name, float x, ui::Label*& amount) {
+    engine::GameObject& offer = placeObject(name, parent, x, kOfferY);
+    addBlock(offer, kOfferWidth, kOfferHeight, kOfferColor, 3);
+    addBlock(placeObject("Icon", offer, 0.0f, kIconY), kIconSize, kIconSize, kWhite, 5)
+        .setSprite(sprite_names::kPanelEnergy);
+    amount = &addText(offer, "Amount", 0.0f, kAmountY, kOfferWidth - 40, 72);
+    amount->setFont(render::FontFace::Bold);
+    return offer;
+}
+
+void addIcon(engine::GameObject& parent, std::string_view sprite, float x) {
+    addBlock(placeObject("Icon", parent, x, 0.0f), 80, 80, kWhite, 5).setSprite(sprite);
+}
+
+// The sign of a video on its button.
+void addPlayMark(engine::GameObject& parent) {
+    addLabel(placeObject("Play", parent, 0.0f, 0.0f), "\xE2\x96\xB6", 84, kWhite, 6).setSize(120, 120);
+}
+
+StateLayoutVariant variant(std::string_view id, std::initializer_list<engine::GameObject*> shown) {
+    StateLayoutVariant state;
+    state.id = std::string(id);
+    for (engine::GameObject* object : shown) {
+        StateLayoutNode node;
+        node.transform = object;
+        state.visibleNodes.push_back(node);
+    }
+    return state;
+}
+
+struct Placed {
+    engine::GameObject* object;
+    float x;
+};
+
+// A state whose objects move to their places (at the offers' height).
+StateLayoutVariant placedVariant(std::string_view id, std::initializer_list<Placed> shown) {
+    StateLayoutVariant state;
+    state.id = std::string(id);
+    for (const Placed& placed : shown) {
+        StateLayoutNode node;
+        node.transform = placed.object;
+        node.changePosition = true;
+        node.localPosition = {placed.x, kOfferY, 0.0f};
+        state.visibleNodes.push_back(node);
+    }
+    return state;
+}
+
+StateLayout& addLayout(engine::GameObject& object, std::vector<StateLayoutVariant> variants) {
+    auto* layout = object.addComponent<StateLayout>();
+    layout->variants = std::move(variants);
+    layout->rebuildCache();
+    return *layout;
+}
+
+}  // namespace
+
+void buildEnergyPopUp(engine::GameObject& root) {
+    auto* popUp = root.addComponent<EnergyPopUp>();
+    const PopUpFrame frame = buildPopUpFrame(root, *popUp, PopUpHolder::Size::Big);
+    popUp->popUpHolder->forceFadeIn = false;
+    popUp->mainLabel = frame.background->popUpTitle.get();
+    engine::GameObject& content = *frame.content;
+
+    ui::Label* crystalsAmount = nullptr;
+    engine::GameObject& crystalsOffer = addOffer(content, "CrystalsOffer", -kOfferX, crystalsAmount);
+    popUp->energyForCrystals = crystalsAmount;
+    popUp->energyForCrystalsContainer = crystalsOffer.getComponent<ui::Sprite>();
+    CandyButton& refill = addPopUpButton(crystalsOffer, "RefillButton", 0.0f, kButtonY, "");
+    refill.translateLabel = false;
+    refill.label->setSize(200, 100);
+    refill.label->gameObject().transform().setLocalPosition({-40.0f, 0.0f, 0.0f});
+    addIcon(refill.gameObject(), sprite_names::kPanelCrystals, 110.0f);
+    popUp->refillButton = &refill;
+
+    engine::GameObject& circle = placeObject("LevelTutorialCircle", crystalsOffer, 0.0f, kButtonY);
+    circle.setActive(false);
+    popUp->levelTutorialCircle = &circle;
+    engine::GameObject& pointer = placeObject("Arrow", crystalsOffer, 0.0f, kButtonY + 150.0f);
+    ui::Label& arrowMark = addLabel(pointer, "\xE2\x96\xBC", 110, render::Color::fromBytes(230, 80, 60), 8);
+    arrowMark.setSize(140, 140);
+    pointer.setActive(false);
+    popUp->arrow = &pointer;
+
+    ui::Label* videoAmount = nullptr;
+    engine::GameObject& videoOffer = addOffer(content, "VideoOffer", kOfferX, videoAmount);
+    popUp->energyForVideo = videoAmount;
+    popUp->energyForVideoContainer = videoOffer.getComponent<ui::Sprite>();
+    CandyButton& watch = addPopUpButton(videoOffer, "WatchVideoButton", 0.0f, kButtonY, "");
+    watch.translateLabel = false;
+    addPlayMark(watch.gameObject());
+    popUp->watchVideoButton = &watch;
+    engine::GameObject& videoTimer = placeObject("VideoTimer", videoOffer, 0.0f, kButtonY);
+    popUp->energyForVideoTimer = &addTimer(videoTimer, addText(videoTimer, "Time", 0.0f, 0.0f, kOfferWidth - 40, 56));
+    engine::GameObject& videoFull = placeObject("VideoFull", videoOffer, 0.0f, kButtonY);
+    addBlock(videoFull, 420, 150, render::Color::fromBytes(170, 170, 170), 4);
+    addPlayMark(videoFull);
+    popUp->buyButtonLayout = &addLayout(videoOffer, {variant(stateName(WatchVideoMode::Button), {&watch.gameObject()}),
+                                                     variant(stateName(WatchVideoMode::Timer), {&videoTimer}),
+                                                     variant(stateName(WatchVideoMode::Full), {&videoFull})});
+
+    popUp->buyModeLayout = &addLayout(
+        content, {placedVariant(stateName(BuyMode::WithVideo), {{&crystalsOffer, -kOfferX}, {&videoOffer, kOfferX}}),
+                  placedVariant(stateName(BuyMode::WithoutVideo), {{&crystalsOffer, 0.0f}})});
+
+    engine::GameObject& full = placeObject("FullBar", content, 0.0f, kStateY);
+    addBlock(full, kStateWidth, 40, kFullBar, 4);
+    engine::GameObject& unlimited = placeObject("Unlimited", content, 0.0f, kStateY);
+    addBlock(placeObject("Icon", unlimited, -200.0f, 0.0f), 110, 110, kWhite, 5).setSprite(sprite_names::kPanelEnergy);
+    popUp->unlimitedEnergyTimer = &addTimer(unlimited, addText(unlimited, "Time", 60.0f, 0.0f, 400, 64));
+    popUp->stateLayout = &addLayout(placeObject("ModeLayout", content, 0.0f, 0.0f),
+                                    {variant(stateName(Mode::Full), {&full}), variant(stateName(Mode::NotFull), {}),
+                                     variant(stateName(Mode::Unlimited), {&unlimited})});
+}
+
+}  // namespace bw

@@ -1,0 +1,137 @@
+#include "screens/sales/sales_route.h"
+
+#include "screens/sales/contextual_sale_pop_up.h"
+#include "screens/sales/decor_sale_pop_ups.h"
+#include "screens/sales/energy_sale_pop_up.h"
+#include "screens/sales/holiday_sale_pop_up.h"
+#include "screens/sales/last_chance_offer_route.h"
+#include "screens/sales/offer_routes.h"
+#include "screens/sales/starter_pack_pop_up.h"
+#include "screens/sales/starter_pack_route.h"
+#include "screens/sales/travel_event_sale_pop_up.h"
+#include "screens/economy/sales/decor_sale_offers.h"
+#include "screens/economy/sales/energy_sale_offers.h"
+#include "game/economy/sales/i_sale_scene.h"
+#include "screens/economy/sales/payer_offer_sales.h"
+#include "screens/economy/sales/sale_manager.h"
+#include "screens/economy/sales/starter_pack_offers.h"
+#include "shell/routes/mini_route_params.h"
+#include "shell/scenes/game_scene.h"
+
+namespace bw {
+
+void SalesRoute::miniRoute(GameScene* scene, MiniRouteParams& args, CallbackVoid callback) {
+    if (!isSaleScene(scene) || !SaleManager::hasInstance()) {
+        if (callback) callback();
+        return;
+    }
+    auto sales = std::make_shared<const std::vector<SalePtr>>(SaleManager::Instance().getActiveSales());
+    if (sales->empty()) {
+        if (callback) callback();
+        return;
+    }
+    launchSaleRoute(scene, args, sales, 0, std::move(callback));
+}
+
+void SalesRoute::launchSaleRoute(GameScene* scene, MiniRouteParams& args,
+                                 const std::shared_ptr<const std::vector<SalePtr>>& sales, std::size_t index,
+                                 CallbackVoid callback) {
+    if (!sales || index >= sales->size() || !(*sales)[index] || !(*sales)[index]->info) {
+        if (callback) callback();
+        return;
+    }
+    const SalePtr& sale = (*sales)[index];
+    const engine::Ref<GameScene> town(scene);
+    CallbackVoid next = callback;
+    if (index + 1 < sales->size()) {
+        next = [town, args = &args, sales, index, callback] {
+            launchSaleRoute(town.get(), *args, sales, index + 1, callback);
+        };
+    }
+    if (const std::optional<MiniRoute> route = sale->info->getCustomRoute(); route && *route) {
+        (*route)(scene, args, std::move(next));
+        return;
+    }
+    SaleManager& engine = SaleManager::Instance();
+    if (engine.isTimeToShowPopUp(*sale)) {
+        engine.commitSaleInfoLastPopUp(*sale);
+        sale->info->createPopUp(sale, std::move(next));
+        return;
+    }
+    if (next) next();
+}
+
+void SalesRoute::tryToStartConcreteSale(SaleType type, MiniRouteParams& args, CallbackVoid callback) {
+    GameScene* scene = GameScene::activeScene();
+    auto* saleScene = dynamic_cast<ISaleScene*>(scene);
+    const SalePtr sale = saleScene != nullptr && SaleManager::hasInstance()
+                             ? SaleManager::Instance().tryToStartSaleByType(type)
+                             : nullptr;
+    const std::optional<MiniRoute> route = sale && sale->info ? sale->info->getCustomRoute() : std::nullopt;
+    if (!route || !*route) {
+        if (callback) callback();
+        return;
+    }
+    saleScene->initSaleButton();
+    (*route)(scene, args, std::move(callback));
+}
+
+namespace sale_routes {
+
+namespace {
+
+bool isStarterPack(const std::string& id) {
+    return id == NewStarterPackSaleInfo::kSaleId || id == SuperStarterPackSaleInfo::kSaleId ||
+           id == UltimateValueDealInfo::kSaleId;
+}
+
+}  // namespace
+
+std::optional<MiniRoute> customRoute(const std::string& saleId) {
+    if (isStarterPack(saleId)) return MiniRoute(StarterPackRoute::miniRoute);
+    if (saleId == ContextualSaleInfo::kSaleId) return MiniRoute(ContextualSaleRoute::miniRoute);
+    if (saleId == PetLoverSaleDogInfo::kSaleId) return MiniRoute(PetLoverDogSaleRoute::miniRoute);
+    if (saleId == PetLoverSaleOrchidInfo::kSaleId) return MiniRoute(PetLoverOrchidSaleRoute::miniRoute);
+    if (saleId == InteriorDecoratorSaleInfo::kSaleId) return MiniRoute(InteriorDecoratorSaleRoute::miniRoute);
+    if (saleId == TravelEventParisSaleInfo::kSaleId) return MiniRoute(TravelEventParisSaleRoute::miniRoute);
+    if (saleId == FlashEnergySaleInfo::kSaleId || saleId == SuperEnergySaleInfo::kSaleId) {
+        return MiniRoute(EnergySaleRoute::miniRoute);
+    }
+    return std::nullopt;
+}
+
+void createPopUp(GameScene* scene, const SalePtr& sale, CallbackVoid done) {
+    const std::string id = sale && sale->info ? sale->info->getSaleId() : std::string();
+    if (isStarterPack(id)) {
+        LastChanceOfferRoute::startRoute(scene, sale, std::move(done), std::make_shared<StarterPackRoute>());
+    } else if (id == ContextualSaleInfo::kSaleId) {
+        LastChanceOfferRoute::startRoute(scene, sale, std::move(done), std::make_shared<ContextualSaleRoute>());
+    } else if (id == PetLoverSaleDogInfo::kSaleId) {
+        DecorSaleRoute::startRoute(scene, sale, std::move(done), std::make_shared<PetLoverDogSaleRoute>());
+    } else if (id == PetLoverSaleOrchidInfo::kSaleId) {
+        DecorSaleRoute::startRoute(scene, sale, std::move(done), std::make_shared<PetLoverOrchidSaleRoute>());
+    } else if (id == InteriorDecoratorSaleInfo::kSaleId) {
+        DecorSaleRoute::startRoute(scene, sale, std::move(done), std::make_shared<InteriorDecoratorSaleRoute>());
+    } else if (id == TravelEventParisSaleInfo::kSaleId) {
+        TravelEventSaleRoute::startRoute(scene, sale, std::make_shared<TravelEventParisSaleRoute>(), std::move(done));
+    } else if (id == FlashEnergySaleInfo::kSaleId || id == SuperEnergySaleInfo::kSaleId) {
+        EnergySaleRoute::startRoute(scene, sale, std::move(done));
+    } else if (id == HolidaySaleInfo::kSaleId) {
+        HolidaySalePopUp::createPopUp(scene, sale, HolidayState::NewYear, std::move(done));
+    } else if (done) {
+        done();
+    }
+}
+
+void registerScenes(engine::SceneManager& scenes) {
+    StarterPackPopUp::registerScene(scenes);
+    ContextualSalePopUp::registerScene(scenes);
+    DecorSalePopUp::registerScenes(scenes);
+    TravelEventParisSalePopUp::registerScene(scenes);
+    EnergySalePopUp::registerScene(scenes);
+    HolidaySalePopUp::registerScene(scenes);
+}
+
+}  // namespace sale_routes
+
+}  // namespace bw

@@ -1,0 +1,147 @@
+#include "screens/story/dialogues/dialog_phrase_parser.h"
+
+#include "platform/ui/markup.h"
+#include "game/story/dialogs/ser_dialog.h"
+
+namespace bw {
+namespace {
+
+constexpr std::string_view kNamePlaceholder = "{name}";
+constexpr std::string_view kDogPlaceholder = "{dog}";
+
+// The byte length of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
+std::size_t letterSize(unsigned char lead) {
+    if (lead >= 0xF0 && lead < 0xF8) return 4;
+    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+std::string_view letterAt(std::string_view text, std::size_t i) {
+    return text.substr(i, letterSize(static_cast<unsigned char>(text[i])));
+}
+
+bool isWhiteSpace(std::string_view letter) {
+    if (letter.size() == 1) return letter[0] == ' ' || (letter[0] >= '\t' && letter[0] <= '\r');
+    return letter == "\u00a0" || letter == "\u3000";
+}
+
+}  // namespace
+
+MDialogPhraseParser::MDialogPhraseParser(const SerDialogPhrase& phrase, Mode mode)
+    : MDialogPhraseParser(phrase.getTranslatedText(), mode, DialogNames::current()) {}
+
+MDialogPhraseParser::MDialogPhraseParser(std::string_view text, Mode mode, const DialogNames& names) : _mode(mode) {
+    readPhrase(text, names);
+}
+
+void MDialogPhraseParser::startPart(int colorIndex) {
+    _currentColor = colorIndex;
+    _current = PhrasePart{};
+    _current.min = _length;
+    const std::string color(_colors[static_cast<std::size_t>(colorIndex)]);
+    if (_mode == Mode::BracketTags) {
+        _current.prefix = "[" + color + "]";
+        _current.suffix = "[-]";
+    } else {
+        _current.prefix = "<color=#" + color + ">";
+        _current.suffix = "</color>";
+    }
+}
+
+void MDialogPhraseParser::closePart() {
+    _current.max = _length;
+    if (!_current.text.empty()) _parts.push_back(std::move(_current));
+    _current = PhrasePart{};
+}
+
+void MDialogPhraseParser::addLetter(std::string_view letter, bool escape) {
+    if (escape && _mode == Mode::BracketTags) {
+        _current.text += ui::escapeMarkup(letter);
+    } else {
+        _current.text += letter;
+    }
+    _current.letterEnds.push_back(_current.text.size());
+    _waitLetter.push_back(!isWhiteSpace(letter));
+    ++_length;
+}
+
+void MDialogPhraseParser::addPlainLetters(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view letter = letterAt(text, i);
+        addLetter(letter, true);
+        i += letter.size();
+    }
+}
+
+void MDialogPhraseParser::readPhrase(std::string_view text, const DialogNames& names) {
+    _length = 0;
+    _parts.clear();
+    _pauses.clear();
+    _waitLetter.assign(1, false);
+    startPart(0);
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with(kNamePlaceholder)) {
+            addPlainLetters(names.playerName);
+            i += kNamePlaceholder.size();
+        } else if (rest.starts_with(kDogPlaceholder)) {
+            addPlainLetters(names.dogName);
+            i += kDogPlaceholder.size();
+        } else if (rest.starts_with("**")) {
+            closePart();
+            startPart(0);
+            i += 2;
+        } else if (rest.size() >= 3 && rest[0] == '*' && rest[2] == '*') {
+            closePart();
+            startPart(rest[1] >= '0' && rest[1] <= '9' ? rest[1] - '0' : 0);
+            i += 3;
+        } else if (rest[0] == '|') {
+            ++_pauses[_length + 1];
+            if (_mode == Mode::RichTextTags) {
+                const int color = _currentColor;
+                closePart();
+                _parts.push_back(PhrasePart{"<color=grey>", "(pause)", "</color>", _length, _length, {7}});
+                startPart(color);
+            }
+            ++i;
+        } else {
+            const std::string_view letter = letterAt(text, i);
+            addLetter(letter, false);
+            i += letter.size();
+        }
+    }
+    closePart();
+}
+
+std::string MDialogPhraseParser::getFormattedPhrase(int visible_length) const {
+    std::string result;
+    for (const PhrasePart& part : _parts) {
+        if (part.max <= visible_length) {
+            result += part.prefix + part.text + part.suffix;
+            continue;
+        }
+        const int shown = visible_length - part.min;
+        if (shown > 0) {
+            result += part.prefix;
+            result.append(part.text, 0, part.letterEnds[static_cast<std::size_t>(shown - 1)]);
+            result += part.suffix;
+        } else {
+            result += part.prefix + part.suffix;
+        }
+        break;
+    }
+    return result;
+}
+
+int MDialogPhraseParser::getWaitLetter(int length_p) const {
+    if (length_p < 0 || static_cast<std::size_t>(length_p) >= _waitLetter.size()) return 0;
+    return _waitLetter[static_cast<std::size_t>(length_p)] ? 1 : 0;
+}
+
+int MDialogPhraseParser::getPause(int length_p) const {
+    const auto found = _pauses.find(length_p);
+    return found == _pauses.end() ? 0 : found->second;
+}
+
+}  // namespace bw

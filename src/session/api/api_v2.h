@@ -1,0 +1,140 @@
+#pragma once
+
+#include "core/runtime/manager.h"
+#include "platform/async/task.h"
+#include "platform/engine/log.h"
+#include "record/api/endpoint_records.h"
+#include "record/backend/backend_client.h"
+#include "record/pending/api_pending_actions.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bw {
+
+class Api;
+class LocalApi;
+class IServerTime;
+
+enum class ApiAuthenticateResult { Failed = 0, UpdateNeeded = 1, Success = 2 };
+
+// What the endpoints hand to later subsystems.
+struct ApiV2Hooks {
+    // The price list of a log-in answer (the economy's price-list manager).
+    std::function<void(const JSONObject&)> setNewPriceList;
+    // The credentials of a profile merge for a social identity; none: the log-in's own (ApiLoading::getAuthData).
+    std::function<AuthenticationInformation(const std::optional<SocialAuthData>&)> getAuthData;
+};
+
+// The game's face to the game server: one operation per endpoint with its attempts and time-out. The game's
+// instance is Instance(), built by the start-up's factory and dropped at re-login with its client and token. Work still
+// in flight keeps a dropped instance alive until it ends.
+class ApiV2 : public Manager<ApiV2>, public IPlayerUpdater {
+public:
+    static constexpr std::string_view kAuthenticatePath = "/api/authenticate/";
+    static constexpr std::string_view kUpdatePath = "/api/update-me/";
+    static constexpr std::string_view kResetProgressPath = "/api/reset-progress/";
+    static constexpr std::string_view kMergeProfilePath = "/api/merge-profile/";
+    static constexpr std::string_view kAppleTokenPath = "/api/apple-token/";
+
+    // The endpoints over the holders, the queue (they become its update request) and the server time, sending
+    // through http.
+    ApiV2(Api& api, LocalApi& localApi, ApiPendingActions& pendingActions, IServerTime& serverTime,
+          net::HttpClient& http, net::SteadyClock& clock = net::SteadyClock::system());
+    // The same with an HTTP client of their own.
+    ApiV2(Api& api, LocalApi& localApi, ApiPendingActions& pendingActions, IServerTime& serverTime,
+          std::unique_ptr<net::HttpClient> ownHttp);
+    ~ApiV2() override;
+    ApiV2(const ApiV2&) = delete;
+    ApiV2& operator=(const ApiV2&) = delete;
+
+    // Once per instance: creates the client when GameConfig names a game server, and makes the server-time
+    // manager's update-required flag reach LoadGame::updateBackendTime (in the managers' context, without the
+    // flag's current value).
+    void init() override;
+    BackendClient* mainBackend() const { return mainBackend_.get(); }
+    // A request of this instance is under way (between its attempts too).
+    bool hasCallsInFlight() const { return requestsInFlight_ > 0; }
+    const std::optional<std::string>& countryCode() const { return countryCode_; }
+
+    ApiV2Hooks hooks;
+    // Process-wide: what every new game instance starts with. The game fills them once at start-up.
+    static ApiV2Hooks& gameHooks();
+
+    // The attempts loop shared by every endpoint: a success ends it; every other answer is followed by the
+    // next attempt, with the time-out times 1.5 rounded.
+    template <JsonReadableRecord TResponse, JsonWritableRecord TRequest>
+    async::Task<BackendPlayerResponse<TResponse>> makeRequest(std::string endpoint, const TRequest* request,
+                                                              std::optional<BackendRequestConfig> config);
+
+    async::Task<ApiAuthenticateResult> authenticate(AuthenticationInformation information);
+    async::Task<bool> updatePlayerFromBackend(int timeoutSeconds) override;
+    async::Task<bool> resetProgress();
+    async::Task<std::optional<MergeProfileResult>> mergeProfile(std::optional<SocialAuthData> social,
+                                                                std::optional<std::string> preferedId);
+    async::Task<std::optional<MergeProfileResult>> softMergeProfile(SocialAuthData social);
+    async::Task<std::optional<MergeProfileResult>> hardMergeProfile(SocialAuthData social, MergeProfileDiff chosen);
+    async::Task<std::optional<SocialAuthData>> exchangeAppleLogInTemporaryToken(SocialAuthData temporary);
+
+    // Makes the answer's player the current record, with the still-queued actions replayed onto it.
+    void readAndSavePlayer(const IResponseWithPlayer& answer);
+    // The game's version and the running platform's name with the given providers.
+    static AuthenticationInformation createAuthenticationInformation(std::vector<SocialAuthData> providers);
+
+private:
+    void subscribeToServerTime();
+
+    // Counts a request from its start to its end, however it ends.
+    class RequestInFlight {
+    public:
+        explicit RequestInFlight(int& count) : count_(count) { ++count_; }
+        ~RequestInFlight() { --count_; }
+        RequestInFlight(const RequestInFlight&) = delete;
+        RequestInFlight& operator=(const RequestInFlight&) = delete;
+
+    private:
+        int& count_;
+    };
+
+    Api& api_;
+    LocalApi& localApi_;
+    ApiPendingActions& pendingActions_;
+    IServerTime& serverTime_;
+    std::unique_ptr<net::HttpClient> ownHttp_;
+    net::HttpClient& http_;
+    net::SteadyClock& clock_;
+    std::unique_ptr<BackendClient> mainBackend_;
+    bool initMade_ = false;
+    std::optional<std::string> countryCode_;
+    int requestsInFlight_ = 0;
+};
+
+template <JsonReadableRecord TResponse, JsonWritableRecord TRequest>
+async::Task<BackendPlayerResponse<TResponse>> ApiV2::makeRequest(std::string endpoint, const TRequest* request,
+                                                                 std::optional<BackendRequestConfig> config) {
+    const auto keepAlive = weak_from_this().lock();
+    if (!mainBackend_) co_return BackendResponse<TResponse>::failed(RequestResultStatus::NetworkFailed);
+    const RequestInFlight inFlight(requestsInFlight_);
+    BackendRequestConfig attemptConfig = config.value_or(BackendRequestConfig{});
+    const JSONObject body = backendRequestBody(request);
+    BackendPlayerResponse<TResponse> answer;
+    for (int attempt = 0; attempt < attemptConfig.retries; ++attempt) {
+        if (attempt > 0) {
+            engine::Log::log(fmt::format("Retrying [{}/{}]", attempt + 1, attemptConfig.retries));
+            attemptConfig.timeoutSeconds = static_cast<std::int32_t>(std::lround(attemptConfig.timeoutSeconds * 1.5));
+        }
+        auto sending = mainBackend_->sendRequest<TResponse>(endpoint, attemptConfig, body);
+        answer = co_await sending;
+        if (answer.success) break;
+    }
+    co_return answer;
+}
+
+}  // namespace bw

@@ -1,0 +1,36 @@
+#include "session/social/social.h"
+
+#include "session/social/facebook_authenticate.h"
+
+namespace bw {
+
+namespace {
+template <typename T>
+std::shared_ptr<T> made(const std::function<std::shared_ptr<T>(const FacebookParams&)>& factory,
+                        const FacebookParams& params) {
+    return factory ? factory(params) : nullptr;
+}
+}  // namespace
+
+void Social::init(Social& factory) {
+    SocialAuthenticate::setInstance(factory.getAuthenticate());
+    friends_ = factory.getFriends();
+    requests_ = factory.getRequests();
+    share_ = factory.getShare();
+    socialIdPrefix_ = factory.getSocialIdPrefix();
+}
+
+std::shared_ptr<SocialAuthenticate> FacebookSocial::getAuthenticate() {
+    return std::make_shared<FacebookAuthenticate>(params_);
+}
+std::shared_ptr<SocialFriends> FacebookSocial::getFriends() {
+    return made(sourceFactories.friends, params_);
+}
+std::shared_ptr<SocialRequests> FacebookSocial::getRequests() {
+    return made(sourceFactories.requests, params_);
+}
+std::shared_ptr<SocialShare> FacebookSocial::getShare() {
+    return made(sourceFactories.share, params_);
+}
+
+}  // namespace bw

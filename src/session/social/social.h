@@ -1,0 +1,76 @@
+#pragma once
+
+#include "session/social/facebook_params.h"
+#include "session/social/social_authenticate.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace bw {
+
+// The social sources of the social-features subsystem; the provider layer only installs them.
+class SocialFriends {
+public:
+    virtual ~SocialFriends() = default;
+};
+class SocialRequests {
+public:
+    virtual ~SocialRequests() = default;
+};
+class SocialShare {
+public:
+    virtual ~SocialShare() = default;
+};
+
+// The factory of one social network. The base has none of the parts.
+class Social {
+public:
+    virtual ~Social() = default;
+
+    virtual std::shared_ptr<SocialAuthenticate> getAuthenticate() { return nullptr; }
+    virtual std::shared_ptr<SocialFriends> getFriends() { return nullptr; }
+    virtual std::shared_ptr<SocialRequests> getRequests() { return nullptr; }
+    virtual std::shared_ptr<SocialShare> getShare() { return nullptr; }
+    virtual std::string getSocialIdPrefix() { return ""; }
+
+    // Installs the network's parts as the shared instances, in this order: log-in, friends, requests, share,
+    // friends' id prefix.
+    static void init(Social& factory);
+
+    static std::shared_ptr<SocialFriends> friends() { return friends_; }
+    static std::shared_ptr<SocialRequests> requests() { return requests_; }
+    static std::shared_ptr<SocialShare> share() { return share_; }
+    static const std::string& socialIdPrefix() { return socialIdPrefix_; }
+
+private:
+    static inline std::shared_ptr<SocialFriends> friends_;
+    static inline std::shared_ptr<SocialRequests> requests_;
+    static inline std::shared_ptr<SocialShare> share_;
+    static inline std::string socialIdPrefix_;
+};
+
+// The social network behind FacebookAuthenticate. The social-features subsystem registers how its friends,
+// requests and share sources are made; an unregistered one is none.
+class FacebookSocial : public Social {
+public:
+    struct SourceFactories {
+        std::function<std::shared_ptr<SocialFriends>(const FacebookParams&)> friends;
+        std::function<std::shared_ptr<SocialRequests>(const FacebookParams&)> requests;
+        std::function<std::shared_ptr<SocialShare>(const FacebookParams&)> share;
+    };
+    static inline SourceFactories sourceFactories;
+
+    explicit FacebookSocial(FacebookParams params) : params_(std::move(params)) {}
+
+    std::shared_ptr<SocialAuthenticate> getAuthenticate() override;
+    std::shared_ptr<SocialFriends> getFriends() override;
+    std::shared_ptr<SocialRequests> getRequests() override;
+    std::shared_ptr<SocialShare> getShare() override;
+    std::string getSocialIdPrefix() override { return "fb"; }
+
+private:
+    FacebookParams params_;
+};
+
+}  // namespace bw

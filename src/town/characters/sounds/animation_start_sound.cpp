@@ -1,0 +1,120 @@
+#include "town/characters/sounds/animation_start_sound.h"
+
+#include "shell/sound/sound_manager.h"
+#include "town/map/camera/iso_input.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace bw {
+namespace {
+
+AnimationStartSound::CameraSource& cameraSourceSlot() {
+    static AnimationStartSound::CameraSource source;
+    return source;
+}
+
+}  // namespace
+
+void AnimationStartSound::setCameraSource(CameraSource source) {
+    cameraSourceSlot() = std::move(source);
+}
+
+std::optional<engine::Vector3> AnimationStartSound::cameraPosition() {
+    if (const CameraSource& source = cameraSourceSlot()) return source();
+    if (const IsoInput* input = IsoInput::currentInput()) return input->getCameraPosition();
+    return std::nullopt;
+}
+
+float AnimationStartSound::volumeForDistance(float distance) {
+    if (distance > MIN_VOLUME_DISTANCE) return 0.0f;
+    if (distance < MAX_VOLUME_DISTANCE) return 1.0f;
+    return 1.0f - (distance - MAX_VOLUME_DISTANCE) / (MIN_VOLUME_DISTANCE - MAX_VOLUME_DISTANCE);
+}
+
+void AnimationStartSound::onStateEnter(anim::Animator& animator, const anim::AnimatorState& /*state*/) {
+    source = animator.gameObject().getComponent<audio::AudioSource>();
+    hasInput = cameraPosition().has_value();
+    playedTimes = 0;
+    sinceLastTime = 0.0f;
+    isPlaying = false;
+    if (source && hasInput) {
+        startPlaying();
+    } else {
+        // Silent for this state: without a source or a camera there is nothing to play or to measure.
+        engine::Log::error(
+            fmt::format("The sound cannot play: {} has no audio source or map input", animator.gameObject().name()));
+        source.reset();
+    }
+}
+
+void AnimationStartSound::onStateUpdate(anim::Animator& /*animator*/, const anim::AnimatorState& /*state*/) {
+    if (source) updateSound(engine::Engine::current().time().deltaTime());
+}
+
+void AnimationStartSound::onStateExit(anim::Animator& /*animator*/, const anim::AnimatorState& /*state*/) {
+    if (!source) return;
+    source->stop();
+    source->setClip(nullptr);
+    source.reset();
+}
+
+void AnimationStartSound::startPlaying() {
+    if (isPlaying) return;
+    isPlaying = true;
+    source->setClip(sound);
+    updateSound(0.0f);
+}
+
+void AnimationStartSound::updateSound(float deltaTime) {
+    if (!SoundManager::isSoundOn()) {
+        if (source->isPlaying()) source->stop();
+        return;
+    }
+    const std::optional<engine::Vector3> camera = cameraPosition();
+    if (!camera) {
+        // The map input went away: silent for the rest of the state.
+        source->stop();
+        source->setClip(nullptr);
+        source.reset();
+        return;
+    }
+    if (!source->isPlaying() && canPlaySound()) {
+        if (playedTimes == 0) {
+            playNow();
+        } else if (repeat == Repeat::Infinite || (repeat == Repeat::MultipleTimes && playedTimes < repeatTimes)) {
+            if (sinceLastTime > pauseBetweenRepeat || pauseBetweenRepeat <= 0.0001f) {
+                playNow();
+            } else {
+                sinceLastTime += deltaTime;
+            }
+        }
+    }
+    const engine::Vector3 at = source->transform().position();
+    const float dx = camera->x - at.x;
+    const float dy = camera->y - at.y;
+    source->setVolume(volumeForDistance(std::sqrt(dx * dx + dy * dy)));
+}
+
+void AnimationStartSound::playNow() {
+    ++playedTimes;
+    sinceLastTime = 0.0f;
+    if (sound) source->playOneShot(*sound);
+}
+
+void AnimationStartSoundParameter::onStateEnter(anim::Animator& animator, const anim::AnimatorState& state) {
+    lastAnimator = &animator;
+    AnimationStartSound::onStateEnter(animator, state);
+}
+
+bool AnimationStartSoundParameter::canPlaySound() const {
+    if (!lastAnimator) return false;
+    const float value = lastAnimator->getFloat(parameterName);
+    return comparison == Comparison::Less ? value <= parameterValue : value >= parameterValue;
+}
+
+}  // namespace bw

@@ -1,0 +1,220 @@
+#pragma once
+
+#include "core/callbacks/signals.h"
+#include "core/utils/vector2.h"
+#include "town/map/data/map_data_enums.h"
+#include "town/map/data/ser_camera_border_info.h"
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/vector3.h"
+#include "platform/render/geometry.h"
+#include "platform/render/render_backend.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace bw {
+
+class IsoTransform;
+
+namespace render {
+class WorldCamera;
+}
+namespace ui {
+class PointerState;
+}
+
+// Owns the town map's orthographic camera (a WorldCamera on the same object) and turns the pointer into camera
+// moves, zoom, and clicks on map objects: a drag with a short glide, a pinch or wheel zoom with a springy
+// over-zoom, a diamond of four border lines that the map data widens day by day, following an object, and
+// click against long click. Screen points here are pixels with y up from the screen's bottom edge; the
+// pointer's pixels (y down) are turned over as they are read. One step per frame.
+class IsoInput : public engine::Component {
+public:
+    enum class Gesture { None = 0, MouseDown = 1, Drag = 2, Zoom = 3 };
+    enum class InputSource { None = 0, Mouse = 1, Touch = 2 };
+    using AllowClick = std::function<bool(IsoTransform&)>;
+    using CallbackVoid = std::function<void()>;
+
+    // y = slope * x + intercept, in screen space.
+    struct Line {
+        float slope = 0.0f;
+        float intercept = 0.0f;
+    };
+
+    // What the camera reads of the screen and the pointer each frame; by default the current UI system's.
+    struct Environment {
+        const ui::PointerState* pointer = nullptr;  // none: no input this frame
+        render::PixelSize screen;
+        render::RectF safeArea;  // pixels, y down
+        bool pointerOverUi = false;
+        // A developer overlay control holds the pointer (development builds): the camera does nothing.
+        bool overlayHoldsPointer = false;
+        // The UI takes every touch (a scene switch under way, a pop-up open on the active scene): no gesture
+        // is handled, not even an ongoing drag; the glide, the zoom animation and following go on.
+        bool uiHoldsInput = false;
+        double time = 0.0;  // scaled seconds
+        float deltaTime = 0.0f;
+    };
+
+    static constexpr float ScreenHeight = 1080.0f;
+    static constexpr float MinZoomIsoHeight = 22.0f;
+    static constexpr float MaxZoomIsoHeight = 12.0f;
+    static constexpr float WheelZoomSpeed = 0.3f;
+    static constexpr float ZoomTime = 0.3f;
+    static constexpr float StartZoomLevel = 0.5f;
+    static constexpr float OverZoomMin = 0.5f;
+    static constexpr float OverZoomMax = 0.2f;
+    static constexpr float FingerZoomSpeed = 2.0f;
+    static constexpr float MoveDiff = 30.0f;
+    static constexpr float CameraTime = 0.3f;
+    static constexpr float DragFlyCoef = 0.5f;
+    static constexpr float MaxFly = 25.0f;
+    static constexpr float TOLERANCE = 0.0001f;
+    static constexpr float LongClickTime = 0.4f;
+    static constexpr float ArrivalDistance = 0.13f;
+    static constexpr float TopBottomSlope = 0.49999887f;
+    static constexpr float LeftRightSlope = -0.49999899f;
+    static constexpr float WidthClampDivisor = 2.0000045f;
+    // Every layer but layer 2.
+    static constexpr std::uint32_t PointerLayerMask = ~std::uint32_t{4};
+
+    IsoInput();
+
+    static IsoInput* currentInput();
+    // Whether the UI holds all input now: a scene is loading, or a pop-up is open on the active scene.
+    static bool uiHoldsAllInput();
+    static void setCurrentInput(IsoInput* input);
+    static void setIgnoreInput(bool value);
+
+    void setCameraPosition(engine::Vector3 position, bool animate, CallbackVoid callback = {});
+    engine::Vector3 getCameraPosition() const;
+    void centerCameraOn(const IsoTransform& object, bool animated);
+    void followTransform(IsoTransform* object);
+    void updateFollow(bool immediate);
+
+    void setZoomLevel(float level, bool animate);
+    void setTemporaryZoomLevel(float level);
+    void removeTemporaryZoomLevel();
+    static float getMinZoomLevel() { return 1.0f; }
+    void stopZoomAnimation() { nextZoomLevel = zoomLevel; }
+
+    void setCameraBorders(std::vector<SerCameraBorderInfo> borders) { cameraBorder = std::move(borders); }
+    void setDay(int day);
+
+    // (cx - w, cy - h, 2w, 2h) in screen space.
+    render::RectF getCameraSize() const;
+    float getCameraZoom() const;
+    // The object whose hit shape lies under a screen point (pixels, y up).
+    IsoTransform* getObjectAtCoordinates(Vector2 screenPoint, std::uint32_t layerMask) const;
+
+    static Line createLine(engine::Vector3 point, float slope) { return {slope, point.y - slope * point.x}; }
+    static Vector2 linesIntersection(Line a, Line b);
+    static float getZPosition(float y) { return 1.6f * y - 100.0f; }
+
+    Gesture lastGesture() const { return lastGesture_; }
+    float zoomLevelNow() const { return zoomLevel; }
+    float nextZoomLevelNow() const { return nextZoomLevel; }
+    float dragSpeed() const { return DragSpeed; }
+    float minZoomCameraSize() const { return minZoomCameraSize_; }
+    float maxZoomCameraSize() const { return maxZoomCameraSize_; }
+    bool hasPendingCallback() const { return static_cast<bool>(nextCameraPositionCallback); }
+    engine::Vector3 cameraVelocityNow() const { return cameraVelocity; }
+    engine::Vector3 glideTarget() const { return nextCameraPosition; }
+    bool bordersRegistered() const { return borderInited; }
+    // Corners: left, top, bottom and right of the diamond.
+    Vector2 cornerTL() const { return Camera_TL; }
+    Vector2 cornerTR() const { return Camera_TR; }
+    Vector2 cornerBL() const { return Camera_BL; }
+    Vector2 cornerBR() const { return Camera_BR; }
+
+    bool ignoreDrag = false;
+    bool ignoreZoom = false;
+    bool ignoreInput = false;
+    AllowClick tutorialAllowClick;
+    SignalVoid signalUnhadledClick;
+    // Replaces where the screen and the pointer are read from (tests); read once at once.
+    void setEnvironment(std::function<Environment()> source);
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+
+private:
+    render::WorldCamera& camera() const;
+    static Environment defaultEnvironment();
+    double now() const { return frame_.time; }
+    float screenScale() const;
+    float screenWidth() const;
+    // The pointer's pixels turned to y up.
+    Vector2 toScreen(render::Vec2 pixels) const;
+
+    void handleGesture();
+    void reset();
+    bool zoomCheck();
+    bool mouseClickCheck();
+    bool touchClickCheck();
+    bool clickCheck();
+    void pressCheck();
+    void pressStart();
+    void pressEnd();
+    void decideClick();
+    void dragCheck();
+    void dragMove(Vector2 position);
+    void dragStep();
+    void glideAfterRelease();
+    void pinchStep();
+
+    void setZoom(float level);
+    void zoomAnimationStep();
+    void glideStep();
+    engine::Vector3 fixPosition(engine::Vector3 position) const;
+    // Whether the camera counts as arrived.
+    bool positionStep(engine::Vector3 position, bool animate);
+    void placeCamera(engine::Vector3 position);
+    void registerBorder(CameraBorder side, engine::Vector3 isoPoint);
+
+    engine::Ref<render::WorldCamera> camera_;
+    std::function<Environment()> environment_;
+    Environment frame_;
+
+    Vector2 pointA;
+    int pointA_touchId = -1;
+    Vector2 pointB;
+    int pointB_touchId = -1;
+    float lastZoomFingerDiff = 0.0f;
+    Vector2 pointA_saved;
+    double pointA_saved_time = 0.0;
+    Vector2 pointA_drag;
+    double pointA_drag_time = 0.0;
+    Gesture lastGesture_ = Gesture::None;
+    InputSource lastInput = InputSource::None;
+    engine::Ref<IsoTransform> follow;
+    bool borderInited = false;
+    engine::Vector3 cameraStartPosition;
+    bool hasStartPositionSet = false;
+    Line CameraISO_Top, CameraISO_Bottom, CameraISO_Left, CameraISO_Right;
+    bool sideSeen[4] = {false, false, false, false};
+    bool missingSideLogged = false;
+    float DragSpeed = 0.0f;
+    float minZoomCameraSize_ = 0.0f;
+    float maxZoomCameraSize_ = 0.0f;
+    float zoomLevel = 0.0f;
+    float nextZoomLevel = 0.0f;
+    bool isTemporaryZoomOn = false;
+    float temporaryZoomLevel = 0.0f;
+    float temporaryPreviousZoomLevel = 0.0f;
+    float zoomVelocity = 0.0f;
+    engine::Vector3 cameraVelocity;
+    double mouse_down_time = 0.0;
+    engine::Vector3 nextCameraPosition;
+    CallbackVoid nextCameraPositionCallback;
+    engine::Ref<IsoTransform> holdingMouseAt;
+    Vector2 Camera_TL, Camera_TR, Camera_BL, Camera_BR;
+    std::vector<SerCameraBorderInfo> cameraBorder;
+};
+
+}  // namespace bw

@@ -1,0 +1,35 @@
+#include "town/script/town_script_hooks.h"
+
+namespace bw::TownScriptHooks {
+
+namespace {
+
+HeroesLookup& heroesLookup() {
+    static HeroesLookup lookup;
+    return lookup;
+}
+
+DecorChoice& decorChoiceSlot() {
+    static DecorChoice choice;
+    return choice;
+}
+
+}  // namespace
+
+void installHeroes(HeroesLookup lookup) {
+    heroesLookup() = std::move(lookup);
+}
+
+WorldHerosController* heroesOf(WorldRenderer& renderer) {
+    return heroesLookup() ? heroesLookup()(renderer) : nullptr;
+}
+
+void installDecorChoice(DecorChoice choice) {
+    decorChoiceSlot() = std::move(choice);
+}
+
+const DecorChoice& decorChoice() {
+    return decorChoiceSlot();
+}
+
+}  // namespace bw::TownScriptHooks

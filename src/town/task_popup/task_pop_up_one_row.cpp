@@ -1,0 +1,112 @@
+#include "town/task_popup/task_pop_up_one_row.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "screens/economy/rewards/merge_item_prize_viewer.h"
+#include "game/content/tasks/i_task_controller.h"
+#include "core/resources/sprite_names.h"
+#include "core/translation/translation.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+#include "shell/widgets/candy_button.h"
+#include "shell/widgets/state_layout.h"
+
+namespace bw {
+
+namespace {
+
+std::function<std::string(const std::string&)>& taskSprites() {
+    static std::function<std::string(const std::string&)> lookup;
+    return lookup;
+}
+
+}  // namespace
+
+std::string_view stateName(TaskPopUpOneRow::ButtonMode mode) {
+    return mode == TaskPopUpOneRow::ButtonMode::DoIt ? "DoIt" : "Done";
+}
+
+std::string_view stateName(TaskPopUpOneRow::PrizesLayout layout) {
+    return layout == TaskPopUpOneRow::PrizesLayout::OnePrize ? "OnePrize" : "TwoPrizes";
+}
+
+void TaskPopUpOneRow::setTaskSprites(std::function<std::string(const std::string& icon)> lookup) {
+    taskSprites() = std::move(lookup);
+}
+
+void TaskPopUpOneRow::createRow(IMergeTableController* board, ITaskController& controller, const ITaskPtr& task) {
+    task_ = std::dynamic_pointer_cast<const SerTask>(task);
+    if (!task_) throw std::invalid_argument("Only SerTask is supported");
+    tableController_ = board;
+    taskController_ = &controller;
+    if (ui::Label* order = taskSequenceId.get()) order->setText(std::to_string(task_->taskOrder()));
+    if (ui::Label* price = coinsPriceLabel.get()) price->setText(std::to_string(task_->requiresCoins()));
+    if (StateLayout* buttons = buttonsLayout.get()) buttons->setState(ButtonMode::DoIt);
+    if (CandyButton* button = doItButton.get()) {
+        button->signalOnClick().addListener([self = engine::Ref<TaskPopUpOneRow>(this)] {
+            TaskPopUpOneRow* row = self.get();
+            if (row && row->onDoClick && row->task_) row->onDoClick(row->task_);
+        });
+    }
+    if (ui::Label* title = taskShortTitle.get()) title->setText(Translation::_(task_->title()));
+    showRequirements();
+    if (engine::GameObject* pin = canFinishTaskPin.get()) pin->setActive(false);
+    showCanFinish(controller.canFinishTask(*task_));
+    const std::string& icon = task_->icon();
+    if (!icon.empty() && taskIcon && taskSprites()) taskIcon->setSprite(taskSprites()(icon));
+}
+
+void TaskPopUpOneRow::showRequirements() {
+    const std::vector<ExtendedMergeItemPrize> prizes = task_->getPrizes();
+    const std::size_t shown = std::min(prizes.size(), prizeViewers.size());
+    std::vector<MergeItemQuantity> items;
+    for (std::size_t i = 0; i < shown; ++i) {
+        const ExtendedMergeItemPrize& prize = prizes[i];
+        if (prize.mergeItem) {
+            items.emplace_back(prize.mergeItem->serializeId(), 1);
+        } else if (prize.experience > 0) {
+            items.emplace_back(std::string(sprite_names::kPanelExperience), prize.experience);
+        }
+    }
+    MergeItemViewerController::initMergeItemViewer(prizeViewers, items);
+    // Experience is no catalogued item: its viewer shows the experience star.
+    for (std::size_t i = 0; i < items.size() && i < prizeViewers.size(); ++i) {
+        MergeItemPrizeViewer* viewer = prizeViewers[i].get();
+        if (viewer && viewer->picture && items[i].mergeItemSerializationId == sprite_names::kPanelExperience) {
+            viewer->picture->setSprite(sprite_names::kPanelExperience);
+        }
+    }
+    if (StateLayout* layout = prizesLayout.get()) {
+        layout->setState(prizes.size() > 1 ? PrizesLayout::TwoPrizes : PrizesLayout::OnePrize);
+    }
+}
+
+void TaskPopUpOneRow::showCanFinish(bool canFinish) {
+    CandyButton* button = doItButton.get();
+    if (!button) return;
+    const std::string& sprite = canFinish ? primarySprite : disabledSprite;
+    if (!sprite.empty()) button->setBackgroundSprite(sprite);
+    if (button->background) {
+        button->background->setColor(canFinish ? render::Color::fromBytes(86, 176, 74)
+                                               : render::Color::fromBytes(170, 170, 170));
+    }
+    if (ui::Label* label = button->label.get()) {
+        label->setEffect(ui::LabelEffect::Outline);
+        label->setEffectColor(canFinish ? kCanFinishOutline : kCannotFinishOutline);
+    }
+}
+
+void TaskPopUpOneRow::onInit() {}
+
+void TaskPopUpOneRow::setIsActiveTask(bool active) {
+    if (ui::Sprite* back = background.get()) back->setColor(active ? kActiveTint : render::Color::white());
+}
+
+void TaskPopUpOneRow::prepareToRemove(const ITaskPtr& /*task*/) {
+    if (StateLayout* buttons = buttonsLayout.get()) buttons->setState(ButtonMode::Done);
+}
+
+}  // namespace bw

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/content/tasks/ser_task.h"
+#include "platform/render/color.h"
+#include "town/task_popup/task_one_row.h"
+
+namespace bw {
+
+class CandyButton;
+class StateLayout;
+
+namespace ui {
+class Label;
+class Sprite;
+}  // namespace ui
+
+// The row of one map task: its order number, coin price, title, prizes, icon and the Do button.
+class TaskPopUpOneRow : public TaskOneRow {
+public:
+    enum class ButtonMode : std::int32_t { DoIt = 2, Done = 4 };
+    enum class PrizesLayout : std::int32_t { OnePrize = 1, TwoPrizes = 2 };
+
+    static constexpr render::Color kCanFinishOutline{0.0f, 150.0f / 255.0f, 0.0f, 1.0f};
+    static constexpr render::Color kCannotFinishOutline{80.0f / 255.0f, 80.0f / 255.0f, 80.0f / 255.0f, 1.0f};
+    static constexpr render::Color kActiveTint{212.0f / 255.0f, 228.0f / 255.0f, 248.0f / 255.0f, 1.0f};
+
+    void onInit() override;
+    void setIsActiveTask(bool active) override;
+    void prepareToRemove(const ITaskPtr& task) override;
+    // Throws std::invalid_argument "Only SerTask is supported" for any other task.
+    void createRow(IMergeTableController* board, ITaskController& controller, const ITaskPtr& task) override;
+
+    const SerTask* task() const { return task_.get(); }
+
+    // The map configuration's sprite for a task icon name; the map installs it. Without it no icon shows.
+    static void setTaskSprites(std::function<std::string(const std::string& icon)> lookup);
+
+    engine::Ref<CandyButton> doItButton;
+    engine::Ref<ui::Label> taskShortTitle;
+    engine::Ref<ui::Label> taskSequenceId;
+    engine::Ref<ui::Label> coinsPriceLabel;
+    engine::Ref<StateLayout> buttonsLayout;
+    engine::Ref<StateLayout> prizesLayout;
+    engine::Ref<ui::Sprite> taskIcon;
+    engine::Ref<ui::Sprite> background;
+    engine::Ref<engine::GameObject> canFinishTaskPin;
+    // The button's sprites by whether the task can be finished; empty keeps the template's.
+    std::string primarySprite;
+    std::string disabledSprite;
+
+private:
+    void showRequirements();
+    void showCanFinish(bool canFinish);
+
+    std::shared_ptr<const SerTask> task_;
+    IMergeTableController* tableController_ = nullptr;
+    ITaskController* taskController_ = nullptr;
+};
+
+std::string_view stateName(TaskPopUpOneRow::ButtonMode mode);
+std::string_view stateName(TaskPopUpOneRow::PrizesLayout layout);
+
+}  // namespace bw
