@@ -4,14 +4,15 @@
 #include "gameserver/parcel_rules.h"
 #include "gameserver/record_limits.h"
 
+#include "core/json/json_array.h"
 #include "game/board/discovery/discovery_actions.h"
 #include "game/board/tables/merge_table_actions.h"
 #include "game/board/tables/purchase_board_items.h"
 #include "game/content/board_tasks/board_tasks_actions.h"
 #include "game/content/worlds/approve_task_action.h"
-#include "core/json/json_array.h"
 #include "game/economy/economy_pending_actions.h"
 #include "game/economy/wallet/purchase_actions.h"
+#include "game/story/decor/buy_new_decor_action.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/guid.h"
 #include "platform/crypto/secure_random.h"
@@ -21,7 +22,6 @@
 #include "record/api/device_token.h"
 #include "record/backend/body_codec.h"
 #include "record/pending/pending_action_parcel.h"
-#include "game/story/decor/buy_new_decor_action.h"
 
 #include <fmt/format.h>
 

@@ -9,9 +9,9 @@
 
 #include <fmt/format.h>
 
-#include "shell/sound/game_sounds.h"
 #include "effects.h"
 #include "music.h"
+#include "shell/sound/game_sounds.h"
 #include "wav_file.h"
 
 namespace {

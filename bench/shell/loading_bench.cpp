@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "config/remote/remote_config_manager.h"
 #include "core/json/json_object.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "config/remote/remote_config_manager.h"
 #include "shell/loading/loading_task_runner.h"
 #include "shell/loading/loading_task_v2.h"
 

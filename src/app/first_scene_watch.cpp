@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "board_scene/scene/merge_level_scene.h"
-#include "town/map/choose_level_scene.h"
 #include "platform/engine/log.h"
+#include "town/map/choose_level_scene.h"
 
 namespace bw::app {
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <charconv>
 
+#include "config/backend_address.h"
+#include "config/local_server.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/settings.h"
-#include "config/backend_address.h"
-#include "config/local_server.h"
 
 namespace bw {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/storage/key_value_reader.h"
 #include "config/application_package.h"
 #include "config/backend_config.h"
 #include "config/service_settings.h"
+#include "core/storage/key_value_reader.h"
 
 namespace bw {
 

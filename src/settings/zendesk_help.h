@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/runtime/manager.h"
 #include "config/service_settings.h"
+#include "core/runtime/manager.h"
 #include "shell/loading/loading_task_v2.h"
 
 namespace bw {

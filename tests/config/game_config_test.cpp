@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/settings.h"
 #include "config/game_config.h"
+#include "platform/engine/settings.h"
 #include "support/engine_fixture.h"
 #include "support/scratch_folder.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/settings.h"
 #include "config/game_features.h"
+#include "platform/engine/settings.h"
 
 namespace bw {
 namespace {

@@ -6,8 +6,8 @@
 #include "core/time/backend_time_manager.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
-#include "session/auth/api_loading.h"
 #include "record/auth/api_user_id.h"
+#include "session/auth/api_loading.h"
 #include "session/startup/server_managers.h"
 
 #include <gtest/gtest.h>

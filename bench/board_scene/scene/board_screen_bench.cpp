@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "game/board/model/merge_table.h"
 #include "board_scene/scene/hero_single_task_widget.h"
 #include "board_scene/scene/merge_level_scene.h"
+#include "game/board/model/merge_table.h"
 #include "game/content/catalogue/items_list.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"

@@ -1,6 +1,5 @@
 // Skeletal clips per frame: 20 map objects' mesh renderers on "idle" (clocks, slots, meshes, drawn into a
 // 1 x 1 target), 200 UI widgets stepping a cached clip, and building the frame cache of a 1 s clip.
-#include "screens/skeleton/ui_skeleton.h"
 #include "platform/anim/mesh_skeleton_renderer.h"
 #include "platform/anim/skeleton_file.h"
 #include "platform/engine/application.h"
@@ -14,6 +13,7 @@
 #include "platform/render/world_render_system.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_system.h"
+#include "screens/skeleton/ui_skeleton.h"
 
 #include "../../support/rasterizer.h"
 

@@ -1,9 +1,4 @@
 #include "core/time/backend_time_manager.h"
-#include "town/map/baking/iso_backing.h"
-#include "town/map/camera/iso_input.h"
-#include "town/map/render/world_renderer.h"
-#include "town/map/world_holder.h"
-#include "town/map/world_state_info.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -13,6 +8,11 @@
 #include "platform/render/world_camera.h"
 #include "platform/render/world_render_system.h"
 #include "shell/tween/u_tween_manager.h"
+#include "town/map/baking/iso_backing.h"
+#include "town/map/camera/iso_input.h"
+#include "town/map/render/world_renderer.h"
+#include "town/map/world_holder.h"
+#include "town/map/world_state_info.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,14 +1,5 @@
 // One frame in the middle of a task script: a character walking along a 100-vertex path while the big dialogue
 // types a long phrase over the map, drawn to a 1 x 1 headless target.
-#include "town/script/tasks_action_viewer.h"
-#include "town/script/town_script_hero.h"
-#include "town/characters/controller/world_heros_controller.h"
-#include "town/characters/hero/hero3d.h"
-#include "town/characters/map_view/characters_map_view.h"
-#include "town/characters/walk/walk_controller.h"
-#include "town/map/graph/graph.h"
-#include "town/map/graph/graph_accessibility.h"
-#include "town/map/iso/iso_transform.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -19,6 +10,15 @@
 #include "platform/ui/ui_system.h"
 #include "screens/story/dialogues/main_dialog_viewer.h"
 #include "screens/story/dialogues/main_dialog_viewer_layout.h"
+#include "town/characters/controller/world_heros_controller.h"
+#include "town/characters/hero/hero3d.h"
+#include "town/characters/map_view/characters_map_view.h"
+#include "town/characters/walk/walk_controller.h"
+#include "town/map/graph/graph.h"
+#include "town/map/graph/graph_accessibility.h"
+#include "town/map/iso/iso_transform.h"
+#include "town/script/tasks_action_viewer.h"
+#include "town/script/town_script_hero.h"
 
 #include <benchmark/benchmark.h>
 

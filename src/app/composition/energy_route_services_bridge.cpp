@@ -4,13 +4,13 @@
 
 #include <memory>
 
+#include "app/composition/game_tutorials.h"
 #include "game/economy/energy/energy_manager.h"
-#include "screens/sales/sales_route.h"
-#include "screens/economy/sales/sale_info.h"
 #include "platform/engine/log.h"
+#include "screens/economy/sales/sale_info.h"
+#include "screens/sales/sales_route.h"
 #include "services/ads/game_rewarded_video.h"
 #include "shell/routes/mini_route_params.h"
-#include "app/composition/game_tutorials.h"
 
 namespace bw {
 

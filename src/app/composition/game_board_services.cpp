@@ -1,14 +1,14 @@
 #include "app/composition/game_board_services.h"
 
-#include "game/board/discovery/discoveries_manager.h"
 #include "board_scene/item_info/merge_info_pop_up_route.h"
+#include "core/prizes/i_scene_prize_destinations.h"
+#include "game/board/discovery/discoveries_manager.h"
 #include "game/economy/energy/energy_manager.h"
-#include "screens/economy/energy/energy_route.h"
 #include "platform/engine/log.h"
+#include "screens/economy/energy/energy_route.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/merge_info_events.h"
 #include "shell/scenes/game_scene.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 
 namespace bw {
 

@@ -2,20 +2,20 @@
 #include <string_view>
 #include <vector>
 
+#include "app/composition/game_managers.h"
 #include "game/board/model/merge_items_catalogue.h"
 #include "game/content/worlds/decor_actions.h"
 #include "game/economy/wallet/transaction_benefit_processor.h"
-#include "town/map/town_scene/town_scene_components.h"
-#include "session/api/api_v2.h"
-#include "session/auth/api_auth.h"
-#include "session/auth/log_in_services.h"
 #include "record/holders/api.h"
 #include "record/holders/local_api.h"
 #include "record/pending/api_pending_actions.h"
+#include "session/api/api_v2.h"
+#include "session/auth/api_auth.h"
+#include "session/auth/log_in_services.h"
 #include "shell/managers/manager_loading.h"
 #include "shell/managers/manager_loading_services.h"
 #include "shell/managers/manager_steps.h"
-#include "app/composition/game_managers.h"
+#include "town/map/town_scene/town_scene_components.h"
 
 namespace bw {
 

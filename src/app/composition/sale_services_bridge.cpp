@@ -2,26 +2,26 @@
 
 #include <fmt/format.h>
 
-#include "screens/story/tasks/task_manager.h"
-#include "screens/story/tasks/world_task_controller.h"
 #include "game/economy/energy/energy_manager.h"
 #include "game/economy/levels/level_manager.h"
 #include "game/economy/offers/offer_store.h"
-#include "screens/sales/last_chance_offer_route.h"
-#include "screens/sales/sale_icon_templates.h"
-#include "screens/sales/sales_route.h"
 #include "game/economy/sales/sale_purchase.h"
-#include "screens/economy/sales/sale_services.h"
-#include "screens/store/daily_deals_in_shop.h"
 #include "game/economy/wallet/payments_manager.h"
 #include "game/economy/wallet/pricelist_manager.h"
 #include "game/economy/wallet/product_id.h"
 #include "game/economy/wallet/purchase_flow.h"
-#include "town/map/town_scene/town_scene_components.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "record/holders/api.h"
+#include "screens/economy/sales/sale_services.h"
+#include "screens/sales/last_chance_offer_route.h"
+#include "screens/sales/sale_icon_templates.h"
+#include "screens/sales/sales_route.h"
+#include "screens/store/daily_deals_in_shop.h"
+#include "screens/story/tasks/task_manager.h"
+#include "screens/story/tasks/world_task_controller.h"
 #include "shell/scenes/game_scene.h"
+#include "town/map/town_scene/town_scene_components.h"
 
 namespace bw {
 

@@ -2,10 +2,10 @@
 #include "town/map/town_scene/town_dialogues.h"
 #include "town/map/town_scene/town_scene_components.h"
 
-#include "services/ads/game_rewarded_video.h"
-#include "services/analytics/analytics_manager.h"
 #include "screens/story/decor/choose_decor_route.h"
 #include "screens/story/dialogues/main_dialog_viewer.h"
+#include "services/ads/game_rewarded_video.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace bw {
 

@@ -1,17 +1,17 @@
 #include "app/composition/task_script_player_install.h"
 
 #include "board_scene/tutorials/tutorial_manager.h"
-#include "town/script/task_script_player_seam.h"
-#include "town/script/tasks_action_viewer.h"
-#include "town/script/tasks_action_viewer_layout.h"
-#include "town/script/town_script_hooks.h"
+#include "screens/story/decor/choose_decor_pop_up.h"
+#include "screens/story/decor/holiday_decor_routes.h"
+#include "shell/scenes/game_scene.h"
 #include "town/characters/controller/town_characters.h"
 #include "town/map/data/ser_group.h"
 #include "town/map/town_scene/map_decor_group.h"
 #include "town/map/town_scene/town_scene_components.h"
-#include "shell/scenes/game_scene.h"
-#include "screens/story/decor/choose_decor_pop_up.h"
-#include "screens/story/decor/holiday_decor_routes.h"
+#include "town/script/task_script_player_seam.h"
+#include "town/script/tasks_action_viewer.h"
+#include "town/script/tasks_action_viewer_layout.h"
+#include "town/script/town_script_hooks.h"
 
 namespace bw {
 

@@ -1,11 +1,11 @@
 #include "board_scene/boosters/hint_for_starter_boosters_pop_up.h"
 
 #include "core/translation/translation.h"
-#include "screens/economy/currency_views/pop_up_purchase_item.h"
 #include "game/economy/wallet/booster_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
+#include "screens/economy/currency_views/pop_up_purchase_item.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_layout.h"
 #include "shell/widgets/candy_button.h"

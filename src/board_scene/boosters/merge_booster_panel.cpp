@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/engine/game_object.h"
 #include "screens/economy/currency_views/pop_up_purchase_item.h"
 #include "screens/economy/currency_views/scene_prizes.h"
-#include "platform/engine/game_object.h"
 
 namespace bw {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "board_scene/boosters/booster_panel_board.h"
-#include "screens/economy/booster_screens/booster_button.h"
-#include "screens/economy/wallet/buy_booster_route.h"
 #include "game/economy/wallet/referer_category.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "screens/economy/booster_screens/booster_button.h"
+#include "screens/economy/wallet/buy_booster_route.h"
 #include "shell/fly/consumable_prize_destination.h"
 #include "shell/popups/block_gui.h"
 

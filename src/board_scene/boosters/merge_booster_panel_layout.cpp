@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/economy/wallet/booster_manager.h"
 #include "screens/economy/booster_screens/booster_button_auto_update.h"
 #include "screens/economy/booster_screens/booster_button_layout.h"
-#include "game/economy/wallet/booster_manager.h"
 #include "shell/loading_scene/plain_widgets.h"
 
 namespace bw {

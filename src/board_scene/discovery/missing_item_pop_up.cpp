@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "screens/economy/rewards/merge_item_prize_viewer.h"
 #include "core/translation/translation.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include "screens/economy/rewards/merge_item_prize_viewer.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_layout.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "game/board/discovery/discoveries_manager.h"
 #include "board_scene/discovery/missing_item_pop_up.h"
+#include "game/board/discovery/discoveries_manager.h"
 #include "game/board/tables/merge_tables_manager.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/scheduler.h"

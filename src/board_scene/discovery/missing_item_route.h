@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/board/model/merge_item.h"
 #include "core/callbacks/callback_types.h"
+#include "game/board/model/merge_item.h"
 
 namespace bw {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/resources/sprite_names.h"
-#include "shell/sound/game_sounds.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/widget.h"
 #include "shell/loading_scene/plain_widgets.h"
+#include "shell/sound/game_sounds.h"
 
 namespace bw {
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <string>
 
-#include "game/board/game/merge_game_runner.h"
-#include "game/board/game/merge_mechanics.h"
 #include "board_scene/inventory/inventory_pop_up_lesson.h"
 #include "board_scene/inventory/inventory_slots.h"
 #include "board_scene/item_info/scroll_layout.h"
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "core/resources/sprite_names.h"
 #include "core/translation/translation.h"
+#include "game/board/game/merge_game_runner.h"
+#include "game/board/game/merge_mechanics.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/drag_scroll_view.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/scenes/game_scene.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 
 namespace bw {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/board/tables/i_merge_inventory_controller.h"
 #include "board_scene/inventory/inventory_cell.h"
 #include "core/callbacks/signals.h"
 #include "core/subjects/root_subject_context.h"
+#include "game/board/tables/i_merge_inventory_controller.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/transform.h"
 #include "platform/render/geometry.h"

@@ -1,9 +1,9 @@
 #include "board_scene/inventory/inventory_pop_up_route.h"
 
-#include "game/board/game/merge_game_runner.h"
-#include "game/board/game/merge_mechanics.h"
 #include "board_scene/inventory/inventory_slots.h"
 #include "core/translation/translation.h"
+#include "game/board/game/merge_game_runner.h"
+#include "game/board/game/merge_mechanics.h"
 #include "game/economy/wallet/crystals_manager.h"
 #include "screens/economy/wallet/ensure_enough_routes.h"
 #include "shell/scenes/game_scene.h"

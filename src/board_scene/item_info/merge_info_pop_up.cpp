@@ -1,9 +1,9 @@
 #include "board_scene/item_info/merge_info_pop_up.h"
 
 #include <utility>
-#include "game/board/model/merge_items_catalogue.h"
 #include "board_scene/item_info/scroll_layout.h"
 #include "core/translation/translation.h"
+#include "game/board/model/merge_items_catalogue.h"
 #include "shell/ui_kit/ui_kit_extensions.h"
 
 #include "platform/engine/game_object.h"

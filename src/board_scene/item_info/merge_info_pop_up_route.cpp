@@ -1,7 +1,7 @@
 #include "board_scene/item_info/merge_info_pop_up_route.h"
 
-#include "game/board/game/merge_game_services.h"
 #include "board_scene/item_info/merge_info_pop_up.h"
+#include "game/board/game/merge_game_services.h"
 #include "shell/scenes/game_scene.h"
 
 namespace bw {

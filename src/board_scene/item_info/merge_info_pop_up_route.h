@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "game/board/model/merge_item.h"
 #include "core/callbacks/callback_types.h"
 #include "core/callbacks/signals.h"
+#include "game/board/model/merge_item.h"
 #include "game/economy/analytics/economy_analytics.h"
 #include "platform/engine/ref.h"
 

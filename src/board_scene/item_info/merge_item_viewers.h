@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "board_scene/item_info/merge_item_info_button.h"
+#include "core/subjects/subject_context.h"
 #include "game/board/model/merge_item_quantity.h"
 #include "game/board/tables/i_merge_table_controller.h"
-#include "board_scene/item_info/merge_item_info_button.h"
 #include "game/content/tasks/extended_merge_item_prize.h"
-#include "core/subjects/subject_context.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"

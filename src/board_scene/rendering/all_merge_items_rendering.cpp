@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/content/catalogue/items_list.h"
 #include "core/resources/sprite_names.h"
+#include "game/content/catalogue/items_list.h"
 #include "platform/engine/log.h"
 
 namespace bw {

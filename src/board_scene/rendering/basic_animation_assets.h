@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/sound/game_sounds.h"
 #include "platform/audio/audio_clip.h"
+#include "shell/sound/game_sounds.h"
 
 namespace bw {
 

@@ -4,7 +4,6 @@
 #include "board_scene/rendering/cloud_renderer.h"
 #include "board_scene/rendering/energy_overlay.h"
 #include "board_scene/rendering/simple_item_widget.h"
-#include "screens/shared/table_sprite.h"
 #include "board_scene/rendering/task_item_overlay.h"
 #include "board_scene/rendering/time_constraint_overlay.h"
 #include "board_scene/rendering/web_and_bubble_overlays.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_templates.h"
 #include "platform/ui/box_collider.h"
+#include "screens/shared/table_sprite.h"
 
 namespace bw {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/board/game/board_view_api.h"
-#include "game/board/tables/table_cloud_info.h"
 #include "board_scene/rendering/cloud_lock.h"
 #include "board_scene/rendering/i_rendering_api.h"
 #include "core/callbacks/engine_event.h"
+#include "game/board/game/board_view_api.h"
+#include "game/board/tables/table_cloud_info.h"
 #include "platform/ui/sprite.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board_scene/rendering/sprite_based_item_renderer.h"
-#include "screens/skeleton/ui_skeleton.h"
 #include "platform/ui/sprite.h"
+#include "screens/skeleton/ui_skeleton.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "game/board/model/merge_item.h"
 #include "board_scene/rendering/rendering_enums.h"
 #include "core/utils/point.h"
+#include "game/board/model/merge_item.h"
 
 namespace bw {
 

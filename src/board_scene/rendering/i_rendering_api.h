@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "game/board/game/board_view_api.h"
 #include "board_scene/rendering/all_merge_items_rendering.h"
 #include "board_scene/rendering/basic_animation_assets.h"
 #include "board_scene/rendering/i_merge_item_renderer.h"
 #include "board_scene/rendering/rendering_enums.h"
 #include "board_scene/rendering/table_rendering_info.h"
 #include "core/utils/point.h"
+#include "game/board/game/board_view_api.h"
 #include "platform/audio/audio_clip.h"
 
 namespace bw {

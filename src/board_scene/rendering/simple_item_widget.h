@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "game/board/model/merge_item.h"
 #include "board_scene/rendering/sprite_based_item_renderer.h"
-#include "screens/skeleton/ui_skeleton.h"
+#include "game/board/model/merge_item.h"
 #include "platform/anim/skeleton_clip.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/sprite.h"
+#include "screens/skeleton/ui_skeleton.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
 

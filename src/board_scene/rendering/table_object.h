@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/shared/table_sprite.h"
 #include "platform/engine/ref.h"
+#include "screens/shared/table_sprite.h"
 #include "shell/tween/u_tweenable.h"
 
 namespace bw {

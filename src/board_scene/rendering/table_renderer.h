@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/board/model/generic_table.h"
 #include "board_scene/rendering/table_textures.h"
 #include "core/utils/point.h"
 #include "core/utils/vector2.h"
+#include "game/board/model/generic_table.h"
 #include "platform/engine/vector3.h"
 #include "platform/render/color.h"
 #include "platform/ui/mesh_widget.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/board/model/time_constraint_info.h"
 #include "board_scene/rendering/sprite_based_item_renderer.h"
+#include "game/board/model/time_constraint_info.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/board/game/merge_user_input.h"
 #include "board_scene/rendering/i_rendering_api.h"
+#include "game/board/game/merge_user_input.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/pointer_handler.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "screens/shared/tutorial_arrow_widget.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "screens/shared/tutorial_arrow_widget.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw {

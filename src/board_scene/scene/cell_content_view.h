@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "game/board/game/board_view_api.h"
-#include "game/board/model/merge_cell.h"
 #include "board_scene/rendering/closed_chest_overlay.h"
 #include "board_scene/rendering/energy_overlay.h"
 #include "board_scene/rendering/i_rendering_api.h"
@@ -12,6 +10,8 @@
 #include "board_scene/rendering/time_constraint_overlay.h"
 #include "board_scene/rendering/web_and_bubble_overlays.h"
 #include "board_scene/scene/cell_content_widget.h"
+#include "game/board/game/board_view_api.h"
+#include "game/board/model/merge_cell.h"
 #include "platform/engine/ref.h"
 #include "shell/tween/easing.h"
 

@@ -5,7 +5,6 @@
 #include "board_scene/scene/board_task_finish.h"
 #include "board_scene/scene/tasks_view.h"
 #include "game/content/tasks/task_controller_extensions.h"
-#include "screens/story/tasks/task_manager.h"
 #include "game/economy/wallet/coins_manager.h"
 #include "game/economy/wallet/referer_category.h"
 #include "platform/async/fire_and_forget.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "record/pending/pending_action.h"
+#include "screens/story/tasks/task_manager.h"
 #include "shell/tween/u_tween_action.h"
 #include "shell/tween/u_tween_async_extensions.h"
 

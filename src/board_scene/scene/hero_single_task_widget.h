@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/board/model/merge_item_location.h"
 #include "board_scene/scene/tasks_view_widget.h"
+#include "game/board/model/merge_item_location.h"
 #include "game/content/tasks/i_task.h"
 #include "platform/async/task.h"
 #include "platform/engine/component.h"

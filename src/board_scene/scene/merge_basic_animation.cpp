@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "game/board/game/merge_game_runner.h"
 #include "board_scene/rendering/base_depth.h"
 #include "board_scene/rendering/simple_items_renderer.h"
 #include "board_scene/scene/merge_scene_theme.h"
-#include "game/content/catalogue/items_list.h"
 #include "core/resources/sprite_names.h"
+#include "game/board/game/merge_game_runner.h"
+#include "game/content/catalogue/items_list.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_templates.h"

@@ -4,19 +4,19 @@
 #include <memory>
 #include <optional>
 
-#include "game/board/game/board_view_api.h"
 #include "board_scene/rendering/i_rendering_api.h"
 #include "board_scene/rendering/table_renderer.h"
 #include "board_scene/scene/inventory_button_shine.h"
 #include "board_scene/scene/merge_info_panel_view.h"
 #include "board_scene/scene/pending_content_view.h"
 #include "board_scene/scene/table_content_view.h"
-#include "screens/shared/tutorial_arrow_widget.h"
 #include "core/subjects/root_subject_context.h"
 #include "core/utils/size.h"
+#include "game/board/game/board_view_api.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/panel.h"
+#include "screens/shared/tutorial_arrow_widget.h"
 #include "shell/tween/u_tween_manager.h"
 
 namespace bw {

@@ -2,25 +2,25 @@
 
 #include <fmt/format.h>
 
-#include "game/board/game/merge_game_runner.h"
-#include "game/board/game/merge_input_handler.h"
-#include "game/board/game/merge_mechanics.h"
-#include "game/board/game/merge_monetization_services.h"
-#include "game/board/tables/merge_table_pricing.h"
 #include "board_scene/scene/cell_content_view.h"
 #include "board_scene/scene/merge_basic_animation.h"
 #include "board_scene/scene/merge_info_analytics.h"
 #include "board_scene/scene/merge_info_payment.h"
 #include "board_scene/scene/merge_info_texts.h"
 #include "board_scene/scene/table_content_view.h"
+#include "core/time/server_time_check.h"
 #include "core/translation/translation.h"
+#include "game/board/game/merge_game_runner.h"
+#include "game/board/game/merge_input_handler.h"
+#include "game/board/game/merge_mechanics.h"
+#include "game/board/game/merge_monetization_services.h"
+#include "game/board/tables/merge_table_pricing.h"
 #include "game/economy/wallet/booster_manager.h"
 #include "game/economy/wallet/crystals_manager.h"
-#include "screens/economy/wallet/ensure_enough_routes.h"
 #include "game/economy/wallet/progressive_prices_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
-#include "core/time/server_time_check.h"
+#include "screens/economy/wallet/ensure_enough_routes.h"
 #include "shell/scenes/game_scene.h"
 
 namespace bw {

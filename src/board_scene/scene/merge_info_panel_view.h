@@ -5,18 +5,18 @@
 #include <optional>
 #include <string>
 
-#include "game/board/game/board_view_api.h"
-#include "game/board/game/merge_monetization_services.h"
 #include "board_scene/item_info/merge_item_info_button.h"
 #include "board_scene/scene/fade_in_out_label.h"
 #include "board_scene/scene/merge_info_actions.h"
 #include "core/subjects/behavior_subject_enum.h"
+#include "game/board/game/board_view_api.h"
+#include "game/board/game/merge_monetization_services.h"
 #include "game/economy/analytics/economy_analytics.h"
-#include "screens/economy/sales/backward_timer.h"
 #include "game/economy/wallet/referer_category.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/label.h"
+#include "screens/economy/sales/backward_timer.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw {

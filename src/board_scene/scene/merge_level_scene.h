@@ -3,25 +3,25 @@
 #include <functional>
 #include <memory>
 
-#include "game/board/game/merge_game_runner.h"
-#include "game/board/tables/merge_level_scene_opener.h"
 #include "board_scene/scene/board_touch_input.h"
 #include "board_scene/scene/button_with_tutorial.h"
 #include "board_scene/scene/merge_basic_animation.h"
 #include "board_scene/scene/piggy_bank_button_animation.h"
 #include "board_scene/scene/tasks_view.h"
-#include "screens/shared/top_panel.h"
 #include "core/callbacks/callback_types.h"
-#include "shell/sound/game_sounds.h"
+#include "core/prizes/i_scene_prize_destinations.h"
+#include "game/board/game/merge_game_runner.h"
+#include "game/board/tables/merge_level_scene_opener.h"
 #include "platform/engine/object_templates.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/panel.h"
+#include "screens/shared/top_panel.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/loading/i_loading_task_v2.h"
 #include "shell/scenes/game_scene.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 #include "shell/scenes/i_task_pop_up_scene.h"
+#include "shell/sound/game_sounds.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw {

@@ -1,14 +1,14 @@
 #include "board_scene/scene/merge_level_scene.h"
 
 #include "board_scene/scene/task_panel_layout.h"
-#include "screens/shared/top_panel_layout.h"
 #include "core/resources/sprite_names.h"
-#include "shell/sound/game_sounds.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_root.h"
+#include "screens/shared/top_panel_layout.h"
 #include "shell/loading_scene/plain_widgets.h"
+#include "shell/sound/game_sounds.h"
 #include "shell/views/toast_viewer.h"
 #include "shell/widgets/candy_label.h"
 

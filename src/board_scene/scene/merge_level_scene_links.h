@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "game/board/tables/i_merge_game_event.h"
 #include "core/subjects/subject_interfaces.h"
+#include "game/board/tables/i_merge_game_event.h"
 
 namespace bw {
 

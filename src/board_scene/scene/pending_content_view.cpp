@@ -2,8 +2,8 @@
 
 #include "board_scene/scene/cell_content_view.h"
 #include "board_scene/scene/tasks_view.h"
-#include "shell/ui_kit/ui_kit_extensions.h"
 #include "platform/engine/game_object.h"
+#include "shell/ui_kit/ui_kit_extensions.h"
 
 namespace bw {
 

@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "game/board/game/board_view_api.h"
 #include "board_scene/scene/tasks_view_widget.h"
-#include "screens/shared/tutorial_arrow_widget.h"
+#include "game/board/game/board_view_api.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "screens/shared/tutorial_arrow_widget.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
 #include "shell/widgets/gg_button.h"

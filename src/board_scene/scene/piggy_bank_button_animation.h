@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "game/board/tables/main_table_consumables_actions.h"
 #include "core/utils/vector2.h"
+#include "game/board/tables/main_table_consumables_actions.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object_templates.h"
 #include "platform/engine/ref.h"

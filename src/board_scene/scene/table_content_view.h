@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/board/game/board_view_api.h"
 #include "board_scene/rendering/cloud_renderer.h"
 #include "board_scene/rendering/i_rendering_api.h"
 #include "board_scene/scene/cell_content_view.h"
+#include "game/board/game/board_view_api.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/sprite.h"
 

@@ -4,11 +4,11 @@
 
 #include "board_scene/scene/hero_single_task_widget.h"
 #include "core/resources/sprite_names.h"
-#include "shell/sound/game_sounds.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
 #include "platform/ui/panel.h"
 #include "shell/loading_scene/plain_widgets.h"
+#include "shell/sound/game_sounds.h"
 
 namespace bw {
 

@@ -5,11 +5,11 @@
 
 #include "board_scene/scene/hero_single_task_widget.h"
 #include "core/subjects/game_time_delay_scheduler.h"
-#include "shell/ui_kit/ui_kit_extensions.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "shell/ui_kit/ui_kit_extensions.h"
 
 namespace bw {
 

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "game/board/game/merge_game_runner.h"
-#include "game/board/game/merge_mechanics.h"
 #include "board_scene/scene/board_touch_input.h"
 #include "board_scene/scene/merge_basic_animation.h"
 #include "board_scene/scene/task_panel_assets.h"
 #include "board_scene/scene/tasks_view_widget.h"
-#include "game/content/tasks/i_task_controller.h"
 #include "core/subjects/subject_context.h"
 #include "core/subjects/subject_locker.h"
+#include "game/board/game/merge_game_runner.h"
+#include "game/board/game/merge_mechanics.h"
+#include "game/content/tasks/i_task_controller.h"
 #include "platform/async/task.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "game/board/game/merge_game_runner.h"
-#include "game/board/model/merge_items_catalogue.h"
-#include "game/board/model/merge_rules.h"
-#include "game/board/tables/i_merge_inventory_controller.h"
 #include "board_scene/tutorials/board_lessons.h"
 #include "board_scene/tutorials/board_tutorial_world.h"
 #include "board_scene/tutorials/tutorial_analytics.h"
 #include "board_scene/tutorials/tutorial_manager.h"
+#include "game/board/game/merge_game_runner.h"
+#include "game/board/model/merge_items_catalogue.h"
+#include "game/board/model/merge_rules.h"
+#include "game/board/tables/i_merge_inventory_controller.h"
 
 namespace bw {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "game/board/game/merge_tutorials_logic.h"
-#include "game/board/model/merge_item.h"
 #include "core/callbacks/callback_types.h"
 #include "core/subjects/subject.h"
 #include "core/utils/point.h"
+#include "game/board/game/merge_tutorials_logic.h"
+#include "game/board/model/merge_item.h"
 
 namespace bw {
 

@@ -3,8 +3,8 @@
 #include "board_scene/tutorials/level_tutorial.h"
 #include "board_scene/tutorials/tutorial.h"
 #include "board_scene/tutorials/tutorial_manager.h"
-#include "game/content/tasks/game_story.h"
 #include "core/translation/translation.h"
+#include "game/content/tasks/game_story.h"
 #include "game/economy/daily_bonus/daily_bonus_manager.h"
 #include "platform/engine/game_object.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/board/game/merge_game_runner.h"
 #include "board_scene/rendering/cloud_renderer.h"
 #include "board_scene/rendering/i_rendering_api.h"
 #include "board_scene/scene/merge_info_panel_view.h"
@@ -11,6 +10,7 @@
 #include "board_scene/tutorials/board_tutorials_logic.h"
 #include "board_scene/tutorials/tutorial_progress.h"
 #include "core/translation/translation.h"
+#include "game/board/game/merge_game_runner.h"
 #include "platform/engine/game_object.h"
 #include "shell/widgets/gg_button.h"
 

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <utility>
 
-#include "game/board/game/merge_hint_builder.h"
-#include "game/board/model/merge_item.h"
 #include "board_scene/scene/merge_info_actions.h"
 #include "board_scene/scene/merge_move.h"
 #include "board_scene/tutorials/lessons/lesson_block.h"
 #include "board_scene/tutorials/level_tutorial.h"
 #include "core/subjects/manual_subject_context.h"
+#include "game/board/game/merge_hint_builder.h"
+#include "game/board/model/merge_item.h"
 #include "platform/engine/ref.h"
 #include "shell/popups/block_gui.h"
 

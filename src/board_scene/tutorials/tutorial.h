@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "board_scene/rendering/table_renderer.h"
-#include "screens/shared/tutorial_arrow_widget.h"
 #include "board_scene/tutorials/tutorial_config.h"
 #include "core/callbacks/signals.h"
 #include "platform/engine/component.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
+#include "screens/shared/tutorial_arrow_widget.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
 #include "shell/widgets/gg_button.h"

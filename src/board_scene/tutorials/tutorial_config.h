@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "game/board/game/board_view_api.h"
 #include "core/utils/vector2.h"
+#include "game/board/game/board_view_api.h"
 
 namespace bw {
 

@@ -4,14 +4,14 @@
 #include "board_scene/tutorials/friends_tutorial.h"
 #include "board_scene/tutorials/town_tutorial_scene.h"
 #include "board_scene/tutorials/tutorial_analytics.h"
+#include "core/secure/secured_key_value.h"
 #include "game/content/tasks/game_story.h"
 #include "game/content/tasks/i_task.h"
-#include "screens/story/tasks/task_manager.h"
-#include "core/secure/secured_key_value.h"
 #include "platform/engine/log.h"
 #include "record/holders/local_api.h"
 #include "record/pending/api_pending_actions.h"
 #include "record/services/backend_server_time.h"
+#include "screens/story/tasks/task_manager.h"
 #include "shell/loading/loading_task_v2.h"
 
 namespace bw {

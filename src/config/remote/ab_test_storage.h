@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/async/task.h"
 #include "config/remote/active_test_holder.h"
+#include "platform/async/task.h"
 
 namespace bw {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/json/json_array.h"
 #include "config/remote/remote_config_line.h"
+#include "core/json/json_array.h"
 
 namespace bw {
 

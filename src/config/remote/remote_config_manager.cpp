@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "config/remote/active_test_holder.h"
 #include "core/json/json_conversion.h"
 #include "core/utils/exception_message.h"
 #include "core/utils/u_random.h"
 #include "platform/engine/log.h"
-#include "config/remote/active_test_holder.h"
 
 namespace bw {
 

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/runtime/singleton.h"
-#include "core/utils/random_source.h"
-#include "platform/async/task.h"
 #include "config/remote/ab_test_storage.h"
 #include "config/remote/i_remote_ab_test_runner.h"
 #include "config/remote/remote_config_package.h"
+#include "core/runtime/singleton.h"
+#include "core/utils/random_source.h"
+#include "platform/async/task.h"
 
 namespace bw {
 

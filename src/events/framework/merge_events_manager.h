@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/board/tables/i_merge_game_event.h"
 #include "core/runtime/manager.h"
 #include "core/subjects/subject.h"
+#include "game/board/tables/i_merge_game_event.h"
 
 namespace bw {
 

@@ -1,9 +1,9 @@
 #include "screens/sales/contextual_sale_pop_up.h"
 
 #include "core/translation/translation.h"
-#include "screens/sales/sale_screen_widgets.h"
 #include "game/economy/wallet/boosters_balance_reader.h"
 #include "platform/engine/scene_manager.h"
+#include "screens/sales/sale_screen_widgets.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_layout.h"
 #include "shell/widgets/candy_button.h"

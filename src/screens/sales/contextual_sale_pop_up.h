@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/sales/offer_pop_up.h"
-#include "screens/sales/sale_reward_rows.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/label.h"
+#include "screens/sales/offer_pop_up.h"
+#include "screens/sales/sale_reward_rows.h"
 #include "shell/widgets/state_layout.h"
 
 namespace bw {

@@ -2,8 +2,8 @@
 
 #include "core/time/numbers_format.h"
 #include "core/translation/translation.h"
-#include "screens/sales/sale_screen_widgets.h"
 #include "platform/engine/scene_manager.h"
+#include "screens/sales/sale_screen_widgets.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_layout.h"
 #include "shell/widgets/candy_button.h"

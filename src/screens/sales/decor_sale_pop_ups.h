@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "screens/sales/offer_pop_up.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/label.h"
+#include "screens/sales/offer_pop_up.h"
 
 namespace bw {
 

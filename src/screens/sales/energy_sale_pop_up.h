@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "screens/sales/offer_pop_up.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/label.h"
+#include "screens/sales/offer_pop_up.h"
 #include "shell/widgets/state_layout.h"
 
 namespace bw {

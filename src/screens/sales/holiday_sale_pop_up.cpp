@@ -1,10 +1,10 @@
 #include "screens/sales/holiday_sale_pop_up.h"
 
 #include "core/translation/translation.h"
+#include "platform/engine/scene_manager.h"
+#include "screens/economy/sales/sale_manager.h"
 #include "screens/sales/sale_screen_widgets.h"
 #include "screens/sales/sale_sprites.h"
-#include "screens/economy/sales/sale_manager.h"
-#include "platform/engine/scene_manager.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_layout.h"
 #include "shell/widgets/candy_button.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/callbacks/callback_types.h"
-#include "screens/economy/currency_views/sale_items_view.h"
-#include "screens/sales/offer_pop_up.h"
-#include "screens/economy/sales/backward_timer.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/label.h"
+#include "screens/economy/currency_views/sale_items_view.h"
+#include "screens/economy/sales/backward_timer.h"
+#include "screens/sales/offer_pop_up.h"
 #include "shell/widgets/state_layout.h"
 
 namespace bw {

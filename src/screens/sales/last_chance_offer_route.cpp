@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/translation/translation.h"
-#include "screens/sales/sure_offer_pop_up.h"
 #include "game/economy/sales/i_sale_scene.h"
 #include "screens/economy/sales/sale_manager.h"
 #include "screens/economy/sales/sale_services.h"
+#include "screens/sales/sure_offer_pop_up.h"
 #include "shell/scenes/per_engine_state.h"
 
 namespace bw {

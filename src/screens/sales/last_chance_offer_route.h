@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/callbacks/callback_types.h"
-#include "screens/economy/sales/sale.h"
 #include "platform/engine/ref.h"
+#include "screens/economy/sales/sale.h"
 #include "shell/scenes/game_scene.h"
 
 namespace bw {

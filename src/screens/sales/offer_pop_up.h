@@ -8,9 +8,9 @@
 
 #include "core/callbacks/callback_types.h"
 #include "core/callbacks/engine_event.h"
-#include "screens/economy/sales/sale.h"
 #include "game/economy/sales/sale_purchase.h"
 #include "game/economy/wallet/referer_category.h"
+#include "screens/economy/sales/sale.h"
 #include "shell/popups/pop_up.h"
 
 namespace bw {

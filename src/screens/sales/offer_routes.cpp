@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "screens/sales/decor_sale_pop_ups.h"
-#include "screens/sales/travel_event_sale_pop_up.h"
 #include "screens/economy/sales/decor_sale_offers.h"
 #include "screens/economy/sales/energy_sale_offers.h"
 #include "screens/economy/sales/payer_offer_sales.h"
+#include "screens/sales/decor_sale_pop_ups.h"
+#include "screens/sales/travel_event_sale_pop_up.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/scenes/per_engine_state.h"
 

@@ -1,10 +1,10 @@
 #include "screens/sales/sale_icon_templates.h"
 
-#include "screens/sales/sale_screen_widgets.h"
-#include "screens/sales/sale_sprites.h"
-#include "screens/economy/sales/sale_icon.h"
 #include "platform/engine/object_templates.h"
 #include "platform/ui/button.h"
+#include "screens/economy/sales/sale_icon.h"
+#include "screens/sales/sale_screen_widgets.h"
+#include "screens/sales/sale_sprites.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/gg_button.h"

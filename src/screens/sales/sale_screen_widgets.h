@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "screens/economy/sales/backward_timer.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/color.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "screens/economy/sales/backward_timer.h"
 #include "shell/widgets/state_layout.h"
 
 namespace bw {

@@ -1,8 +1,8 @@
 #include "screens/sales/sale_style_widgets.h"
 
-#include "screens/economy/sales/sale_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "screens/economy/sales/sale_manager.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_holder.h"
 #include "shell/widgets/gg_button.h"

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "screens/economy/sales/sale_info.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/render/color.h"
+#include "screens/economy/sales/sale_info.h"
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/state_layout.h"
 

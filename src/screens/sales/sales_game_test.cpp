@@ -7,8 +7,8 @@
 #include "core/time/backend_time.h"
 #include "core/time/time_format_ms.h"
 #include "game/economy/sales/i_sale_scene.h"
-#include "screens/economy/sales/sale_manager.h"
 #include "record/holders/api.h"
+#include "screens/economy/sales/sale_manager.h"
 #include "shell/loading_scene/load_game.h"
 #include "shell/scenes/game_scene.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "screens/sales/last_chance_offer_route.h"
 #include "screens/economy/sales/sale_manager.h"
+#include "screens/sales/last_chance_offer_route.h"
 
 namespace bw {
 

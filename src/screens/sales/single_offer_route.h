@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/callbacks/callback_types.h"
-#include "screens/sales/offer_pop_up.h"
-#include "screens/economy/sales/sale.h"
 #include "platform/engine/ref.h"
+#include "screens/economy/sales/sale.h"
+#include "screens/sales/offer_pop_up.h"
 #include "shell/scenes/game_scene.h"
 
 namespace bw {

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/sales/offer_pop_up.h"
-#include "screens/economy/sales/backward_timer.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "screens/economy/sales/backward_timer.h"
+#include "screens/sales/offer_pop_up.h"
 #include "shell/widgets/state_layout.h"
 
 namespace bw {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/storage/key_value.h"
-#include "screens/sales/contextual_sale_pop_up.h"
-#include "screens/sales/starter_pack_pop_up.h"
 #include "screens/economy/sales/payer_offer_sales.h"
 #include "screens/economy/sales/sale_services.h"
 #include "screens/economy/sales/starter_pack_offers.h"
+#include "screens/sales/contextual_sale_pop_up.h"
+#include "screens/sales/starter_pack_pop_up.h"
 #include "shell/scenes/per_engine_state.h"
 
 namespace bw {

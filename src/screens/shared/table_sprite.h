@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "screens/skeleton/ui_skeleton.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/sprite.h"
+#include "screens/skeleton/ui_skeleton.h"
 #include "shell/tween/u_tweenable.h"
 #include "shell/widgets/feature_sprite.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/callbacks/engine_event.h"
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "game/economy/wallet/referer_category.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -12,7 +13,6 @@
 #include "shell/fly/consumable_prize_destination.h"
 #include "shell/fly/top_panel_consumable_auto_update.h"
 #include "shell/popups/pop_up.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw {

@@ -1,7 +1,7 @@
 #include "screens/shared/top_panel_energy_counter.h"
 
-#include "screens/economy/sales/backward_timer.h"
 #include "platform/engine/game_object.h"
+#include "screens/economy/sales/backward_timer.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/state_layout.h"

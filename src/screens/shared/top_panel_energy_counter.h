@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "screens/economy/energy/energy_quantity_auto_update.h"
 #include "platform/ui/label.h"
+#include "screens/economy/energy/energy_quantity_auto_update.h"
 
 namespace bw {
 

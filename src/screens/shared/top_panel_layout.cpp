@@ -3,17 +3,17 @@
 #include <functional>
 #include <string>
 
-#include "screens/shared/button_store.h"
-#include "screens/shared/top_panel_energy_counter.h"
 #include "core/resources/sprite_names.h"
-#include "shell/sound/game_sounds.h"
-#include "screens/economy/currency_views/currency_counters.h"
-#include "screens/economy/energy/energy_route.h"
-#include "screens/economy/level_screens/experience_auto_update.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/progress_bar.h"
+#include "screens/economy/currency_views/currency_counters.h"
+#include "screens/economy/energy/energy_route.h"
+#include "screens/economy/level_screens/experience_auto_update.h"
+#include "screens/shared/button_store.h"
+#include "screens/shared/top_panel_energy_counter.h"
 #include "shell/loading_scene/plain_widgets.h"
+#include "shell/sound/game_sounds.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/shared/top_panel.h"
 #include "platform/engine/object_templates.h"
+#include "screens/shared/top_panel.h"
 
 namespace bw {
 

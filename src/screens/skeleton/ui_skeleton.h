@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "screens/skeleton/ui_skeleton_clip_cache.h"
 #include "core/callbacks/callback_types.h"
 #include "platform/anim/skeleton_clip.h"
 #include "platform/anim/skeleton_event_dispatcher.h"
 #include "platform/engine/affine_transform.h"
+#include "screens/skeleton/ui_skeleton_clip_cache.h"
 
 namespace bw {
 

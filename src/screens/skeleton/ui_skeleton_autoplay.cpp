@@ -1,8 +1,8 @@
 #include "screens/skeleton/ui_skeleton_autoplay.h"
 
-#include "screens/skeleton/ui_skeleton.h"
 #include "platform/anim/mesh_skeleton_renderer.h"
 #include "platform/engine/game_object.h"
+#include "screens/skeleton/ui_skeleton.h"
 
 namespace bw {
 

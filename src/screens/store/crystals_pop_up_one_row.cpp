@@ -3,9 +3,9 @@
 #include "core/resources/sprite_names.h"
 #include "core/time/numbers_format.h"
 #include "core/translation/translation.h"
-#include "screens/store/store_parts.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
+#include "screens/store/store_parts.h"
 
 namespace bw {
 

@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "core/translation/translation.h"
-#include "screens/store/daily_deals_manager.h"
-#include "screens/store/store_parts.h"
 #include "game/economy/wallet/boosters_balance_reader.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
+#include "screens/store/daily_deals_manager.h"
+#include "screens/store/store_parts.h"
 
 namespace bw {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "game/economy/offers/payer_offers.h"
-#include "screens/economy/sales/backward_timer.h"
-#include "screens/store/daily_deals_item.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "screens/economy/sales/backward_timer.h"
+#include "screens/store/daily_deals_item.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/signal.h"

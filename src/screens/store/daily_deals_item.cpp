@@ -5,8 +5,8 @@
 #include "core/time/numbers_format.h"
 #include "core/time/time_format_ms.h"
 #include "core/translation/translation.h"
-#include "screens/store/store_parts.h"
 #include "platform/engine/game_object.h"
+#include "screens/store/store_parts.h"
 #include "shell/resources/global_icon_storage.h"
 
 namespace bw {

@@ -4,8 +4,8 @@
 #include <numeric>
 #include <utility>
 
-#include "game/board/model/merge_items_catalogue.h"
 #include "core/utils/u_random.h"
+#include "game/board/model/merge_items_catalogue.h"
 
 namespace bw {
 

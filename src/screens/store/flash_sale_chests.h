@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/board/model/merge_produced_items.h"
 #include "core/runtime/manager.h"
+#include "game/board/model/merge_produced_items.h"
 
 namespace bw {
 

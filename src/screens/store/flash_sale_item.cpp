@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/translation/translation.h"
-#include "screens/store/store_parts.h"
 #include "game/economy/wallet/crystals_manager.h"
 #include "platform/engine/game_object.h"
+#include "screens/store/store_parts.h"
 #include "shell/scenes/game_scene.h"
 
 namespace bw {

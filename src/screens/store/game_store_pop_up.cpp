@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "game/board/tables/merge_demand_manager.h"
 #include "core/subjects/root_subject_context.h"
 #include "core/translation/translation.h"
-#include "shell/ui_kit/ui_kit_extensions.h"
+#include "game/board/tables/merge_demand_manager.h"
 #include "game/economy/levels/experience_manager.h"
+#include "platform/async/task.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/panel.h"
 #include "screens/economy/rewards/daily_rewarded_video_coins_button.h"
 #include "screens/economy/sales/backward_timer.h"
 #include "screens/store/crystals_pop_up_one_row.h"
 #include "screens/store/daily_deals_in_shop.h"
 #include "screens/store/flash_sale_item.h"
-#include "platform/async/task.h"
-#include "platform/engine/game_object.h"
-#include "platform/ui/panel.h"
 #include "shell/scenes/game_scene.h"
+#include "shell/ui_kit/ui_kit_extensions.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/state_layout.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/board/tables/merge_store_offer.h"
 #include "core/callbacks/callback_types.h"
+#include "game/board/tables/merge_store_offer.h"
 #include "game/economy/analytics/economy_analytics.h"
 #include "game/economy/offers/payer_offers.h"
 #include "game/economy/wallet/payments_manager.h"

@@ -3,14 +3,14 @@
 #include <fmt/format.h>
 
 #include "game/economy/offers/offer_store.h"
-#include "screens/economy/rewards/daily_rewarded_video_coins_button.h"
-#include "screens/store/daily_deals_manager.h"
-#include "screens/economy/wallet/buy_inner_product_route.h"
 #include "game/economy/wallet/crystals_manager.h"
 #include "game/economy/wallet/purchase_flow.h"
-#include "screens/economy/wallet/purchase_screens.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "screens/economy/rewards/daily_rewarded_video_coins_button.h"
+#include "screens/economy/wallet/buy_inner_product_route.h"
+#include "screens/economy/wallet/purchase_screens.h"
+#include "screens/store/daily_deals_manager.h"
 #include "shell/scenes/game_scene.h"
 
 namespace bw {

@@ -5,10 +5,10 @@
 
 #include "core/callbacks/callback_types.h"
 #include "game/economy/analytics/economy_analytics.h"
-#include "screens/store/game_store_pop_up.h"
 #include "game/economy/wallet/referer_category.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "screens/store/game_store_pop_up.h"
 
 namespace bw {
 

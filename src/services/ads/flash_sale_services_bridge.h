@@ -4,8 +4,8 @@
 
 #include "game/board/discovery/discoveries_manager.h"
 #include "game/board/tables/flash_sale_services.h"
-#include "screens/store/flash_sale_chests.h"
 #include "record/services/backend_server_time.h"
+#include "screens/store/flash_sale_chests.h"
 #include "services/ads/game_rewarded_video.h"
 #include "services/ads/monetization_manager.h"
 

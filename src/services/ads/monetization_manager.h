@@ -4,16 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "config/remote/remote_config_manager.h"
+#include "core/runtime/manager.h"
+#include "core/utils/rounding.h"
 #include "game/board/model/board_clock.h"
 #include "game/board/model/monetization_policy.h"
 #include "game/board/tables/flash_sale_services.h"
 #include "game/board/tables/merge_monetization_status.h"
-#include "core/runtime/manager.h"
-#include "core/utils/rounding.h"
 #include "game/economy/levels/level_manager.h"
 #include "platform/engine/routine.h"
 #include "services/analytics/analytics_manager.h"
-#include "config/remote/remote_config_manager.h"
 
 namespace bw {
 

@@ -4,15 +4,15 @@
 #include <optional>
 #include <string>
 
-#include "game/board/model/merge_item.h"
-#include "game/board/tables/merge_monetization_status.h"
 #include "core/json/json_object.h"
 #include "core/runtime/manager.h"
+#include "game/board/model/merge_item.h"
+#include "game/board/tables/merge_monetization_status.h"
 #include "game/economy/analytics/economy_analytics.h"
+#include "game/story/dialogs/ser_dialog.h"
 #include "platform/engine/log.h"
 #include "platform/engine/routine.h"
 #include "screens/story/decor/choose_decor_route.h"
-#include "game/story/dialogs/ser_dialog.h"
 
 namespace bw {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/economy/levels/level_manager.h"
 #include "config/remote/i_remote_ab_test_runner.h"
+#include "game/economy/levels/level_manager.h"
 
 namespace bw {
 

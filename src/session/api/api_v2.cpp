@@ -1,13 +1,13 @@
 #include "session/api/api_v2.h"
 
+#include "config/game_config.h"
+#include "config/remote/remote_config_manager.h"
 #include "core/time/backend_time_manager.h"
 #include "platform/engine/engine.h"
-#include "session/auth/api_loading.h"
 #include "record/holders/api.h"
 #include "record/holders/local_api.h"
 #include "record/services/server_time.h"
-#include "config/game_config.h"
-#include "config/remote/remote_config_manager.h"
+#include "session/auth/api_loading.h"
 #include "shell/loading_scene/load_game.h"
 
 namespace bw {

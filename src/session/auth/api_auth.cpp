@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "platform/engine/log.h"
+#include "record/holders/local_api.h"
 #include "session/api/api_v2.h"
 #include "session/auth/api_loading.h"
 #include "session/auth/log_in_services.h"
-#include "record/holders/local_api.h"
 #include "session/social/social_ensure_profiles_merged_route.h"
 #include "shell/entry/analytics_loading.h"
 #include "shell/entry/initial_game_loader.h"

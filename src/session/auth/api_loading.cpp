@@ -7,8 +7,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/settings.h"
 #include "record/api/device_token.h"
-#include "session/auth/api_auth.h"
 #include "record/auth/api_user_id.h"
+#include "session/auth/api_auth.h"
 #include "session/auth/log_in_services.h"
 
 #include <vector>

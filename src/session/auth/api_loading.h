@@ -5,8 +5,8 @@
 
 #include "core/callbacks/callback_types.h"
 #include "platform/async/task.h"
-#include "session/api/api_v2.h"
 #include "record/api/social_auth_data.h"
+#include "session/api/api_v2.h"
 
 namespace bw {
 

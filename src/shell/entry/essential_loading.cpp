@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "shell/sound/sound_manager.h"
+#include "config/game_config.h"
 #include "core/storage/key_value.h"
 #include "platform/engine/engine.h"
-#include "config/game_config.h"
 #include "shell/entry/analytics_loading.h"
 #include "shell/entry/social_loading.h"
 #include "shell/entry/start_up_services.h"
 #include "shell/loading/loading_task_v2.h"
+#include "shell/sound/sound_manager.h"
 #include "shell/translation/translation_loading.h"
 
 namespace bw {

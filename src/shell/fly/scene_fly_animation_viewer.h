@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "core/callbacks/callback_types.h"
+#include "core/prizes/i_scene_fly_animation_viewer.h"
 #include "platform/async/task.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/vector3.h"
 #include "platform/ui/panel.h"
-#include "core/prizes/i_scene_fly_animation_viewer.h"
 #include "shell/fly/consumable_prize_destination.h"
 #include "shell/fly/flight_freeze.h"
 #include "shell/tween/u_tween_manager.h"

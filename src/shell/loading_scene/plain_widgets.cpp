@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/sound/game_sounds.h"
 #include "platform/ui/button.h"
+#include "shell/sound/game_sounds.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw {

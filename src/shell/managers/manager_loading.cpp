@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/log.h"
 #include "config/game_config.h"
 #include "config/remote/remote_config_manager.h"
+#include "platform/engine/log.h"
 #include "shell/entry/analytics_loading.h"
 #include "shell/loading/loading_task_list_v2.h"
 #include "shell/loading/loading_task_v2.h"

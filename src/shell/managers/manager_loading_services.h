@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/time/backend_time.h"
-#include "platform/async/task.h"
 #include "config/remote/i_remote_ab_test_runner.h"
 #include "config/service_settings.h"
+#include "core/time/backend_time.h"
+#include "platform/async/task.h"
 #include "shell/loading/i_loading_task_v2.h"
 #include "shell/loading/loading_requirement.h"
 #include "shell/managers/tessel_features.h"

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/prizes/i_scene_prize_destinations.h"
+#include "core/time/server_time_check.h"
 #include "core/utils/exception_message.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -15,9 +17,7 @@
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_holder.h"
 #include "shell/popups/pop_up_opening.h"
-#include "core/time/server_time_check.h"
 #include "shell/scenes/game_scene.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 #include "shell/views/black_overlay.h"
 
 namespace bw {

@@ -1,9 +1,9 @@
 #include "shell/popups/pop_up_background.h"
 
-#include "shell/sound/sound_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "shell/sound/sound_manager.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw {

@@ -1,6 +1,5 @@
 #include "shell/popups/pop_up_layout.h"
 
-#include "shell/sound/game_sounds.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/widget_anchors.h"
 #include "shell/popups/pop_up.h"
 #include "shell/popups/pop_up_background.h"
+#include "shell/sound/game_sounds.h"
 #include "shell/views/black_overlay.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/candy_label.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/callbacks/callback_types.h"
+#include "core/time/server_time_check.h"
 #include "platform/engine/ref.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/routes/route.h"
-#include "core/time/server_time_check.h"
 #include "shell/scenes/game_scene.h"
 
 namespace bw {

@@ -1,7 +1,7 @@
 #include "shell/scenes/game_scene_extensions.h"
 
-#include "shell/scenes/game_scene.h"
 #include "core/prizes/i_scene_prize_destinations.h"
+#include "shell/scenes/game_scene.h"
 
 namespace bw::GameSceneExtensions {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/ui_kit/template_utils.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/widget.h"
+#include "shell/ui_kit/template_utils.h"
 
 #include <string>
 #include <utility>

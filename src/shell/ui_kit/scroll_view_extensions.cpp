@@ -1,8 +1,8 @@
 #include "shell/ui_kit/scroll_view_extensions.h"
 
-#include "shell/ui_kit/ui_kit_extensions.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/scroll_view.h"
+#include "shell/ui_kit/ui_kit_extensions.h"
 
 namespace bw::ScrollViewExtenstions {
 

@@ -1,9 +1,9 @@
 #include "shell/widgets/gg_button.h"
 
-#include "shell/sound/sound_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
+#include "shell/sound/sound_manager.h"
 
 namespace bw {
 

@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "core/callbacks/callback_types.h"
-#include "shell/sound/game_sounds.h"
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "game/economy/sales/i_sale_scene.h"
-#include "town/map/town_scene/sale_icon_places.h"
-#include "town/map/world_state_info.h"
 #include "platform/engine/object_templates.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_manager.h"
 #include "shell/loading/i_loading_task_v2.h"
 #include "shell/routes/route.h"
 #include "shell/scenes/game_scene.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 #include "shell/scenes/i_task_pop_up_scene.h"
+#include "shell/sound/game_sounds.h"
+#include "town/map/town_scene/sale_icon_places.h"
+#include "town/map/world_state_info.h"
 
 namespace bw {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <optional>
 
-#include "screens/story/tasks/world_task_controller.h"
 #include "core/resources/json_resource.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/engine/log.h"
+#include "screens/story/tasks/world_task_controller.h"
 #include "shell/entry/start_up_services.h"
 #include "shell/loading/loading_task_v2.h"
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "game/content/tasks/world_story_data.h"
-#include "town/map/data/ser_world.h"
-#include "town/map/world_state.h"
-#include "town/map/world_state_info.h"
+#include "game/story/dialogs/ser_all_dialogs.h"
 #include "platform/async/task.h"
 #include "shell/loading/i_loading_task_context.h"
 #include "shell/loading/i_loading_task_v2.h"
-#include "game/story/dialogs/ser_all_dialogs.h"
+#include "town/map/data/ser_world.h"
+#include "town/map/world_state.h"
+#include "town/map/world_state_info.h"
 
 namespace bw {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "screens/story/tasks/world_task_controller.h"
 #include "platform/engine/vector3.h"
 #include "record/player/player_short.h"
+#include "screens/story/tasks/world_task_controller.h"
 
 namespace bw {
 

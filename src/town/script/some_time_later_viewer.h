@@ -1,8 +1,8 @@
 #pragma once
 
-#include "town/script/task_script_stage.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "town/script/task_script_stage.h"
 
 namespace bw {
 

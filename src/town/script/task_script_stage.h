@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/callbacks/callback_types.h"
 #include "game/content/tasks/ser_task_day.h"
 #include "game/content/tasks/task_pricing_mode.h"
 #include "game/content/tasks/walk_target_action.h"
-#include "core/callbacks/callback_types.h"
+#include "platform/engine/vector3.h"
 #include "town/map/data/ser_object.h"
 #include "town/map/groups/transition_config.h"
-#include "platform/engine/vector3.h"
 
 #include <cstdint>
 #include <functional>

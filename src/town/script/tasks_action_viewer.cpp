@@ -1,11 +1,11 @@
 #include "town/script/tasks_action_viewer.h"
 
-#include "town/script/task_action_names.h"
-#include "screens/story/tasks/task_manager.h"
 #include "game/content/tasks/world_story_data.h"
-#include "town/map/iso/isometric.h"
 #include "platform/engine/log.h"
 #include "platform/engine/ref.h"
+#include "screens/story/tasks/task_manager.h"
+#include "town/map/iso/isometric.h"
+#include "town/script/task_action_names.h"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "town/script/task_script_stage.h"
-#include "game/content/tasks/ser_task.h"
 #include "core/callbacks/signals.h"
+#include "game/content/tasks/ser_task.h"
+#include "platform/engine/component.h"
 #include "town/map/seams/task_script_player.h"
 #include "town/map/town_scene/town_scene_components.h"
-#include "platform/engine/component.h"
+#include "town/script/task_script_stage.h"
 
 #include <cstddef>
 #include <functional>

@@ -3,16 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "town/script/some_time_later_viewer.h"
-#include "town/script/tasks_action_viewer.h"
-#include "town/script/town_script_stage.h"
-#include "shell/sound/game_sounds.h"
-#include "town/map/choose_level_scene.h"
-#include "town/map/render/world_renderer.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/panel.h"
 #include "shell/loading_scene/plain_widgets.h"
+#include "shell/sound/game_sounds.h"
+#include "town/map/choose_level_scene.h"
+#include "town/map/render/world_renderer.h"
+#include "town/script/some_time_later_viewer.h"
+#include "town/script/tasks_action_viewer.h"
+#include "town/script/town_script_stage.h"
 
 namespace bw {
 

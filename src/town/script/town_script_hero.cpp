@@ -1,13 +1,13 @@
 #include "town/script/town_script_hero.h"
 
+#include "platform/engine/game_object.h"
+#include "screens/story/dialogues/floating_dialog_viewer.h"
 #include "town/characters/hero/hero3d.h"
 #include "town/characters/map_view/character_dialog_seams.h"
 #include "town/characters/walk/walk_controller.h"
 #include "town/map/camera/iso_input.h"
 #include "town/map/graph/graph.h"
 #include "town/map/iso/iso_transform.h"
-#include "platform/engine/game_object.h"
-#include "screens/story/dialogues/floating_dialog_viewer.h"
 
 namespace bw {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "town/script/task_script_stage.h"
-#include "platform/engine/ref.h"
 #include "game/story/dialogues/dialog_map_seams.h"
+#include "platform/engine/ref.h"
+#include "town/script/task_script_stage.h"
 
 #include <map>
 #include <memory>

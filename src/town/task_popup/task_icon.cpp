@@ -1,10 +1,10 @@
 #include "town/task_popup/task_icon.h"
 
-#include "screens/shared/tutorial_arrow_widget.h"
-#include "game/content/tasks/i_task_controller.h"
 #include "core/subjects/root_subject_context.h"
+#include "game/content/tasks/i_task_controller.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/sprite.h"
+#include "screens/shared/tutorial_arrow_widget.h"
 #include "shell/widgets/attention_icon.h"
 #include "shell/widgets/gg_button.h"
 

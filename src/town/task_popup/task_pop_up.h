@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/content/tasks/i_task.h"
-#include "game/content/tasks/task_list_templates.h"
 #include "core/callbacks/callback_types.h"
 #include "core/callbacks/signals.h"
+#include "game/content/tasks/i_task.h"
+#include "game/content/tasks/task_list_templates.h"
 #include "platform/engine/object_templates.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"

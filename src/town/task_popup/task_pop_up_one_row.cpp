@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "screens/economy/rewards/merge_item_prize_viewer.h"
-#include "game/content/tasks/i_task_controller.h"
 #include "core/resources/sprite_names.h"
 #include "core/translation/translation.h"
+#include "game/content/tasks/i_task_controller.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "screens/economy/rewards/merge_item_prize_viewer.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/state_layout.h"
 

@@ -1,11 +1,11 @@
 #include "town/tutorials/builder_tutorial_utilities.h"
 
-#include "town/map/camera/iso_input.h"
-#include "town/map/camera/map_widget_projection.h"
-#include "town/map/choose_level_scene.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
+#include "town/map/camera/iso_input.h"
+#include "town/map/camera/map_widget_projection.h"
+#include "town/map/choose_level_scene.h"
 
 namespace bw {
 

@@ -3,20 +3,20 @@
 #include <cmath>
 #include <utility>
 
-#include "town/tutorials/builder_tutorial_utilities.h"
-#include "screens/shared/tutorial_arrow_widget.h"
 #include "board_scene/tutorials/tutorial.h"
 #include "board_scene/tutorials/tutorial_config.h"
-#include "town/characters/controller/world_heros_controller.h"
 #include "core/ticker/each_second.h"
 #include "core/translation/translation.h"
-#include "screens/economy/ladder/screens/multiple_rewarded_video_pop_up.h"
-#include "town/map/buildings/building_base.h"
-#include "town/map/camera/iso_input.h"
-#include "town/map/choose_level_scene.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
+#include "screens/economy/ladder/screens/multiple_rewarded_video_pop_up.h"
+#include "screens/shared/tutorial_arrow_widget.h"
+#include "town/characters/controller/world_heros_controller.h"
+#include "town/map/buildings/building_base.h"
+#include "town/map/camera/iso_input.h"
+#include "town/map/choose_level_scene.h"
+#include "town/tutorials/builder_tutorial_utilities.h"
 
 namespace bw {
 namespace {

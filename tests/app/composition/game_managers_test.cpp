@@ -1,8 +1,8 @@
 #include "app/composition/game_managers.h"
-#include "town/map/town_scene/town_scene_components.h"
 #include "session/auth/log_in_services.h"
 #include "shell/managers/manager_loading_services.h"
 #include "shell/managers/manager_steps.h"
+#include "town/map/town_scene/town_scene_components.h"
 
 #include <gtest/gtest.h>
 

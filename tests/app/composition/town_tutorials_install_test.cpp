@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "board_scene/tutorials/town_tutorial_scene.h"
-#include "town/map/town_scene/town_scene_components.h"
 #include "platform/engine/preferences.h"
 #include "services/analytics/session_manager.h"
 #include "shell/routes/mini_route_params.h"
 #include "support/engine_fixture.h"
+#include "town/map/town_scene/town_scene_components.h"
 
 namespace bw {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "board_scene/boosters/hint_for_starter_boosters_pop_up.h"
 #include "board_scene/boosters/merge_booster_panel_layout.h"
-#include "screens/economy/booster_screens/booster_button_auto_update.h"
 #include "game/economy/wallet/balances_manager.h"
 #include "game/economy/wallet/booster_manager.h"
 #include "platform/ui/box_collider.h"
+#include "screens/economy/booster_screens/booster_button_auto_update.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/widgets/candy_button.h"

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "game/board/game/merge_game_runner.h"
-#include "game/board/game/merge_mechanics.h"
 #include "board_scene/inventory/inventory_pop_up.h"
 #include "board_scene/scene/live_board_scene.h"
 #include "board_scene/tutorials/board_lessons.h"
+#include "board_scene/tutorials/installed_board_lessons.h"
 #include "board_scene/tutorials/lessons/merge_tutorial_inventory.h"
 #include "board_scene/tutorials/tutorial.h"
 #include "board_scene/tutorials/tutorial_manager.h"
-#include "board_scene/tutorials/installed_board_lessons.h"
+#include "game/board/game/merge_game_runner.h"
+#include "game/board/game/merge_mechanics.h"
 #include "platform/engine/game_object.h"
 
 namespace bw {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "game/board/game/merge_game_runner.h"
-#include "game/board/game/merge_mechanics.h"
-#include "game/board/tables/inventory_tutorial.h"
 #include "board_scene/inventory/inventory_pop_up.h"
 #include "board_scene/inventory/inventory_pop_up_lesson.h"
 #include "board_scene/scene/live_board_scene.h"
+#include "game/board/game/merge_game_runner.h"
+#include "game/board/game/merge_mechanics.h"
+#include "game/board/tables/inventory_tutorial.h"
 #include "platform/engine/game_object.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/scenes/game_scene.h"

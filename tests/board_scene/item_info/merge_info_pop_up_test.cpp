@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "game/board/discovery/discoveries_manager.h"
-#include "game/board/game/merge_game_services.h"
 #include "board_scene/item_info/merge_info_pop_up.h"
 #include "board_scene/item_info/merge_info_pop_up_route.h"
 #include "board_scene/scene/live_board_scene.h"
+#include "game/board/discovery/discoveries_manager.h"
+#include "game/board/game/merge_game_services.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/ui_root.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "screens/economy/rewards/merge_item_prize_viewer.h"
-#include "screens/shared/button_store.h"
 #include "board_scene/item_info/merge_item_viewers.h"
 #include "core/subjects/manual_subject_context.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/panel.h"
+#include "screens/economy/rewards/merge_item_prize_viewer.h"
+#include "screens/shared/button_store.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/tween/u_tween_manager.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "board_scene/scene/board_art_fixture.h"
+#include "board_scene/rendering/board_widgets_fixture.h"
 #include "board_scene/rendering/closed_chest_overlay.h"
 #include "board_scene/rendering/cloud_renderer.h"
 #include "board_scene/rendering/energy_overlay.h"
@@ -11,9 +11,9 @@
 #include "board_scene/rendering/task_item_overlay.h"
 #include "board_scene/rendering/time_constraint_overlay.h"
 #include "board_scene/rendering/web_and_bubble_overlays.h"
-#include "board_scene/rendering/board_widgets_fixture.h"
-#include "game/content/catalogue/items_list.h"
+#include "board_scene/scene/board_art_fixture.h"
 #include "core/resources/sprite_names.h"
+#include "game/content/catalogue/items_list.h"
 
 namespace bw {
 namespace {

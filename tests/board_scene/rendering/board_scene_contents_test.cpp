@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "board_scene/scene/live_board_scene.h"
 #include "board_scene/rendering/cloud_lock.h"
 #include "board_scene/rendering/cloud_renderer.h"
 #include "board_scene/rendering/simple_items_renderer.h"
 #include "board_scene/scene/cell_content_view.h"
+#include "board_scene/scene/live_board_scene.h"
 #include "board_scene/scene/merge_level_scene_links.h"
 #include "board_scene/scene/table_content_view.h"
 #include "core/subjects/subject.h"

@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "game/board/model/merge_table.h"
 #include "board_scene/rendering/board_templates.h"
 #include "board_scene/scene/cell_content_widget.h"
 #include "board_scene/scene/fade_in_out_label.h"
 #include "board_scene/scene/merge_basic_animation.h"
 #include "board_scene/scene/merge_move.h"
-#include "screens/shared/tutorial_arrow_widget.h"
+#include "game/board/model/merge_table.h"
 #include "platform/audio/recording_output.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object_templates.h"
 #include "platform/engine/preferences.h"
+#include "screens/shared/tutorial_arrow_widget.h"
 #include "support/engine_fixture.h"
 
 namespace bw {

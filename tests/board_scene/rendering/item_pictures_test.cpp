@@ -6,8 +6,8 @@
 
 #include "board_scene/rendering/all_merge_items_rendering.h"
 #include "board_scene/rendering/board_widgets_fixture.h"
-#include "game/content/catalogue/items_list.h"
 #include "core/resources/sprite_names.h"
+#include "game/content/catalogue/items_list.h"
 #include "platform/render/atlas_manifest.h"
 #include "support/engine_fixture.h"
 

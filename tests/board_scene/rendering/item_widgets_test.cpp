@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "board_scene/rendering/board_widgets_fixture.h"
 #include "board_scene/rendering/closed_chest_overlay.h"
 #include "board_scene/rendering/cloud_renderer.h"
 #include "board_scene/rendering/energy_overlay.h"
 #include "board_scene/rendering/simple_items_renderer.h"
-#include "screens/shared/table_sprite.h"
 #include "board_scene/rendering/task_item_overlay.h"
 #include "board_scene/rendering/time_constraint_overlay.h"
 #include "board_scene/rendering/web_and_bubble_overlays.h"
-#include "board_scene/rendering/board_widgets_fixture.h"
 #include "core/time/backend_time_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/object_templates.h"
+#include "screens/shared/table_sprite.h"
 #include "support/engine_fixture.h"
 
 namespace bw {

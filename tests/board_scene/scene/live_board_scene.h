@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/board/model/merge_table.h"
 #include "board_scene/scene/merge_level_scene.h"
+#include "game/board/model/merge_table.h"
 #include "support/board/tables_fixture.h"
 #include "support/log_capture.h"
 #include "support/server/game_server_harness.h"

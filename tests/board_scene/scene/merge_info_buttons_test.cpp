@@ -5,13 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "game/board/model/board_clock.h"
 #include "board_scene/scene/live_board_scene.h"
+#include "board_scene/scene/recording_info_analytics.h"
 #include "core/time/backend_time_manager.h"
+#include "game/board/model/board_clock.h"
 #include "game/economy/wallet/coins_manager.h"
 #include "game/economy/wallet/progressive_prices_manager.h"
 #include "screens/economy/wallet/purchase_screens.h"
-#include "board_scene/scene/recording_info_analytics.h"
 #include "support/board/scripted_monetization.h"
 
 namespace bw {

@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "game/board/tables/i_merge_inventory_controller.h"
-#include "game/board/tables/main_table_builder.h"
-#include "game/board/tables/merge_table_controller.h"
 #include "board_scene/tutorials/board_lessons.h"
 #include "board_scene/tutorials/board_tutorial_world.h"
 #include "board_scene/tutorials/board_tutorials_logic.h"
-#include "board_scene/tutorials/tutorial_manager.h"
 #include "board_scene/tutorials/recording_tutorial_analytics.h"
+#include "board_scene/tutorials/tutorial_manager.h"
+#include "game/board/tables/i_merge_inventory_controller.h"
+#include "game/board/tables/main_table_builder.h"
+#include "game/board/tables/merge_table_controller.h"
 #include "support/board/board_game_fixture.h"
 
 namespace bw {

@@ -6,9 +6,9 @@
 #include "board_scene/tutorials/board_tutorials_logic.h"
 #include "board_scene/tutorials/lessons/merge_tutorial_open_chest.h"
 #include "board_scene/tutorials/lessons/merge_tutorial_speed_up.h"
+#include "board_scene/tutorials/recording_tutorial_analytics.h"
 #include "board_scene/tutorials/tutorial_manager.h"
 #include "platform/engine/game_object.h"
-#include "board_scene/tutorials/recording_tutorial_analytics.h"
 #include "support/board/board_game_fixture.h"
 
 namespace bw {

@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "board_scene/tutorials/recording_tutorial_analytics.h"
 #include "board_scene/tutorials/tutorial.h"
 #include "board_scene/tutorials/tutorial_manager.h"
+#include "config/game_features.h"
 #include "game/economy/daily_bonus/daily_bonus_manager.h"
 #include "platform/ui/button.h"
-#include "board_scene/tutorials/recording_tutorial_analytics.h"
-#include "config/game_features.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "support/server/game_holders_scope.h"
 #include "support/server/server_fixture.h"

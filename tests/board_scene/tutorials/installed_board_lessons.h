@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "game/board/tables/inventory_tutorial.h"
 #include "board_scene/inventory/inventory_pop_up_lesson.h"
 #include "board_scene/scene/merge_info_panel_view.h"
 #include "board_scene/tutorials/board_lessons.h"
 #include "board_scene/tutorials/lessons/merge_level_tutorial_utilities.h"
 #include "board_scene/tutorials/tutorial_manager.h"
+#include "game/board/tables/inventory_tutorial.h"
 #include "screens/store/game_store_pop_up.h"
 
 namespace bw::test {

@@ -5,10 +5,10 @@
 
 #include "board_scene/tutorials/choose_level_tutorials.h"
 #include "board_scene/tutorials/friends_tutorial.h"
+#include "board_scene/tutorials/recording_tutorial_analytics.h"
 #include "board_scene/tutorials/tutorial.h"
 #include "board_scene/tutorials/tutorial_manager.h"
 #include "platform/ui/button.h"
-#include "board_scene/tutorials/recording_tutorial_analytics.h"
 #include "shell/loading/i_loading_task_context.h"
 #include "shell/loading/loading_task_v2.h"
 #include "shell/loading_scene/plain_widgets.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "board_scene/tutorials/merge_level_tutorial.h"
+#include "board_scene/tutorials/recording_tutorial_analytics.h"
 #include "board_scene/tutorials/tutorial_manager.h"
 #include "platform/engine/game_object.h"
-#include "board_scene/tutorials/recording_tutorial_analytics.h"
 #include "support/board/board_game_fixture.h"
 
 namespace bw {

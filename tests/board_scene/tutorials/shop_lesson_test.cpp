@@ -4,8 +4,8 @@
 
 #include "board_scene/tutorials/board_tutorials_logic.h"
 #include "board_scene/tutorials/lessons/merge_tutorial_shop.h"
-#include "board_scene/tutorials/tutorial_manager.h"
 #include "board_scene/tutorials/recording_tutorial_analytics.h"
+#include "board_scene/tutorials/tutorial_manager.h"
 #include "support/board/board_game_fixture.h"
 
 namespace bw {

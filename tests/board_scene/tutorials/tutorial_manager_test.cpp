@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "board_scene/tutorials/tutorial_manager.h"
-#include "game/content/tasks/ser_task.h"
-#include "core/secure/secured_key_value.h"
 #include "board_scene/tutorials/recording_tutorial_analytics.h"
+#include "board_scene/tutorials/tutorial_manager.h"
+#include "core/secure/secured_key_value.h"
+#include "game/content/tasks/ser_task.h"
 #include "shell/loading/loading_task_v2.h"
 #include "support/frame_loop.h"
 #include "support/log_capture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board_scene/scene/board_art_fixture.h"
 #include "board_scene/rendering/table_renderer.h"
+#include "board_scene/scene/board_art_fixture.h"
 #include "board_scene/scene/button_with_tutorial.h"
 #include "board_scene/tutorials/level_tutorial.h"
 #include "board_scene/tutorials/tutorial.h"

@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "config/remote/ab_test_storage.h"
+#include "config/remote/remote_config_json.h"
+#include "config/remote/remote_config_manager.h"
 #include "core/json/json_object.h"
 #include "core/secure/secured_key_value.h"
 #include "core/storage/key_value.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
-#include "config/remote/ab_test_storage.h"
-#include "config/remote/remote_config_manager.h"
-#include "config/remote/remote_config_json.h"
 #include "support/engine_fixture.h"
 
 namespace bw {

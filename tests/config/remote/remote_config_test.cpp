@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/json/json_object.h"
 #include "config/remote/remote_config.h"
-#include "config/remote/remote_config_manager.h"
 #include "config/remote/remote_config_json.h"
+#include "config/remote/remote_config_manager.h"
+#include "core/json/json_object.h"
 #include "support/engine_fixture.h"
 
 namespace bw {

@@ -1,6 +1,6 @@
 #include "core/resources/json_resource.h"
-#include "platform/engine/game_object.h"
 #include "core/ticker/storage_fixture.h"
+#include "platform/engine/game_object.h"
 
 #include <gtest/gtest.h>
 

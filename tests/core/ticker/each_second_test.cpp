@@ -1,8 +1,8 @@
 #include "core/ticker/each_second.h"
 #include "core/subjects/manual_subject_context.h"
+#include "core/ticker/storage_fixture.h"
 #include "core/ticker/subject_generators.h"
 #include "platform/engine/game_object.h"
-#include "core/ticker/storage_fixture.h"
 
 #include <gtest/gtest.h>
 

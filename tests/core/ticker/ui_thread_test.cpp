@@ -1,9 +1,9 @@
 #include "core/ticker/ui_thread.h"
 #include "core/ticker/each_second.h"
 #include "core/ticker/separate_thread.h"
+#include "core/ticker/storage_fixture.h"
 #include "platform/async/scheduler.h"
 #include "platform/engine/game_object.h"
-#include "core/ticker/storage_fixture.h"
 
 #include <gtest/gtest.h>
 

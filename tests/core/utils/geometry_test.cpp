@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/quadratic_bezier_curve.h"
-#include "core/utils/vector2_extension.h"
 #include "core/utils/utils_printers.h"
+#include "core/utils/vector2_extension.h"
 
 namespace bw {
 namespace {

@@ -8,12 +8,12 @@
 #include "game/economy/offers/offer_store.h"
 #include "game/economy/offers/player_daily_deals.h"
 #include "game/economy/sales/sale_history.h"
-#include "screens/economy/sales/sale_manager.h"
-#include "screens/economy/sales/starter_pack_offers.h"
-#include "screens/store/daily_deals_manager.h"
 #include "gameserver/player_database.h"
 #include "record/actions/pending_action_registry.h"
 #include "record/pending/pending_action_parcel.h"
+#include "screens/economy/sales/sale_manager.h"
+#include "screens/economy/sales/starter_pack_offers.h"
+#include "screens/store/daily_deals_manager.h"
 
 namespace bw {
 namespace {

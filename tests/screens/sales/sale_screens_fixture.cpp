@@ -2,8 +2,8 @@
 
 #include "core/secure/secured_key_value.h"
 #include "core/storage/key_value.h"
-#include "screens/sales/sales_route.h"
 #include "screens/economy/sales/starter_pack_offers.h"
+#include "screens/sales/sales_route.h"
 #include "shell/popups/message_pop_up_designs.h"
 #include "shell/scenes/game_scene.h"
 

@@ -7,8 +7,8 @@
 
 #include "game/economy/sales/i_sale_scene.h"
 #include "screens/economy/sales/sale_manager.h"
-#include "support/economy/offer_fakes.h"
 #include "shell/routes/mini_route_params.h"
+#include "support/economy/offer_fakes.h"
 #include "support/economy/screens_fixture.h"
 
 namespace bw::test {

@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "screens/economy/sales/starter_pack_offers.h"
 #include "platform/engine/settings.h"
+#include "screens/economy/sales/starter_pack_offers.h"
 #include "screens/sales/sale_screens_fixture.h"
 
 namespace bw {

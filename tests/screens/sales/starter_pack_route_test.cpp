@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/storage/key_value.h"
-#include "screens/sales/sales_route.h"
-#include "screens/sales/starter_pack_pop_up.h"
 #include "screens/economy/sales/starter_pack_offers.h"
 #include "screens/sales/sale_screens_fixture.h"
+#include "screens/sales/sales_route.h"
+#include "screens/sales/starter_pack_pop_up.h"
 #include "shell/popups/message_pop_up.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_opening.h"

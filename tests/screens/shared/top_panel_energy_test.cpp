@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "screens/shared/top_panel_layout.h"
-#include "screens/economy/energy/energy_quantity_auto_update.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
+#include "screens/economy/energy/energy_quantity_auto_update.h"
+#include "screens/shared/top_panel_layout.h"
 #include "support/engine_fixture.h"
 
 namespace bw {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "screens/shared/button_store.h"
-#include "screens/shared/top_panel_layout.h"
-#include "screens/economy/currency_views/currency_counters.h"
-#include "screens/economy/level_screens/experience_auto_update.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "screens/economy/currency_views/currency_counters.h"
+#include "screens/economy/level_screens/experience_auto_update.h"
+#include "screens/shared/button_store.h"
+#include "screens/shared/top_panel_layout.h"
 #include "shell/scenes/game_scene.h"
 #include "support/engine_fixture.h"
 

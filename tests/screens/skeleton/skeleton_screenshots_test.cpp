@@ -1,4 +1,3 @@
-#include "screens/skeleton/ui_skeleton.h"
 #include "platform/anim/mesh_skeleton_renderer.h"
 #include "platform/anim/skeleton_file.h"
 #include "platform/engine/game_object.h"
@@ -8,6 +7,7 @@
 #include "platform/render/world_camera.h"
 #include "platform/render/world_render_system.h"
 #include "platform/ui/mesh_widget.h"
+#include "screens/skeleton/ui_skeleton.h"
 #include "support/engine_fixture.h"
 #include "support/ui/ui_fixture.h"
 

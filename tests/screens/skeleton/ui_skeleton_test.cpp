@@ -1,9 +1,9 @@
 #include "screens/skeleton/ui_skeleton.h"
-#include "screens/skeleton/ui_skeleton_autoplay.h"
 #include "platform/anim/runtime/pool.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
+#include "screens/skeleton/ui_skeleton_autoplay.h"
 #include "support/anim/anim_test_files.h"
 #include "support/engine_fixture.h"
 

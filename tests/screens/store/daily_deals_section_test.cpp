@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "screens/store/daily_deals_in_shop.h"
-#include "screens/store/daily_deals_manager.h"
-#include "support/economy/sales_fixture.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_system.h"
+#include "screens/store/daily_deals_in_shop.h"
+#include "screens/store/daily_deals_manager.h"
+#include "support/economy/sales_fixture.h"
 
 namespace bw {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "game/content/catalogue/items_list.h"
 #include "core/utils/u_random.h"
+#include "game/content/catalogue/items_list.h"
 #include "screens/store/flash_sale_chests.h"
 
 namespace bw {

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "screens/store/flash_sale_item.h"
 #include "game/economy/wallet/crystals_manager.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_system.h"
+#include "screens/store/flash_sale_item.h"
 #include "support/economy/economy_fixture.h"
 
 namespace bw {

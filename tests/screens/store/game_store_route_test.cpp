@@ -1,25 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "game/board/tables/merge_demand_manager.h"
 #include "core/time/backend_time_manager.h"
+#include "game/board/tables/merge_demand_manager.h"
 #include "game/economy/levels/experience_manager.h"
 #include "game/economy/offers/player_daily_deals.h"
-#include "screens/economy/rewards/daily_rewarded_video_coins_button.h"
 #include "game/economy/rewards/player_daily_rewarded_video.h"
+#include "game/economy/wallet/crystals_manager.h"
+#include "game/economy/wallet/currency_actions.h"
+#include "game/economy/wallet/store_purchase_action.h"
+#include "platform/devices/fake_store.h"
+#include "screens/economy/rewards/daily_rewarded_video_coins_button.h"
 #include "screens/economy/sales/backward_timer.h"
+#include "screens/economy/wallet/ensure_enough_routes.h"
 #include "screens/store/crystals_pop_up_one_row.h"
 #include "screens/store/daily_deals_in_shop.h"
 #include "screens/store/daily_deals_manager.h"
 #include "screens/store/flash_sale_item.h"
 #include "screens/store/game_store_pop_up.h"
 #include "screens/store/game_store_route.h"
-#include "game/economy/wallet/crystals_manager.h"
-#include "game/economy/wallet/currency_actions.h"
-#include "screens/economy/wallet/ensure_enough_routes.h"
-#include "game/economy/wallet/store_purchase_action.h"
-#include "support/economy/store_screens_fixture.h"
-#include "platform/devices/fake_store.h"
 #include "shell/widgets/state_layout.h"
+#include "support/economy/store_screens_fixture.h"
 
 namespace bw {
 namespace {

@@ -4,9 +4,9 @@
 #include "core/storage/key_value.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
+#include "record/auth/api_user_id.h"
 #include "session/auth/api_auth.h"
 #include "session/auth/api_loading.h"
-#include "record/auth/api_user_id.h"
 
 #include <gtest/gtest.h>
 

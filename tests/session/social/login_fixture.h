@@ -4,23 +4,23 @@
 #include "support/log_capture.h"
 #include "support/server/game_server_harness.h"
 
+#include "app/composition/game_managers.h"
 #include "core/secure/secured_key_value.h"
 #include "core/storage/key_value.h"
 #include "core/time/backend_time_manager.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
-#include "session/api/api_v2.h"
-#include "session/auth/api_auth.h"
 #include "record/auth/api_user_id.h"
-#include "session/auth/log_in_services.h"
 #include "record/holders/api.h"
 #include "record/holders/local_api.h"
 #include "record/pending/api_pending_actions.h"
+#include "session/api/api_v2.h"
+#include "session/auth/api_auth.h"
+#include "session/auth/log_in_services.h"
 #include "shell/entry/initial_game_loader.h"
 #include "shell/loading/loading_task_runner.h"
 #include "shell/loading/loading_task_v2.h"
 #include "shell/managers/manager_loading.h"
-#include "app/composition/game_managers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 #include "session/social/login_fixture.h"
 
+#include "config/remote/remote_config_manager.h"
 #include "game/economy/wallet/coins_manager.h"
 #include "game/economy/wallet/pricelist_manager.h"
 #include "services/ads/rewarded_video_manager.h"
 #include "services/analytics/statistics2.h"
-#include "config/remote/remote_config_manager.h"
+#include "settings/zendesk_help.h"
 #include "shell/loading_scene/load_game.h"
 #include "shell/loading_scene/load_game_services.h"
 #include "shell/loading_scene/no_internet_pop_up.h"
 #include "shell/managers/manager_steps.h"
-#include "settings/zendesk_help.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_system.h"
+#include "session/social/social_fixture.h"
 #include "session/social/social_pop_up_designs.h"
 #include "session/social/social_route_screens.h"
 #include "shell/loading/loading_task_runner.h"
@@ -14,7 +15,6 @@
 #include "shell/popups/pop_up.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/scenes/i_scene_loading_widget.h"
-#include "session/social/social_fixture.h"
 
 #include <memory>
 #include <string>

@@ -7,9 +7,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/panel.h"
-#include "shell/loading_scene/entry_fixture.h"
 #include "shell/loading/loading_task_list_v2.h"
 #include "shell/loading/loading_task_v2.h"
+#include "shell/loading_scene/entry_fixture.h"
 #include "shell/loading_scene/loading_bar.h"
 #include "shell/loading_scene/loading_scene.h"
 

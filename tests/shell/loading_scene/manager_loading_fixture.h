@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "config/remote/remote_config_manager.h"
 #include "core/time/backend_time_manager.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
-#include "config/remote/remote_config_manager.h"
 #include "shell/entry/analytics_loading.h"
 #include "shell/loading/loading_task_runner.h"
 #include "shell/loading/loading_task_v2.h"

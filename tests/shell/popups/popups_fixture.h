@@ -5,9 +5,9 @@
 #include "platform/ui/touch.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_system.h"
-#include "shell/popups/scenes_fixture.h"
 #include "shell/popups/pop_up.h"
 #include "shell/popups/pop_up_layout.h"
+#include "shell/popups/scenes_fixture.h"
 
 namespace bw::test {
 

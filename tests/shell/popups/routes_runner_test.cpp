@@ -7,9 +7,9 @@
 #include "core/time/backend_time_manager.h"
 #include "shell/popups/message_pop_up.h"
 #include "shell/popups/pop_up.h"
+#include "shell/popups/scenes_fixture.h"
 #include "shell/routes/arguments_tweaker.h"
 #include "shell/routes/mini_route_runner.h"
-#include "shell/popups/scenes_fixture.h"
 
 namespace bw::test {
 namespace {

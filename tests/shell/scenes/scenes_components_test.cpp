@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "shell/popups/scenes_fixture.h"
 #include "shell/scenes/full_screen_height.h"
 #include "shell/scenes/game_scene_extensions.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 #include "shell/scenes/one_camera.h"
 #include "shell/scenes/scene_links.h"
-#include "shell/popups/scenes_fixture.h"
 #include "shell/views/toast_viewer.h"
 #include "shell/widgets/candy_label.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/subjects/behavior_subject.h"
-#include "shell/scenes/scene_links.h"
 #include "shell/popups/scenes_fixture.h"
+#include "shell/scenes/scene_links.h"
 
 namespace bw::test {
 namespace {

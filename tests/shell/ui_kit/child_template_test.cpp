@@ -1,11 +1,11 @@
 #include "shell/ui_kit/child_template.h"
-#include "shell/ui_kit/destroy_on_create.h"
-#include "shell/ui_kit/template_utils.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/widget_anchors.h"
+#include "shell/ui_kit/destroy_on_create.h"
+#include "shell/ui_kit/template_utils.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>

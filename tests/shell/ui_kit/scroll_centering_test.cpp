@@ -1,5 +1,3 @@
-#include "shell/ui_kit/scroll_view_extensions.h"
-#include "shell/ui_kit/ui_kit_extensions.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/drag_scroll_view.h"
@@ -8,6 +6,8 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/spring_panel.h"
 #include "platform/ui/widget.h"
+#include "shell/ui_kit/scroll_view_extensions.h"
+#include "shell/ui_kit/ui_kit_extensions.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget_anchors.h"
-#include "shell/widgets/shell_ui_test.h"
 #include "shell/views/anchor_full_screen.h"
 #include "shell/views/black_overlay.h"
 #include "shell/widgets/full_screen_background.h"
+#include "shell/widgets/shell_ui_test.h"
 
 #include <gtest/gtest.h>
 

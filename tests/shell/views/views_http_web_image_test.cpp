@@ -1,7 +1,7 @@
 #include "platform/ui/sprite.h"
-#include "shell/widgets/shell_ui_test.h"
 #include "shell/views/http_web_image_source.h"
 #include "shell/views/web_sprite.h"
+#include "shell/widgets/shell_ui_test.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

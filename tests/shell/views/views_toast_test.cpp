@@ -1,9 +1,9 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
-#include "shell/widgets/shell_ui_test.h"
 #include "shell/views/toast_viewer.h"
 #include "shell/widgets/candy_label.h"
+#include "shell/widgets/shell_ui_test.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/async/completion_source.h"
 #include "platform/ui/sprite.h"
-#include "shell/widgets/shell_ui_test.h"
 #include "shell/views/web_sprite.h"
+#include "shell/widgets/shell_ui_test.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_root.h"
-#include "shell/widgets/shell_ui_test.h"
 #include "shell/widgets/center_fill_background.h"
 #include "shell/widgets/full_screen_background.h"
+#include "shell/widgets/shell_ui_test.h"
 
 #include <gtest/gtest.h>
 

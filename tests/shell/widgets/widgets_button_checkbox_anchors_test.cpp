@@ -1,7 +1,7 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget_anchors.h"
-#include "shell/widgets/shell_ui_test.h"
 #include "shell/widgets/button_checkbox.h"
+#include "shell/widgets/shell_ui_test.h"
 
 #include <gtest/gtest.h>
 

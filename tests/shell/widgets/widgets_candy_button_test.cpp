@@ -2,8 +2,8 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget_anchors.h"
-#include "shell/widgets/shell_ui_test.h"
 #include "shell/widgets/candy_button.h"
+#include "shell/widgets/shell_ui_test.h"
 #include "translated_texts.h"
 
 #include <gtest/gtest.h>

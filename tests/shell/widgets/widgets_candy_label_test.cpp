@@ -1,6 +1,6 @@
 #include "platform/ui/label.h"
-#include "shell/widgets/shell_ui_test.h"
 #include "shell/widgets/candy_label.h"
+#include "shell/widgets/shell_ui_test.h"
 #include "translated_texts.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/toggle.h"
-#include "shell/widgets/shell_ui_test.h"
 #include "shell/widgets/check_box.h"
+#include "shell/widgets/shell_ui_test.h"
 
 #include <gtest/gtest.h>
 

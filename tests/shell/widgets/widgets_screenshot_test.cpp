@@ -1,9 +1,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "shell/widgets/shell_ui_test.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/candy_label.h"
+#include "shell/widgets/shell_ui_test.h"
 #include "shell/widgets/state_layout.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/board/model/merge_items_catalogue.h"
 #include "core/utils/random_source.h"
+#include "game/board/model/merge_items_catalogue.h"
 #include "support/log_capture.h"
 
 namespace bw::test {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/board/game/board_view_api.h"
 #include "core/subjects/manual_subject_context.h"
+#include "game/board/game/board_view_api.h"
 
 namespace bw::test {
 

@@ -2,13 +2,13 @@
 
 #include "core/storage/key_value.h"
 #include "game/economy/achievements/achievement.h"
-#include "screens/economy/achievements/achievements_manager.h"
 #include "game/economy/daily_bonus/daily_bonus_manager.h"
-#include "screens/economy/daily_bonus/screens/daily_reward_scenes.h"
 #include "game/economy/energy/energy_manager.h"
 #include "game/economy/ladder/multiple_rewarded_video_manager.h"
 #include "game/economy/wallet/booster_manager.h"
 #include "platform/render/headless_backend.h"
+#include "screens/economy/achievements/achievements_manager.h"
+#include "screens/economy/daily_bonus/screens/daily_reward_scenes.h"
 
 namespace bw::test {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "support/economy/store_screens_fixture.h"
 #include "config/game_features.h"
+#include "support/economy/store_screens_fixture.h"
 #include "support/log_capture.h"
 
 namespace bw::test {

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "screens/economy/energy/energy_quantity_auto_update.h"
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "game/economy/energy/energy_route_services.h"
 #include "game/economy/energy/player_energy_info.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_system.h"
+#include "screens/economy/energy/energy_quantity_auto_update.h"
 #include "shell/fly/consumable_prize_destination.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/popups/pop_up.h"
 #include "shell/scenes/game_scene.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 #include "support/economy/economy_fixture.h"
 
 namespace bw::test {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "screens/economy/sales/sale_manager.h"
-#include "support/economy/offer_fakes.h"
 #include "support/economy/economy_fixture.h"
+#include "support/economy/offer_fakes.h"
 #include "support/log_capture.h"
 
 namespace bw::test {

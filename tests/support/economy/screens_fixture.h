@@ -7,16 +7,16 @@
 #include <typeindex>
 #include <vector>
 
-#include "screens/economy/currency_views/currency_counters.h"
-#include "screens/economy/level_screens/experience_auto_update.h"
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_system.h"
+#include "screens/economy/currency_views/currency_counters.h"
+#include "screens/economy/level_screens/experience_auto_update.h"
 #include "shell/fly/consumable_prize_destination.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/loading/loading_task_runner.h"
 #include "shell/popups/pop_up.h"
 #include "shell/scenes/game_scene.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 #include "support/economy/economy_fixture.h"
 
 namespace bw::test {

@@ -4,20 +4,20 @@
 #include <cstdlib>
 
 #include "game/economy/levels/experience_manager.h"
-#include "screens/economy/rewards/rewarded_video_pop_up.h"
-#include "screens/store/game_store_pop_up.h"
-#include "screens/store/game_store_route.h"
 #include "game/economy/wallet/coins_manager.h"
 #include "game/economy/wallet/crystals_manager.h"
 #include "game/economy/wallet/payments_manager.h"
 #include "game/economy/wallet/pricelist_manager.h"
-#include "screens/economy/wallet/purchase_screens.h"
 #include "platform/devices/fake_store.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/headless_backend.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/ui_root.h"
+#include "screens/economy/rewards/rewarded_video_pop_up.h"
+#include "screens/economy/wallet/purchase_screens.h"
+#include "screens/store/game_store_pop_up.h"
+#include "screens/store/game_store_route.h"
 #include "shell/loading/loading_task_runner.h"
 
 namespace bw::test {

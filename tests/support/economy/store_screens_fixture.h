@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "game/economy/rewards/rewarded_video_services.h"
-#include "support/economy/sales_fixture.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_system.h"
 #include "shell/popups/pop_up.h"
 #include "shell/scenes/game_scene.h"
-#include "core/prizes/i_scene_prize_destinations.h"
+#include "support/economy/sales_fixture.h"
 #include "support/shown_pop_up.h"
 
 namespace bw::test {

@@ -1,13 +1,7 @@
 #include "support/map/town_fixture.h"
 
-#include "screens/story/tasks/task_manager.h"
 #include "core/time/backend_time_manager.h"
 #include "game/economy/levels/experience_lock_manager.h"
-#include "town/map/baking/iso_backing.h"
-#include "town/map/camera/iso_input.h"
-#include "town/map/choose_level_scene.h"
-#include "town/map/render/world_ui_templates.h"
-#include "town/map/world_holder.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/render/headless_backend.h"
@@ -16,7 +10,13 @@
 #include "platform/render/world_render_system.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_system.h"
+#include "screens/story/tasks/task_manager.h"
 #include "shell/tween/u_tween_manager.h"
+#include "town/map/baking/iso_backing.h"
+#include "town/map/camera/iso_input.h"
+#include "town/map/choose_level_scene.h"
+#include "town/map/render/world_ui_templates.h"
+#include "town/map/world_holder.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/content/board_tasks/board_tasks_fixture.h"
+#include "platform/render/image.h"
 #include "screens/story/tasks/world_task_controller.h"
 #include "town/map/render/world_renderer.h"
 #include "town/map/seams/world_heroes.h"
 #include "town/map/world_state_info.h"
-#include "platform/render/image.h"
 
 #include <filesystem>
 #include <memory>

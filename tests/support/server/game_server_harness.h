@@ -2,8 +2,8 @@
 
 #include "gameserver/game_server.h"
 #include "platform/net/http_client.h"
-#include "session/api/api_v2.h"
 #include "record/api/device_token.h"
+#include "session/api/api_v2.h"
 #include "support/frame_loop.h"
 #include "support/scratch_folder.h"
 #include "support/server/server_fixture.h"

@@ -1,14 +1,14 @@
-#include "screens/sales/sale_icon_templates.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/object_templates.h"
+#include "platform/ui/ui_root.h"
 #include "screens/economy/sales/sale.h"
 #include "screens/economy/sales/sale_icon.h"
 #include "screens/economy/sales/sale_info.h"
 #include "screens/economy/sales/sale_manager.h"
-#include "town/map/choose_level_scene.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/object_templates.h"
-#include "platform/ui/ui_root.h"
+#include "screens/sales/sale_icon_templates.h"
 #include "shell/resources/global_icon_storage.h"
 #include "support/map/town_fixture.h"
+#include "town/map/choose_level_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "game/content/tasks/world_story_data.h"
-#include "town/map/world_holder.h"
 #include "shell/entry/start_up_services.h"
 #include "shell/loading/loading_task_runner.h"
 #include "support/engine_fixture.h"
+#include "town/map/world_holder.h"
 
 namespace bw {
 namespace {

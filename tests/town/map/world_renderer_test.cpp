@@ -3,6 +3,10 @@
 #include "board_scene/rendering/cloud_lock.h"
 #include "core/time/backend_time_manager.h"
 #include "game/economy/levels/experience_lock_controller.h"
+#include "platform/engine/game_object.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/sprite.h"
+#include "shell/tween/u_tween_manager.h"
 #include "town/map/camera/iso_input.h"
 #include "town/map/click_actions/click_action.h"
 #include "town/map/decoration/map_sprite_animation.h"
@@ -12,10 +16,6 @@
 #include "town/map/render/group_widgets.h"
 #include "town/map/render/task_pin_viewer.h"
 #include "town/map/world_holder.h"
-#include "platform/engine/game_object.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/ui/sprite.h"
-#include "shell/tween/u_tween_manager.h"
 
 #include <gtest/gtest.h>
 

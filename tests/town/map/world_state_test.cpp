@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/story/tasks/world_task_controller.h"
 #include "core/json/json_object.h"
+#include "screens/story/tasks/world_task_controller.h"
 #include "town/map/world_holder.h"
 #include "town/map/world_state_info.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "town/script/task_script_stage.h"
 #include "game/content/tasks/ser_task.h"
 #include "game/story/dialogs/ser_dialog.h"
+#include "town/script/task_script_stage.h"
 
 #include <functional>
 #include <map>

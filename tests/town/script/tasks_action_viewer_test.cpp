@@ -1,9 +1,9 @@
 #include "town/script/tasks_action_viewer.h"
 #include "game/content/tasks/world_story_data.h"
-#include "town/script/fake_script_stage.h"
-#include "town/map/iso/isometric.h"
 #include "platform/engine/game_object.h"
 #include "support/engine_fixture.h"
+#include "town/map/iso/isometric.h"
+#include "town/script/fake_script_stage.h"
 
 #include <gtest/gtest.h>
 

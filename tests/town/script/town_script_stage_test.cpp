@@ -1,11 +1,11 @@
 #include "town/script/town_script_stage.h"
-#include "town/script/task_script_player_seam.h"
-#include "town/script/tasks_action_viewer.h"
-#include "town/script/tasks_action_viewer_layout.h"
-#include "town/script/fake_script_stage.h"
 #include "platform/audio/recording_output.h"
 #include "platform/engine/game_object.h"
 #include "support/engine_fixture.h"
+#include "town/script/fake_script_stage.h"
+#include "town/script/task_script_player_seam.h"
+#include "town/script/tasks_action_viewer.h"
+#include "town/script/tasks_action_viewer_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,7 @@
 #include "town/characters/controller/town_cast_fixture.h"
 
-#include "town/script/town_script_hero.h"
-#include "town/characters/cast/alice_hero3d.h"
-#include "town/characters/controller/town_characters.h"
-#include "town/characters/map_view/town_remarks.h"
-#include "town/characters/walk/walk_controller.h"
 #include "core/translation/translation.h"
-#include "town/map/camera/iso_input.h"
-#include "town/map/iso/isometric.h"
-#include "town/map/town_scene/town_bubble_camera.h"
-#include "town/map/town_scene/town_dialogues.h"
+#include "game/story/dialogues/short_phrases_holder.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/render/world_camera.h"
@@ -17,7 +9,15 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_root.h"
 #include "screens/story/dialogues/floating_dialog_viewer.h"
-#include "game/story/dialogues/short_phrases_holder.h"
+#include "town/characters/cast/alice_hero3d.h"
+#include "town/characters/controller/town_characters.h"
+#include "town/characters/map_view/town_remarks.h"
+#include "town/characters/walk/walk_controller.h"
+#include "town/map/camera/iso_input.h"
+#include "town/map/iso/isometric.h"
+#include "town/map/town_scene/town_bubble_camera.h"
+#include "town/map/town_scene/town_dialogues.h"
+#include "town/script/town_script_hero.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "game/content/tasks/ser_all_tasks.h"
 #include "core/json/json_object.h"
+#include "game/content/tasks/ser_all_tasks.h"
 
 namespace bw::test {
 

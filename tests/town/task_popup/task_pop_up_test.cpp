@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "core/time/backend_time_manager.h"
 #include "game/board/model/merge_items_catalogue.h"
 #include "game/content/tasks/i_task_controller.h"
-#include "town/task_popup/story_fixture.h"
-#include "core/time/backend_time_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/scenes/i_task_pop_up_scene.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/state_layout.h"
+#include "support/engine_fixture.h"
+#include "town/task_popup/story_fixture.h"
 #include "town/task_popup/task_pop_up.h"
 #include "town/task_popup/task_pop_up_analytics.h"
 #include "town/task_popup/task_pop_up_one_row.h"
-#include "support/engine_fixture.h"
 
 namespace bw::test {
 namespace {

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "board_scene/scene/merge_level_scene.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/ui_root.h"
 #include "screens/shared/top_panel_layout.h"
+#include "shell/tween/panel_fade.h"
+#include "support/log_capture.h"
+#include "support/map/town_fixture.h"
 #include "town/map/camera/iso_input.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/data/ser_world.h"
 #include "town/map/iso/iso_transform.h"
 #include "town/map/world_holder.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/transform.h"
-#include "platform/ui/ui_root.h"
-#include "shell/tween/panel_fade.h"
-#include "support/log_capture.h"
-#include "support/map/town_fixture.h"
 
 namespace bw::test {
 namespace {

@@ -5,22 +5,22 @@
 #include <memory>
 #include <string>
 
-#include "town/tutorials/builder_tutorial_utilities.h"
 #include "board_scene/scene/merge_level_scene.h"
-#include "screens/shared/top_panel_layout.h"
 #include "board_scene/tutorials/tutorial.h"
-#include "town/characters/controller/world_heros_controller.h"
+#include "config/game_features.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
 #include "screens/economy/ladder/screens/multiple_rewarded_video_pop_up.h"
+#include "screens/shared/top_panel_layout.h"
+#include "shell/loading_scene/load_game.h"
+#include "shell/tween/panel_fade.h"
+#include "support/map/town_fixture.h"
+#include "town/characters/controller/world_heros_controller.h"
 #include "town/map/camera/iso_input.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/iso/iso_transform.h"
 #include "town/map/world_holder.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/transform.h"
-#include "config/game_features.h"
-#include "shell/loading_scene/load_game.h"
-#include "shell/tween/panel_fade.h"
-#include "support/map/town_fixture.h"
+#include "town/tutorials/builder_tutorial_utilities.h"
 
 namespace bw::test {
 namespace {

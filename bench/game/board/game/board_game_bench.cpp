@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/secure/secured_key_value.h"
+#include "core/storage/key_value.h"
+#include "core/subjects/manual_subject_context.h"
 #include "game/board/game/board_view_api.h"
 #include "game/board/game/merge_game_runner.h"
 #include "game/board/game/merge_user_input.h"
@@ -16,9 +19,6 @@
 #include "game/board/tables/merge_table_controller.h"
 #include "game/board/tables/merge_tables_manager.h"
 #include "game/content/catalogue/items_list.h"
-#include "core/secure/secured_key_value.h"
-#include "core/storage/key_value.h"
-#include "core/subjects/manual_subject_context.h"
 #include "game/economy/levels/experience_lock_manager.h"
 #include "game/economy/levels/experience_manager.h"
 #include "platform/engine/log.h"

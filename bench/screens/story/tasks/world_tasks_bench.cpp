@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "screens/story/tasks/world_task_controller.h"
 #include "core/subjects/manual_subject_context.h"
 #include "record/player/player.h"
+#include "screens/story/tasks/world_task_controller.h"
 
 namespace bw {
 namespace {

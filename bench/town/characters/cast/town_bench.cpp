@@ -1,6 +1,10 @@
 // Town characters per frame: 20 walkers on a 25 x 20 grid graph (500 vertices) stepping their walks, the same
 // walkers as the game's drawn puppets through whole engine frames, and one planning pass for 20 idle characters
 // over the same graph.
+#include "platform/anim/animator.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
 #include "town/characters/cast/character_templates.h"
 #include "town/characters/controller/world_heros_controller.h"
 #include "town/characters/hero/hero3d.h"
@@ -10,10 +14,6 @@
 #include "town/map/graph/graph_accessibility.h"
 #include "town/map/iso/iso_transform.h"
 #include "town/map/iso/isometric.h"
-#include "platform/anim/animator.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
 
 #include <benchmark/benchmark.h>
 

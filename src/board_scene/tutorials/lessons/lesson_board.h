@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "game/board/model/merge_item.h"
 #include "core/utils/point.h"
 #include "core/utils/vector2.h"
+#include "game/board/model/merge_item.h"
 
 namespace bw {
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "game/board/model/merge_rules.h"
 #include "board_scene/inventory/inventory_pop_up_lesson.h"
 #include "board_scene/scene/merge_basic_animation.h"
 #include "board_scene/scene/merge_info_panel_view.h"
@@ -19,6 +18,7 @@
 #include "board_scene/tutorials/lessons/merge_tutorial_shop.h"
 #include "board_scene/tutorials/lessons/merge_tutorial_speed_up.h"
 #include "board_scene/tutorials/tutorial_manager.h"
+#include "game/board/model/merge_rules.h"
 #include "screens/store/game_store_pop_up.h"
 #include "shell/scenes/game_scene.h"
 

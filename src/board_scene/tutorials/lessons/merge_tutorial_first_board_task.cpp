@@ -1,14 +1,14 @@
 #include "board_scene/tutorials/lessons/merge_tutorial_first_board_task.h"
 
-#include "game/board/game/merge_game_runner.h"
 #include "board_scene/scene/hero_single_task_widget.h"
 #include "board_scene/scene/merge_level_scene.h"
 #include "board_scene/tutorials/tutorial_analytics.h"
 #include "board_scene/tutorials/tutorial_progress.h"
+#include "game/board/game/merge_game_runner.h"
 #include "game/content/tasks/task_controller_extensions.h"
+#include "platform/engine/game_object.h"
 #include "screens/story/tasks/task_manager.h"
 #include "screens/story/tasks/world_task_controller.h"
-#include "platform/engine/game_object.h"
 
 namespace bw {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board_scene/tutorials/merge_level_tutorial.h"
-#include "game/content/tasks/i_task.h"
 #include "core/callbacks/engine_event.h"
+#include "game/content/tasks/i_task.h"
 #include "platform/engine/ref.h"
 
 namespace bw {

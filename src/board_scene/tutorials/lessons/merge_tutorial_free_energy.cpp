@@ -4,8 +4,8 @@
 #include "board_scene/tutorials/level_tutorial.h"
 #include "core/ticker/each_second.h"
 #include "core/translation/translation.h"
-#include "screens/economy/energy/energy_pop_up.h"
 #include "platform/engine/game_object.h"
+#include "screens/economy/energy/energy_pop_up.h"
 #include "shell/widgets/candy_button.h"
 
 namespace bw {

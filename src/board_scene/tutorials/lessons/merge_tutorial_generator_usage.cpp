@@ -1,9 +1,9 @@
 #include "board_scene/tutorials/lessons/merge_tutorial_generator_usage.h"
 
-#include "game/board/game/merge_game_runner.h"
 #include "board_scene/tutorials/board_tutorials_logic.h"
 #include "board_scene/tutorials/lessons/lesson_items.h"
 #include "board_scene/tutorials/tutorial_progress.h"
+#include "game/board/game/merge_game_runner.h"
 #include "game/economy/energy/energy_manager.h"
 
 namespace bw {

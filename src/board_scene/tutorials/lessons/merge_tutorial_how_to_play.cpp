@@ -1,10 +1,10 @@
 #include "board_scene/tutorials/lessons/merge_tutorial_how_to_play.h"
 
-#include "game/board/game/merge_game_runner.h"
 #include "board_scene/tutorials/board_tutorials_logic.h"
 #include "board_scene/tutorials/lessons/lesson_items.h"
 #include "board_scene/tutorials/tutorial_analytics.h"
 #include "board_scene/tutorials/tutorial_progress.h"
+#include "game/board/game/merge_game_runner.h"
 
 namespace bw {
 

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "game/board/game/merge_game_runner.h"
-#include "game/board/tables/i_merge_inventory_controller.h"
 #include "board_scene/inventory/inventory_cell.h"
 #include "board_scene/inventory/inventory_pop_up.h"
 #include "board_scene/scene/button_with_tutorial.h"
 #include "board_scene/scene/merge_level_scene.h"
 #include "board_scene/tutorials/lessons/lesson_board.h"
 #include "board_scene/tutorials/tutorial_progress.h"
+#include "game/board/game/merge_game_runner.h"
+#include "game/board/tables/i_merge_inventory_controller.h"
 #include "platform/engine/game_object.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/widgets/gg_button.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string_view>
 
-#include "game/board/tables/i_merge_table_controller.h"
 #include "board_scene/tutorials/merge_level_tutorial.h"
 #include "core/callbacks/engine_event.h"
+#include "game/board/tables/i_merge_table_controller.h"
 #include "platform/engine/ref.h"
 
 namespace bw {

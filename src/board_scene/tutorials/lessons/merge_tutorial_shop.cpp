@@ -1,15 +1,15 @@
 #include "board_scene/tutorials/lessons/merge_tutorial_shop.h"
 
-#include "game/board/game/merge_game_runner.h"
-#include "game/board/tables/merge_demand_manager.h"
 #include "board_scene/scene/merge_info_panel_view.h"
 #include "board_scene/scene/merge_level_scene.h"
 #include "board_scene/tutorials/level_tutorial.h"
 #include "board_scene/tutorials/tutorial_progress.h"
 #include "core/ticker/each_second.h"
 #include "core/translation/translation.h"
-#include "screens/store/game_store_pop_up.h"
+#include "game/board/game/merge_game_runner.h"
+#include "game/board/tables/merge_demand_manager.h"
 #include "platform/engine/game_object.h"
+#include "screens/store/game_store_pop_up.h"
 #include "shell/widgets/candy_button.h"
 
 namespace bw {

@@ -1,9 +1,9 @@
 #include "board_scene/tutorials/lessons/merge_tutorial_speed_up.h"
 
-#include "game/board/game/merge_game_runner.h"
 #include "board_scene/scene/merge_info_panel_view.h"
 #include "board_scene/scene/merge_level_scene.h"
 #include "board_scene/tutorials/tutorial_progress.h"
+#include "game/board/game/merge_game_runner.h"
 #include "platform/engine/game_object.h"
 
 namespace bw {

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <set>
 
+#include "core/utils/rounding.h"
 #include "game/board/discovery/discoveries_manager.h"
 #include "game/board/model/merge_item_extension.h"
 #include "game/board/model/merge_item_group.h"
 #include "game/board/model/merge_items_catalogue.h"
 #include "game/board/model/merge_produced_items.h"
-#include "core/utils/rounding.h"
 #include "game/economy/wallet/crystals_manager.h"
 #include "platform/engine/log.h"
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/manager.h"
+#include "core/subjects/manual_subject_context.h"
 #include "game/board/discovery/main_world_tasks.h"
 #include "game/board/discovery/merge_item_dependency.h"
 #include "game/board/model/merge_item.h"
 #include "game/board/model/merge_item_quantity.h"
-#include "core/runtime/manager.h"
-#include "core/subjects/manual_subject_context.h"
 #include "record/player/merge_player.h"
 
 namespace bw {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/board/model/merge_item_quantity.h"
 #include "core/json/json_support.h"
+#include "game/board/model/merge_item_quantity.h"
 #include "record/pending/pending_action.h"
 
 namespace bw {

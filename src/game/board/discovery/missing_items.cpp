@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/time/server_time_check.h"
+#include "core/utils/exception_message.h"
 #include "game/board/discovery/discoveries_manager.h"
 #include "game/board/model/merge_items_catalogue.h"
 #include "game/board/tables/merge_tables_manager.h"
-#include "core/utils/exception_message.h"
 #include "platform/engine/log.h"
-#include "core/time/server_time_check.h"
 
 namespace bw {
 

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "core/subjects/subject_context.h"
+#include "core/utils/point.h"
+#include "core/utils/vector2.h"
 #include "game/board/model/merge_cell.h"
 #include "game/board/model/merge_cell_content.h"
 #include "game/board/model/merge_item.h"
@@ -12,9 +15,6 @@
 #include "game/board/model/merge_table.h"
 #include "game/board/model/time_constraint_info.h"
 #include "game/board/tables/table_cloud_info.h"
-#include "core/subjects/subject_context.h"
-#include "core/utils/point.h"
-#include "core/utils/vector2.h"
 #include "platform/async/task.h"
 #include "platform/engine/vector3.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/board/game/merge_input_types.h"
 #include "core/utils/point.h"
 #include "core/utils/vector2.h"
+#include "game/board/game/merge_input_types.h"
 
 namespace bw {
 

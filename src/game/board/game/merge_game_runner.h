@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/subjects/subject.h"
 #include "game/board/game/board_view_api.h"
 #include "game/board/game/i_merge_consumables_actions.h"
 #include "game/board/game/merge_animations_logic.h"
@@ -14,7 +15,6 @@
 #include "game/board/game/merge_table_events_logic.h"
 #include "game/board/game/merge_tutorials_logic.h"
 #include "game/board/tables/i_merge_table_controller.h"
-#include "core/subjects/subject.h"
 
 namespace bw {
 

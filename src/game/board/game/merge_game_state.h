@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/board/game/merge_hint_builder.h"
 #include "core/utils/point.h"
+#include "game/board/game/merge_hint_builder.h"
 
 namespace bw {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/board/model/merge_item.h"
 #include "core/utils/point.h"
+#include "game/board/model/merge_item.h"
 
 namespace bw {
 

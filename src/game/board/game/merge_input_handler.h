@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "core/utils/point.h"
+#include "core/utils/vector2.h"
 #include "game/board/game/draggable_node.h"
 #include "game/board/game/merge_input_types.h"
 #include "game/board/model/merge_item.h"
 #include "game/board/tables/table_cloud_info.h"
-#include "core/utils/point.h"
-#include "core/utils/vector2.h"
 
 namespace bw {
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/utils/vector2.h"
 #include "game/board/game/merge_game_state.h"
 #include "game/board/game/merge_input_types.h"
 #include "game/board/model/merge_cell.h"
@@ -11,7 +12,6 @@
 #include "game/board/model/merge_item.h"
 #include "game/board/model/merge_item_location.h"
 #include "game/board/tables/i_merge_inventory_controller.h"
-#include "core/utils/vector2.h"
 #include "platform/async/task.h"
 
 namespace bw {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "config/remote/remote_config_manager.h"
+#include "core/utils/u_random.h"
 #include "game/board/game/merge_game_runner.h"
 #include "game/board/model/board_clock.h"
 #include "game/board/model/merge_items_catalogue.h"
 #include "game/board/tables/merge_demand_manager.h"
-#include "core/utils/u_random.h"
 #include "game/economy/levels/level_manager.h"
-#include "config/remote/remote_config_manager.h"
 
 namespace bw {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/subjects/subject.h"
 #include "game/board/model/merge_cell.h"
 #include "game/board/model/merge_item.h"
-#include "core/subjects/subject.h"
 
 namespace bw {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "core/utils/vector2.h"
 #include "game/board/game/draggable_node.h"
 #include "game/board/game/merge_input_types.h"
-#include "core/utils/vector2.h"
 
 namespace bw {
 

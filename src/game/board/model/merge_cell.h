@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "game/board/model/generic_table.h"
-#include "game/board/model/merge_cell_content.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
 #include "core/utils/point.h"
+#include "game/board/model/generic_table.h"
+#include "game/board/model/merge_cell_content.h"
 
 namespace bw {
 

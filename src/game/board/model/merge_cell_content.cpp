@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "core/json/json_conversion.h"
 #include "game/board/model/board_clock.h"
 #include "game/board/model/merge_items_catalogue.h"
-#include "core/json/json_conversion.h"
 #include "platform/engine/log.h"
 
 namespace bw {

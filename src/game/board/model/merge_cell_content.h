@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "game/board/model/merge_enums.h"
-#include "game/board/model/merge_item.h"
-#include "game/board/model/time_constraint_info.h"
 #include "core/json/json_array.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
+#include "game/board/model/merge_enums.h"
+#include "game/board/model/merge_item.h"
+#include "game/board/model/time_constraint_info.h"
 
 namespace bw {
 

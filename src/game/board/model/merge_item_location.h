@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/board/model/merge_item.h"
 #include "core/utils/point.h"
+#include "game/board/model/merge_item.h"
 
 namespace bw {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "game/board/model/merge_item.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
+#include "game/board/model/merge_item.h"
 
 namespace bw {
 

@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "core/utils/u_random.h"
 #include "game/board/model/merge_cell_content.h"
 #include "game/board/model/merge_item_extension.h"
 #include "game/board/model/merge_items_catalogue.h"
-#include "core/utils/u_random.h"
 #include "platform/engine/log.h"
 
 namespace bw {

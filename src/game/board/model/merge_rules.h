@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/subjects/behavior_subject_repeat.h"
 #include "game/board/model/merge_cell.h"
 #include "game/board/model/merge_cell_content.h"
 #include "game/board/model/merge_enums.h"
@@ -15,7 +16,6 @@
 #include "game/board/model/merge_items_catalogue.h"
 #include "game/board/model/merge_rules_services.h"
 #include "game/board/model/monetization_policy.h"
-#include "core/subjects/behavior_subject_repeat.h"
 
 namespace bw {
 

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "game/board/model/merge_cell_content.h"
 #include "core/utils/point.h"
+#include "game/board/model/merge_cell_content.h"
 
 namespace bw {
 

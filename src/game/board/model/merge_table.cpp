@@ -1,7 +1,7 @@
 #include "game/board/model/merge_table.h"
 
-#include "game/board/model/merge_item_extension.h"
 #include "core/json/json_array.h"
+#include "game/board/model/merge_item_extension.h"
 #include "platform/engine/log.h"
 
 #include <fmt/format.h>

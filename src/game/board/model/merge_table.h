@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/board/model/generic_table.h"
-#include "game/board/model/merge_cell.h"
-#include "game/board/model/merge_cell_content.h"
 #include "core/json/json_array.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
+#include "game/board/model/generic_table.h"
+#include "game/board/model/merge_cell.h"
+#include "game/board/model/merge_cell_content.h"
 
 namespace bw {
 

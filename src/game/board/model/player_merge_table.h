@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/board/model/merge_table.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
+#include "game/board/model/merge_table.h"
 #include "platform/crypto/guid.h"
 
 namespace bw {

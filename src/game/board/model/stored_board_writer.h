@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/json/json_object.h"
 #include "game/board/model/merge_cell_content.h"
 #include "game/board/model/player_merge_table.h"
-#include "core/json/json_object.h"
 
 namespace bw {
 

@@ -1,7 +1,7 @@
 #include "game/board/tables/debug_table_builder.h"
 
-#include "game/board/tables/merge_table_pricing.h"
 #include "core/utils/u_random.h"
+#include "game/board/tables/merge_table_pricing.h"
 
 namespace bw {
 

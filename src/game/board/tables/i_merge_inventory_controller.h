@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "core/subjects/behavior_subject.h"
+#include "core/subjects/behavior_subject_repeat.h"
 #include "game/board/model/merge_cell_content.h"
 #include "game/board/model/merge_item.h"
 #include "game/board/model/merge_table.h"
 #include "game/board/tables/i_merge_table_controller.h"
-#include "core/subjects/behavior_subject.h"
-#include "core/subjects/behavior_subject_repeat.h"
 
 namespace bw {
 

@@ -8,6 +8,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/json/json_object.h"
+#include "core/subjects/behavior_subject_not_null.h"
+#include "core/subjects/behavior_subject_repeat.h"
+#include "core/subjects/subject.h"
 #include "game/board/model/merge_cell_content.h"
 #include "game/board/model/merge_item.h"
 #include "game/board/model/merge_item_location.h"
@@ -17,10 +21,6 @@
 #include "game/board/model/merge_table.h"
 #include "game/board/tables/merge_table_features.h"
 #include "game/board/tables/table_cloud_info.h"
-#include "core/json/json_object.h"
-#include "core/subjects/behavior_subject_not_null.h"
-#include "core/subjects/behavior_subject_repeat.h"
-#include "core/subjects/subject.h"
 #include "game/economy/analytics/economy_analytics.h"
 #include "game/economy/levels/main_board_rewards.h"
 #include "record/pending/pending_action.h"

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "core/prizes/i_scene_fly_animation_viewer.h"
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "game/economy/energy/energy_manager.h"
 #include "game/economy/levels/experience_manager.h"
 #include "game/economy/wallet/coins_manager.h"
 #include "game/economy/wallet/crystals_manager.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/engine/log.h"
-#include "core/prizes/i_scene_fly_animation_viewer.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 
 namespace bw {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/manager.h"
+#include "core/subjects/behavior_subject.h"
 #include "game/board/tables/flash_sale_services.h"
 #include "game/board/tables/i_demand_task_controller.h"
 #include "game/board/tables/merge_demand.h"
 #include "game/board/tables/merge_store_offer.h"
 #include "game/board/tables/merge_table_pricing.h"
 #include "game/board/tables/player_flash_sale_info.h"
-#include "core/runtime/manager.h"
-#include "core/subjects/behavior_subject.h"
 
 namespace bw {
 

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "config/game_features.h"
+#include "core/utils/u_random.h"
 #include "game/board/model/board_clock.h"
 #include "game/board/model/merge_items_catalogue.h"
 #include "game/board/tables/flash_sale_save_action.h"
@@ -10,14 +12,12 @@
 #include "game/board/tables/merge_tables_manager.h"
 #include "game/board/tables/store_offer_save_action.h"
 #include "game/board/tables/task_manager_main_tasks_accessor.h"
-#include "core/utils/u_random.h"
 #include "game/economy/common/player_record_access.h"
 #include "game/economy/wallet/crystals_manager.h"
 #include "platform/engine/log.h"
 #include "record/holders/local_api.h"
 #include "record/player/merge_player.h"
 #include "record/services/backend_server_time.h"
-#include "config/game_features.h"
 
 namespace bw {
 

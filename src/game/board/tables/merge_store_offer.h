@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/board/model/merge_item_quantity.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
+#include "game/board/model/merge_item_quantity.h"
 #include "game/economy/wallet/referer_category.h"
 
 namespace bw {

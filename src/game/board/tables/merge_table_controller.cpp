@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/utils/point_extensions.h"
 #include "game/board/model/merge_item_extension.h"
 #include "game/board/model/merge_items_catalogue.h"
 #include "game/board/model/merge_produced_items.h"
 #include "game/board/tables/merge_level_scene_opener.h"
 #include "game/board/tables/merge_table_actions.h"
 #include "game/board/tables/stored_board_json.h"
-#include "core/utils/point_extensions.h"
 #include "game/economy/levels/experience_lock_controller.h"
 #include "platform/engine/log.h"
 #include "record/pending/api_pending_actions.h"

@@ -8,10 +8,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/subjects/manual_subject_context.h"
 #include "game/board/tables/i_merge_table_controller.h"
 #include "game/board/tables/i_merge_table_manager_api.h"
 #include "game/board/tables/merge_inventory_controller.h"
-#include "core/subjects/manual_subject_context.h"
 #include "platform/crypto/guid.h"
 
 namespace bw {

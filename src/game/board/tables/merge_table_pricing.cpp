@@ -1,8 +1,8 @@
 #include "game/board/tables/merge_table_pricing.h"
 
+#include "config/remote/remote_config_manager.h"
 #include "core/utils/rounding.h"
 #include "game/economy/wallet/crystals_manager.h"
-#include "config/remote/remote_config_manager.h"
 
 namespace bw {
 

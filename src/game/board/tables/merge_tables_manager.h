@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/manager.h"
+#include "core/subjects/manual_subject_context.h"
 #include "game/board/model/stored_board_writer.h"
 #include "game/board/tables/i_merge_table_builder.h"
 #include "game/board/tables/i_merge_table_controller.h"
 #include "game/board/tables/i_merge_table_manager_api.h"
-#include "core/runtime/manager.h"
-#include "core/subjects/manual_subject_context.h"
 #include "record/player/merge_player.h"
 
 namespace bw {

@@ -1,7 +1,7 @@
 #include "game/board/tables/stored_board_json.h"
 
-#include "game/board/model/merge_items_catalogue.h"
 #include "core/json/json_conversion.h"
+#include "game/board/model/merge_items_catalogue.h"
 
 namespace bw {
 

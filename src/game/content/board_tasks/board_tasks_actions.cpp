@@ -1,7 +1,7 @@
 #include "game/content/board_tasks/board_tasks_actions.h"
 
-#include "game/content/board_tasks/board_tasks_utilities.h"
 #include "core/json/json_extensions.h"
+#include "game/content/board_tasks/board_tasks_utilities.h"
 #include "record/actions/pending_action_registry.h"
 
 namespace bw {

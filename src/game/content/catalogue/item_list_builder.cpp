@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/utils/rounding.h"
 #include "game/board/model/merge_produced_items.h"
 #include "game/content/catalogue/items_list.h"
-#include "core/utils/rounding.h"
 
 namespace bw {
 

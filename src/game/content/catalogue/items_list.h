@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/runtime/singleton.h"
 #include "game/board/model/merge_item.h"
 #include "game/board/model/merge_item_group.h"
 #include "game/board/model/merge_items_catalogue.h"
 #include "game/content/catalogue/registration_ordered_map.h"
-#include "core/runtime/singleton.h"
 
 namespace bw {
 

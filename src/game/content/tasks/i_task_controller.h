@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "game/board/model/merge_rules_services.h"
-#include "game/board/tables/i_demand_task_controller.h"
-#include "game/content/tasks/i_task.h"
-#include "game/content/tasks/shown_tasks_state.h"
 #include "core/subjects/behavior_subject.h"
 #include "core/subjects/behavior_subject_not_null.h"
 #include "core/subjects/behavior_subject_repeat.h"
 #include "core/subjects/subject_context.h"
+#include "game/board/model/merge_rules_services.h"
+#include "game/board/tables/i_demand_task_controller.h"
+#include "game/content/tasks/i_task.h"
+#include "game/content/tasks/shown_tasks_state.h"
 #include "game/economy/analytics/economy_analytics.h"
 
 namespace bw {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/content/tasks/ser_cloud_lock.h"
-#include "game/content/tasks/ser_task_day.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
+#include "game/content/tasks/ser_cloud_lock.h"
+#include "game/content/tasks/ser_task_day.h"
 
 namespace bw {
 

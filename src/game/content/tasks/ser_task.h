@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/content/tasks/i_task.h"
-#include "game/content/tasks/ser_task_action.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
+#include "game/content/tasks/i_task.h"
+#include "game/content/tasks/ser_task_action.h"
 
 namespace bw {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "game/content/tasks/walk_target_action.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
+#include "game/content/tasks/walk_target_action.h"
 
 namespace bw {
 

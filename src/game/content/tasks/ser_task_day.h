@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/board/model/merge_item_quantity.h"
-#include "game/content/tasks/ser_task.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
+#include "game/board/model/merge_item_quantity.h"
+#include "game/content/tasks/ser_task.h"
 
 namespace bw {
 

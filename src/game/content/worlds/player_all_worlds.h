@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/content/worlds/player_world.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
+#include "game/content/worlds/player_world.h"
 #include "record/player/raw_json_record.h"
 
 namespace bw {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/content/worlds/completed_task.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
+#include "game/content/worlds/completed_task.h"
 
 namespace bw {
 

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "config/game_features.h"
+#include "config/remote/remote_config.h"
 #include "core/time/backend_time_manager.h"
 #include "game/economy/common/player_record_access.h"
 #include "game/economy/levels/level_manager.h"
@@ -13,8 +15,6 @@
 #include "game/economy/wallet/transaction_benefit_processor.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "config/game_features.h"
-#include "config/remote/remote_config.h"
 
 namespace bw {
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "config/remote/remote_config.h"
 #include "core/ticker/each_second.h"
 #include "game/economy/common/player_record_access.h"
 #include "game/economy/common/whole_numbers.h"
@@ -13,7 +14,6 @@
 #include "game/economy/wallet/crystals_manager.h"
 #include "record/holders/local_api.h"
 #include "record/pending/api_pending_actions.h"
-#include "config/remote/remote_config.h"
 
 namespace bw {
 

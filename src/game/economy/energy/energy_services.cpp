@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/log.h"
 #include "config/remote/remote_config.h"
+#include "platform/engine/log.h"
 
 namespace bw {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/game_features.h"
 #include "core/storage/key_value.h"
 #include "core/utils/random_source.h"
 #include "game/economy/energy/energy_manager.h"
@@ -12,7 +13,6 @@
 #include "game/economy/wallet/coins_manager.h"
 #include "platform/engine/log.h"
 #include "record/holders/api.h"
-#include "config/game_features.h"
 
 namespace bw {
 

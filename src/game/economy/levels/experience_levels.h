@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/board/model/merge_item_quantity.h"
 #include "core/runtime/singleton.h"
+#include "game/board/model/merge_item_quantity.h"
 
 namespace bw {
 

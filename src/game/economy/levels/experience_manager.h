@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "game/board/model/merge_item_quantity.h"
 #include "core/runtime/manager.h"
 #include "core/subjects/behavior_subject.h"
+#include "game/board/model/merge_item_quantity.h"
 #include "game/economy/analytics/economy_analytics.h"
 #include "game/economy/levels/experience_level_info.h"
 #include "game/economy/levels/player_experience.h"

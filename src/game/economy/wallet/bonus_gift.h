@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/board/model/merge_item_quantity.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
+#include "game/board/model/merge_item_quantity.h"
 #include "game/economy/wallet/decor_id.h"
 #include "game/economy/wallet/player_balances.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/content/tasks/ser_task_action.h"
 #include "core/json/json_support.h"
+#include "game/content/tasks/ser_task_action.h"
 
 namespace bw {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/callbacks/callback_types.h"
 #include "game/content/tasks/ser_task.h"
 #include "game/content/tasks/ser_task_day.h"
-#include "core/callbacks/callback_types.h"
 #include "platform/engine/vector3.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "screens/economy/achievements/achievements_manager.h"
 
-#include "screens/economy/achievements/achievements_list.h"
 #include "config/game_features.h"
+#include "screens/economy/achievements/achievements_list.h"
 
 namespace bw {
 

@@ -1,7 +1,7 @@
 #include "screens/economy/booster_screens/booster_button.h"
 
-#include "screens/economy/currency_views/pop_up_purchase_item.h"
 #include "game/economy/wallet/booster_manager.h"
+#include "screens/economy/currency_views/pop_up_purchase_item.h"
 #include "shell/views/animation_pulse_big_small.h"
 
 namespace bw {

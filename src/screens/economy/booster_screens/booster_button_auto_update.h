@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "screens/economy/booster_screens/booster_button.h"
 #include "platform/engine/ref.h"
+#include "screens/economy/booster_screens/booster_button.h"
 #include "shell/fly/consumable_auto_update.h"
 
 namespace bw {

@@ -1,10 +1,10 @@
 #include "screens/economy/booster_screens/booster_button_layout.h"
 
 #include "core/resources/sprite_names.h"
-#include "shell/sound/game_sounds.h"
-#include "screens/economy/booster_screens/booster_button_auto_update.h"
 #include "platform/ui/button.h"
+#include "screens/economy/booster_screens/booster_button_auto_update.h"
 #include "shell/loading_scene/plain_widgets.h"
+#include "shell/sound/game_sounds.h"
 
 namespace bw {
 

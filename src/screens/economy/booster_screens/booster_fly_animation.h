@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/economy/currency_views/pop_up_purchase_item.h"
 #include "platform/engine/component.h"
+#include "screens/economy/currency_views/pop_up_purchase_item.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 
 namespace bw {

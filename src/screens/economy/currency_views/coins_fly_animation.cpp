@@ -1,9 +1,9 @@
 #include "screens/economy/currency_views/coins_fly_animation.h"
 
-#include "shell/sound/sound_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
+#include "shell/sound/sound_manager.h"
 #include "shell/tween/u_tween_action.h"
 #include "shell/tween/u_tweenable.h"
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "screens/economy/currency_views/pop_up_purchase_item.h"
 #include "game/economy/wallet/booster.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "screens/economy/currency_views/pop_up_purchase_item.h"
 #include "shell/widgets/state_layout.h"
 
 namespace bw {

@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "core/callbacks/engine_event.h"
-#include "screens/economy/currency_views/coins_packs_booster_panel.h"
 #include "game/economy/wallet/game_purchase.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "screens/economy/currency_views/coins_packs_booster_panel.h"
 
 namespace bw {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "shell/sound/sound_manager.h"
 #include "core/time/numbers_format.h"
+#include "shell/sound/sound_manager.h"
 
 namespace bw {
 

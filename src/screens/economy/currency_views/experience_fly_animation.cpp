@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/time/numbers_format.h"
-#include "screens/economy/currency_views/crystals_labels.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/routine.h"
+#include "screens/economy/currency_views/crystals_labels.h"
 #include "shell/tween/u_tween_action.h"
 #include "shell/tween/u_tweenable.h"
 

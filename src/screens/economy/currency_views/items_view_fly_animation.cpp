@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "screens/economy/currency_views/scene_prizes.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "screens/economy/currency_views/scene_prizes.h"
 
 namespace bw {
 

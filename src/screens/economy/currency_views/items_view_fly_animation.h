@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/callbacks/callback_types.h"
-#include "screens/economy/currency_views/sale_items_view.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "screens/economy/currency_views/sale_items_view.h"
 
 namespace bw {
 

@@ -4,9 +4,9 @@
 
 #include "core/resources/sprite_names.h"
 #include "core/translation/translation.h"
-#include "screens/economy/currency_views/scene_prizes.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "screens/economy/currency_views/scene_prizes.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_layout.h"
 #include "shell/widgets/candy_button.h"

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/callbacks/signals.h"
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "game/economy/wallet/payment_confirmation_info.h"
-#include "screens/economy/wallet/purchase_screens.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "screens/economy/wallet/purchase_screens.h"
 #include "shell/popups/pop_up.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 #include "shell/widgets/state_layout.h"
 
 namespace bw {

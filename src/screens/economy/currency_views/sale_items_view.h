@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/economy/currency_views/pop_up_purchase_item.h"
 #include "game/economy/wallet/bonus_gift.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "screens/economy/currency_views/pop_up_purchase_item.h"
 #include "shell/tween/u_tweenable.h"
 #include "shell/widgets/state_layout.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/fly/scene_fly_animation_viewer.h"
 #include "core/prizes/i_scene_prize_destinations.h"
+#include "shell/fly/scene_fly_animation_viewer.h"
 
 namespace bw {
 

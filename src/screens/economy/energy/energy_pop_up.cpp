@@ -2,21 +2,21 @@
 
 #include <string>
 
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "core/translation/translation.h"
 #include "game/economy/energy/energy_manager.h"
-#include "screens/economy/energy/energy_pop_up_layout.h"
 #include "game/economy/energy/energy_route_services.h"
-#include "screens/economy/sales/backward_timer.h"
 #include "game/economy/wallet/crystals_manager.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "screens/economy/energy/energy_pop_up_layout.h"
+#include "screens/economy/sales/backward_timer.h"
 #include "shell/fly/consumable_prize_destination.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/scenes/game_scene.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/state_layout.h"
 

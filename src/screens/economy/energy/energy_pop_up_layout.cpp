@@ -3,11 +3,11 @@
 #include <initializer_list>
 
 #include "core/resources/sprite_names.h"
-#include "screens/economy/energy/energy_pop_up.h"
-#include "screens/economy/sales/backward_timer.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "screens/economy/energy/energy_pop_up.h"
+#include "screens/economy/sales/backward_timer.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_layout.h"

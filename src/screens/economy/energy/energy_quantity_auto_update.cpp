@@ -7,8 +7,8 @@
 #include "core/time/backend_time.h"
 #include "core/time/time_format_ms.h"
 #include "game/economy/energy/energy_manager.h"
-#include "screens/economy/sales/backward_timer.h"
 #include "platform/ui/label.h"
+#include "screens/economy/sales/backward_timer.h"
 #include "shell/widgets/state_layout.h"
 
 namespace bw {

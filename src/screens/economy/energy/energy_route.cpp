@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "game/economy/energy/energy_manager.h"
-#include "screens/economy/energy/energy_pop_up.h"
 #include "game/economy/energy/energy_route_services.h"
 #include "game/economy/levels/experience_manager.h"
-#include "screens/economy/wallet/ensure_enough_routes.h"
 #include "platform/async/scheduler.h"
 #include "platform/engine/log.h"
+#include "screens/economy/energy/energy_pop_up.h"
+#include "screens/economy/wallet/ensure_enough_routes.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/scenes/game_scene_extensions.h"
 #include "shell/scenes/per_engine_state.h"

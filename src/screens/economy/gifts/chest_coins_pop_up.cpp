@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "core/resources/sprite_names.h"
 #include "core/time/numbers_format.h"
 #include "core/translation/translation.h"
@@ -13,7 +14,6 @@
 #include "shell/fly/consumable_prize_destination.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_layout.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 #include "shell/tween/u_tween_action.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"

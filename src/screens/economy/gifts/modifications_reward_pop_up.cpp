@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "core/resources/sprite_names.h"
-#include "shell/sound/sound_manager.h"
 #include "core/time/numbers_format.h"
 #include "core/translation/translation.h"
 #include "platform/engine/game_object.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/sprite.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_layout.h"
+#include "shell/sound/sound_manager.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/state_layout.h"
 

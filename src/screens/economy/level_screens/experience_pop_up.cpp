@@ -4,11 +4,11 @@
 
 #include "core/resources/sprite_names.h"
 #include "core/translation/translation.h"
-#include "screens/economy/level_screens/level_reward_viewers.h"
-#include "screens/economy/level_screens/level_screen_widgets.h"
 #include "game/economy/levels/experience_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "screens/economy/level_screens/level_reward_viewers.h"
+#include "screens/economy/level_screens/level_screen_widgets.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_layout.h"
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "screens/economy/rewards/merge_item_prize_viewer.h"
 #include "core/callbacks/callback_types.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/progress_bar.h"
+#include "screens/economy/rewards/merge_item_prize_viewer.h"
 #include "shell/popups/pop_up.h"
 
 namespace bw {

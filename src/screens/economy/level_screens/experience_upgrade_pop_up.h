@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "screens/economy/rewards/merge_item_prize_viewer.h"
 #include "core/callbacks/callback_types.h"
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/label.h"
+#include "screens/economy/rewards/merge_item_prize_viewer.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/popups/pop_up.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 
 namespace bw {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "screens/economy/rewards/merge_item_prize_viewer.h"
 #include "game/board/model/merge_item_quantity.h"
 #include "platform/engine/ref.h"
+#include "screens/economy/rewards/merge_item_prize_viewer.h"
 
 namespace bw {
 

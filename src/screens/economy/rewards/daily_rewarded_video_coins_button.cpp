@@ -1,10 +1,10 @@
 #include "screens/economy/rewards/daily_rewarded_video_coins_button.h"
 
-#include "screens/economy/rewards/daily_rewarded_video_route.h"
 #include "game/economy/rewards/player_daily_rewarded_video.h"
-#include "screens/economy/sales/backward_timer.h"
 #include "record/holders/api.h"
 #include "record/player/player.h"
+#include "screens/economy/rewards/daily_rewarded_video_route.h"
+#include "screens/economy/sales/backward_timer.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/widgets/gg_button.h"
 #include "shell/widgets/state_layout.h"

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "core/time/backend_time.h"
 #include "game/economy/common/player_record_access.h"
 #include "game/economy/rewards/player_daily_rewarded_video.h"
-#include "screens/economy/rewards/rewarded_video_pop_up.h"
 #include "game/economy/wallet/coins_manager.h"
 #include "game/economy/wallet/transaction_benefit_processor.h"
 #include "platform/engine/log.h"
+#include "screens/economy/rewards/rewarded_video_pop_up.h"
 #include "shell/scenes/game_scene.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 
 namespace bw {
 

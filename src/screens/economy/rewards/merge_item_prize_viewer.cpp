@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "core/resources/sprite_names.h"
 #include "game/board/game/merge_game_services.h"
 #include "game/board/model/merge_items_catalogue.h"
-#include "core/resources/sprite_names.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"

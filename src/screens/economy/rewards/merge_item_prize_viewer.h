@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/board/model/merge_item_quantity.h"
 #include "core/callbacks/callback_types.h"
+#include "game/board/model/merge_item_quantity.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "core/translation/translation.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/sprite.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/popups/pop_up_layout.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/state_layout.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/economy/sales/sale_info.h"
 #include "game/economy/wallet/decor_id.h"
+#include "screens/economy/sales/sale_info.h"
 
 namespace bw {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "config/remote/remote_config.h"
 #include "core/translation/translation.h"
 #include "game/economy/offers/offer_store.h"
 #include "game/economy/offers/player_daily_deals.h"
-#include "screens/economy/sales/sale_manager.h"
 #include "record/holders/local_api.h"
-#include "config/remote/remote_config.h"
+#include "screens/economy/sales/sale_manager.h"
 
 namespace bw {
 

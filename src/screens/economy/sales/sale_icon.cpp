@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "screens/economy/sales/sale_services.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "screens/economy/sales/sale_services.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/scenes/game_scene.h"
 

@@ -4,10 +4,10 @@
 
 #include "core/callbacks/signals.h"
 #include "core/subjects/root_subject_context.h"
-#include "screens/economy/sales/backward_timer.h"
-#include "screens/economy/sales/sale.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "screens/economy/sales/backward_timer.h"
+#include "screens/economy/sales/sale.h"
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/gg_button.h"
 

@@ -4,22 +4,22 @@
 
 #include <fmt/format.h>
 
+#include "config/game_features.h"
+#include "config/remote/remote_config.h"
 #include "core/secure/secured_key_value.h"
 #include "core/storage/key_value.h"
 #include "core/ticker/each_second.h"
 #include "game/economy/common/player_record_access.h"
 #include "game/economy/offers/offer_store.h"
+#include "platform/engine/log.h"
+#include "platform/engine/settings.h"
+#include "record/holders/api.h"
+#include "record/holders/local_api.h"
 #include "screens/economy/sales/decor_sale_offers.h"
 #include "screens/economy/sales/energy_sale_offers.h"
 #include "screens/economy/sales/payer_offer_sales.h"
 #include "screens/economy/sales/sale_services.h"
 #include "screens/economy/sales/starter_pack_offers.h"
-#include "platform/engine/log.h"
-#include "platform/engine/settings.h"
-#include "record/holders/api.h"
-#include "record/holders/local_api.h"
-#include "config/game_features.h"
-#include "config/remote/remote_config.h"
 #include "shell/loading_scene/load_game.h"
 
 namespace bw {

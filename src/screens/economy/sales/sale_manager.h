@@ -13,10 +13,10 @@
 #include "core/runtime/manager.h"
 #include "core/subjects/subject.h"
 #include "core/time/backend_time.h"
-#include "screens/economy/sales/sale.h"
 #include "game/economy/sales/sale_history.h"
 #include "game/economy/sales/sale_purchase.h"
 #include "game/economy/sales/sale_restart_info.h"
+#include "screens/economy/sales/sale.h"
 #include "screens/economy/sales/sale_services.h"
 
 namespace bw {

@@ -2,10 +2,10 @@
 
 #include "game/economy/common/player_record_access.h"
 #include "game/economy/wallet/buy_inner_product_action.h"
-#include "screens/economy/wallet/ensure_enough_routes.h"
 #include "game/economy/wallet/purchase_board_contents.h"
-#include "screens/economy/wallet/purchase_screens.h"
 #include "game/economy/wallet/transaction_benefit_processor.h"
+#include "screens/economy/wallet/ensure_enough_routes.h"
+#include "screens/economy/wallet/purchase_screens.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/scenes/game_scene_extensions.h"
 

@@ -1,5 +1,6 @@
 #include "screens/story/decor/choose_decor_pop_up.h"
 
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "core/translation/translation.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/engine/engine.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/sprite.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/scenes/game_scene.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 #include "shell/widgets/state_layout.h"
 
 #include <fmt/format.h>

@@ -6,9 +6,9 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/render/color.h"
+#include "screens/story/decor/choose_decor_route.h"
 #include "shell/fly/consumable_prize_destination.h"
 #include "shell/popups/pop_up.h"
-#include "screens/story/decor/choose_decor_route.h"
 
 #include <cstdint>
 #include <functional>

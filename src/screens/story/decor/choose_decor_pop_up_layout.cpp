@@ -1,5 +1,3 @@
-#include "shell/sound/game_sounds.h"
-#include "shell/sound/sound_manager.h"
 #include "core/translation/translation.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/box_collider.h"
@@ -11,12 +9,14 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/widget_anchors.h"
+#include "screens/story/decor/choose_decor_pop_up.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_holder.h"
+#include "shell/sound/game_sounds.h"
+#include "shell/sound/sound_manager.h"
 #include "shell/views/black_overlay.h"
 #include "shell/widgets/gg_button.h"
 #include "shell/widgets/state_layout.h"
-#include "screens/story/decor/choose_decor_pop_up.h"
 
 namespace bw {
 namespace {

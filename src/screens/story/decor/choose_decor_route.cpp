@@ -1,10 +1,10 @@
 #include "screens/story/decor/choose_decor_route.h"
 
+#include "game/economy/wallet/crystals_manager.h"
+#include "platform/engine/log.h"
+#include "screens/economy/wallet/ensure_enough_routes.h"
 #include "screens/story/tasks/task_manager.h"
 #include "screens/story/tasks/world_task_controller.h"
-#include "game/economy/wallet/crystals_manager.h"
-#include "screens/economy/wallet/ensure_enough_routes.h"
-#include "platform/engine/log.h"
 
 #include <fmt/format.h>
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/callbacks/callback_types.h"
 #include "game/content/tasks/ser_task.h"
 #include "game/content/tasks/ser_task_action.h"
 #include "game/content/tasks/ser_task_day.h"
 #include "game/content/tasks/task_pricing_mode.h"
-#include "core/callbacks/callback_types.h"
 #include "game/economy/wallet/referer_category.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "screens/story/dialogues/dialog_phrase_parser.h"
 
-#include "platform/ui/markup.h"
 #include "game/story/dialogs/ser_dialog.h"
+#include "platform/ui/markup.h"
 
 namespace bw {
 namespace {

@@ -3,8 +3,8 @@
 #include "core/callbacks/callback_types.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "shell/widgets/signal.h"
 #include "screens/story/dialogues/dialog_phrase_parser.h"
+#include "shell/widgets/signal.h"
 
 #include <memory>
 #include <string>

@@ -5,9 +5,9 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
+#include "screens/story/dialogues/dialog_phrase_parser.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
-#include "screens/story/dialogues/dialog_phrase_parser.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/callbacks/callback_types.h"
+#include "game/story/dialogs/ser_dialog.h"
+#include "game/story/dialogues/dialog_map_seams.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "shell/widgets/signal.h"
-#include "game/story/dialogs/ser_dialog.h"
-#include "game/story/dialogues/dialog_map_seams.h"
 
 #include <memory>
 #include <optional>

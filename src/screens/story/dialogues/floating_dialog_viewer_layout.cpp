@@ -5,10 +5,10 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
+#include "screens/story/dialogues/floating_dialog_viewer.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
-#include "screens/story/dialogues/floating_dialog_viewer.h"
 
 namespace bw {
 namespace {

@@ -1,6 +1,7 @@
 #include "screens/story/dialogues/main_dialog_viewer.h"
 
 #include "core/translation/translation.h"
+#include "game/story/dialogues/dialog_heroes_holder.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -8,11 +9,10 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
+#include "screens/story/dialogues/dialog_phrase_typer.h"
 #include "shell/tween/easing.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
-#include "game/story/dialogues/dialog_heroes_holder.h"
-#include "screens/story/dialogues/dialog_phrase_typer.h"
 
 #include <algorithm>
 #include <cmath>

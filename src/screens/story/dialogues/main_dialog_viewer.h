@@ -2,11 +2,11 @@
 
 #include "core/callbacks/callback_types.h"
 #include "core/utils/vector2.h"
+#include "game/story/dialogs/ser_dialog.h"
+#include "game/story/dialogues/dialog_map_seams.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "shell/widgets/signal.h"
-#include "game/story/dialogs/ser_dialog.h"
-#include "game/story/dialogues/dialog_map_seams.h"
 
 #include <functional>
 #include <map>

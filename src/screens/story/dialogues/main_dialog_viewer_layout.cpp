@@ -1,7 +1,5 @@
 #include "screens/story/dialogues/main_dialog_viewer_layout.h"
 
-#include "shell/sound/game_sounds.h"
-#include "shell/sound/sound_manager.h"
 #include "core/translation/translation.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -9,11 +7,13 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
-#include "shell/loading_scene/plain_widgets.h"
-#include "shell/tween/u_tween_manager.h"
-#include "shell/tween/u_tweenable.h"
 #include "screens/story/dialogues/dialog_phrase_typer.h"
 #include "screens/story/dialogues/main_dialog_viewer.h"
+#include "shell/loading_scene/plain_widgets.h"
+#include "shell/sound/game_sounds.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/tween/u_tween_manager.h"
+#include "shell/tween/u_tweenable.h"
 
 namespace bw {
 namespace {

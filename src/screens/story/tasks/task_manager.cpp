@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/secure/secured_key_value.h"
 #include "game/board/tables/merge_tables_manager.h"
 #include "game/board/tables/task_manager_main_tasks_accessor.h"
 #include "game/content/board_tasks/board_tasks_controller.h"
@@ -9,14 +10,13 @@
 #include "game/content/tasks/ser_task.h"
 #include "game/content/tasks/task_manager_services.h"
 #include "game/content/tasks/world_story_data.h"
-#include "screens/story/tasks/world_task_controller.h"
-#include "core/secure/secured_key_value.h"
 #include "game/economy/levels/experience_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "record/holders/api.h"
 #include "record/holders/local_api.h"
 #include "record/player/player.h"
+#include "screens/story/tasks/world_task_controller.h"
 
 namespace bw {
 

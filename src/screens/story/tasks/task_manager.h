@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/callbacks/signals.h"
+#include "core/runtime/manager.h"
 #include "game/content/tasks/i_task_controller.h"
 #include "game/content/tasks/shown_tasks_state.h"
 #include "game/content/tasks/task_pricing_mode.h"
-#include "core/callbacks/signals.h"
-#include "core/runtime/manager.h"
 #include "platform/engine/routine.h"
 
 namespace bw {

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "core/subjects/subjects_linq_extensions.h"
 #include "game/board/discovery/discoveries_manager.h"
 #include "game/board/model/merge_items_catalogue.h"
 #include "game/board/tables/merge_tables_manager.h"
 #include "game/content/tasks/world_story_data.h"
 #include "game/content/worlds/approve_task_action.h"
-#include "core/subjects/subjects_linq_extensions.h"
 #include "game/economy/levels/experience_lock_manager.h"
 #include "game/economy/levels/experience_manager.h"
 #include "game/economy/levels/level_manager.h"

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/subjects/manual_subject_context.h"
 #include "game/board/tables/i_merge_table_controller.h"
 #include "game/content/tasks/i_task_controller.h"
 #include "game/content/tasks/ser_all_tasks.h"
 #include "game/content/tasks/task_pricing_mode.h"
 #include "game/content/tasks/world_decor_controller.h"
-#include "core/subjects/manual_subject_context.h"
 
 namespace bw {
 

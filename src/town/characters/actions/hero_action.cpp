@@ -1,11 +1,11 @@
 #include "town/characters/actions/hero_action.h"
 
+#include "platform/engine/engine.h"
 #include "town/characters/controller/world_heros_controller.h"
 #include "town/characters/hero/hero3d.h"
 #include "town/characters/map_view/character_remarks.h"
 #include "town/characters/map_view/character_timers.h"
 #include "town/characters/walk/walk_controller.h"
-#include "platform/engine/engine.h"
 
 namespace bw {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "town/characters/walk/walk_target_action.h"
-#include "town/map/iso/iso_transform.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
+#include "town/characters/walk/walk_target_action.h"
+#include "town/map/iso/iso_transform.h"
 
 #include <functional>
 #include <memory>

@@ -1,12 +1,12 @@
 #include "town/characters/animation_utils/animation_utils.h"
 
-#include "screens/shared/table_sprite.h"
-#include "screens/skeleton/ui_skeleton.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object_templates.h"
 #include "platform/engine/transform.h"
+#include "screens/shared/table_sprite.h"
+#include "screens/skeleton/ui_skeleton.h"
 
 #include <fmt/format.h>
 

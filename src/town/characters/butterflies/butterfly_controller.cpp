@@ -1,10 +1,10 @@
 #include "town/characters/butterflies/butterfly_controller.h"
 
-#include "town/characters/walk/walk_controller.h"
 #include "core/utils/u_random.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/smooth_damp.h"
+#include "town/characters/walk/walk_controller.h"
 
 #include <cmath>
 

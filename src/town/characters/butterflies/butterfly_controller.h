@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
 #include "town/characters/hero/character_look.h"
 #include "town/map/data/ser_object.h"
 #include "town/map/iso/iso_transform.h"
-#include "platform/engine/component.h"
-#include "platform/engine/ref.h"
 
 #include <string>
 #include <vector>

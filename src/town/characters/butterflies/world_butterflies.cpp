@@ -1,12 +1,12 @@
 #include "town/characters/butterflies/world_butterflies.h"
 
-#include "town/characters/butterflies/butterfly_controller.h"
-#include "town/characters/controller/world_heros_controller.h"
-#include "town/characters/map_view/characters_map_view.h"
 #include "core/utils/u_random.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "town/characters/butterflies/butterfly_controller.h"
+#include "town/characters/controller/world_heros_controller.h"
+#include "town/characters/map_view/characters_map_view.h"
 
 namespace bw {
 

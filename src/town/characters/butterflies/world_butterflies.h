@@ -1,7 +1,7 @@
 #pragma once
 
-#include "town/map/data/ser_object.h"
 #include "platform/engine/ref.h"
+#include "town/map/data/ser_object.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "town/characters/cast/alice_hero3d.h"
 
-#include "town/characters/map_view/characters_map_view.h"
 #include "platform/engine/engine.h"
+#include "town/characters/map_view/characters_map_view.h"
 
 namespace bw {
 namespace {

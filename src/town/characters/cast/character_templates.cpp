@@ -1,5 +1,12 @@
 #include "town/characters/cast/character_templates.h"
 
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/object_templates.h"
+#include "platform/engine/transform.h"
+#include "platform/render/sprite_renderer.h"
+#include "shell/sound/game_sounds.h"
 #include "town/characters/cast/supporting_heroes.h"
 #include "town/characters/hero/character_look.h"
 #include "town/characters/hero/hero3d.h"
@@ -7,14 +14,7 @@
 #include "town/characters/puppet/character_puppet.h"
 #include "town/characters/sounds/animation_start_sound.h"
 #include "town/characters/walk/walk_controller.h"
-#include "shell/sound/game_sounds.h"
 #include "town/map/iso/iso_transform.h"
-#include "platform/anim/animator.h"
-#include "platform/audio/audio_source.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/object_templates.h"
-#include "platform/engine/transform.h"
-#include "platform/render/sprite_renderer.h"
 
 #include <map>
 

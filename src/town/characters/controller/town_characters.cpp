@@ -1,12 +1,12 @@
 #include "town/characters/controller/town_characters.h"
 
+#include "platform/engine/engine.h"
+#include "platform/engine/object_templates.h"
 #include "town/characters/cast/character_templates.h"
 #include "town/characters/map_view/character_dialog_seams.h"
 #include "town/characters/map_view/town_remarks.h"
 #include "town/map/map_config.h"
 #include "town/map/render/world_renderer.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/object_templates.h"
 
 namespace bw {
 

@@ -1,15 +1,15 @@
 #include "town/characters/controller/world_heros_controller.h"
 
+#include "core/utils/u_random.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
 #include "town/characters/hero/hero3d.h"
 #include "town/characters/map_view/character_timers.h"
 #include "town/characters/map_view/characters_map_view.h"
 #include "town/characters/walk/walk_controller.h"
-#include "core/utils/u_random.h"
 #include "town/map/graph/graph.h"
 #include "town/map/graph/graph_accessibility.h"
 #include "town/map/iso/isometric.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/log.h"
 
 #include <fmt/format.h>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "town/map/data/map_data_enums.h"
-#include "town/map/data/ser_object.h"
-#include "town/map/graph/graph_point.h"
-#include "town/map/graph/track_hero_type.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/vector3.h"
 #include "platform/render/geometry.h"
+#include "town/map/data/map_data_enums.h"
+#include "town/map/data/ser_object.h"
+#include "town/map/graph/graph_point.h"
+#include "town/map/graph/track_hero_type.h"
 
 #include <cstdint>
 #include <map>

@@ -1,14 +1,14 @@
 #include "town/characters/hero/hero3d.h"
 
-#include "town/characters/hero/character_look.h"
-#include "town/characters/map_view/character_timers.h"
-#include "town/characters/map_view/characters_map_view.h"
-#include "town/characters/walk/walk_controller.h"
 #include "core/utils/u_random.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "town/characters/hero/character_look.h"
+#include "town/characters/map_view/character_timers.h"
+#include "town/characters/map_view/characters_map_view.h"
+#include "town/characters/walk/walk_controller.h"
 
 #include <fmt/format.h>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "town/characters/actions/hero_action.h"
-#include "town/characters/map_view/character_remarks.h"
 #include "core/callbacks/callback_types.h"
-#include "town/map/data/map_data_enums.h"
-#include "town/map/data/ser_object.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "town/characters/actions/hero_action.h"
+#include "town/characters/map_view/character_remarks.h"
+#include "town/map/data/map_data_enums.h"
+#include "town/map/data/ser_object.h"
 
 #include <functional>
 #include <initializer_list>

@@ -1,12 +1,12 @@
 #include "town/characters/map_view/character_dialog_seams.h"
 
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
 #include "town/characters/hero/hero3d.h"
 #include "town/characters/map_view/characters_map_view.h"
 #include "town/characters/walk/walk_controller.h"
 #include "town/map/iso/iso_transform.h"
 #include "town/map/iso/isometric.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/transform.h"
 
 namespace bw {
 namespace {

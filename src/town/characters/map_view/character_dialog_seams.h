@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/story/dialogues/dialog_map_seams.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "game/story/dialogues/dialog_map_seams.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "town/map/data/ser_object.h"
 #include "platform/engine/vector3.h"
 #include "platform/render/geometry.h"
+#include "town/map/data/ser_object.h"
 
 #include <optional>
 #include <string>

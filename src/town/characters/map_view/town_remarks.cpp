@@ -1,11 +1,11 @@
 #include "town/characters/map_view/town_remarks.h"
 
+#include "game/story/dialogues/short_phrases_holder.h"
+#include "platform/engine/game_object.h"
+#include "screens/story/dialogues/floating_dialog_viewer.h"
 #include "town/characters/map_view/character_dialog_seams.h"
 #include "town/map/iso/iso_transform.h"
 #include "town/map/town_scene/town_dialogues.h"
-#include "platform/engine/game_object.h"
-#include "screens/story/dialogues/floating_dialog_viewer.h"
-#include "game/story/dialogues/short_phrases_holder.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "town/characters/map_view/character_remarks.h"
 #include "platform/engine/ref.h"
+#include "town/characters/map_view/character_remarks.h"
 
 #include <map>
 

@@ -1,12 +1,12 @@
 #include "town/characters/map_view/world_renderer_characters_view.h"
 
+#include "platform/render/world_camera.h"
+#include "platform/ui/ui_system.h"
 #include "screens/story/tasks/world_task_controller.h"
 #include "town/map/camera/iso_input.h"
 #include "town/map/map_config.h"
 #include "town/map/render/world_renderer.h"
 #include "town/map/world_state_info.h"
-#include "platform/render/world_camera.h"
-#include "platform/ui/ui_system.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
 #include "town/characters/puppet/character_puppet.h"
 
-#include "town/characters/hero/character_look.h"
-#include "town/characters/walk/walk_controller.h"
-#include "town/map/iso/iso_transform.h"
-#include "town/map/iso/isometric.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/mesh_skeleton_renderer.h"
 #include "platform/anim/skeleton_file.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
+#include "town/characters/hero/character_look.h"
+#include "town/characters/walk/walk_controller.h"
+#include "town/map/iso/iso_transform.h"
+#include "town/map/iso/isometric.h"
 
 #include <algorithm>
 #include <cmath>

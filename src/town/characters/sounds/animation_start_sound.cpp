@@ -1,10 +1,10 @@
 #include "town/characters/sounds/animation_start_sound.h"
 
-#include "shell/sound/sound_manager.h"
-#include "town/map/camera/iso_input.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "shell/sound/sound_manager.h"
+#include "town/map/camera/iso_input.h"
 
 #include <fmt/format.h>
 

@@ -1,13 +1,13 @@
 #include "town/characters/walk/walk_controller.h"
 
-#include "town/characters/map_view/characters_map_view.h"
-#include "town/map/graph/graph.h"
-#include "town/map/iso/isometric.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/smooth_damp.h"
+#include "town/characters/map_view/characters_map_view.h"
+#include "town/map/graph/graph.h"
+#include "town/map/iso/isometric.h"
 
 #include <cmath>
 

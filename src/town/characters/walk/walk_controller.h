@@ -1,14 +1,14 @@
 #pragma once
 
-#include "town/characters/walk/walk_route.h"
-#include "town/characters/walk/walk_target_action.h"
 #include "core/callbacks/callback_types.h"
 #include "core/callbacks/signals.h"
-#include "town/map/data/ser_object.h"
-#include "town/map/graph/track_hero_type.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/render/geometry.h"
+#include "town/characters/walk/walk_route.h"
+#include "town/characters/walk/walk_target_action.h"
+#include "town/map/data/ser_object.h"
+#include "town/map/graph/track_hero_type.h"
 
 #include <functional>
 #include <optional>

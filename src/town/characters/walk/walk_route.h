@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/engine/ref.h"
 #include "town/characters/walk/walk_target_action.h"
 #include "town/map/graph/graph_point.h"
 #include "town/map/iso/iso_transform.h"
-#include "platform/engine/ref.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 #include "town/map/baking/iso_backing.h"
 
-#include "town/map/data/ser_object.h"
-#include "town/map/iso/heuristic_sorting.h"
-#include "town/map/iso/isometric.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/world_camera.h"
+#include "town/map/data/ser_object.h"
+#include "town/map/iso/heuristic_sorting.h"
+#include "town/map/iso/isometric.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,18 +1,18 @@
 #include "town/map/buildings/building_base.h"
 
-#include "screens/economy/daily_bonus/screens/decor_daily_bonus.h"
+#include "config/game_features.h"
 #include "game/economy/ladder/multiple_rewarded_video_manager.h"
-#include "screens/economy/ladder/screens/multiple_rewarded_video_pop_up.h"
-#include "town/map/click_actions/click_action.h"
-#include "town/map/data/ser_object.h"
-#include "town/map/iso/iso_transform.h"
-#include "town/map/render/world_renderer.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/transform.h"
 #include "platform/render/sprite_renderer.h"
-#include "config/game_features.h"
+#include "screens/economy/daily_bonus/screens/decor_daily_bonus.h"
+#include "screens/economy/ladder/screens/multiple_rewarded_video_pop_up.h"
 #include "shell/loading_scene/load_game.h"
+#include "town/map/click_actions/click_action.h"
+#include "town/map/data/ser_object.h"
+#include "town/map/iso/iso_transform.h"
+#include "town/map/render/world_renderer.h"
 
 namespace bw {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/callbacks/signals.h"
-#include "town/map/data/map_data_enums.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "town/map/data/map_data_enums.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "town/map/camera/iso_input.h"
 
-#include "town/map/iso/iso_transform.h"
-#include "town/map/iso/isometric.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/smooth_damp.h"
 #include "platform/engine/transform.h"
+#include "town/map/iso/iso_transform.h"
+#include "town/map/iso/isometric.h"
 #if BW_DEV_BUILD
 #include "platform/debug_gui/debug_gui.h"
 #endif

@@ -2,13 +2,13 @@
 
 #include "core/callbacks/signals.h"
 #include "core/utils/vector2.h"
-#include "town/map/data/map_data_enums.h"
-#include "town/map/data/ser_camera_border_info.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
 #include "platform/render/geometry.h"
 #include "platform/render/render_backend.h"
+#include "town/map/data/map_data_enums.h"
+#include "town/map/data/ser_camera_border_info.h"
 
 #include <cstdint>
 #include <functional>

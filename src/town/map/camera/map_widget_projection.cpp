@@ -1,10 +1,10 @@
 #include "town/map/camera/map_widget_projection.h"
 
-#include "town/map/camera/iso_input.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/render/world_camera.h"
 #include "platform/ui/ui_root.h"
+#include "town/map/camera/iso_input.h"
 
 namespace bw {
 

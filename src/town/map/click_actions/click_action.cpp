@@ -1,10 +1,5 @@
 #include "town/map/click_actions/click_action.h"
 
-#include "town/map/buildings/building_base.h"
-#include "town/map/data/ser_object.h"
-#include "town/map/iso/iso_transform.h"
-#include "town/map/iso/isometric.h"
-#include "town/map/map_config.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -15,6 +10,11 @@
 #include "platform/ui/ui_sound.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
+#include "town/map/buildings/building_base.h"
+#include "town/map/data/ser_object.h"
+#include "town/map/iso/iso_transform.h"
+#include "town/map/iso/isometric.h"
+#include "town/map/map_config.h"
 
 namespace bw {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "town/map/data/map_data_enums.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "town/map/data/map_data_enums.h"
 
 #include <functional>
 #include <optional>

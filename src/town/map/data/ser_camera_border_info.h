@@ -2,8 +2,8 @@
 
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
-#include "town/map/data/map_data_enums.h"
 #include "platform/engine/vector3.h"
+#include "town/map/data/map_data_enums.h"
 
 namespace bw {
 

@@ -1,9 +1,9 @@
 #include "town/map/data/ser_group.h"
 
+#include "platform/engine/log.h"
 #include "town/map/data/map_data_error.h"
 #include "town/map/data/ser_vector.h"
 #include "town/map/data/ser_world.h"
-#include "platform/engine/log.h"
 
 #include <fmt/format.h>
 

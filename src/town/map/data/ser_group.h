@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/content/tasks/ser_cloud_lock.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
-#include "town/map/data/pair_list.h"
-#include "town/map/data/ser_object.h"
+#include "game/content/tasks/ser_cloud_lock.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
+#include "town/map/data/pair_list.h"
+#include "town/map/data/ser_object.h"
 
 #include <memory>
 #include <optional>

@@ -2,10 +2,10 @@
 
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
-#include "town/map/data/ser_object_records.h"
-#include "town/map/iso/iso_transform.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
+#include "town/map/data/ser_object_records.h"
+#include "town/map/iso/iso_transform.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "town/map/data/ser_world.h"
 
-#include "town/map/data/map_data_error.h"
 #include "platform/engine/log.h"
+#include "town/map/data/map_data_error.h"
 
 #include <fmt/format.h>
 

@@ -2,12 +2,12 @@
 
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
 #include "town/map/data/ser_camera_border_info.h"
 #include "town/map/data/ser_group.h"
 #include "town/map/graph/graph.h"
 #include "town/map/graph/graph_accessibility.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/ref.h"
 
 #include <map>
 #include <memory>

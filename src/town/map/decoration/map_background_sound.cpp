@@ -1,8 +1,8 @@
 #include "town/map/decoration/map_background_sound.h"
 
-#include "shell/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
+#include "shell/sound/sound_manager.h"
 
 namespace bw {
 

@@ -1,14 +1,14 @@
 #include "town/map/groups/group_transitions.h"
 
-#include "town/map/baking/iso_backing.h"
-#include "town/map/iso/iso_transform.h"
-#include "town/map/iso/isometric.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/render/sprite_renderer.h"
 #include "shell/tween/easing.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
+#include "town/map/baking/iso_backing.h"
+#include "town/map/iso/iso_transform.h"
+#include "town/map/iso/isometric.h"
 
 #include <algorithm>
 

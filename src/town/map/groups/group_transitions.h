@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/callbacks/callback_types.h"
+#include "platform/engine/ref.h"
+#include "platform/render/color.h"
 #include "town/map/data/ser_group.h"
 #include "town/map/data/ser_object.h"
 #include "town/map/groups/transition_config.h"
-#include "platform/engine/ref.h"
-#include "platform/render/color.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "town/map/iso/heuristic_sorting.h"
 
+#include "platform/engine/transform.h"
 #include "town/map/iso/iso_transform.h"
 #include "town/map/iso/isometric.h"
-#include "platform/engine/transform.h"
 
 namespace bw {
 

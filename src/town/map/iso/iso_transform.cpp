@@ -1,11 +1,11 @@
 #include "town/map/iso/iso_transform.h"
 
-#include "town/map/iso/heuristic_sorting.h"
-#include "town/map/iso/isometric.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/polygon_collider.h"
 #include "shell/tween/find_or_add_component.h"
 #include "shell/tween/u_tweenable.h"
+#include "town/map/iso/heuristic_sorting.h"
+#include "town/map/iso/isometric.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/utils/vector2.h"
-#include "town/map/iso/matrix4x4.h"
 #include "platform/engine/vector3.h"
+#include "town/map/iso/matrix4x4.h"
 
 namespace bw {
 

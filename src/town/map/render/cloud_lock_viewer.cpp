@@ -3,15 +3,15 @@
 #include "board_scene/rendering/cloud_lock.h"
 #include "core/subjects/root_subject_context.h"
 #include "game/economy/levels/experience_lock_controller.h"
-#include "town/map/data/ser_group.h"
-#include "town/map/data/ser_world.h"
-#include "town/map/groups/group_transitions.h"
-#include "town/map/render/world_renderer.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/widget.h"
 #include "shell/tween/easing.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
+#include "town/map/data/ser_group.h"
+#include "town/map/data/ser_world.h"
+#include "town/map/groups/group_transitions.h"
+#include "town/map/render/world_renderer.h"
 
 namespace bw {
 namespace {

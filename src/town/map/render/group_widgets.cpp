@@ -1,5 +1,8 @@
 #include "town/map/render/group_widgets.h"
 
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/widget.h"
 #include "town/map/data/ser_group.h"
 #include "town/map/data/ser_object.h"
 #include "town/map/groups/group_transitions.h"
@@ -9,9 +12,6 @@
 #include "town/map/render/editing_arrow.h"
 #include "town/map/render/task_pin_viewer.h"
 #include "town/map/render/world_renderer.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/transform.h"
-#include "platform/ui/widget.h"
 
 namespace bw::GroupWidgets {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "town/map/groups/group_transitions.h"
 #include "platform/anim/skeleton_clip.h"
+#include "town/map/groups/group_transitions.h"
 
 #include <optional>
 #include <string>

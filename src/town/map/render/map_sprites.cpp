@@ -1,11 +1,11 @@
 #include "town/map/render/map_sprites.h"
 
-#include "town/map/data/ser_group.h"
-#include "town/map/data/ser_object.h"
-#include "town/map/map_config.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_library.h"
 #include "platform/render/world_render_system.h"
+#include "town/map/data/ser_group.h"
+#include "town/map/data/ser_object.h"
+#include "town/map/map_config.h"
 
 #include <set>
 

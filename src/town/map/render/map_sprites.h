@@ -1,7 +1,7 @@
 #pragma once
 
-#include "town/map/baking/iso_backing.h"
 #include "platform/render/geometry.h"
+#include "town/map/baking/iso_backing.h"
 
 #include <optional>
 #include <string>

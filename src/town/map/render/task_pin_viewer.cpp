@@ -1,12 +1,12 @@
 #include "town/map/render/task_pin_viewer.h"
 
-#include "screens/story/tasks/task_manager.h"
-#include "screens/story/tasks/world_task_controller.h"
 #include "core/subjects/root_subject_context.h"
-#include "town/map/data/ser_group.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/sprite.h"
+#include "screens/story/tasks/task_manager.h"
+#include "screens/story/tasks/world_task_controller.h"
 #include "shell/widgets/gg_button.h"
+#include "town/map/data/ser_group.h"
 
 namespace bw {
 

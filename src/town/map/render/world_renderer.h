@@ -1,8 +1,12 @@
 #pragma once
 
-#include "game/content/tasks/i_task.h"
 #include "core/callbacks/callback_types.h"
 #include "core/callbacks/engine_event.h"
+#include "game/content/tasks/i_task.h"
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "shell/loading/legacy/loading_task.h"
 #include "town/map/data/ser_group.h"
 #include "town/map/data/ser_object.h"
 #include "town/map/data/ser_world.h"
@@ -10,10 +14,6 @@
 #include "town/map/groups/transition_config.h"
 #include "town/map/render/map_appear_animation.h"
 #include "town/map/seams/world_heroes.h"
-#include "platform/engine/component.h"
-#include "platform/engine/ref.h"
-#include "platform/engine/routine.h"
-#include "shell/loading/legacy/loading_task.h"
 
 #include <cstdint>
 #include <map>

@@ -3,10 +3,6 @@
 #include "board_scene/rendering/board_templates.h"
 #include "board_scene/rendering/cloud_lock.h"
 #include "core/resources/sprite_names.h"
-#include "town/map/render/cloud_lock_viewer.h"
-#include "town/map/render/editing_arrow.h"
-#include "town/map/render/map_sprites.h"
-#include "town/map/render/task_pin_viewer.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_templates.h"
 #include "platform/engine/transform.h"
@@ -18,6 +14,10 @@
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
 #include "shell/widgets/gg_button.h"
+#include "town/map/render/cloud_lock_viewer.h"
+#include "town/map/render/editing_arrow.h"
+#include "town/map/render/map_sprites.h"
+#include "town/map/render/task_pin_viewer.h"
 
 namespace bw {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/content/tasks/ser_task_day.h"
 #include "core/callbacks/callback_types.h"
+#include "game/content/tasks/ser_task_day.h"
 
 namespace bw {
 

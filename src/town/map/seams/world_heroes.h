@@ -1,7 +1,7 @@
 #pragma once
 
-#include "town/map/data/map_data_enums.h"
 #include "platform/engine/vector3.h"
+#include "town/map/data/map_data_enums.h"
 
 #include <functional>
 #include <memory>

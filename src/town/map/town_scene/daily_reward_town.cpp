@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/log.h"
 #include "screens/economy/daily_bonus/screens/decor_daily_bonus.h"
 #include "screens/economy/ladder/screens/multiple_rewarded_video_pop_up.h"
 #include "town/map/choose_level_scene.h"
@@ -9,7 +10,6 @@
 #include "town/map/groups/group_transitions.h"
 #include "town/map/render/world_renderer.h"
 #include "town/map/town_scene/town_scene_components.h"
-#include "platform/engine/log.h"
 
 namespace bw {
 namespace {

@@ -3,8 +3,6 @@
 #include "core/json/json_array.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
-#include "town/map/choose_level_scene.h"
-#include "town/map/town_scene/friend_visit_scene.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -12,6 +10,8 @@
 #include "session/api/api_v2.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/widgets/gg_button.h"
+#include "town/map/choose_level_scene.h"
+#include "town/map/town_scene/friend_visit_scene.h"
 
 #include <fmt/format.h>
 

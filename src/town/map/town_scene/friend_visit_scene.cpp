@@ -1,16 +1,14 @@
 #include "town/map/town_scene/friend_visit_scene.h"
 
-#include "screens/story/tasks/task_manager.h"
-#include "screens/story/tasks/world_task_controller.h"
 #include "core/translation/translation.h"
-#include "town/map/render/world_renderer.h"
-#include "town/map/town_scene/friend_visit_friends.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include "screens/story/tasks/task_manager.h"
+#include "screens/story/tasks/world_task_controller.h"
 #include "shell/loading/loading_task_list_v2.h"
 #include "shell/loading/loading_task_v2.h"
 #include "shell/loading/loading_tasks_extensions.h"
@@ -19,6 +17,8 @@
 #include "shell/popups/pop_up.h"
 #include "shell/widgets/gg_button.h"
 #include "shell/widgets/state_layout.h"
+#include "town/map/render/world_renderer.h"
+#include "town/map/town_scene/friend_visit_friends.h"
 
 namespace bw {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "town/map/choose_level_scene.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_manager.h"
 #include "record/player/player_short.h"
 #include "shell/loading/i_loading_task_v2.h"
 #include "shell/scenes/game_scene.h"
+#include "town/map/choose_level_scene.h"
 
 namespace bw {
 

@@ -1,8 +1,5 @@
 #include "board_scene/scene/merge_level_scene.h"
 #include "core/translation/translation.h"
-#include "town/map/render/world_renderer.h"
-#include "town/map/town_scene/friend_visit_scene.h"
-#include "town/map/town_scene/map_view_layout.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/panel.h"
@@ -10,6 +7,9 @@
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/widgets/gg_button.h"
 #include "shell/widgets/state_layout.h"
+#include "town/map/render/world_renderer.h"
+#include "town/map/town_scene/friend_visit_scene.h"
+#include "town/map/town_scene/map_view_layout.h"
 
 namespace bw {
 

@@ -1,9 +1,9 @@
 #include "town/map/town_scene/map_view_layout.h"
 
-#include "town/map/baking/iso_backing.h"
-#include "town/map/camera/iso_input.h"
 #include "platform/render/world_camera.h"
 #include "shell/tween/u_tween_manager.h"
+#include "town/map/baking/iso_backing.h"
+#include "town/map/camera/iso_input.h"
 
 namespace bw {
 

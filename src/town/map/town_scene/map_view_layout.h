@@ -1,8 +1,8 @@
 #pragma once
 
-#include "town/map/render/world_renderer.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/color.h"
+#include "town/map/render/world_renderer.h"
 
 namespace bw {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "screens/shared/tutorial_arrow_widget.h"
 #include "core/subjects/root_subject_context.h"
 #include "game/economy/levels/experience_manager.h"
 #include "game/economy/levels/level_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "screens/shared/tutorial_arrow_widget.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw {

@@ -1,8 +1,8 @@
 #include "town/map/town_scene/town_bubble_camera.h"
 
+#include "platform/engine/game_object.h"
 #include "town/map/camera/iso_input.h"
 #include "town/map/camera/map_widget_projection.h"
-#include "platform/engine/game_object.h"
 
 namespace bw {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/ref.h"
 #include "game/story/dialogues/dialog_map_seams.h"
+#include "platform/engine/ref.h"
 
 namespace bw {
 

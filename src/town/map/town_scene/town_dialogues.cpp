@@ -1,19 +1,19 @@
 #include "town/map/town_scene/town_dialogues.h"
 
+#include "game/story/dialogs/ser_all_dialogs.h"
+#include "game/story/dialogues/dialog_heroes_holder.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "screens/story/decor/choose_decor_pop_up.h"
+#include "screens/story/dialogues/floating_dialog_viewer.h"
+#include "screens/story/dialogues/floating_dialog_viewer_layout.h"
+#include "screens/story/dialogues/main_dialog_viewer.h"
+#include "screens/story/dialogues/main_dialog_viewer_layout.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/render/world_renderer.h"
 #include "town/map/town_scene/map_decor_group.h"
 #include "town/map/town_scene/town_bubble_camera.h"
 #include "town/map/world_holder.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
-#include "screens/story/decor/choose_decor_pop_up.h"
-#include "game/story/dialogs/ser_all_dialogs.h"
-#include "game/story/dialogues/dialog_heroes_holder.h"
-#include "screens/story/dialogues/floating_dialog_viewer.h"
-#include "screens/story/dialogues/floating_dialog_viewer_layout.h"
-#include "screens/story/dialogues/main_dialog_viewer.h"
-#include "screens/story/dialogues/main_dialog_viewer_layout.h"
 
 namespace bw {
 namespace {

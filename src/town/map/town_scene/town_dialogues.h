@@ -2,12 +2,12 @@
 
 #include "core/callbacks/callback_types.h"
 #include "core/callbacks/signals.h"
-#include "town/map/seams/task_script_player.h"
-#include "town/map/town_scene/town_scene_components.h"
+#include "game/story/dialogues/dialog_map_seams.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "screens/story/decor/choose_decor_route.h"
-#include "game/story/dialogues/dialog_map_seams.h"
+#include "town/map/seams/task_script_player.h"
+#include "town/map/town_scene/town_scene_components.h"
 
 #include <memory>
 #include <string>

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/content/tasks/i_task.h"
 #include "core/callbacks/signals.h"
+#include "game/content/tasks/i_task.h"
 #include "shell/routes/route.h"
 
 namespace bw {

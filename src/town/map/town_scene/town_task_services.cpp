@@ -1,17 +1,17 @@
 #include "town/map/town_scene/town_task_services.h"
 
 #include "game/content/tasks/ser_task.h"
+#include "platform/engine/log.h"
 #include "screens/story/tasks/task_manager.h"
 #include "screens/story/tasks/world_task_controller.h"
-#include "shell/sound/sound_manager.h"
-#include "town/map/choose_level_scene.h"
-#include "town/map/town_scene/town_scene_components.h"
-#include "platform/engine/log.h"
 #include "shell/loading_scene/load_game_services.h"
 #include "shell/loading_scene/loading_scene.h"
 #include "shell/loading_scene/loading_scene_style.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/scenes/i_task_pop_up_scene.h"
+#include "shell/sound/sound_manager.h"
+#include "town/map/choose_level_scene.h"
+#include "town/map/town_scene/town_scene_components.h"
 
 namespace bw {
 

@@ -1,9 +1,5 @@
 #include "town/map/widgets/snapshot_panel.h"
 
-#include "town/map/camera/iso_input.h"
-#include "town/map/render/world_renderer.h"
-#include "town/map/seams/task_script_player.h"
-#include "town/map/seams/world_heroes.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/runtime_sprite.h"
@@ -13,6 +9,10 @@
 #include "shell/popups/pop_up.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/views/snapshot_handler.h"
+#include "town/map/camera/iso_input.h"
+#include "town/map/render/world_renderer.h"
+#include "town/map/seams/task_script_player.h"
+#include "town/map/seams/world_heroes.h"
 
 namespace bw {
 namespace {

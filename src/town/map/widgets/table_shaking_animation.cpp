@@ -1,7 +1,7 @@
 #include "town/map/widgets/table_shaking_animation.h"
 
-#include "screens/shared/table_sprite.h"
 #include "platform/engine/engine.h"
+#include "screens/shared/table_sprite.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
 

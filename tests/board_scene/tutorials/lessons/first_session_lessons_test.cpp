@@ -12,8 +12,8 @@
 #include "board_scene/tutorials/lessons/merge_tutorial_generator_usage.h"
 #include "board_scene/tutorials/lessons/merge_tutorial_how_to_play.h"
 #include "board_scene/tutorials/lessons/merge_tutorial_second_generator_usage.h"
-#include "board_scene/tutorials/tutorial_manager.h"
 #include "board_scene/tutorials/recording_tutorial_analytics.h"
+#include "board_scene/tutorials/tutorial_manager.h"
 #include "support/board/board_game_fixture.h"
 
 namespace bw {

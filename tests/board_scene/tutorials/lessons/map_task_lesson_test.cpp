@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "game/board/game/merge_game_runner.h"
 #include "board_scene/scene/live_board_scene.h"
 #include "board_scene/tutorials/lessons/merge_tutorial_first_map_task.h"
-#include "board_scene/tutorials/tutorial_manager.h"
 #include "board_scene/tutorials/recording_tutorial_analytics.h"
+#include "board_scene/tutorials/tutorial_manager.h"
+#include "game/board/game/merge_game_runner.h"
 
 namespace bw {
 namespace {

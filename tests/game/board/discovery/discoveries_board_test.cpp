@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/time/backend_time_manager.h"
 #include "game/board/discovery/discoveries_manager.h"
 #include "game/board/discovery/discovery_actions.h"
 #include "game/board/discovery/main_world_tasks.h"
 #include "game/board/model/merge_items_catalogue.h"
-#include "core/time/backend_time_manager.h"
 #include "support/board/tables_fixture.h"
 
 namespace bw {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/u_random.h"
 #include "game/board/model/merge_cell_content.h"
 #include "game/board/model/merge_item_id.h"
 #include "game/board/model/merge_item_quantity.h"
 #include "game/board/model/merge_produced_items.h"
-#include "core/utils/u_random.h"
 #include "support/board/board_fixture.h"
 
 namespace bw {

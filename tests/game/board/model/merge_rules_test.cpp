@@ -7,11 +7,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/subjects/manual_subject_context.h"
 #include "game/board/model/board_clock.h"
 #include "game/board/model/merge_produced_items.h"
 #include "game/board/model/merge_rules.h"
 #include "game/board/model/merge_table.h"
-#include "core/subjects/manual_subject_context.h"
 #include "support/board/board_fixture.h"
 
 namespace bw {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/board/model/stored_board_writer.h"
 #include "core/json/json_array.h"
+#include "game/board/model/stored_board_writer.h"
 #include "support/board/board_fixture.h"
 
 namespace bw {

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "game/board/model/merge_items_catalogue.h"
 #include "game/board/model/fixture_board_task.h"
+#include "game/board/model/merge_items_catalogue.h"
 #include "game/content/tasks/ser_task.h"
 #include "game/content/tasks/task_controller_extensions.h"
-#include "screens/story/tasks/world_task_controller.h"
 #include "game/economy/wallet/coins_manager.h"
+#include "screens/story/tasks/world_task_controller.h"
 #include "support/board/tables_fixture.h"
 
 namespace bw {

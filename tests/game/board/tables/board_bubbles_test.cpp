@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "game/board/tables/task_manager_main_tasks_accessor.h"
 #include "game/board/model/fixture_board_task.h"
+#include "game/board/tables/task_manager_main_tasks_accessor.h"
 #include "screens/story/tasks/world_task_controller.h"
 #include "support/board/board_game_fixture.h"
 #include "support/board/scripted_monetization.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/json/json_extensions.h"
 #include "game/board/tables/merge_entities_extensions.h"
 #include "game/board/tables/merge_tables_manager.h"
 #include "game/board/tables/stored_board_json.h"
-#include "core/json/json_extensions.h"
 #include "support/board/board_game_harness.h"
 #include "support/board/tables_fixture.h"
 #include "support/log_capture.h"

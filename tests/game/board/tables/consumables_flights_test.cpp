@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/prizes/i_scene_prize_destinations.h"
 #include "game/board/tables/main_table_consumables_actions.h"
 #include "game/economy/levels/experience_manager.h"
 #include "game/economy/wallet/coins_manager.h"
 #include "game/economy/wallet/crystals_manager.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
-#include "core/prizes/i_scene_prize_destinations.h"
 #include "support/board/tables_fixture.h"
 
 namespace bw {

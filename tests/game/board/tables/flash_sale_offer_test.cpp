@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/board/model/board_clock.h"
+#include "game/board/tables/flash_sale_fixture.h"
 #include "game/board/tables/flash_sale_save_action.h"
 #include "game/board/tables/store_offer_save_action.h"
 #include "record/player/merge_player.h"
@@ -11,7 +12,6 @@
 #include "support/frame_loop.h"
 #include "support/server/game_holders_scope.h"
 #include "support/server/server_fixture.h"
-#include "game/board/tables/flash_sale_fixture.h"
 
 namespace bw {
 namespace {

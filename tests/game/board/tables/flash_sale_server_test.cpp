@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board/discovery/discoveries_manager.h"
+#include "game/board/tables/flash_sale_fixture.h"
 #include "game/board/tables/merge_entities_extensions.h"
 #include "game/board/tables/merge_tables_manager.h"
 #include "game/board/tables/stored_board_json.h"
@@ -13,7 +14,6 @@
 #include "support/board/tables_fixture.h"
 #include "support/log_capture.h"
 #include "support/server/game_server_harness.h"
-#include "game/board/tables/flash_sale_fixture.h"
 
 namespace bw {
 namespace {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "config/remote/remote_config_manager.h"
+#include "core/json/json_object.h"
 #include "game/board/model/merge_items_catalogue.h"
 #include "game/board/tables/board_analytics.h"
 #include "game/board/tables/inventory_tutorial.h"
 #include "game/board/tables/merge_table_actions.h"
 #include "game/board/tables/merge_table_pricing.h"
-#include "core/json/json_object.h"
 #include "game/economy/wallet/crystals_manager.h"
-#include "config/remote/remote_config_manager.h"
 #include "support/board/tables_fixture.h"
 
 namespace bw {

@@ -2,10 +2,10 @@
 
 #include <unordered_set>
 
+#include "core/utils/point_extensions.h"
 #include "game/board/tables/debug_table_builder.h"
 #include "game/board/tables/main_table_builder.h"
 #include "game/board/tables/merge_tables_manager.h"
-#include "core/utils/point_extensions.h"
 #include "support/board/board_fixture.h"
 #include "support/board/tables_fixture.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/json/json_extensions.h"
 #include "game/board/model/merge_items_catalogue.h"
 #include "game/board/tables/debug_table_builder.h"
 #include "game/board/tables/merge_table_actions.h"
 #include "game/board/tables/merge_tables_manager.h"
 #include "game/board/tables/stored_board_json.h"
-#include "core/json/json_extensions.h"
 #include "game/economy/levels/experience_lock_controller.h"
 #include "support/board/tables_fixture.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/json/json_extensions.h"
 #include "game/board/tables/debug_table_builder.h"
 #include "game/board/tables/merge_tables_manager.h"
 #include "game/board/tables/stored_board_json.h"
-#include "core/json/json_extensions.h"
 #include "game/economy/wallet/transaction_benefit_processor.h"
 #include "support/board/tables_fixture.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/content/board_tasks/board_tasks_fixture.h"
-#include "game/content/board_tasks/board_tasks_actions.h"
 #include "game/board/model/fixture_board_task.h"
+#include "game/content/board_tasks/board_tasks_actions.h"
+#include "game/content/board_tasks/board_tasks_fixture.h"
 #include "support/log_capture.h"
 
 namespace bw {

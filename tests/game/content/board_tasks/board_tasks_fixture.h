@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/subjects/manual_subject_context.h"
 #include "game/content/board_tasks/board_tasks_controller.h"
 #include "game/content/board_tasks/tasks_list.h"
 #include "game/content/catalogue/items_list.h"
-#include "screens/story/tasks/world_task_controller.h"
-#include "core/subjects/manual_subject_context.h"
 #include "game/economy/common/record_parts.h"
 #include "game/economy/levels/experience_manager.h"
 #include "game/economy/levels/player_experience.h"
 #include "game/economy/wallet/coins_manager.h"
+#include "screens/story/tasks/world_task_controller.h"
 #include "support/board/tables_fixture.h"
 #include "support/frame_loop.h"
 #include "support/server/server_fixture.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/board/model/merge_produced_items.h"
-#include "game/content/catalogue/items_list.h"
 #include "game/content/catalogue/catalogue_notation.h"
+#include "game/content/catalogue/items_list.h"
 
 namespace bw {
 namespace {

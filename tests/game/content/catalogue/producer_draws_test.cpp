@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "core/utils/random_source.h"
+#include "core/utils/u_random.h"
 #include "game/board/model/merge_cell_content.h"
 #include "game/board/model/merge_produced_items.h"
 #include "game/content/catalogue/items_list.h"
-#include "core/utils/random_source.h"
-#include "core/utils/u_random.h"
 
 namespace bw {
 namespace {

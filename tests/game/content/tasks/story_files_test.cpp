@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/content/tasks/ser_all_tasks.h"
-#include "town/task_popup/story_fixture.h"
 #include "support/engine_fixture.h"
+#include "town/task_popup/story_fixture.h"
 
 namespace bw {
 namespace {

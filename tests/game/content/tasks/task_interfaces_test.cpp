@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "game/board/model/fixture_board_task.h"
 #include "game/content/board_tasks/level_task.h"
 #include "game/content/catalogue/items_list.h"
 #include "game/content/tasks/extended_merge_item_prize.h"
-#include "game/board/model/fixture_board_task.h"
 #include "game/content/tasks/i_task_extensions.h"
 #include "game/content/tasks/ser_task.h"
 #include "game/content/tasks/task_controller_extensions.h"
-#include "screens/story/tasks/world_task_controller.h"
 #include "game/economy/wallet/coins_manager.h"
+#include "screens/story/tasks/world_task_controller.h"
 #include "support/engine_fixture.h"
 
 namespace bw {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game/board/model/fixture_board_task.h"
-#include "town/task_popup/story_fixture.h"
-#include "screens/story/tasks/world_task_controller.h"
 #include "core/subjects/manual_subject_context.h"
+#include "game/board/model/fixture_board_task.h"
 #include "record/holders/api.h"
+#include "screens/story/tasks/world_task_controller.h"
+#include "town/task_popup/story_fixture.h"
 
 namespace bw::test {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/board/tables/merge_tables_manager.h"
-#include "game/content/worlds/world_task_controller_fixture.h"
 #include "game/content/worlds/approve_task_action.h"
+#include "game/content/worlds/world_task_controller_fixture.h"
 #include "game/economy/levels/experience_lock_manager.h"
 #include "game/economy/levels/experience_manager.h"
 #include "game/economy/wallet/coins_manager.h"

@@ -2,9 +2,9 @@
 
 #include "game/board/tables/merge_tables_manager.h"
 #include "game/board/tables/stored_board_json.h"
-#include "game/content/worlds/world_task_controller_fixture.h"
 #include "game/content/worlds/approve_task_action.h"
 #include "game/content/worlds/decor_actions.h"
+#include "game/content/worlds/world_task_controller_fixture.h"
 #include "game/economy/levels/player_experience.h"
 #include "game/economy/wallet/coins_manager.h"
 #include "game/economy/wallet/transaction_benefit_processor.h"

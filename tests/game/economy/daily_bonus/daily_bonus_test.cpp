@@ -3,12 +3,8 @@
 #include <map>
 
 #include "core/json/json_object.h"
-#include "support/economy/daily_rewards_fixture.h"
 #include "game/economy/daily_bonus/daily_bonus_manager.h"
 #include "game/economy/daily_bonus/player_daily_bonus.h"
-#include "screens/economy/daily_bonus/screens/daily_bonus_pop_up.h"
-#include "screens/economy/daily_bonus/screens/daily_bonus_route.h"
-#include "screens/economy/daily_bonus/screens/wheel.h"
 #include "game/economy/wallet/boosters_balance_reader.h"
 #include "game/economy/wallet/coins_manager.h"
 #include "game/economy/wallet/crystals_manager.h"
@@ -17,10 +13,14 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
 #include "platform/ui/label.h"
+#include "screens/economy/daily_bonus/screens/daily_bonus_pop_up.h"
+#include "screens/economy/daily_bonus/screens/daily_bonus_route.h"
+#include "screens/economy/daily_bonus/screens/wheel.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/state_layout.h"
+#include "support/economy/daily_rewards_fixture.h"
 
 namespace bw {
 namespace {

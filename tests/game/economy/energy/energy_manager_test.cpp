@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/remote/remote_config_manager.h"
 #include "core/ticker/each_second.h"
 #include "game/economy/common/record_parts.h"
 #include "game/economy/energy/energy_actions.h"
@@ -11,7 +12,6 @@
 #include "game/economy/wallet/crystals_manager.h"
 #include "record/actions/merge_record_saves.h"
 #include "record/player/player.h"
-#include "config/remote/remote_config_manager.h"
 #include "support/economy/economy_fixture.h"
 
 namespace bw {

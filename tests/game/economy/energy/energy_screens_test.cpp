@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "game/economy/energy/energy_manager.h"
+#include "game/economy/wallet/boosters_balance_reader.h"
+#include "platform/device_ui/fake_rewarded_video.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/label.h"
 #include "screens/economy/energy/energy_pop_up.h"
 #include "screens/economy/energy/energy_route.h"
 #include "screens/economy/energy/free_ulives_pop_up.h"
 #include "screens/economy/gifts/chest_coins_pop_up.h"
 #include "screens/economy/gifts/modifications_reward_pop_up.h"
 #include "screens/economy/gifts/open_gift_pop_up.h"
-#include "game/economy/wallet/boosters_balance_reader.h"
 #include "support/economy/pop_ups_fixture.h"
-#include "platform/device_ui/fake_rewarded_video.h"
-#include "platform/engine/game_object.h"
-#include "platform/ui/label.h"
 
 namespace bw {
 namespace {

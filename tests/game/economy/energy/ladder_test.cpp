@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "screens/skeleton/ui_skeleton.h"
-#include "support/economy/daily_rewards_fixture.h"
 #include "game/economy/energy/energy_manager.h"
 #include "game/economy/ladder/multiple_rewarded_video_manager.h"
-#include "screens/economy/ladder/screens/multiple_rewarded_video_pop_up.h"
 #include "game/economy/wallet/currency_actions.h"
 #include "platform/anim/skeleton_clip.h"
 #include "platform/anim/skeleton_file.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/sprite.h"
+#include "screens/economy/ladder/screens/multiple_rewarded_video_pop_up.h"
+#include "screens/skeleton/ui_skeleton.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/state_layout.h"
+#include "support/economy/daily_rewards_fixture.h"
 
 namespace bw {
 namespace {

@@ -5,11 +5,11 @@
 #include "game/content/worlds/decor_actions.h"
 #include "game/content/worlds/player_all_worlds.h"
 #include "game/economy/wallet/transaction_benefit_processor.h"
+#include "game/story/decor/buy_new_decor_action.h"
+#include "game/story/decor/task_decor_benefit_processor.h"
 #include "record/actions/pending_action_registry.h"
 #include "record/pending/pending_action_parcel.h"
 #include "record/player/player.h"
-#include "game/story/decor/buy_new_decor_action.h"
-#include "game/story/decor/task_decor_benefit_processor.h"
 
 namespace bw {
 namespace {

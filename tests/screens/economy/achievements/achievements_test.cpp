@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/storage/key_value.h"
-#include "support/economy/daily_rewards_fixture.h"
 #include "game/economy/achievements/achievement_services.h"
+#include "platform/ui/label.h"
 #include "screens/economy/achievements/achievements_list.h"
 #include "screens/economy/achievements/achievements_manager.h"
 #include "screens/economy/achievements/screens/achievement_pop_ups.h"
-#include "platform/ui/label.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/widgets/candy_button.h"
+#include "support/economy/daily_rewards_fixture.h"
 
 namespace bw {
 namespace {

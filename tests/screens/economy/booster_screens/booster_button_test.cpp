@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/economy/booster_screens/booster_button_auto_update.h"
-#include "screens/economy/booster_screens/booster_button_layout.h"
 #include "game/economy/wallet/balances_manager.h"
 #include "game/economy/wallet/booster_manager.h"
+#include "screens/economy/booster_screens/booster_button_auto_update.h"
+#include "screens/economy/booster_screens/booster_button_layout.h"
 #include "support/economy/screens_fixture.h"
 
 namespace bw {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/economy/currency_views/purchase_pop_up.h"
 #include "game/economy/wallet/booster_manager.h"
-#include "screens/economy/wallet/buy_booster_route.h"
 #include "game/economy/wallet/pricelist_manager.h"
+#include "screens/economy/currency_views/purchase_pop_up.h"
+#include "screens/economy/wallet/buy_booster_route.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/widgets/candy_button.h"
 #include "support/economy/screens_fixture.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/economy/currency_views/crystals_labels.h"
 #include "platform/engine/engine.h"
+#include "screens/economy/currency_views/crystals_labels.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/tween/u_tweenable.h"
 #include "support/economy/screens_fixture.h"

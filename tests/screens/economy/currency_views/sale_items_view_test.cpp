@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/game_object.h"
 #include "screens/economy/booster_screens/booster_fly_animation.h"
 #include "screens/economy/currency_views/items_view_fly_animation.h"
-#include "platform/engine/game_object.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "support/economy/screens_fixture.h"
 

@@ -3,18 +3,18 @@
 #include <string>
 
 #include "game/economy/energy/energy_manager.h"
-#include "screens/economy/energy/energy_pop_up.h"
-#include "screens/economy/energy/energy_quantity_auto_update.h"
-#include "screens/economy/energy/energy_route.h"
-#include "screens/economy/sales/backward_timer.h"
-#include "support/economy/pop_ups_fixture.h"
 #include "platform/device_ui/fake_rewarded_video.h"
 #include "platform/device_ui/fake_rewarded_video_overlay.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/widget.h"
+#include "screens/economy/energy/energy_pop_up.h"
+#include "screens/economy/energy/energy_quantity_auto_update.h"
+#include "screens/economy/energy/energy_route.h"
+#include "screens/economy/sales/backward_timer.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/state_layout.h"
+#include "support/economy/pop_ups_fixture.h"
 
 namespace bw {
 namespace {

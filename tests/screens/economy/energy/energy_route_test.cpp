@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "game/economy/energy/energy_manager.h"
+#include "game/economy/wallet/crystals_manager.h"
+#include "platform/engine/game_object.h"
 #include "screens/economy/energy/energy_pop_up.h"
 #include "screens/economy/energy/energy_route.h"
-#include "game/economy/wallet/crystals_manager.h"
 #include "screens/economy/wallet/purchase_screens.h"
-#include "support/economy/pop_ups_fixture.h"
-#include "platform/engine/game_object.h"
 #include "shell/loading/loading_task_runner.h"
 #include "shell/widgets/candy_button.h"
+#include "support/economy/pop_ups_fixture.h"
 
 namespace bw {
 namespace {

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "screens/economy/energy/free_ulives_pop_up.h"
-#include "screens/economy/gifts/chest_coins_pop_up.h"
-#include "screens/economy/gifts/modifications_reward_pop_up.h"
-#include "screens/economy/gifts/open_gift_pop_up.h"
 #include "game/economy/wallet/boosters_balance_reader.h"
-#include "support/economy/pop_ups_fixture.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
+#include "screens/economy/energy/free_ulives_pop_up.h"
+#include "screens/economy/gifts/chest_coins_pop_up.h"
+#include "screens/economy/gifts/modifications_reward_pop_up.h"
+#include "screens/economy/gifts/open_gift_pop_up.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/state_layout.h"
+#include "support/economy/pop_ups_fixture.h"
 
 namespace bw {
 namespace {

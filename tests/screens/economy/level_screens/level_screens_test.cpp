@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/board/game/merge_game_services.h"
+#include "game/economy/levels/experience_manager.h"
 #include "screens/economy/level_screens/experience_pop_up.h"
 #include "screens/economy/level_screens/experience_upgrade_pop_up.h"
-#include "game/economy/levels/experience_manager.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_layout.h"
 #include "shell/widgets/candy_button.h"

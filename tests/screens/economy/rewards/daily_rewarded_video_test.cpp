@@ -2,21 +2,21 @@
 
 #include "core/time/backend_time_manager.h"
 #include "game/economy/economy_pending_actions.h"
-#include "screens/economy/rewards/daily_rewarded_video_coins_button.h"
-#include "screens/economy/rewards/daily_rewarded_video_route.h"
 #include "game/economy/rewards/player_daily_rewarded_video.h"
-#include "screens/economy/rewards/rewarded_video_pop_up.h"
-#include "screens/economy/sales/backward_timer.h"
 #include "game/economy/wallet/coins_manager.h"
 #include "game/economy/wallet/currency_actions.h"
-#include "support/economy/store_screens_fixture.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "record/actions/pending_action_registry.h"
 #include "record/pending/pending_action_parcel.h"
+#include "screens/economy/rewards/daily_rewarded_video_coins_button.h"
+#include "screens/economy/rewards/daily_rewarded_video_route.h"
+#include "screens/economy/rewards/rewarded_video_pop_up.h"
+#include "screens/economy/sales/backward_timer.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/state_layout.h"
+#include "support/economy/store_screens_fixture.h"
 
 namespace bw {
 namespace {

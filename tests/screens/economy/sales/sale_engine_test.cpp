@@ -2,11 +2,11 @@
 
 #include "core/storage/key_value.h"
 #include "core/subjects/manual_subject_context.h"
+#include "platform/engine/settings.h"
 #include "screens/economy/sales/energy_sale_offers.h"
 #include "screens/economy/sales/payer_offer_sales.h"
 #include "screens/economy/sales/starter_pack_offers.h"
 #include "support/economy/sales_fixture.h"
-#include "platform/engine/settings.h"
 
 namespace bw {
 namespace {

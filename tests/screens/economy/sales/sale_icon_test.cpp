@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/sales/energy_sale_pop_up.h"
-#include "screens/sales/sale_icon_templates.h"
-#include "screens/sales/starter_pack_pop_up.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 #include "screens/economy/sales/decor_sale_offers.h"
 #include "screens/economy/sales/energy_sale_offers.h"
 #include "screens/economy/sales/payer_offer_sales.h"
 #include "screens/economy/sales/starter_pack_offers.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/game_object.h"
+#include "screens/sales/energy_sale_pop_up.h"
+#include "screens/sales/sale_icon_templates.h"
 #include "screens/sales/sale_screens_fixture.h"
+#include "screens/sales/starter_pack_pop_up.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/resources/global_icon_storage.h"
 #include "shell/widgets/candy_label.h"

@@ -2,11 +2,11 @@
 
 #include "game/economy/wallet/balances_manager.h"
 #include "game/economy/wallet/booster_manager.h"
-#include "screens/economy/wallet/buy_booster_route.h"
-#include "screens/economy/wallet/buy_inner_product_route.h"
 #include "game/economy/wallet/coins_manager.h"
 #include "game/economy/wallet/crystals_manager.h"
 #include "game/economy/wallet/pricelist_manager.h"
+#include "screens/economy/wallet/buy_booster_route.h"
+#include "screens/economy/wallet/buy_inner_product_route.h"
 #include "screens/economy/wallet/purchase_screens.h"
 #include "shell/popups/pop_up.h"
 #include "shell/popups/pop_up_opening.h"

@@ -1,7 +1,5 @@
 #include "screens/story/decor/choose_decor_pop_up.h"
 
-#include "shell/sound/game_sounds.h"
-#include "screens/story/decor/decor_route_fixture.h"
 #include "platform/audio/recording_output.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -13,6 +11,8 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_system.h"
+#include "screens/story/decor/decor_route_fixture.h"
+#include "shell/sound/game_sounds.h"
 #include "shell/widgets/state_layout.h"
 
 #include <gtest/gtest.h>

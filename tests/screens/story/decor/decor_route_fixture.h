@@ -1,11 +1,11 @@
 #pragma once
 
-#include "screens/story/decor/choose_decor_route.h"
 #include "game/story/decor/task_decor_benefit_processor.h"
+#include "screens/story/decor/choose_decor_route.h"
 
-#include "screens/story/tasks/world_task_controller.h"
 #include "game/content/worlds/player_all_worlds.h"
 #include "record/pending/pending_action_parcel.h"
+#include "screens/story/tasks/world_task_controller.h"
 #include "support/engine_fixture.h"
 #include "support/server/game_holders_scope.h"
 

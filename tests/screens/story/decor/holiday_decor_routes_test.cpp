@@ -1,6 +1,6 @@
 #include "screens/story/decor/holiday_decor_routes.h"
-#include "screens/story/tasks/task_manager.h"
 #include "screens/story/decor/decor_route_fixture.h"
+#include "screens/story/tasks/task_manager.h"
 
 #include <gtest/gtest.h>
 

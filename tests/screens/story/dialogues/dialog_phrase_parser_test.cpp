@@ -1,8 +1,8 @@
 #include "screens/story/dialogues/dialog_phrase_parser.h"
 
+#include "game/story/dialogs/ser_dialog.h"
 #include "platform/ui/markup.h"
 #include "record/holders/api.h"
-#include "game/story/dialogs/ser_dialog.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "screens/story/dialogues/dialog_phrase_typer.h"
 
 #include "platform/ui/label.h"
-#include "shell/tween/u_tween_manager.h"
 #include "screens/story/dialogues/dialogue_ui_fixture.h"
+#include "shell/tween/u_tween_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "screens/story/dialogues/floating_dialog_viewer.h"
 
+#include "game/story/dialogues/short_phrases_holder.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "shell/tween/u_tweenable.h"
 #include "screens/story/dialogues/dialogue_ui_fixture.h"
 #include "screens/story/dialogues/floating_dialog_viewer_layout.h"
-#include "game/story/dialogues/short_phrases_holder.h"
+#include "shell/tween/u_tweenable.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 #include "platform/ui/button.h"
 
 #include "core/json/json_object.h"
-#include "shell/sound/game_sounds.h"
+#include "game/story/dialogs/ser_all_dialogs.h"
+#include "game/story/dialogues/dialog_heroes_holder.h"
 #include "platform/audio/recording_output.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "shell/tween/u_tweenable.h"
-#include "game/story/dialogs/ser_all_dialogs.h"
-#include "game/story/dialogues/dialog_heroes_holder.h"
 #include "screens/story/dialogues/dialog_phrase_typer.h"
 #include "screens/story/dialogues/dialogue_ui_fixture.h"
 #include "screens/story/dialogues/main_dialog_viewer_layout.h"
+#include "shell/sound/game_sounds.h"
+#include "shell/tween/u_tweenable.h"
 #include "support/story/fake_dialog_map.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 
 #include "game/content/board_tasks/player_board_tasks.h"
 #include "game/content/catalogue/items_list.h"
-#include "screens/story/tasks/task_manager.h"
-#include "screens/story/tasks/world_task_controller.h"
 #include "game/economy/levels/experience_manager.h"
 #include "game/economy/wallet/coins_manager.h"
+#include "screens/story/tasks/task_manager.h"
+#include "screens/story/tasks/world_task_controller.h"
 #include "support/board/tables_fixture.h"
 #include "support/log_capture.h"
 #include "support/server/game_server_harness.h"

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "config/game_features.h"
+#include "game/board/model/fixture_board_task.h"
 #include "game/board/tables/task_manager_main_tasks_accessor.h"
 #include "game/content/board_tasks/board_tasks_fixture.h"
-#include "game/board/model/fixture_board_task.h"
 #include "game/content/tasks/game_story.h"
 #include "game/content/tasks/ser_task.h"
-#include "screens/story/tasks/task_manager.h"
 #include "game/content/tasks/task_manager_services.h"
-#include "config/game_features.h"
+#include "screens/story/tasks/task_manager.h"
 #include "support/log_capture.h"
 
 namespace bw {

@@ -2,11 +2,11 @@
 
 #include "board_scene/rendering/basic_animation_assets.h"
 #include "board_scene/rendering/board_templates.h"
-#include "screens/shared/table_sprite.h"
 #include "platform/anim/skeleton_file.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/ui_root.h"
+#include "screens/shared/table_sprite.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "town/characters/cast/character_templates.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
+#include "town/characters/cast/character_templates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,8 @@
 #include "town/characters/cast/town_fixture.h"
 
+#include "platform/anim/mesh_skeleton_renderer.h"
+#include "platform/anim/skeleton_file.h"
+#include "platform/engine/transform.h"
 #include "town/characters/cast/alice_hero3d.h"
 #include "town/characters/cast/character_templates.h"
 #include "town/characters/cast/family_heroes.h"
@@ -7,9 +10,6 @@
 #include "town/characters/puppet/character_puppet.h"
 #include "town/map/iso/iso_transform.h"
 #include "town/map/iso/isometric.h"
-#include "platform/anim/mesh_skeleton_renderer.h"
-#include "platform/anim/skeleton_file.h"
-#include "platform/engine/transform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/anim/animator.h"
+#include "support/engine_fixture.h"
 #include "town/characters/controller/world_heros_controller.h"
 #include "town/characters/hero/hero3d.h"
 #include "town/characters/map_view/character_remarks.h"
@@ -7,8 +9,6 @@
 #include "town/characters/walk/walk_controller.h"
 #include "town/map/graph/graph.h"
 #include "town/map/graph/graph_accessibility.h"
-#include "platform/anim/animator.h"
-#include "support/engine_fixture.h"
 
 #include <functional>
 #include <map>

@@ -1,17 +1,17 @@
 #include "town/characters/controller/town_cast_fixture.h"
 
-#include "town/characters/cast/alice_hero3d.h"
-#include "town/characters/controller/town_characters.h"
-#include "town/characters/walk/walk_controller.h"
-#include "town/map/camera/iso_input.h"
-#include "town/map/iso/isometric.h"
-#include "town/map/map_config.h"
 #include "platform/anim/skeleton_file.h"
 #include "platform/engine/object_templates.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
 #include "platform/render/world_render_system.h"
 #include "platform/ui/ui_system.h"
+#include "town/characters/cast/alice_hero3d.h"
+#include "town/characters/controller/town_characters.h"
+#include "town/characters/walk/walk_controller.h"
+#include "town/map/camera/iso_input.h"
+#include "town/map/iso/isometric.h"
+#include "town/map/map_config.h"
 
 namespace bw::test {
 

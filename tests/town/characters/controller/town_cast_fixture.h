@@ -1,8 +1,8 @@
 #pragma once
 
+#include "support/map/town_fixture.h"
 #include "town/characters/hero/hero3d.h"
 #include "town/map/graph/graph.h"
-#include "support/map/town_fixture.h"
 
 #include <functional>
 #include <string>

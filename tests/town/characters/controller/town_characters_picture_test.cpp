@@ -1,5 +1,6 @@
 #include "town/characters/controller/town_cast_fixture.h"
 
+#include "platform/engine/game_object.h"
 #include "town/characters/cast/alice_hero3d.h"
 #include "town/characters/controller/town_characters.h"
 #include "town/characters/hero/hero3d.h"
@@ -8,7 +9,6 @@
 #include "town/map/iso/heuristic_sorting.h"
 #include "town/map/iso/iso_transform.h"
 #include "town/map/iso/isometric.h"
-#include "platform/engine/game_object.h"
 
 #include <gtest/gtest.h>
 

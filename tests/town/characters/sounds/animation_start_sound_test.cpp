@@ -1,7 +1,7 @@
 #include "town/characters/sounds/animation_start_sound.h"
-#include "shell/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/recording_output.h"
+#include "shell/sound/sound_manager.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,4 @@
 #include "town/map/baking/iso_backing.h"
-#include "town/map/data/ser_object.h"
-#include "town/map/iso/heuristic_sorting.h"
-#include "town/map/iso/isometric.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/render/headless_backend.h"
@@ -11,6 +8,9 @@
 #include "platform/render/world_camera.h"
 #include "platform/render/world_render_system.h"
 #include "support/engine_fixture.h"
+#include "town/map/data/ser_object.h"
+#include "town/map/iso/heuristic_sorting.h"
+#include "town/map/iso/isometric.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

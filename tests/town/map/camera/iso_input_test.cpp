@@ -1,7 +1,5 @@
 #include "town/map/camera/iso_input.h"
 
-#include "town/map/iso/iso_transform.h"
-#include "town/map/iso/isometric.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/polygon_collider.h"
@@ -9,6 +7,8 @@
 #include "platform/ui/pointer_state.h"
 #include "shell/scenes/i_scene_layer.h"
 #include "support/engine_fixture.h"
+#include "town/map/iso/iso_transform.h"
+#include "town/map/iso/isometric.h"
 
 #include <gtest/gtest.h>
 

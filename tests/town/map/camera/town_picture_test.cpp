@@ -1,10 +1,10 @@
 #include "support/map/town_fixture.h"
 
 #include "board_scene/rendering/cloud_lock.h"
+#include "platform/render/image.h"
 #include "town/map/camera/iso_input.h"
 #include "town/map/iso/isometric.h"
 #include "town/map/render/cloud_lock_viewer.h"
-#include "platform/render/image.h"
 
 #include <gtest/gtest.h>
 

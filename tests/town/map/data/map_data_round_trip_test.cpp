@@ -1,6 +1,6 @@
-#include "town/map/data/ser_world.h"
-#include "town/map/data/map_data_fixture.h"
 #include "support/engine_fixture.h"
+#include "town/map/data/map_data_fixture.h"
+#include "town/map/data/ser_world.h"
 
 #include <gtest/gtest.h>
 

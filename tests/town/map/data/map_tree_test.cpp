@@ -1,8 +1,8 @@
-#include "town/map/data/ser_world.h"
-#include "town/map/iso/iso_transform.h"
-#include "town/map/data/map_data_fixture.h"
 #include "platform/engine/game_object.h"
 #include "support/engine_fixture.h"
+#include "town/map/data/map_data_fixture.h"
+#include "town/map/data/ser_world.h"
+#include "town/map/iso/iso_transform.h"
 
 #include <gtest/gtest.h>
 

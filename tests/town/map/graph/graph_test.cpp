@@ -1,7 +1,7 @@
 #include "town/map/graph/graph.h"
+#include "town/map/data/map_data_fixture.h"
 #include "town/map/graph/graph_accessibility.h"
 #include "town/map/graph/graph_fixture.h"
-#include "town/map/data/map_data_fixture.h"
 
 #include <gtest/gtest.h>
 

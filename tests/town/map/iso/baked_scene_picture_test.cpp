@@ -1,8 +1,3 @@
-#include "town/map/baking/iso_backing.h"
-#include "town/map/camera/iso_input.h"
-#include "town/map/iso/heuristic_sorting.h"
-#include "town/map/iso/iso_transform.h"
-#include "town/map/iso/isometric.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/render/headless_backend.h"
@@ -12,6 +7,11 @@
 #include "platform/render/world_camera.h"
 #include "platform/render/world_render_system.h"
 #include "support/engine_fixture.h"
+#include "town/map/baking/iso_backing.h"
+#include "town/map/camera/iso_input.h"
+#include "town/map/iso/heuristic_sorting.h"
+#include "town/map/iso/iso_transform.h"
+#include "town/map/iso/isometric.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,3 @@
-#include "town/map/iso/iso_transform.h"
-#include "town/map/iso/isometric.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/image.h"
@@ -8,6 +6,8 @@
 #include "platform/render/world_camera.h"
 #include "platform/render/world_render_system.h"
 #include "support/engine_fixture.h"
+#include "town/map/iso/iso_transform.h"
+#include "town/map/iso/isometric.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

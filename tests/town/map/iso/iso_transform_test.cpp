@@ -1,10 +1,10 @@
 #include "town/map/iso/iso_transform.h"
-#include "town/map/iso/heuristic_sorting.h"
-#include "town/map/iso/isometric.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/polygon_collider.h"
 #include "shell/tween/u_tweenable.h"
 #include "support/engine_fixture.h"
+#include "town/map/iso/heuristic_sorting.h"
+#include "town/map/iso/isometric.h"
 
 #include <gtest/gtest.h>
 

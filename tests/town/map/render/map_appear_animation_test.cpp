@@ -1,12 +1,12 @@
 #include "town/map/render/map_appear_animation.h"
-#include "town/map/data/ser_object.h"
-#include "town/map/iso/iso_transform.h"
-#include "town/map/map_config.h"
 #include "platform/anim/mesh_skeleton_renderer.h"
 #include "platform/anim/skeleton_file.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_templates.h"
 #include "support/engine_fixture.h"
+#include "town/map/data/ser_object.h"
+#include "town/map/iso/iso_transform.h"
+#include "town/map/map_config.h"
 
 #include <gtest/gtest.h>
 

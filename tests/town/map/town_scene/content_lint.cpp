@@ -8,12 +8,12 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "game/content/catalogue/items_list.h"
 #include "core/json/json_array.h"
 #include "core/json/json_object.h"
+#include "game/content/catalogue/items_list.h"
+#include "platform/render/atlas_manifest.h"
 #include "town/map/data/ser_group.h"
 #include "town/map/data/ser_object.h"
-#include "platform/render/atlas_manifest.h"
 
 namespace bw::test {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/content/tasks/ser_all_tasks.h"
-#include "town/map/data/ser_world.h"
 #include "game/story/dialogs/ser_all_dialogs.h"
+#include "town/map/data/ser_world.h"
 
 namespace bw::test {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "board_scene/scene/merge_level_scene.h"
-#include "town/map/town_scene/friend_visit_friends.h"
-#include "town/map/town_scene/friend_visit_scene.h"
 #include "platform/engine/game_object.h"
 #include "shell/widgets/gg_button.h"
 #include "support/engine_fixture.h"
+#include "town/map/town_scene/friend_visit_friends.h"
+#include "town/map/town_scene/friend_visit_scene.h"
 
 namespace bw::test {
 namespace {

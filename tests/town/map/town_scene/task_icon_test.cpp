@@ -2,8 +2,8 @@
 
 #include "shell/widgets/attention_icon.h"
 #include "shell/widgets/candy_label.h"
-#include "town/task_popup/task_icon.h"
 #include "town/map/town_scene/town_scene_fixture.h"
+#include "town/task_popup/task_icon.h"
 
 namespace bw::test {
 namespace {

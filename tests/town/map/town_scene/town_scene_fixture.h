@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "board_scene/scene/merge_level_scene.h"
-#include "screens/shared/top_panel_layout.h"
 #include "core/time/backend_time_manager.h"
+#include "platform/engine/game_object.h"
+#include "screens/shared/top_panel_layout.h"
+#include "support/engine_fixture.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/town_scene/town_scene_components.h"
-#include "platform/engine/game_object.h"
-#include "support/engine_fixture.h"
 
 namespace bw::test {
 

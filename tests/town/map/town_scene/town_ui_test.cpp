@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "screens/shared/tutorial_arrow_widget.h"
 #include "game/economy/levels/experience_manager.h"
 #include "game/economy/levels/level_manager.h"
-#include "town/map/town_scene/play_button.h"
 #include "platform/device_ui/is_package_installed.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/ui_system.h"
+#include "screens/shared/tutorial_arrow_widget.h"
 #include "shell/tween/panel_fade.h"
+#include "town/map/town_scene/play_button.h"
 #include "town/map/town_scene/town_scene_fixture.h"
 
 namespace bw::test {

@@ -1,14 +1,6 @@
 #include "support/map/town_fixture.h"
 
-#include "screens/shared/table_sprite.h"
 #include "core/time/backend_time_manager.h"
-#include "town/map/camera/iso_input.h"
-#include "town/map/seams/task_script_player.h"
-#include "town/map/widgets/girl_end_level.h"
-#include "town/map/widgets/skip_panel.h"
-#include "town/map/widgets/snapshot_panel.h"
-#include "town/map/widgets/table_shaking_animation.h"
-#include "town/map/widgets/text_timer.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/render/world_camera.h"
@@ -16,6 +8,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/texture.h"
+#include "screens/shared/table_sprite.h"
 #include "shell/popups/pop_up.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
@@ -23,6 +16,13 @@
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/gg_button.h"
 #include "support/log_capture.h"
+#include "town/map/camera/iso_input.h"
+#include "town/map/seams/task_script_player.h"
+#include "town/map/widgets/girl_end_level.h"
+#include "town/map/widgets/skip_panel.h"
+#include "town/map/widgets/snapshot_panel.h"
+#include "town/map/widgets/table_shaking_animation.h"
+#include "town/map/widgets/text_timer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "config/game_features.h"
 #include "core/json/json_object.h"
 #include "core/resources/sprite_names.h"
 #include "core/time/time_format_ms.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "config/game_features.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_layout.h"
 #include "shell/routes/mini_route_params.h"

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "shell/sound/sound_manager.h"
-#include "screens/economy/daily_bonus/wheel_math.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "screens/economy/daily_bonus/wheel_math.h"
+#include "shell/sound/sound_manager.h"
 #include "shell/tween/easing.h"
 #include "shell/tween/u_tween_action.h"
 #include "shell/tween/u_tween_manager.h"

@@ -3,18 +3,18 @@
 #include <cmath>
 #include <string>
 
-#include "screens/skeleton/ui_skeleton.h"
 #include "core/resources/sprite_names.h"
 #include "core/time/key_value_reader_backend_time.h"
 #include "core/time/time_format_ms.h"
 #include "core/translation/translation.h"
 #include "game/economy/levels/level_manager.h"
-#include "screens/economy/sales/backward_timer.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "screens/economy/sales/backward_timer.h"
+#include "screens/skeleton/ui_skeleton.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_layout.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/economy/daily_rewards_fixture.h"
-#include "screens/economy/daily_bonus/screens/decor_daily_bonus.h"
 #include "platform/engine/game_object.h"
+#include "screens/economy/daily_bonus/screens/decor_daily_bonus.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/state_layout.h"
+#include "support/economy/daily_rewards_fixture.h"
 
 namespace bw {
 namespace {

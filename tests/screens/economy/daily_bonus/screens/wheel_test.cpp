@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "screens/economy/daily_bonus/screens/wheel.h"
-#include "screens/economy/daily_bonus/wheel_math.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/recording_output.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/sprite.h"
+#include "screens/economy/daily_bonus/screens/wheel.h"
+#include "screens/economy/daily_bonus/wheel_math.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
 #include "support/frame_loop.h"
