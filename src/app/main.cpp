@@ -1,8 +1,5 @@
 #include "app/composition/game_managers.h"
-#include "app/composition/game_tutorials.h"
-#include "board_scene/discovery/missing_item_pop_up.h"
-#include "board_scene/scene/merge_level_scene.h"
-#include "board_scene/tutorials/tutorial_manager.h"
+#include "app/composition/install_game.h"
 #include "config/game_features.h"
 #include "display.h"
 #include "first_scene_watch.h"
@@ -19,25 +16,10 @@
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
-#include "screens/economy/currency_views/economy_screens.h"
-#include "screens/economy/daily_bonus/screens/daily_reward_scenes.h"
-#include "screens/economy/energy/energy_pop_up.h"
-#include "screens/economy/gifts/chest_coins_pop_up.h"
-#include "screens/economy/gifts/modifications_reward_pop_up.h"
-#include "screens/economy/gifts/open_gift_pop_up.h"
-#include "screens/economy/rewards/rewarded_video_pop_up.h"
 #include "screens/sales/sales_game_test.h"
-#include "screens/store/game_store_pop_up.h"
 #include "session/api/api_v2.h"
 #include "shell/entry/launcher.h"
-#include "shell/loading_scene/load_game_services.h"
-#include "shell/loading_scene/loading_scene.h"
-#include "shell/popups/message_pop_up_designs.h"
-#include "shell/resources/global_icon_storage.h"
 #include "town/map/choose_level_scene.h"
-#include "town/map/map_config.h"
-#include "town/map/render/world_ui_templates.h"
-#include "town/map/world_holder.h"
 #include "ui_tree_dump.h"
 
 #include <fmt/format.h>
@@ -97,33 +79,6 @@ int endProcess(int exitCode) {
     return exitCode;
 }
 
-// The game's scenes and the subsystems' slots.
-void installGame(bw::engine::Engine& engine) {
-    bw::LoadingScene::registerScenes(engine.scenes());
-    bw::ChooseLevelScene::registerScene(engine.scenes(), engine.templates());
-    bw::MissingItemPopUp::registerScene(engine.scenes());
-    bw::registerMessagePopUpDesigns(engine.scenes());
-    bw::EnergyPopUp::registerScene(engine.scenes());
-    bw::OpenGiftPopUp::registerScene(engine.scenes());
-    bw::ModificationsRewardPopUp::registerScene(engine.scenes());
-    bw::ChestCoinsPopUp::registerScene(engine.scenes());
-    bw::GameStorePopUp::registerScene(engine.scenes());
-    bw::RewardedVideoPopUp::registerScene(engine.scenes());
-    bw::registerEconomyScreens(engine.scenes());
-    bw::registerDailyRewardScenes(engine.scenes());
-    bw::MergeLevelScene::registerScene(engine.scenes(), engine.templates());
-    bw::GlobalIconStorage::registerTemplates(engine.templates());
-    bw::MapConfig::registerTemplates(engine.templates());
-    bw::registerWorldUITemplates(engine.templates());
-    bw::LoadGameServices::current().townSceneLoadingTask = [] { return bw::ChooseLevelScene::getLoadingTask(); };
-    bw::LoadGameServices::current().redirectOnStart = [] {
-        return bw::TutorialManager::hasInstance() ? bw::TutorialManager::Instance().redirectOnStart() : nullptr;
-    };
-    bw::WorldHolder::installStartUpStep();
-    bw::GameManagers::install();
-    bw::GameTutorials::linkScenes();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,7 +118,7 @@ int main(int argc, char** argv) {
     auto mixer = std::make_unique<bw::audio::MixerOutput>(application.dataPath() / "sounds");
     bw::audio::MixerOutput& sound = *mixer;
     bw::audio::AudioOutput::setCurrent(std::move(mixer));
-    installGame(engine);
+    bw::installGame(engine);
     if (application.isDevelopmentBuild()) {
         // A development build refuses to start with a slot of the start-up left empty.
         const auto missing = bw::GameManagers::verifyInstalled();
