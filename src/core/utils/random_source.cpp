@@ -2,7 +2,7 @@
 
 namespace bw {
 
-MersenneRandomSource MersenneRandomSource::unseeded() {
+MersenneRandomSource MersenneRandomSource::seededFromEntropy() {
     return MersenneRandomSource(std::random_device{}());
 }
 

@@ -18,7 +18,7 @@ class MersenneRandomSource final : public IRandomSource {
 public:
     explicit MersenneRandomSource(std::uint32_t seed) : engine(seed) {}
     // Seeded from the device's entropy, so its draws differ from run to run.
-    static MersenneRandomSource unseeded();
+    static MersenneRandomSource seededFromEntropy();
 
     std::int32_t range(std::int32_t minInclusive, std::int32_t maxExclusive) override;
 

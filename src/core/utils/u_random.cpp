@@ -15,7 +15,7 @@ public:
     }
 
 private:
-    MersenneRandomSource fallback_ = MersenneRandomSource::unseeded();
+    MersenneRandomSource fallback_ = MersenneRandomSource::seededFromEntropy();
 };
 
 std::shared_ptr<IRandomSource>& sharedSourceSlot() {

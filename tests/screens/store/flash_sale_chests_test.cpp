@@ -17,7 +17,7 @@ protected:
     }
     ~FlashSaleChestsTest() override {
         FlashSaleChests::relogin();
-        URandom::setSharedSource(std::make_shared<MersenneRandomSource>(MersenneRandomSource::unseeded()));
+        URandom::setSharedSource(std::make_shared<MersenneRandomSource>(MersenneRandomSource::seededFromEntropy()));
     }
 };
 
