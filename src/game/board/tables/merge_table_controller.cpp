@@ -11,9 +11,9 @@
 #include "game/board/tables/merge_level_scene_opener.h"
 #include "game/board/tables/merge_table_actions.h"
 #include "game/board/tables/stored_board_json.h"
+#include "game/economy/common/player_record_access.h"
 #include "game/economy/levels/experience_lock_controller.h"
 #include "platform/engine/log.h"
-#include "record/pending/api_pending_actions.h"
 
 namespace bw {
 
@@ -279,14 +279,14 @@ void MergeTableController::addItemsToTable(const std::vector<MergeItemQuantity>&
     for (const MergeItemQuantity& quantity : newItems) {
         for (MergeCellContentPtr& content : createNewContent(quantity)) contents.push_back(std::move(content));
     }
-    ApiPendingActions::Instance().addAction(
-        std::make_shared<MergeTableAddPendingContent>(contents, tableId_, addToFront), PendingActionMode::SaveLater);
+    queuePendingAction(std::make_shared<MergeTableAddPendingContent>(contents, tableId_, addToFront),
+                       PendingActionMode::SaveLater);
     setNewTable(*board, PendingActionMode::SaveLater);
 }
 
 void MergeTableController::removePendingContent(const MergeCellContent& content) {
-    ApiPendingActions::Instance().addAction(std::make_shared<MergeTableRemovePendingContent>(content, tableId_),
-                                            PendingActionMode::SaveLater);
+    queuePendingAction(std::make_shared<MergeTableRemovePendingContent>(content, tableId_),
+                       PendingActionMode::SaveLater);
 }
 
 std::vector<MergeItemPtr> MergeTableController::getGeneratorFromBoard() const {

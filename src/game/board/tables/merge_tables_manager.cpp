@@ -7,9 +7,9 @@
 #include "game/board/tables/merge_items_benefit_processor.h"
 #include "game/board/tables/merge_table_actions.h"
 #include "game/board/tables/stored_board_json.h"
+#include "game/economy/common/player_record_access.h"
 #include "game/economy/wallet/transaction_benefit_processor.h"
 #include "record/holders/local_api.h"
-#include "record/pending/api_pending_actions.h"
 
 namespace bw {
 
@@ -87,7 +87,7 @@ void MergeTablesManager::onPlayerUpdated(const MergePlayer& player) {
 
 void MergeTablesManager::updateTableInPlayer(const PlayerMergeTable& table, PendingActionMode saveMode) {
     const JSONObject stored = boardWriters_[table.tableId].write(table);
-    ApiPendingActions::Instance().addAction(std::make_shared<MergeTableSaveTableAction>(stored), saveMode);
+    queuePendingAction(std::make_shared<MergeTableSaveTableAction>(stored), saveMode);
 }
 
 MergeTable MergeTablesManager::createNewTable(const std::string& tableId) {
