@@ -29,12 +29,14 @@ public:
         return id;
     }
 
-    void removeListener(ListenerId id) {
-        auto next = std::make_shared<Sequence>();
-        for (const Entry& entry : *state->listeners) {
-            if (entry.id != id) next->push_back(entry);
-        }
-        state->listeners = std::move(next);
+    void removeListener(ListenerId id) { removeFrom(*state, id); }
+
+    // A call that removes the listener while this event exists and does nothing afterwards, for an owner
+    // that may outlive the event.
+    std::function<void()> remover(ListenerId id) const {
+        return [weakState = std::weak_ptr<State>(state), id] {
+            if (auto alive = weakState.lock()) removeFrom(*alive, id);
+        };
     }
 
     void removeAllListeners() { state->listeners = std::make_shared<const Sequence>(); }
@@ -58,6 +60,14 @@ private:
         std::shared_ptr<const Sequence> listeners = std::make_shared<const Sequence>();
         ListenerId nextId = 0;
     };
+
+    static void removeFrom(State& target, ListenerId id) {
+        auto next = std::make_shared<Sequence>();
+        for (const Entry& entry : *target.listeners) {
+            if (entry.id != id) next->push_back(entry);
+        }
+        target.listeners = std::move(next);
+    }
 
     static void invokeOn(const State& target, const Args&... args) {
         const auto sequence = target.listeners;

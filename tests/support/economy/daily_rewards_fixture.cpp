@@ -1,7 +1,6 @@
 #include "support/economy/daily_rewards_fixture.h"
 
 #include "core/storage/key_value.h"
-#include "game/economy/achievements/achievement.h"
 #include "game/economy/daily_bonus/daily_bonus_manager.h"
 #include "game/economy/energy/energy_manager.h"
 #include "game/economy/ladder/multiple_rewarded_video_manager.h"
@@ -18,7 +17,6 @@ void dropFeatureManagers() {
     DailyBonusManager::relogin();
     MultipleRewardedVideoManager::relogin();
     AchievementsManager::relogin();
-    AchievementRegistry::clear();
 }
 
 }  // namespace

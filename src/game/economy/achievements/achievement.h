@@ -45,9 +45,11 @@ using AchievementPtr = std::shared_ptr<Achievement>;
 // The registered achievements in registration order; a type registered again takes its old place.
 class AchievementRegistry {
 public:
-    static void registerAchievement(AchievementType type, AchievementPtr achievement);
-    static const std::vector<AchievementPtr>& all();
-    static void clear();
+    void registerAchievement(AchievementType type, AchievementPtr achievement);
+    const std::vector<AchievementPtr>& all() const { return achievements_; }
+
+private:
+    std::vector<AchievementPtr> achievements_;
 };
 
 }  // namespace bw

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <utility>
 
 #include "core/json/json_object.h"
 #include "core/storage/key_value.h"
@@ -75,9 +76,9 @@ bool VisitSomeFriendsAchievement::isAchieved() {
 }
 
 void VisitSomeFriendsAchievement::init() {
-    if (isAchieved() || listener_) return;
-    listener_ =
-        GameScene::signalOnStartBeforeVisible().addListener([this](GameScene& scene) { onSceneStarted(scene); });
+    if (isAchieved() || stopListener_) return;
+    auto& sceneStarts = GameScene::signalOnStartBeforeVisible();
+    stopListener_ = sceneStarts.remover(sceneStarts.addListener([this](GameScene& scene) { onSceneStarted(scene); }));
 }
 
 void VisitSomeFriendsAchievement::onSceneStarted(GameScene& scene) {
@@ -97,8 +98,7 @@ void VisitSomeFriendsAchievement::onSceneStarted(GameScene& scene) {
 }
 
 void VisitSomeFriendsAchievement::stopListening() {
-    if (listener_) GameScene::signalOnStartBeforeVisible().removeListener(*listener_);
-    listener_.reset();
+    if (stopListener_) std::exchange(stopListener_, nullptr)();
 }
 
 std::string LoseLevelAchievement::getTitle() const {
@@ -171,22 +171,17 @@ std::string WinLevelBonusCollectionAchievement::getTitle() const {
     return "Win level 8 in Granny`s Kitchen Event";
 }
 
-void AchievementRegistration::registerAll() {
-    AchievementRegistry::registerAchievement(AchievementType::PassLevel, std::make_shared<PassLevelAchievement>());
-    AchievementRegistry::registerAchievement(AchievementType::AddFriendsAchievement,
-                                             std::make_shared<AddFriendsAchievement>());
-    AchievementRegistry::registerAchievement(AchievementType::VisitSomeFriends,
-                                             std::make_shared<VisitSomeFriendsAchievement>());
-    AchievementRegistry::registerAchievement(AchievementType::LoseLevel, std::make_shared<LoseLevelAchievement>());
-    AchievementRegistry::registerAchievement(AchievementType::LaunchGameInARow,
-                                             std::make_shared<LaunchGameInARowAchievement>());
-    AchievementRegistry::registerAchievement(AchievementType::OpenLocation,
-                                             std::make_shared<OpenLocationAchievement>());
-    AchievementRegistry::registerAchievement(AchievementType::LaunchGame, std::make_shared<LaunchGameAchievement>());
-    AchievementRegistry::registerAchievement(AchievementType::OpenPiggyBank,
-                                             std::make_shared<OpenPiggyBankAchievement>());
-    AchievementRegistry::registerAchievement(AchievementType::WinLevelBonusCollection,
-                                             std::make_shared<WinLevelBonusCollectionAchievement>());
+void AchievementRegistration::registerAll(AchievementRegistry& registry) {
+    registry.registerAchievement(AchievementType::PassLevel, std::make_shared<PassLevelAchievement>());
+    registry.registerAchievement(AchievementType::AddFriendsAchievement, std::make_shared<AddFriendsAchievement>());
+    registry.registerAchievement(AchievementType::VisitSomeFriends, std::make_shared<VisitSomeFriendsAchievement>());
+    registry.registerAchievement(AchievementType::LoseLevel, std::make_shared<LoseLevelAchievement>());
+    registry.registerAchievement(AchievementType::LaunchGameInARow, std::make_shared<LaunchGameInARowAchievement>());
+    registry.registerAchievement(AchievementType::OpenLocation, std::make_shared<OpenLocationAchievement>());
+    registry.registerAchievement(AchievementType::LaunchGame, std::make_shared<LaunchGameAchievement>());
+    registry.registerAchievement(AchievementType::OpenPiggyBank, std::make_shared<OpenPiggyBankAchievement>());
+    registry.registerAchievement(AchievementType::WinLevelBonusCollection,
+                                 std::make_shared<WinLevelBonusCollectionAchievement>());
 }
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,14 +40,15 @@ public:
     // A scene started: counts a friend's town, or stops listening once achieved.
     void onSceneStarted(GameScene& scene);
     const std::vector<std::string>& friends();
-    bool isListening() const { return listener_.has_value(); }
+    bool isListening() const { return bool(stopListener_); }
 
 private:
     void stopListening();
 
     std::vector<std::string> friends_;
     bool friendsRead_ = false;
-    std::optional<EngineEvent<GameScene&>::ListenerId> listener_;
+    // Removes the listener while the scene signal exists: the achievement may outlive the engine.
+    std::function<void()> stopListener_;
 };
 
 class LoseLevelAchievement final : public Achievement {
@@ -108,7 +110,7 @@ public:
 
 namespace AchievementRegistration {
 // The nine achievements, in their fixed order.
-void registerAll();
+void registerAll(AchievementRegistry& registry);
 }  // namespace AchievementRegistration
 
 }  // namespace bw

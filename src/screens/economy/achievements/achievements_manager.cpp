@@ -11,15 +11,15 @@ bool AchievementsManager::isFeatureEnabled() {
 
 void AchievementsManager::init() {
     if (!isFeatureEnabled() || isInitMade_) return;
-    AchievementRegistration::registerAll();
-    for (const AchievementPtr& achievement : AchievementRegistry::all()) achievement->init();
+    AchievementRegistration::registerAll(registry_);
+    for (const AchievementPtr& achievement : registry_.all()) achievement->init();
     isInitMade_ = true;
 }
 
 AchievementPtr AchievementsManager::scoreUpAchievements() {
     if (!isFeatureEnabled()) return nullptr;
     AchievementPtr last;
-    for (const AchievementPtr& achievement : AchievementRegistry::all()) {
+    for (const AchievementPtr& achievement : registry_.all()) {
         if (!achievement->canBeScoredUp()) continue;
         scoreUpAchievement(achievement->getType());
         last = achievement;

@@ -14,12 +14,14 @@ public:
     // Once per instance: registers the achievements and runs their init.
     void init();
     bool isInitMade() const { return isInitMade_; }
+    const AchievementRegistry& registry() const { return registry_; }
 
     // The last achieved one (each is "scored", which keeps nothing); none when switched off or none achieved.
     AchievementPtr scoreUpAchievements();
     void scoreUpAchievement(AchievementType /*type*/) {}
 
 private:
+    AchievementRegistry registry_;
     bool isInitMade_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/storage/key_value.h"
 #include "game/economy/achievements/achievement_services.h"
 #include "platform/ui/label.h"
@@ -9,6 +11,7 @@
 #include "shell/routes/mini_route_params.h"
 #include "shell/widgets/candy_button.h"
 #include "support/economy/daily_rewards_fixture.h"
+#include "support/engine_fixture.h"
 
 namespace bw {
 namespace {
@@ -128,6 +131,23 @@ TEST_F(AchievementsTest, TheLaunchStepShowsTheLastAchievedOneAndItsSeeAll) {
     closeAsPlayer(*list);
     loop.step(30);
     EXPECT_EQ(calls, 1);
+}
+
+class AchievementsExitTest : public test::EngineFixture {};
+
+TEST_F(AchievementsExitTest, TheProcessEndsCleanlyWhenTheAchievementsOutliveTheEngine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            FeatureSwitches on;
+            on.achievementsFeature = true;
+            ScopedFeatureSwitches scoped(on);
+            KeyValue::deleteKey(VisitSomeFriendsAchievement::kStorageKey);
+            AchievementsManager::Instance().init();
+            TearDown();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

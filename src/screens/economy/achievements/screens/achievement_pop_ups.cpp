@@ -116,7 +116,7 @@ void AchievementPopUp::init() {
     engine::GameObject* parent = listParent.get();
     if (!parent) return;
     float y = kFirstRowY;
-    for (const AchievementPtr& achievement : AchievementRegistry::all()) {
+    for (const AchievementPtr& achievement : AchievementsManager::Instance().registry().all()) {
         engine::GameObject& object = placeObject("Row", *parent, 0.0f, y);
         auto* row = object.addComponent<AchievementUIElement>();
         buildRow(*row);
