@@ -1,5 +1,6 @@
 #include "game/board/game/merge_game_services.h"
 
+#include "core/runtime/current_slot.h"
 #include "game/board/discovery/discoveries_manager.h"
 #include "platform/engine/log.h"
 
@@ -25,26 +26,22 @@ public:
     IScenePrizeDestinations* activeScenePrizeDestinations() override { return nullptr; }
 };
 
-IMergeGameServices*& installedServices() {
-    static IMergeGameServices* services = nullptr;
-    return services;
-}
+using ServicesSlot = CurrentSlot<IMergeGameServices, MissingGameServices>;
 
+// Whether the game was reloaded after a failure since the services were installed; install resets it.
 bool& reloadedAfterFailure() {
-    static bool reloaded = false;
+    static bool reloaded = false;  // current() slot's companion, reset with the slot.
     return reloaded;
 }
 
 }  // namespace
 
 IMergeGameServices& MergeGameServices::current() {
-    static MissingGameServices missing;
-    IMergeGameServices* installed = installedServices();
-    return installed ? *installed : missing;
+    return ServicesSlot::current();
 }
 
 void MergeGameServices::install(IMergeGameServices* services) {
-    installedServices() = services;
+    ServicesSlot::install(services);
     reloadedAfterFailure() = false;
 }
 

@@ -1,5 +1,7 @@
 #include "game/board/game/merge_monetization_services.h"
 
+#include "core/runtime/current_slot.h"
+
 namespace bw {
 
 namespace {
@@ -18,21 +20,16 @@ public:
     void logBubbleAction(BubbleAnalyticsAction, const BubbleInfo&) override {}
 };
 
-IMergeMonetizationServices*& installedServices() {
-    static IMergeMonetizationServices* services = nullptr;
-    return services;
-}
+using ServicesSlot = CurrentSlot<IMergeMonetizationServices, MissingMonetizationServices>;
 
 }  // namespace
 
 IMergeMonetizationServices& MergeMonetizationServices::current() {
-    static MissingMonetizationServices missing;
-    IMergeMonetizationServices* installed = installedServices();
-    return installed ? *installed : missing;
+    return ServicesSlot::current();
 }
 
 void MergeMonetizationServices::install(IMergeMonetizationServices* services) {
-    installedServices() = services;
+    ServicesSlot::install(services);
 }
 
 }  // namespace bw

@@ -1,5 +1,7 @@
 #include "game/board/tables/board_analytics.h"
 
+#include "core/runtime/current_slot.h"
+
 namespace bw {
 
 namespace {
@@ -9,21 +11,16 @@ public:
     void logInventorySlotPurchase(std::int32_t, std::int32_t, const std::optional<InGameEventInfo>&) override {}
 };
 
-IBoardAnalytics*& installedAnalytics() {
-    static IBoardAnalytics* analytics = nullptr;
-    return analytics;
-}
+using AnalyticsSlot = CurrentSlot<IBoardAnalytics, SilentBoardAnalytics>;
 
 }  // namespace
 
 IBoardAnalytics& BoardAnalytics::current() {
-    static SilentBoardAnalytics silent;
-    IBoardAnalytics* installed = installedAnalytics();
-    return installed ? *installed : silent;
+    return AnalyticsSlot::current();
 }
 
 void BoardAnalytics::install(IBoardAnalytics* analytics) {
-    installedAnalytics() = analytics;
+    AnalyticsSlot::install(analytics);
 }
 
 }  // namespace bw

@@ -1,5 +1,7 @@
 #include "game/board/tables/flash_sale_services.h"
 
+#include "core/runtime/current_slot.h"
+
 namespace bw {
 
 namespace {
@@ -15,21 +17,16 @@ public:
     MergeItemPtr randomFlashSaleChest() override { return nullptr; }
 };
 
-IFlashSaleServices*& installedServices() {
-    static IFlashSaleServices* services = nullptr;
-    return services;
-}
+using ServicesSlot = CurrentSlot<IFlashSaleServices, MissingFlashSaleServices>;
 
 }  // namespace
 
 IFlashSaleServices& FlashSaleServices::current() {
-    static MissingFlashSaleServices missing;
-    IFlashSaleServices* installed = installedServices();
-    return installed ? *installed : missing;
+    return ServicesSlot::current();
 }
 
 void FlashSaleServices::install(IFlashSaleServices* services) {
-    installedServices() = services;
+    ServicesSlot::install(services);
 }
 
 }  // namespace bw

@@ -1,22 +1,15 @@
 #include "game/board/tables/inventory_tutorial.h"
 
+#include "core/runtime/current_slot.h"
+
 namespace bw {
 
-namespace {
-
-IInventoryTutorial*& installedTutorial() {
-    static IInventoryTutorial* tutorial = nullptr;
-    return tutorial;
-}
-
-}  // namespace
-
 IInventoryTutorial* InventoryTutorial::current() {
-    return installedTutorial();
+    return CurrentSlot<IInventoryTutorial>::installed();
 }
 
 void InventoryTutorial::install(IInventoryTutorial* tutorial) {
-    installedTutorial() = tutorial;
+    CurrentSlot<IInventoryTutorial>::install(tutorial);
 }
 
 }  // namespace bw

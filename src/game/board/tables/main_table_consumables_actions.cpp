@@ -4,6 +4,7 @@
 
 #include "core/prizes/i_scene_fly_animation_viewer.h"
 #include "core/prizes/i_scene_prize_destinations.h"
+#include "core/runtime/current_slot.h"
 #include "game/economy/energy/energy_manager.h"
 #include "game/economy/levels/experience_manager.h"
 #include "game/economy/wallet/coins_manager.h"
@@ -14,16 +15,6 @@
 namespace bw {
 
 namespace {
-
-IMergePiggyBank*& installedPiggyBank() {
-    static IMergePiggyBank* piggyBank = nullptr;
-    return piggyBank;
-}
-
-IMergePiggyBankButton*& installedPiggyBankButton() {
-    static IMergePiggyBankButton* button = nullptr;
-    return button;
-}
 
 const char* nameOf(MergeConsumableType type) {
     switch (type) {
@@ -50,23 +41,23 @@ const char* nameOf(MergeConsumableType type) {
 }  // namespace
 
 IMergePiggyBank* MergePiggyBank::current() {
-    return installedPiggyBank();
+    return CurrentSlot<IMergePiggyBank>::installed();
 }
 
 void MergePiggyBank::install(IMergePiggyBank* piggyBank) {
-    installedPiggyBank() = piggyBank;
+    CurrentSlot<IMergePiggyBank>::install(piggyBank);
 }
 
 IMergePiggyBankButton* MergePiggyBankButton::current() {
-    return installedPiggyBankButton();
+    return CurrentSlot<IMergePiggyBankButton>::installed();
 }
 
 void MergePiggyBankButton::install(IMergePiggyBankButton* button) {
-    installedPiggyBankButton() = button;
+    CurrentSlot<IMergePiggyBankButton>::install(button);
 }
 
 void MergePiggyBankButton::uninstall(IMergePiggyBankButton* button) {
-    if (installedPiggyBankButton() == button) installedPiggyBankButton() = nullptr;
+    if (CurrentSlot<IMergePiggyBankButton>::installed() == button) CurrentSlot<IMergePiggyBankButton>::install(nullptr);
 }
 
 RefererCategory MainTableConsumablesActions::getReferer(MergeConsumableSource source) {

@@ -1,5 +1,6 @@
 #include "game/content/tasks/task_manager_services.h"
 
+#include "core/runtime/current_slot.h"
 #include "platform/engine/log.h"
 
 namespace bw {
@@ -19,21 +20,16 @@ public:
     bool isHolidayDecorPaid(const IMapTask&, std::int32_t) const override { return false; }
 };
 
-ITaskManagerServices*& installedServices() {
-    static ITaskManagerServices* services = nullptr;
-    return services;
-}
+using ServicesSlot = CurrentSlot<ITaskManagerServices, QuietTaskManagerServices>;
 
 }  // namespace
 
 ITaskManagerServices& TaskManagerServices::current() {
-    static QuietTaskManagerServices quiet;
-    ITaskManagerServices* services = installedServices();
-    return services ? *services : quiet;
+    return ServicesSlot::current();
 }
 
 void TaskManagerServices::install(ITaskManagerServices* services) {
-    installedServices() = services;
+    ServicesSlot::install(services);
 }
 
 }  // namespace bw

@@ -1,5 +1,7 @@
 #include "game/economy/analytics/economy_analytics.h"
 
+#include "core/runtime/current_slot.h"
+
 namespace bw {
 
 namespace {
@@ -18,17 +20,16 @@ public:
     std::optional<ExperienceOverflowMark> userInfo() const override { return std::nullopt; }
 };
 
-SilentAnalytics silentAnalytics;
-IEconomyAnalytics* installedAnalytics = nullptr;
+using AnalyticsSlot = CurrentSlot<IEconomyAnalytics, SilentAnalytics>;
 
 }  // namespace
 
 IEconomyAnalytics& EconomyAnalytics::current() {
-    return installedAnalytics ? *installedAnalytics : silentAnalytics;
+    return AnalyticsSlot::current();
 }
 
 void EconomyAnalytics::install(IEconomyAnalytics* analytics) {
-    installedAnalytics = analytics;
+    AnalyticsSlot::install(analytics);
 }
 
 }  // namespace bw

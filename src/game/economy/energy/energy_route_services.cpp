@@ -1,5 +1,6 @@
 #include "game/economy/energy/energy_route_services.h"
 
+#include "core/runtime/current_slot.h"
 #include "platform/engine/log.h"
 
 namespace bw {
@@ -20,17 +21,16 @@ public:
     void logOpenEnergyPopUp() override {}
 };
 
-NoEnergyRouteServices noServices;
-IEnergyRouteServices* installedServices = nullptr;
+using ServicesSlot = CurrentSlot<IEnergyRouteServices, NoEnergyRouteServices>;
 
 }  // namespace
 
 IEnergyRouteServices& EnergyRouteServices::current() {
-    return installedServices ? *installedServices : noServices;
+    return ServicesSlot::current();
 }
 
 void EnergyRouteServices::install(IEnergyRouteServices* services) {
-    installedServices = services;
+    ServicesSlot::install(services);
 }
 
 }  // namespace bw

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "config/remote/remote_config.h"
+#include "core/runtime/current_slot.h"
 #include "platform/engine/log.h"
 
 namespace bw {
@@ -27,17 +28,16 @@ public:
     }
 };
 
-RemotePolicyServices remotePolicy;
-IEnergyServices* installedServices = nullptr;
+using ServicesSlot = CurrentSlot<IEnergyServices, RemotePolicyServices>;
 
 }  // namespace
 
 IEnergyServices& EnergyServices::current() {
-    return installedServices ? *installedServices : remotePolicy;
+    return ServicesSlot::current();
 }
 
 void EnergyServices::install(IEnergyServices* services) {
-    installedServices = services;
+    ServicesSlot::install(services);
 }
 
 }  // namespace bw

@@ -1,19 +1,15 @@
 #include "game/economy/levels/main_board_rewards.h"
 
+#include "core/runtime/current_slot.h"
+
 namespace bw {
 
-namespace {
-
-IMainBoardRewards* installedBoard = nullptr;
-
-}  // namespace
-
 IMainBoardRewards* MainBoardRewards::current() {
-    return installedBoard;
+    return CurrentSlot<IMainBoardRewards>::installed();
 }
 
 void MainBoardRewards::install(IMainBoardRewards* board) {
-    installedBoard = board;
+    CurrentSlot<IMainBoardRewards>::install(board);
 }
 
 }  // namespace bw

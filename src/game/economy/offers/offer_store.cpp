@@ -1,5 +1,6 @@
 #include "game/economy/offers/offer_store.h"
 
+#include "core/runtime/current_slot.h"
 #include "platform/engine/log.h"
 
 namespace bw {
@@ -19,8 +20,7 @@ public:
     PaymentStats paymentStats() const override { return {}; }
 };
 
-NoOfferStore noStore;
-IOfferStore* installed = nullptr;
+using StoreSlot = CurrentSlot<IOfferStore, NoOfferStore>;
 
 }  // namespace
 
@@ -30,11 +30,11 @@ const BonusGift* OfferProduct::extraBenefit(const std::string& extraId) const {
 }
 
 IOfferStore& OfferStore::current() {
-    return installed ? *installed : noStore;
+    return StoreSlot::current();
 }
 
 void OfferStore::install(IOfferStore* store) {
-    installed = store;
+    StoreSlot::install(store);
 }
 
 }  // namespace bw

@@ -1,5 +1,7 @@
 #include "game/economy/rewards/rewarded_video_services.h"
 
+#include "core/runtime/current_slot.h"
+
 namespace bw {
 
 namespace {
@@ -13,17 +15,16 @@ public:
     void logFlowPoint(std::string_view, std::string_view) override {}
 };
 
-NoRewardedVideos noVideos;
-IRewardedVideoServices* installed = nullptr;
+using ServicesSlot = CurrentSlot<IRewardedVideoServices, NoRewardedVideos>;
 
 }  // namespace
 
 IRewardedVideoServices& RewardedVideoServices::current() {
-    return installed ? *installed : noVideos;
+    return ServicesSlot::current();
 }
 
 void RewardedVideoServices::install(IRewardedVideoServices* services) {
-    installed = services;
+    ServicesSlot::install(services);
 }
 
 }  // namespace bw
