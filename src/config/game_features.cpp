@@ -19,9 +19,17 @@ namespace {
 constexpr FeatureSwitches shippedSwitches{};
 
 #if BW_DEV_BUILD
-const FeatureSwitches* overridden = nullptr;
-FeatureSwitches developmentSwitches{};
-bool developmentSwitchesSet = false;
+// The switches in force instead of the shipped ones: the innermost ScopedFeatureSwitches, else those the
+// development settings name.
+struct DevelopmentSwitches {
+    const FeatureSwitches* overridden = nullptr;
+    std::optional<FeatureSwitches> fromSettings;
+};
+
+DevelopmentSwitches& development() {
+    static DevelopmentSwitches switches;  // current() slot (core/runtime/current_slot.h).
+    return switches;
+}
 
 using SwitchField = bool FeatureSwitches::*;
 constexpr std::array<std::pair<std::string_view, SwitchField>, 20> kSwitchFields{{
@@ -58,25 +66,26 @@ std::string_view trimmed(std::string_view text) {
 
 const FeatureSwitches& GameFeatures::current() {
 #if BW_DEV_BUILD
-    if (overridden) return *overridden;
-    if (developmentSwitchesSet) return developmentSwitches;
+    const DevelopmentSwitches& switches = development();
+    if (switches.overridden) return *switches.overridden;
+    if (switches.fromSettings) return *switches.fromSettings;
 #endif
     return shippedSwitches;
 }
 
 #if BW_DEV_BUILD
 ScopedFeatureSwitches::ScopedFeatureSwitches(const FeatureSwitches& switches)
-    : previous_(overridden), switches_(switches) {
-    overridden = &switches_;
+    : previous_(development().overridden), switches_(switches) {
+    development().overridden = &switches_;
 }
 
 ScopedFeatureSwitches::~ScopedFeatureSwitches() {
-    overridden = previous_;
+    development().overridden = previous_;
 }
 
 void GameFeatures::applyDevelopmentSettings() {
     const std::optional<std::string> names = engine::Settings::get("dev.features");
-    developmentSwitchesSet = false;
+    development().fromSettings.reset();
     if (!names) return;
     FeatureSwitches switches = shippedSwitches;
     std::string_view rest = *names;
@@ -94,8 +103,7 @@ void GameFeatures::applyDevelopmentSettings() {
         switches.*(field->second) = true;
         engine::Log::log("[GameFeatures] " + std::string(name) + " on (dev.features)");
     }
-    developmentSwitches = switches;
-    developmentSwitchesSet = true;
+    development().fromSettings = switches;
 }
 #endif
 

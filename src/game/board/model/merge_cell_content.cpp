@@ -20,15 +20,13 @@ constexpr const char* kLastRespawnKey = "lastRespawn";
 constexpr const char* kBlockingLayersKey = "blockingLayers";
 constexpr const char* kTagKey = "tag";
 
-std::atomic<std::int32_t> nextContentId{1};
-
 void setWhenPositive(JSONObject& obj, const char* key, std::int32_t value) {
     if (value > 0) obj.set(key, value);
 }
 
 }  // namespace
 
-MergeCellContent::MergeCellContent() : id_(nextContentId.fetch_add(1)) {}
+MergeCellContent::MergeCellContent() : id_(nextId_.fetch_add(1)) {}
 
 MergeCellContent::MergeCellContent(MergeItemPtr item) : MergeCellContent() {
     this->item = std::move(item);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -74,6 +75,8 @@ public:
     static MergeCellContentPtr readContent(const JSONObject& obj);
 
 private:
+    // Ids differ across every content of the process; the board's workers make contents too.
+    static inline std::atomic<std::int32_t> nextId_{1};
     const std::int32_t id_;
 };
 

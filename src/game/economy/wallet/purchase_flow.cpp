@@ -12,14 +12,8 @@
 
 namespace bw {
 
-namespace {
-
-bool purchasing = false;
-
-}  // namespace
-
 bool PurchaseFlow::isPurchasing() {
-    return purchasing;
+    return devices::FakeStore::isPurchasing();
 }
 
 void PurchaseFlow::purchase(const std::optional<InAppProduct>& product, const PaymentParams& params,
@@ -27,16 +21,15 @@ void PurchaseFlow::purchase(const std::optional<InAppProduct>& product, const Pa
                             std::function<void(bool success)> callback) {
     auto purchase = product ? PricelistManager::Instance().priceList().getPaymentPurchaseById(product->id) : nullptr;
     const bool sold = purchase && (params.extraId.empty() || purchase->getExtraBenefit(params.extraId));
+    const bool purchasing = isPurchasing();
     if (purchasing || !sold) {
         engine::Log::warning(fmt::format("[Purchases] purchase of {} refused: {}", product ? product->id : "none",
                                          purchasing ? "another purchase runs" : "not in the price list"));
         callback(false);
         return;
     }
-    purchasing = true;
     devices::FakeStore::purchase(
         product->id, [purchase = std::move(purchase), params, currentEvent, callback = std::move(callback)](bool ok) {
-            purchasing = false;
             if (ok) {
                 auto action = std::make_shared<StorePurchaseAction>(purchase, purchase->productId(), params.extraId);
                 if (const BonusGift* benefit = action->benefit())

@@ -3,15 +3,6 @@
 #include "game/story/dialogs/ser_all_dialogs.h"
 
 namespace bw {
-namespace {
-
-std::unique_ptr<MDialogHerosHolder>& holderSlot() {
-    static std::unique_ptr<MDialogHerosHolder> holder;
-    return holder;
-}
-
-}  // namespace
-
 const std::string& MDialogHero::getSpriteForPhraseByString(const std::optional<std::string>& heroEmoji) const {
     if (!heroEmoji) return defaultImage;
     const auto found = emojiImages.find(*heroEmoji);
@@ -29,16 +20,6 @@ DialogBackgroundType MDialogHero::typeOfBackgroundSprite(const SerDialogPhrase& 
     if (!phrase.heroBackground) return DialogBackgroundType::HalfOfTheScreen;
     const auto found = backgroundTypes.find(*phrase.heroBackground);
     return found == backgroundTypes.end() ? DialogBackgroundType::HalfOfTheScreen : found->second;
-}
-
-MDialogHerosHolder& MDialogHerosHolder::Instance() {
-    std::unique_ptr<MDialogHerosHolder>& holder = holderSlot();
-    if (!holder) holder = std::make_unique<MDialogHerosHolder>();
-    return *holder;
-}
-
-void MDialogHerosHolder::relogin() {
-    holderSlot().reset();
 }
 
 std::map<std::string, std::shared_ptr<MDialogHero>> MDialogHerosHolder::gameHeroes(const SerAllDialogs& dialogs) {

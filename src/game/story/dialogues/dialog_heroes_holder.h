@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/manager.h"
 #include "game/story/dialogs/ser_dialog.h"
 
 #include <map>
@@ -34,11 +35,10 @@ public:
 };
 
 // The scene's portrait sets by dialogue character id, kept across scene changes.
-class MDialogHerosHolder {
+class MDialogHerosHolder : public ManagerInstance<MDialogHerosHolder> {
 public:
-    static MDialogHerosHolder& Instance();
     // Drops the sets; the town fills them again from the dialogues file when it is built next.
-    static void relogin();
+    static void relogin() { dropInstance(); }
 
     // The game's sets: one per dialogue character of the dialogues file, with the map character it stands for.
     static std::map<std::string, std::shared_ptr<MDialogHero>> gameHeroes(const SerAllDialogs& dialogs);
