@@ -19,7 +19,7 @@ namespace bw::anim {
 namespace {
 
 std::deque<std::vector<int>>& indexBuffers() {
-    static std::deque<std::vector<int>> buffers;
+    static std::deque<std::vector<int>> buffers;  // Cache of constant data: index buffers by vertex count.
     return buffers;
 }
 

@@ -78,7 +78,7 @@ const std::string& SkeletonFile::texture() {
 }
 
 SkeletonFiles& SkeletonFiles::instance() {
-    static SkeletonFiles files;
+    static SkeletonFiles files;  // Instance storage of the loaded files.
     return files;
 }
 

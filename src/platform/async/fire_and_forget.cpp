@@ -6,22 +6,33 @@
 namespace bw::async {
 namespace {
 
-std::mutex handlerMutex;
-UnhandledFailureHandler installedHandler;
+// The handler of failures no task awaited; set by whoever runs the tasks (the engine), under the lock since
+// any thread may report.
+struct FailureHandlerSlot {
+    std::mutex lock;
+    UnhandledFailureHandler handler;
+};
+
+FailureHandlerSlot& failureHandler() {
+    static FailureHandlerSlot slot;  // current() slot.
+    return slot;
+}
 
 }  // namespace
 
 UnhandledFailureHandler setUnhandledFailureHandler(UnhandledFailureHandler handler) {
-    std::lock_guard lock(handlerMutex);
-    std::swap(installedHandler, handler);
+    FailureHandlerSlot& slot = failureHandler();
+    std::lock_guard lock(slot.lock);
+    std::swap(slot.handler, handler);
     return handler;
 }
 
 void reportUnhandledFailure(std::exception_ptr error) {
     UnhandledFailureHandler handler;
     {
-        std::lock_guard lock(handlerMutex);
-        handler = installedHandler;
+        FailureHandlerSlot& slot = failureHandler();
+        std::lock_guard lock(slot.lock);
+        handler = slot.handler;
     }
     if (handler) {
         handler(error);

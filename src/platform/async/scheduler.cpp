@@ -9,10 +9,21 @@
 namespace bw::async {
 namespace {
 
-std::atomic<Scheduler*> currentScheduler{nullptr};
+std::atomic<Scheduler*>& currentScheduler() {
+    static std::atomic<Scheduler*> scheduler{nullptr};  // current(): the first one alive, until its destruction.
+    return scheduler;
+}
+
 // Process-wide, so that an id never names a wait or a scheduler of another engine.
-std::atomic<std::uint64_t> nextSchedulerId{1};
-std::atomic<Scheduler::WaitId> nextWaitId{1};
+struct NextIds {
+    std::atomic<std::uint64_t> scheduler{1};
+    std::atomic<Scheduler::WaitId> wait{1};
+};
+
+NextIds& nextIds() {
+    static NextIds ids;  // Instance storage of the id counters.
+    return ids;
+}
 
 // Scaled time is a sum of frame times; this keeps a delay of exactly N frames from missing by rounding.
 constexpr double kTimeTolerance = 1e-7;
@@ -21,19 +32,19 @@ constexpr int kShutdownRounds = 1000;
 
 }  // namespace
 
-Scheduler::Scheduler() : id_(nextSchedulerId++), mainThread_(std::this_thread::get_id()) {
+Scheduler::Scheduler() : id_(nextIds().scheduler++), mainThread_(std::this_thread::get_id()) {
     Scheduler* expected = nullptr;
-    currentScheduler.compare_exchange_strong(expected, this);
+    currentScheduler().compare_exchange_strong(expected, this);
 }
 
 Scheduler::~Scheduler() {
     shutdown();
     Scheduler* expected = this;
-    currentScheduler.compare_exchange_strong(expected, nullptr);
+    currentScheduler().compare_exchange_strong(expected, nullptr);
 }
 
 Scheduler* Scheduler::current() {
-    return currentScheduler.load(std::memory_order_acquire);
+    return currentScheduler().load(std::memory_order_acquire);
 }
 
 Scheduler& Scheduler::require() {
@@ -129,7 +140,7 @@ void Scheduler::post(std::function<void()> work) {
 
 Scheduler::WaitId Scheduler::schedule(double seconds, std::function<void(bool)> done) {
     if (!isMainThread()) throw std::logic_error("Frame waits and delays are awaited on the main thread.");
-    WaitId id = nextWaitId++;
+    WaitId id = nextIds().wait++;
     waits_.push_back(Wait{id, frame_ + 1, time_ + seconds, std::move(done)});
     return id;
 }

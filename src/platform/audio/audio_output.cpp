@@ -4,7 +4,7 @@ namespace bw::audio {
 namespace {
 
 std::unique_ptr<AudioOutput>& currentOutput() {
-    static std::unique_ptr<AudioOutput> output;
+    static std::unique_ptr<AudioOutput> output;  // current() slot, filled by the program.
     return output;
 }
 
@@ -21,7 +21,7 @@ std::unique_ptr<AudioOutput> AudioOutput::setCurrent(std::unique_ptr<AudioOutput
 }
 
 VoiceId AudioOutput::newVoiceId() {
-    static VoiceId next = 0;
+    static VoiceId next = 0;  // Process-wide: a voice id never names a voice of another output.
     return ++next;
 }
 

@@ -12,7 +12,7 @@ constexpr std::size_t kHexLength = 32;
 constexpr std::size_t kHyphenatedLength = 36;
 
 Guid::OctetSource& installedOctetSource() {
-    static Guid::OctetSource source;
+    static Guid::OctetSource source;  // current() slot: tests install scripted octets.
     return source;
 }
 

@@ -67,7 +67,7 @@ private:
 }  // namespace
 
 std::optional<Bytes> gzipCompress(ByteView data) {
-    thread_local ThreadDeflater deflater;
+    thread_local ThreadDeflater deflater;  // Per-thread work buffer.
     z_stream* const taken = deflater.take();
     if (!taken) {
         logFailure("Compression", "zlib could not set up a stream");

@@ -29,7 +29,7 @@ enum class Direction { Decipher = 0, Encipher = 1 };
 // The thread's cipher context, set up for AES-256-CBC in its first use; later uses set only the key, the IV
 // and the direction on it, which skips the set-up of a fresh context. Nullptr when OpenSSL cannot set it up.
 EVP_CIPHER_CTX* threadCipherContext() {
-    thread_local CipherContext context;
+    thread_local CipherContext context;  // Per-thread work buffer.
     if (!context) {
         CipherContext made(EVP_CIPHER_CTX_new());
         if (made && EVP_CipherInit_ex2(made.get(), aes256Cbc(), nullptr, nullptr, 1, nullptr) == 1) {

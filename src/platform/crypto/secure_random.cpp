@@ -25,7 +25,7 @@ void generatorFill(std::span<std::uint8_t> out) {
 }
 
 RandomPool& threadPool() {
-    thread_local RandomPool pool(generatorFill);
+    thread_local RandomPool pool(generatorFill);  // Per-thread work buffer.
     return pool;
 }
 

@@ -17,11 +17,14 @@
 namespace bw::debug_gui {
 namespace {
 
-DebugGui* currentGui = nullptr;
+DebugGui*& currentGui() {
+    static DebugGui* gui = nullptr;  // current(): the one alive, from its construction to its destruction.
+    return gui;
+}
 
 // Made before the members that need the context (the input's key map).
 ImGuiContext* createContext() {
-    if (currentGui) throw std::logic_error("Only one debug GUI may exist at a time.");
+    if (currentGui()) throw std::logic_error("Only one debug GUI may exist at a time.");
     IMGUI_CHECKVERSION();
     ImGuiContext* context = ImGui::CreateContext();
     ImGui::SetCurrentContext(context);
@@ -52,18 +55,18 @@ DebugGui::DebugGui(render::Renderer& renderer) : renderer_(renderer), context_(c
         ImGui::DestroyContext(context_);
         throw std::runtime_error("The debug GUI cannot draw on this renderer.");
     }
-    currentGui = this;
+    currentGui() = this;
 }
 
 DebugGui::~DebugGui() {
     ImGui::SetCurrentContext(context_);
     ImGui_ImplSDLRenderer_Shutdown();
     ImGui::DestroyContext(context_);
-    currentGui = nullptr;
+    currentGui() = nullptr;
 }
 
 DebugGui* DebugGui::tryCurrent() {
-    return currentGui;
+    return currentGui();
 }
 
 DebugGui::PanelId DebugGui::addPanel(std::string name, std::function<void()> draw) {

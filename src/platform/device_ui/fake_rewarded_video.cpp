@@ -9,12 +9,12 @@ namespace bw::devices {
 namespace {
 
 bool& readyFlag() {
-    static bool ready = true;
+    static bool ready = true;  // Instance storage of the stand-in.
     return ready;
 }
 
 engine::Ref<FakeRewardedVideoOverlay>& shownOverlay() {
-    static engine::Ref<FakeRewardedVideoOverlay> overlay;
+    static engine::Ref<FakeRewardedVideoOverlay> overlay;  // Instance storage of the stand-in.
     return overlay;
 }
 

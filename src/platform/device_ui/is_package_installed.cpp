@@ -7,11 +7,14 @@
 namespace bw::devices {
 
 namespace {
-std::int32_t movedToBackground = 0;
+std::int32_t& movedToBackground() {
+    static std::int32_t count = 0;  // Instance storage of the stand-in.
+    return count;
 }
+}  // namespace
 
 void IsPackageInstalled::moveGameToBackground() {
-    ++movedToBackground;
+    ++movedToBackground();
     SDL_Window* window = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetKeyboardFocus() : nullptr;
     engine::Log::log(window ? "[Device] Moving the game to the background"
                             : "[Device] Moving the game to the background: no window to minimise");
@@ -19,7 +22,7 @@ void IsPackageInstalled::moveGameToBackground() {
 }
 
 std::int32_t IsPackageInstalled::movedToBackgroundCount() {
-    return movedToBackground;
+    return movedToBackground();
 }
 
 }  // namespace bw::devices

@@ -25,7 +25,7 @@ struct StoreState {
 };
 
 StoreState& state() {
-    static StoreState store;
+    static StoreState store;  // Instance storage of the stand-in.
     return store;
 }
 

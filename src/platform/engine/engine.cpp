@@ -9,17 +9,20 @@
 namespace bw::engine {
 namespace {
 
-Engine* currentEngine = nullptr;
+Engine*& currentEngine() {
+    static Engine* engine = nullptr;  // current(): the one alive, from its construction to its destruction.
+    return engine;
+}
 
 }  // namespace
 
 Engine::Engine(std::shared_ptr<DeviceClock> clock)
     : clock_(clock ? std::move(clock) : std::make_shared<SystemDeviceClock>()), startSteadyMs_(clock_->steadyMs()) {
-    if (currentEngine) throw std::logic_error("Only one engine may exist at a time.");
+    if (currentEngine()) throw std::logic_error("Only one engine may exist at a time.");
     if (async::Scheduler::current() != &scheduler_) {
         throw std::logic_error("Another task scheduler is current; the engine needs its own.");
     }
-    currentEngine = this;
+    currentEngine() = this;
     previousFailureHandler_ = async::setUnhandledFailureHandler(
         [](std::exception_ptr error) { Log::exception(async::describeException(error)); });
 }
@@ -31,16 +34,16 @@ Engine::~Engine() {
     routines_.stopEverything();
     scheduler_.shutdown();
     async::setUnhandledFailureHandler(std::move(previousFailureHandler_));
-    currentEngine = nullptr;
+    currentEngine() = nullptr;
 }
 
 Engine& Engine::current() {
-    if (!currentEngine) throw std::logic_error("There is no engine.");
-    return *currentEngine;
+    if (!currentEngine()) throw std::logic_error("There is no engine.");
+    return *currentEngine();
 }
 
 Engine* Engine::tryCurrent() {
-    return currentEngine;
+    return currentEngine();
 }
 
 double Engine::realtimeSinceStartup() const {

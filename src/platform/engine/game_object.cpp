@@ -40,7 +40,7 @@ GameObject::~GameObject() {
 }
 
 GameObject*& GameObject::constructingOwner() {
-    thread_local GameObject* owner = nullptr;
+    thread_local GameObject* owner = nullptr;  // Per thread: set while a component is built.
     return owner;
 }
 

@@ -19,7 +19,7 @@ struct LogState {
 };
 
 LogState& state() {
-    static LogState instance;
+    static LogState instance;  // Instance storage of the log.
     return instance;
 }
 

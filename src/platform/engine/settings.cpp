@@ -17,7 +17,7 @@ struct SettingsState {
 };
 
 SettingsState& state() {
-    static SettingsState instance;
+    static SettingsState instance;  // Instance storage of the settings.
     return instance;
 }
 

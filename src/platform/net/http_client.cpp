@@ -48,7 +48,7 @@ using detail::Transfer;
 constexpr int kPollMilliseconds = 10;
 
 void initCurlOnce() {
-    static std::once_flag once;
+    static std::once_flag once;  // curl_global_init runs once per process.
     std::call_once(once, [] {
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("curl_global_init failed");
     });

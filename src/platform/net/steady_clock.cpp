@@ -10,7 +10,7 @@ public:
 }  // namespace
 
 SteadyClock& SteadyClock::system() {
-    static SystemSteadyClock clock;
+    static SystemSteadyClock clock;  // Stateless: reads the system clock.
     return clock;
 }
 

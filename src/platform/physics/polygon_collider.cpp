@@ -8,7 +8,7 @@ namespace bw::physics {
 namespace {
 
 std::vector<PolygonCollider*>& colliders() {
-    static std::vector<PolygonCollider*> list;
+    static std::vector<PolygonCollider*> list;  // Registry of the live colliders; each leaves at destruction.
     return list;
 }
 

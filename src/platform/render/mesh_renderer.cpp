@@ -6,7 +6,7 @@ namespace bw::render {
 namespace {
 
 std::vector<MeshRenderer*>& renderers() {
-    static std::vector<MeshRenderer*> list;
+    static std::vector<MeshRenderer*> list;  // Registry of the live renderers; each leaves at destruction.
     return list;
 }
 

@@ -58,7 +58,7 @@ std::vector<std::string_view> words(std::string_view name) {
 // Cosine and sine of each arc point, corner after corner, for one number of segments a corner: the first arc
 // starts at angle 0 and each turns a quarter counter-clockwise on screen (y down). Kept for the last count asked.
 const std::vector<Vec2>& arcDirections(int segmentsPerCorner) {
-    thread_local int segments = 0;
+    thread_local int segments = 0;  // Per-thread cache of constant data.
     thread_local std::vector<Vec2> directions;
     if (segments != segmentsPerCorner) {
         constexpr float kQuarterTurn = 0.5f * std::numbers::pi_v<float>;

@@ -6,7 +6,7 @@ namespace bw::render {
 namespace {
 
 std::vector<SpriteRenderer*>& renderers() {
-    static std::vector<SpriteRenderer*> list;
+    static std::vector<SpriteRenderer*> list;  // Registry of the live renderers; each leaves at destruction.
     return list;
 }
 

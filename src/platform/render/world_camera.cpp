@@ -9,7 +9,7 @@ namespace bw::render {
 namespace {
 
 std::vector<WorldCamera*>& cameras() {
-    static std::vector<WorldCamera*> list;
+    static std::vector<WorldCamera*> list;  // Registry of the live cameras; each leaves at destruction.
     return list;
 }
 

@@ -16,17 +16,23 @@
 namespace bw::render {
 namespace {
 
-WorldRenderSystem* currentSystem = nullptr;
+WorldRenderSystem*& currentSystem() {
+    static WorldRenderSystem* system = nullptr;  // current(): the one alive, from its construction to its destruction.
+    return system;
+}
 
 struct Submitter {
     WorldRenderSystem::SubmitterId id;
     WorldRenderSystem::WorldSubmitter run;
 };
 std::vector<Submitter>& submitters() {
-    static std::vector<Submitter> list;
+    static std::vector<Submitter> list;  // Registry: each owner removes its submitter.
     return list;
 }
-WorldRenderSystem::SubmitterId nextSubmitterId = 1;
+WorldRenderSystem::SubmitterId& nextSubmitterId() {
+    static WorldRenderSystem::SubmitterId next = 1;  // Ids are never reused.
+    return next;
+}
 
 std::vector<WorldCamera*> activeCamerasInOrder() {
     std::vector<WorldCamera*> cameras;
@@ -54,22 +60,22 @@ float axisScale(const engine::AffineTransform& world, int axis) {
 
 WorldRenderSystem::WorldRenderSystem(engine::Engine& engine, Renderer& renderer, WorldFrameEnd frameEnd)
     : engine_(engine), renderer_(renderer), frameEnd_(frameEnd) {
-    if (currentSystem) throw std::logic_error("Only one world render system may exist at a time.");
-    currentSystem = this;
+    if (currentSystem()) throw std::logic_error("Only one world render system may exist at a time.");
+    currentSystem() = this;
     drawHook_ = engine_.addPhaseHook(engine::FramePhase::Draw, [this] { drawCameras(); });
 }
 
 WorldRenderSystem::~WorldRenderSystem() {
     engine_.removePhaseHook(drawHook_);
-    currentSystem = nullptr;
+    currentSystem() = nullptr;
 }
 
 WorldRenderSystem* WorldRenderSystem::tryCurrent() {
-    return currentSystem;
+    return currentSystem();
 }
 
 WorldRenderSystem::SubmitterId WorldRenderSystem::addSubmitter(WorldSubmitter submitter) {
-    const SubmitterId id = nextSubmitterId++;
+    const SubmitterId id = nextSubmitterId()++;
     submitters().push_back({id, std::move(submitter)});
     return id;
 }

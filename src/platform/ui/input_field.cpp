@@ -8,7 +8,7 @@ namespace bw::ui {
 namespace {
 
 InputField*& selectedField() {
-    static InputField* field = nullptr;
+    static InputField* field = nullptr;  // The focused field; it clears this at destruction.
     return field;
 }
 

@@ -7,7 +7,7 @@
 namespace bw::ui {
 
 std::vector<Toggle*>& Toggle::all() {
-    static std::vector<Toggle*> toggles;
+    static std::vector<Toggle*> toggles;  // Registry of the live toggles; each leaves at destruction.
     return toggles;
 }
 

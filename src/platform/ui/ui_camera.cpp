@@ -9,7 +9,7 @@ namespace bw::ui {
 namespace {
 
 std::vector<UiCamera*>& cameras() {
-    static std::vector<UiCamera*> list;
+    static std::vector<UiCamera*> list;  // Registry of the live cameras; each leaves at destruction.
     return list;
 }
 

@@ -11,7 +11,7 @@ namespace bw::ui {
 namespace {
 
 std::vector<UiRoot*>& roots() {
-    static std::vector<UiRoot*> list;
+    static std::vector<UiRoot*> list;  // Registry of the live roots; each leaves at destruction.
     return list;
 }
 

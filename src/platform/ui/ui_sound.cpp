@@ -6,7 +6,7 @@ namespace bw::ui {
 namespace {
 
 bool& soundSwitch() {
-    static bool on = true;
+    static bool on = true;  // Whether the widgets' sounds play.
     return on;
 }
 

@@ -13,13 +13,16 @@
 namespace bw::ui {
 namespace {
 
-UiSystem* currentSystem = nullptr;
+UiSystem*& currentSystem() {
+    static UiSystem* system = nullptr;  // current(): the one alive, from its construction to its destruction.
+    return system;
+}
 
 }  // namespace
 
 UiSystem::UiSystem(engine::Engine& engine, render::Renderer& renderer) : engine_(engine), renderer_(renderer) {
-    if (currentSystem) throw std::logic_error("Only one UI system may exist at a time.");
-    currentSystem = this;
+    if (currentSystem()) throw std::logic_error("Only one UI system may exist at a time.");
+    currentSystem() = this;
     inputHook_ = engine_.addPhaseHook(engine::FramePhase::Input, [this] { deliverTouches(); });
     drawHook_ = engine_.addPhaseHook(engine::FramePhase::Draw, [this] { drawFrame(); });
 }
@@ -27,16 +30,16 @@ UiSystem::UiSystem(engine::Engine& engine, render::Renderer& renderer) : engine_
 UiSystem::~UiSystem() {
     engine_.removePhaseHook(inputHook_);
     engine_.removePhaseHook(drawHook_);
-    currentSystem = nullptr;
+    currentSystem() = nullptr;
 }
 
 UiSystem* UiSystem::tryCurrent() {
-    return currentSystem;
+    return currentSystem();
 }
 
 UiSystem& UiSystem::current() {
-    if (!currentSystem) throw std::logic_error("There is no UI system.");
-    return *currentSystem;
+    if (!currentSystem()) throw std::logic_error("There is no UI system.");
+    return *currentSystem();
 }
 
 render::RectF UiSystem::safeArea() const {

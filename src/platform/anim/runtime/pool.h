@@ -11,7 +11,7 @@ template <typename T>
 class Pool {
 public:
     static Pool& instance() {
-        static Pool pool;
+        static Pool pool;  // Instance storage of the pool of T.
         return pool;
     }
     T* take() {

@@ -6,6 +6,7 @@ namespace bw::devices {
 
 namespace {
 std::unique_ptr<SignInServiceStandIn>& instance() {
+    // Instance storage.
     static std::unique_ptr<SignInServiceStandIn> service = std::make_unique<SignInServiceStandIn>();
     return service;
 }

@@ -8,6 +8,7 @@ namespace bw::devices {
 
 namespace {
 std::unique_ptr<SocialNetworkStandIn>& instance() {
+    // Instance storage.
     static std::unique_ptr<SocialNetworkStandIn> network = std::make_unique<SocialNetworkStandIn>();
     return network;
 }
