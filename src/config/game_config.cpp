@@ -155,12 +155,12 @@ std::string GameConfig::DevToDev_Key() {
 }
 
 GameTestReaderBool& GameConfig::useLocalBackend() {
-    static GameTestReaderBool reader("GameConfig.useLocalBackend");
+    static GameTestReaderBool reader("GameConfig.useLocalBackend");  // Instance storage of the stored switch.
     return reader;
 }
 
 GameTestReaderBool& GameConfig::editorUseRemoteBackend() {
-    static GameTestReaderBool reader("GameConfig.editorUseRemoteBackend");
+    static GameTestReaderBool reader("GameConfig.editorUseRemoteBackend");  // Instance storage of the stored switch.
     return reader;
 }
 

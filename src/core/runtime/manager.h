@@ -81,8 +81,8 @@ private:
         }
     }
 
-    static inline std::shared_ptr<T> instance_;
-    static inline Factory factory_;
+    static inline std::shared_ptr<T> instance_;  // Instance storage (core/runtime/singleton.h).
+    static inline Factory factory_;              // The start-up's factory, a current() slot.
     crypto::Guid instanceId_ = crypto::Guid::newGuid();
 };
 

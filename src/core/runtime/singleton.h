@@ -11,6 +11,13 @@ namespace bw {
 
 // A process-wide service created on first access and kept for the whole process. A class whose collaborators
 // are passed to its constructor is built by the factory that the start-up provides.
+//
+// The process-wide state of the code takes these forms, and no other mutable static is kept:
+//  - a Singleton<T>, or a manager (core/runtime/manager.h), whose Instance() builds or returns the one instance;
+//  - a service of static functions over one state object (the stores, the logs, the stand-ins): the object is a
+//    function-local static marked "Instance storage", built on first use like a Singleton's instance;
+//  - a current() slot (core/runtime/current_slot.h), filled by the composition root;
+//  - a cache of constant data, marked "Cache of constant data", and per-thread work buffers.
 template <class T>
 class Singleton {
 public:
@@ -43,8 +50,8 @@ private:
         }
     }
 
-    static inline std::shared_ptr<T> instance_;
-    static inline Factory factory_;
+    static inline std::shared_ptr<T> instance_;  // Instance storage.
+    static inline Factory factory_;              // The start-up's factory, a current() slot.
 };
 
 }  // namespace bw

@@ -34,7 +34,7 @@ struct StoreState {
 };
 
 StoreState& state() {
-    static StoreState instance;
+    static StoreState instance;  // Instance storage (core/runtime/singleton.h).
     return instance;
 }
 

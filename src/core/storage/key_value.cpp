@@ -18,7 +18,7 @@ struct KeyValueState {
 };
 
 KeyValueState& state() {
-    static KeyValueState instance;
+    static KeyValueState instance;  // Instance storage (core/runtime/singleton.h).
     return instance;
 }
 

@@ -14,7 +14,7 @@ async::Task<> runAfter(int milliseconds, std::function<void()> step) {
 }  // namespace
 
 GameTimeDelayScheduler& GameTimeDelayScheduler::shared() {
-    static GameTimeDelayScheduler instance;
+    static GameTimeDelayScheduler instance;  // Stateless: posts to the running scheduler.
     return instance;
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr double kSecond = 1.0;
 
 engine::Ref<EachSecond>& instance() {
-    static engine::Ref<EachSecond> ticker;
+    static engine::Ref<EachSecond> ticker;  // Instance storage (core/runtime/singleton.h).
     return ticker;
 }
 

@@ -16,7 +16,7 @@ struct EachSecondCounter {
 }  // namespace
 
 IBehaviorSubject<int>& SubjectGenerators::eachSecond() {
-    static EachSecondCounter counter;
+    static EachSecondCounter counter;  // Instance storage (core/runtime/singleton.h).
     if (!counter.ticker) {
         EachSecond& ticker = EachSecond::Instance();
         ticker.signalEachSecond.addListener([] { counter.subject.setValue(counter.subject.value() + 1); });

@@ -25,7 +25,7 @@ struct QueueState {
 };
 
 QueueState& state() {
-    static QueueState instance;
+    static QueueState instance;  // Instance storage (core/runtime/singleton.h).
     return instance;
 }
 

@@ -19,7 +19,7 @@ struct ManagerState {
 };
 
 ManagerState& state() {
-    static ManagerState instance;
+    static ManagerState instance;  // Instance storage (core/runtime/singleton.h).
     return instance;
 }
 

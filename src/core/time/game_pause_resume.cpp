@@ -3,12 +3,12 @@
 namespace bw {
 
 Subject<>& GamePauseResume::onGamePause() {
-    static Subject<> subject;
+    static Subject<> subject;  // Instance storage (core/runtime/singleton.h).
     return subject;
 }
 
 Subject<>& GamePauseResume::onGameResume() {
-    static Subject<> subject;
+    static Subject<> subject;  // Instance storage (core/runtime/singleton.h).
     return subject;
 }
 

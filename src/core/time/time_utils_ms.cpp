@@ -20,7 +20,7 @@ struct TimeUtilsState {
 };
 
 TimeUtilsState& state() {
-    static TimeUtilsState instance;
+    static TimeUtilsState instance;  // Instance storage (core/runtime/singleton.h).
     return instance;
 }
 

@@ -15,7 +15,7 @@ struct EngineState {
 };
 
 EngineState& state() {
-    static EngineState instance;
+    static EngineState instance;  // Instance storage (core/runtime/singleton.h).
     return instance;
 }
 

@@ -23,7 +23,7 @@ struct TranslationState {
 };
 
 TranslationState& state() {
-    static TranslationState instance;
+    static TranslationState instance;  // Instance storage (core/runtime/singleton.h).
     return instance;
 }
 

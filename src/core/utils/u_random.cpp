@@ -19,7 +19,8 @@ private:
 };
 
 std::shared_ptr<IRandomSource>& sharedSourceSlot() {
-    static std::shared_ptr<IRandomSource> slot = std::make_shared<EngineRandomSource>();
+    static std::shared_ptr<IRandomSource> slot =
+        std::make_shared<EngineRandomSource>();  // current() slot (core/runtime/current_slot.h).
     return slot;
 }
 

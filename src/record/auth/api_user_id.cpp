@@ -18,7 +18,7 @@ constexpr std::int64_t kRandomPartTo = 90'000'000;
 constexpr std::size_t kShownCharacters = 5;
 
 std::optional<std::string>& cachedId() {
-    static std::optional<std::string> id;
+    static std::optional<std::string> id;  // The stored id as this process read or set it.
     return id;
 }
 

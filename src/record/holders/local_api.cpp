@@ -7,7 +7,7 @@
 namespace bw {
 
 ResetProgressHooks& LocalApi::resetProgressHooks() {
-    static ResetProgressHooks hooks;
+    static ResetProgressHooks hooks;  // current() slot (core/runtime/current_slot.h).
     return hooks;
 }
 

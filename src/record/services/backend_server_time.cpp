@@ -15,7 +15,7 @@ BackendTimeManager& manager() {
 }  // namespace
 
 BackendServerTime& BackendServerTime::game() {
-    static BackendServerTime time;
+    static BackendServerTime time;  // Stateless: an adapter over the time manager.
     return time;
 }
 

@@ -6,7 +6,7 @@
 namespace bw {
 
 SecuredServerStorage& SecuredServerStorage::game() {
-    static SecuredServerStorage storage;
+    static SecuredServerStorage storage;  // Stateless: an adapter over the stores.
     return storage;
 }
 

@@ -13,7 +13,7 @@ namespace bw {
 namespace {
 
 MergeGameRunner::TutorialsLogicFactory& tutorialsLogicFactory() {
-    static MergeGameRunner::TutorialsLogicFactory factory;
+    static MergeGameRunner::TutorialsLogicFactory factory;  // current() slot (core/runtime/current_slot.h).
     return factory;
 }
 

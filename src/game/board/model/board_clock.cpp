@@ -9,7 +9,7 @@ namespace bw {
 namespace {
 
 BoardClock::Source& installedSource() {
-    static BoardClock::Source source;
+    static BoardClock::Source source;  // current() slot (core/runtime/current_slot.h).
     return source;
 }
 

@@ -7,22 +7,26 @@ namespace bw {
 
 namespace {
 
-std::atomic<const IMergeItemsCatalogue*> installedCatalogue{nullptr};
+// A current() slot (core/runtime/current_slot.h), atomic: the board's workers read the catalogue.
+std::atomic<const IMergeItemsCatalogue*>& installedCatalogue() {
+    static std::atomic<const IMergeItemsCatalogue*> catalogue{nullptr};  // current() slot.
+    return catalogue;
+}
 
 }  // namespace
 
 const IMergeItemsCatalogue& MergeItemsCatalogue::current() {
-    const IMergeItemsCatalogue* catalogue = installedCatalogue.load();
+    const IMergeItemsCatalogue* catalogue = installedCatalogue().load();
     if (!catalogue) throw std::logic_error("MergeItemsCatalogue: no item catalogue is installed");
     return *catalogue;
 }
 
 bool MergeItemsCatalogue::isInstalled() {
-    return installedCatalogue.load() != nullptr;
+    return installedCatalogue().load() != nullptr;
 }
 
 void MergeItemsCatalogue::install(const IMergeItemsCatalogue* catalogue) {
-    installedCatalogue.store(catalogue);
+    installedCatalogue().store(catalogue);
 }
 
 }  // namespace bw

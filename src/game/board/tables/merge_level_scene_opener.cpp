@@ -9,7 +9,7 @@ namespace bw {
 namespace {
 
 MergeLevelSceneOpener::Open& installedOpen() {
-    static MergeLevelSceneOpener::Open open;
+    static MergeLevelSceneOpener::Open open;  // current() slot (core/runtime/current_slot.h).
     return open;
 }
 

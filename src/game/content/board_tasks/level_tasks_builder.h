@@ -78,7 +78,7 @@ public:
     }
 
 private:
-    static inline TasksPackagePtr cache_;
+    static inline TasksPackagePtr cache_;  // Cache of constant data: the package T defines.
 };
 
 }  // namespace bw

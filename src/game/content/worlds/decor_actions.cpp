@@ -5,7 +5,7 @@ namespace bw {
 namespace {
 
 DecorActions::BuyNewDecorFactory& buyNewDecorFactory() {
-    static DecorActions::BuyNewDecorFactory factory;
+    static DecorActions::BuyNewDecorFactory factory;  // current() slot (core/runtime/current_slot.h).
     return factory;
 }
 

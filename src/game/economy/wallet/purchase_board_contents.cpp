@@ -26,7 +26,7 @@ bool namesExactly(const JSONArray& contents, const std::map<std::string, std::in
 }  // namespace
 
 PurchaseBoardContents& PurchaseBoardContents::current() {
-    static PurchaseBoardContents contents;
+    static PurchaseBoardContents contents;  // current() slot (core/runtime/current_slot.h).
     return contents;
 }
 

@@ -36,7 +36,7 @@ std::optional<SerDialog> ShortPhraseList::getDialog() const {
 }
 
 ShortPhrasesHolder& ShortPhrasesHolder::Instance() {
-    static ShortPhrasesHolder holder;
+    static ShortPhrasesHolder holder;  // Cache of constant data: the remark lists built from the texts below.
     return holder;
 }
 
