@@ -19,8 +19,8 @@ private:
 };
 
 std::shared_ptr<IRandomSource>& sharedSourceSlot() {
-    static std::shared_ptr<IRandomSource> slot =
-        std::make_shared<EngineRandomSource>();  // current() slot (core/runtime/current_slot.h).
+    // current() slot (core/runtime/current_slot.h); tests install seeded or scripted sources.
+    static std::shared_ptr<IRandomSource> slot = std::make_shared<EngineRandomSource>();
     return slot;
 }
 

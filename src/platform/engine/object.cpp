@@ -3,12 +3,15 @@
 namespace bw::engine {
 namespace detail {
 
+// The identity table, process-wide so that a handle that outlives its engine reads as empty; Ref<T> reads it
+// inline.
 std::vector<std::uint32_t> objectGenerations;
 
 }  // namespace detail
 
 namespace {
 
+// The identity table's slots free for reuse.
 std::vector<std::uint32_t> freeSlots;
 
 }  // namespace

@@ -7,7 +7,10 @@ namespace {
 
 // Never destroyed at exit, where the log may already be gone: the program flushes at quit, and replacing
 // the store flushes the previous one.
-Preferences* currentPreferences = nullptr;
+Preferences*& currentPreferences() {
+    static Preferences* preferences = nullptr;  // current() slot, filled by the program.
+    return preferences;
+}
 
 template <typename T>
 const T* storedAs(const PreferenceMap& values, std::string_view key) {
@@ -33,13 +36,13 @@ std::unique_ptr<Preferences> Preferences::openInMemory() {
 }
 
 Preferences& Preferences::current() {
-    if (!currentPreferences) currentPreferences = openInMemory().release();
-    return *currentPreferences;
+    if (!currentPreferences()) currentPreferences() = openInMemory().release();
+    return *currentPreferences();
 }
 
 void Preferences::setCurrent(std::unique_ptr<Preferences> preferences) {
-    delete currentPreferences;
-    currentPreferences = (preferences ? std::move(preferences) : openInMemory()).release();
+    delete currentPreferences();
+    currentPreferences() = (preferences ? std::move(preferences) : openInMemory()).release();
 }
 
 bool Preferences::hasKey(std::string_view key) const {
