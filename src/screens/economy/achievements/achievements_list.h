@@ -2,11 +2,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/callbacks/engine_event.h"
 #include "game/economy/achievements/achievement.h"
 
 namespace bw {
