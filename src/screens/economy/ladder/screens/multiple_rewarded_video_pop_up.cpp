@@ -20,6 +20,7 @@
 #include "shell/popups/pop_up_layout.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/scenes/game_scene.h"
+#include "shell/scenes/per_engine_state.h"
 #include "shell/tween/u_tween_action.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
@@ -66,20 +67,6 @@ ui::Label& text(engine::GameObject& parent, const char* name, float x, float y, 
     ui::Label& label = addLabel(placeObject(name, parent, x, y), value, fontSize, kInk, 6);
     label.setSize(width, fontSize + 30);
     return label;
-}
-
-StateLayoutVariant variant(std::string_view id, std::initializer_list<engine::GameObject*> shown) {
-    StateLayoutVariant state;
-    state.id = std::string(id);
-    for (engine::GameObject* object : shown) state.visibleNodes.push_back(StateLayoutNode{object});
-    return state;
-}
-
-StateLayout& layout(engine::GameObject& object, std::vector<StateLayoutVariant> variants) {
-    auto* states = object.addComponent<StateLayout>();
-    states->variants = std::move(variants);
-    states->rebuildCache();
-    return *states;
 }
 
 BackwardTimer& timerUnder(engine::GameObject& parent, const char* name, float y) {
@@ -131,9 +118,10 @@ OneMultiplePrize& buildPrize(engine::GameObject& parent, float x, UTweenManager&
     ui::Sprite& lives = sprite(object, "Lives", 0.0f, 30.0f, 200, kLives, 6);
     prize->boosterIcon = &booster;
     prize->amountText = &text(object, "Amount", 0.0f, -110.0f, 300, 56, "");
-    prize->stateLayout = &layout(object, {variant(stateName(PrizeType::Coins), {&coins.gameObject()}),
-                                          variant(stateName(PrizeType::Booster), {&booster.gameObject()}),
-                                          variant(stateName(PrizeType::UnlimitedLives), {&lives.gameObject()})});
+    prize->stateLayout =
+        &addStateLayout(object, {showingState(stateName(PrizeType::Coins), {&coins.gameObject()}),
+                                 showingState(stateName(PrizeType::Booster), {&booster.gameObject()}),
+                                 showingState(stateName(PrizeType::UnlimitedLives), {&lives.gameObject()})});
     return *prize;
 }
 
@@ -150,8 +138,8 @@ void buildPopUp(engine::GameObject& root) {
         sprite(have.gameObject(), "Check", 45.0f, -45.0f, 70, kCheck, 6);
         ui::Sprite& dont = sprite(slot, "DontHave", 0.0f, 0.0f, 160, kGiftBox, 5, kDim);
         popUp->prizeIconStates.emplace_back(
-            &layout(slot, {variant(stateName(IconMode::AlreadyHave), {&have.gameObject()}),
-                           variant(stateName(IconMode::DontHave), {&dont.gameObject()})}));
+            &addStateLayout(slot, {showingState(stateName(IconMode::AlreadyHave), {&have.gameObject()}),
+                                   showingState(stateName(IconMode::DontHave), {&dont.gameObject()})}));
     }
     addBlock(placeObject("ProgressBack", watching, -70.0f, kBarY), kBarWidth, 50, kBarBack, 5);
     ui::Sprite& bar = addBlock(placeObject("Progress", watching, -70.0f - kBarWidth / 2.0f, kBarY), 0, 44, kBarFill, 6);
@@ -182,10 +170,22 @@ void buildPopUp(engine::GameObject& root) {
             &buildPrize(rewarding, (static_cast<float>(i) - 1.0f) * 300.0f, *popUp->tweenManager));
     popUp->rewardsButton = &addPopUpButton(rewarding, "Rewards", 0.0f, kButtonY, "Collect");
 
-    popUp->stateLayout = &layout(content, {variant(stateName(PopUpMode::NoVideoAvailable), {&noVideo}),
-                                           variant(stateName(PopUpMode::Waiting), {&waiting}),
-                                           variant(stateName(PopUpMode::Watching), {&watching}),
-                                           variant(stateName(PopUpMode::Rewarding), {&rewarding})});
+    popUp->stateLayout = &addStateLayout(content, {showingState(stateName(PopUpMode::NoVideoAvailable), {&noVideo}),
+                                                   showingState(stateName(PopUpMode::Waiting), {&waiting}),
+                                                   showingState(stateName(PopUpMode::Watching), {&watching}),
+                                                   showingState(stateName(PopUpMode::Rewarding), {&rewarding})});
+}
+
+// The town's parts of the ladder's flows: the slots the composition root fills.
+struct TownSeams {
+    std::function<void(GameScene&, const std::string&, std::function<void(bool)>)> customTaskPlayer;
+    std::function<void(GameScene&, CallbackVoid)> introTutorial;
+    std::function<bool(GameScene&)> isTownScene;
+};
+
+TownSeams& townSeams() {
+    static TownSeams seams;
+    return seams;
 }
 
 KeyValueReaderBackendTime& lastShownTime() {
@@ -416,13 +416,11 @@ void MultipleRewardedVideoPopUp::collect() {
 
 std::function<void(GameScene&, const std::string&, std::function<void(bool)>)>&
 MultipleRewardedVideoRoute::customTaskPlayer() {
-    static std::function<void(GameScene&, const std::string&, std::function<void(bool)>)> player;
-    return player;
+    return townSeams().customTaskPlayer;
 }
 
 std::function<bool(GameScene&)>& MultipleRewardedVideoRoute::isTownScene() {
-    static std::function<bool(GameScene&)> isTown;
-    return isTown;
+    return townSeams().isTownScene;
 }
 
 void MultipleRewardedVideoRoute::miniRoute(GameScene* scene, MiniRouteParams& params, CallbackVoid callback) {
@@ -529,13 +527,13 @@ void MultipleRewardedVideoRoute::connectBuilding(SignalVoid& signalOnClick) {
 }
 
 std::function<void(GameScene&, CallbackVoid)>& MultipleRewardedVideoRoute::introTutorial() {
-    static std::function<void(GameScene&, CallbackVoid)> tutorial;
-    return tutorial;
+    return townSeams().introTutorial;
 }
 
 CallbackVoid& MultipleRewardedVideoRoute::billboardReroute() {
-    static CallbackVoid reroute;
-    return reroute;
+    // Held for the engine's run: the handler keeps the intro's route, which keeps its scene.
+    static PerEngineState<CallbackVoid> reroute;
+    return reroute.get();
 }
 
 void MultipleRewardedVideoRoute::callBack() {
