@@ -24,9 +24,9 @@ struct SceneSwitchState {
     Signal<GameScene&> signalOnStartBeforeVisible;
 };
 
-PerEngineState<SceneSwitchState> switchState;
-
+// Kept for one run of the engine: a new engine starts it afresh.
 SceneSwitchState& state() {
+    static PerEngineState<SceneSwitchState> switchState;
     return switchState.get();
 }
 

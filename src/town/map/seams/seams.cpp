@@ -4,12 +4,21 @@
 namespace bw {
 namespace {
 
+// The slots the composition root fills.
 WorldHeroesFactory::Factory& heroesFactory() {
     static WorldHeroesFactory::Factory factory;
     return factory;
 }
-ITaskScriptPlayer* scriptPlayer = nullptr;
-IFloatingDialogs* floatingDialogs = nullptr;
+
+ITaskScriptPlayer*& scriptPlayer() {
+    static ITaskScriptPlayer* player = nullptr;
+    return player;
+}
+
+IFloatingDialogs*& floatingDialogs() {
+    static IFloatingDialogs* dialogs = nullptr;
+    return dialogs;
+}
 
 }  // namespace
 
@@ -25,19 +34,19 @@ std::unique_ptr<IWorldHeroes> WorldHeroesFactory::create(WorldRenderer& renderer
 }
 
 void TaskScriptPlayerSeam::install(ITaskScriptPlayer* player) {
-    scriptPlayer = player;
+    scriptPlayer() = player;
 }
 
 ITaskScriptPlayer* TaskScriptPlayerSeam::installed() {
-    return scriptPlayer;
+    return scriptPlayer();
 }
 
 void FloatingDialogsSeam::install(IFloatingDialogs* dialogs) {
-    floatingDialogs = dialogs;
+    floatingDialogs() = dialogs;
 }
 
 IFloatingDialogs* FloatingDialogsSeam::installed() {
-    return floatingDialogs;
+    return floatingDialogs();
 }
 
 }  // namespace bw
