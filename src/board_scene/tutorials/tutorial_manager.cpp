@@ -19,6 +19,7 @@ namespace bw {
 namespace {
 
 TutorialManager::WelcomeTownTask& welcomeTownTask() {
+    // Slot: filled when the game is installed.
     static TutorialManager::WelcomeTownTask task;
     return task;
 }

@@ -45,6 +45,7 @@ bool playOnTheTown(SerTaskPtr task, ITaskManagerServices::Done done) {
 }  // namespace
 
 void TownTaskServices::install() {
+    // Slot: filled when the game is installed.
     static TownTaskServices services;
     TaskManagerServices::install(&services);
 }

@@ -19,6 +19,7 @@
 namespace bw {
 
 DailyBonusTown& DailyBonusTown::current() {
+    // Slot: filled when the game is installed.
     static DailyBonusTown town;
     return town;
 }
