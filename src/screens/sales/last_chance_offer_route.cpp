@@ -13,8 +13,8 @@ namespace bw {
 
 namespace {
 
-// Kept for one run of the engine: a new engine starts it afresh.
 LastChanceOfferRoute::Shared& sharedState() {
+    // Kept for one run of the engine: a new engine starts it afresh.
     static PerEngineState<LastChanceOfferRoute::Shared> state;
     return state.get();
 }

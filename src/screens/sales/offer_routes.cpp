@@ -28,8 +28,8 @@ struct RouteFlags {
     std::string energySavedSaleId;
 };
 
-// Kept for one run of the engine: a new engine starts it afresh.
 RouteFlags& flags() {
+    // Kept for one run of the engine: a new engine starts it afresh.
     static PerEngineState<RouteFlags> state;
     return state.get();
 }

@@ -18,8 +18,8 @@ namespace {
 struct ShownOnLevel {
     std::int32_t level = -1;
 };
-// Kept for one run of the engine: a new engine starts it afresh.
 ShownOnLevel& shownLevel() {
+    // Kept for one run of the engine: a new engine starts it afresh.
     static PerEngineState<ShownOnLevel> state;
     return state.get();
 }

@@ -12,8 +12,8 @@
 namespace bw {
 namespace {
 
-// The slot installSocialRouteScreens fills.
 std::unique_ptr<SocialRouteScreens>& installedScreens() {
+    // The slot installSocialRouteScreens fills.
     static std::unique_ptr<SocialRouteScreens> screens;
     return screens;
 }

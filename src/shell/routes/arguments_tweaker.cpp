@@ -7,8 +7,8 @@
 namespace bw {
 namespace {
 
-// Kept for one run of the engine: a new engine starts it afresh.
 engine::Ref<ArgumentsTweaker>& instance() {
+    // Kept for one run of the engine: a new engine starts it afresh.
     static PerEngineState<engine::Ref<ArgumentsTweaker>> state;
     return state.get();
 }

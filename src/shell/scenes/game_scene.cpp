@@ -24,8 +24,8 @@ struct SceneSwitchState {
     Signal<GameScene&> signalOnStartBeforeVisible;
 };
 
-// Kept for one run of the engine: a new engine starts it afresh.
 SceneSwitchState& state() {
+    // Kept for one run of the engine: a new engine starts it afresh.
     static PerEngineState<SceneSwitchState> switchState;
     return switchState.get();
 }

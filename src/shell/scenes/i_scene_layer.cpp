@@ -11,8 +11,8 @@ struct SceneLoadingLock {
     bool isSceneLoadingLocked = false;
 };
 
-// Kept for one run of the engine: a new engine starts it afresh.
 SceneLoadingLock& lockState() {
+    // Kept for one run of the engine: a new engine starts it afresh.
     static PerEngineState<SceneLoadingLock> state;
     return state.get();
 }

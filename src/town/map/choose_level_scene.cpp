@@ -46,8 +46,8 @@ namespace bw {
 
 namespace {
 
-// Kept for one run of the engine: a new engine starts it afresh.
 bool& launchDone() {
+    // Kept for one run of the engine: a new engine starts it afresh.
     static PerEngineState<bool> state;
     return state.get();
 }

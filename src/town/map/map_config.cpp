@@ -7,14 +7,14 @@
 namespace bw {
 namespace {
 
-// The instance: the first MapConfig started, until it is destroyed.
 MapConfig*& instance() {
+    // The instance: the first MapConfig started, until it is destroyed.
     static MapConfig* config = nullptr;
     return config;
 }
 
-// The slot the town's cast fills before the template is made.
 AssetDictionaryObject& heroesContent() {
+    // The slot the town's cast fills before the template is made.
     static AssetDictionaryObject heroes;
     return heroes;
 }

@@ -11,8 +11,8 @@ public:
     void logTaskUnlock(const ITask&, const std::optional<InGameEventInfo>&) override {}
 };
 
-// The slot the composition root fills.
 ITaskPopUpAnalytics*& installedAnalytics() {
+    // The slot the composition root fills.
     static ITaskPopUpAnalytics* installed = nullptr;
     return installed;
 }

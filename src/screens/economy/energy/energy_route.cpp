@@ -17,8 +17,8 @@ namespace bw {
 
 namespace {
 
-// Kept for one run of the engine: a new engine starts it afresh.
 std::optional<crypto::Guid>& activeRoute() {
+    // Kept for one run of the engine: a new engine starts it afresh.
     static PerEngineState<std::optional<crypto::Guid>> state;
     return state.get();
 }

@@ -25,8 +25,8 @@ public:
     std::optional<MiniRoute> customRoute(const std::string& /*saleId*/) const override { return std::nullopt; }
 };
 
-// The slot the composition root fills.
 ISaleServices*& installedServices() {
+    // The slot the composition root fills.
     static ISaleServices* installed = nullptr;
     return installed;
 }

@@ -25,8 +25,8 @@
 namespace bw {
 namespace {
 
-// The enabled input: the slot each input fills while it is enabled.
 IsoInput*& current() {
+    // The enabled input: the slot each input fills while it is enabled.
     static IsoInput* input = nullptr;
     return input;
 }

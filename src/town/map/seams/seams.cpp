@@ -4,18 +4,20 @@
 namespace bw {
 namespace {
 
-// The slots the composition root fills.
 WorldHeroesFactory::Factory& heroesFactory() {
+    // Slot: filled when the game is installed.
     static WorldHeroesFactory::Factory factory;
     return factory;
 }
 
 ITaskScriptPlayer*& scriptPlayer() {
+    // Slot: filled when the game is installed.
     static ITaskScriptPlayer* player = nullptr;
     return player;
 }
 
 IFloatingDialogs*& floatingDialogs() {
+    // Slot: filled when the game is installed.
     static IFloatingDialogs* dialogs = nullptr;
     return dialogs;
 }

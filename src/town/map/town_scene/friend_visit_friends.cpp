@@ -13,8 +13,8 @@ public:
     void deleteFriend(const PlayerShort&) override {}
 };
 
-// The slot the composition root fills.
 IFriendVisitFriends*& installedFriends() {
+    // The slot the composition root fills.
     static IFriendVisitFriends* installed = nullptr;
     return installed;
 }

@@ -176,7 +176,7 @@ void buildPopUp(engine::GameObject& root) {
                                                    showingState(stateName(PopUpMode::Rewarding), {&rewarding})});
 }
 
-// The town's parts of the ladder's flows: the slots the composition root fills.
+// The town's parts of the ladder's flows.
 struct TownSeams {
     std::function<void(GameScene&, const std::string&, std::function<void(bool)>)> customTaskPlayer;
     std::function<void(GameScene&, CallbackVoid)> introTutorial;
@@ -184,6 +184,7 @@ struct TownSeams {
 };
 
 TownSeams& townSeams() {
+    // Slot: filled when the game is installed.
     static TownSeams seams;
     return seams;
 }
