@@ -189,9 +189,15 @@ TownSeams& townSeams() {
     return seams;
 }
 
-KeyValueReaderBackendTime& lastShownTime() {
-    static KeyValueReaderBackendTime reader(MultipleRewardedVideoRoute::STORAGE_LAST_SHOWN_TIME);
-    return reader;
+// When the ladder last opened by itself, as stored.
+BackendTime lastShownTime() {
+    KeyValueReaderBackendTime stored(MultipleRewardedVideoRoute::STORAGE_LAST_SHOWN_TIME);
+    return stored.value();
+}
+
+void storeLastShownTime(BackendTime time) {
+    KeyValueReaderBackendTime stored(MultipleRewardedVideoRoute::STORAGE_LAST_SHOWN_TIME);
+    stored.setValue(time);
 }
 
 }  // namespace
@@ -439,7 +445,7 @@ void MultipleRewardedVideoRoute::miniRoute(GameScene* scene, MiniRouteParams& pa
     }
     if (shouldBeAutoShown(params)) {
         startRoute(scene, std::move(callback));
-        lastShownTime().setValue(BackendTime::BackendNow());
+        storeLastShownTime(BackendTime::BackendNow());
         return;
     }
     if (callback) callback();
@@ -457,8 +463,7 @@ bool MultipleRewardedVideoRoute::shouldReopen() {
 bool MultipleRewardedVideoRoute::shouldBeAutoShown(const MiniRouteParams& params) {
     Ladder& manager = Ladder::Instance();
     return manager.isFeatureAvailable() && manager.getPopUpMode() == PopUpMode::Watching &&
-           !params.dailyBonusWasJustShown &&
-           BackendTime::BackendNow().timeSince(lastShownTime().value()) > SHOW_EVERY_MS - 1;
+           !params.dailyBonusWasJustShown && BackendTime::BackendNow().timeSince(lastShownTime()) > SHOW_EVERY_MS - 1;
 }
 
 void MultipleRewardedVideoRoute::startRoute(GameScene* scene, CallbackVoid callback) {
