@@ -55,11 +55,6 @@ void TutorialManager::showCustomTask(const std::string& taskId, CallbackVoid cal
     });
 }
 
-Subject<>& TutorialManager::signalOnTaskFinished() {
-    static Subject<> signal;
-    return signal;
-}
-
 TutorialManager::TutorialManager() : now([] { return BackendServerTime::game().backendNow(); }) {}
 
 engine::Routine TutorialManager::init() {
