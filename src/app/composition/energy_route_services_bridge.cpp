@@ -22,6 +22,7 @@ constexpr std::int32_t kUnlimitedEnergyParameter = -100;
 }  // namespace
 
 void EnergyRouteServicesBridge::install() {
+    // Owned by the composition root for the process.
     static EnergyRouteServicesBridge services;
     EnergyRouteServices::install(&services);
 }

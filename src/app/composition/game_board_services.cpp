@@ -13,8 +13,10 @@
 namespace bw {
 
 void GameBoardServices::install() {
+    // Owned by the composition root for the process.
     static GameBoardServices services;
     MergeGameServices::install(&services);
+    // Owned by the composition root for the process.
     static MergeInfoEvents infoPanelEvents;
     MergeInfoAnalytics::install(&infoPanelEvents);
 }

@@ -94,18 +94,22 @@ public:
 }  // namespace
 
 IFreeEnergyTutorial* GameTutorials::freeEnergyTutorial() {
+    // Owned by the composition root for the process.
     static ManagerFreeEnergyTutorial tutorial;
     return &tutorial;
 }
 
 void GameTutorials::install() {
+    // Owned by the composition root for the process.
     static GameBoardTutorialWorld world;
     BoardTutorialWorld::install(&world);
     StartUpServices::current().steps["SessionManager.init"] = [] {
         return LoadingTaskV2::create("SessionManager.init", [] { SessionManager::init(); });
     };
+    // Owned by the composition root for the process.
     static TutorialEvents analytics;
     TutorialAnalytics::install(&analytics);
+    // Owned by the composition root for the process.
     static ManagerInventoryTutorial inventory;
     InventoryTutorial::install(&inventory);
     MergeGameRunner::setTutorialsLogicFactory(

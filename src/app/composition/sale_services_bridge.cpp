@@ -115,8 +115,10 @@ public:
 }  // namespace
 
 void SaleServicesBridge::install() {
+    // Owned by the composition root for the process.
     static PriceListOfferStore store;
     OfferStore::install(&store);
+    // Owned by the composition root for the process.
     static GameSaleServices services;
     SaleServices::install(&services);
     // The offers' screens go with the engine that runs the game; an install without one has none to show.

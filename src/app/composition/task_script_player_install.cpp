@@ -23,6 +23,7 @@ void installTaskScriptPlayer() {
         };
         return &player;
     };
+    // Owned by the composition root for the process.
     static CurrentTaskScriptPlayer seam;
     TaskScriptPlayerSeam::install(&seam);
     TownScriptHooks::installHeroes([](WorldRenderer& renderer) -> WorldHerosController* {

@@ -87,6 +87,7 @@ private:
 }  // namespace
 
 void installTownTutorials() {
+    // Owned by the composition root for the process.
     static GameTownTutorialServices services;
     TownTutorialServices::install(&services);
     TownSceneComponents::current().setLaunchStep(

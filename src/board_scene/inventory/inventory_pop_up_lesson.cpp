@@ -7,11 +7,13 @@ namespace bw {
 namespace {
 
 InventoryPopUpLesson::Start& installedStart() {
+    // Slot: filled when the game is installed.
     static InventoryPopUpLesson::Start start;
     return start;
 }
 
 InventoryPopUpLesson::Closed& installedClosed() {
+    // Slot: filled when the game is installed.
     static InventoryPopUpLesson::Closed closed;
     return closed;
 }

@@ -9,6 +9,7 @@ namespace bw {
 namespace {
 
 std::shared_ptr<MergeInfoPopUpRoute>& active() {
+    // The current route: set while it runs.
     static std::shared_ptr<MergeInfoPopUpRoute> route;
     return route;
 }

@@ -14,6 +14,7 @@ public:
 };
 
 IMergeInfoAnalytics*& installed() {
+    // Slot: filled when the game is installed.
     static IMergeInfoAnalytics* analytics = nullptr;
     return analytics;
 }
@@ -21,6 +22,7 @@ IMergeInfoAnalytics*& installed() {
 }  // namespace
 
 IMergeInfoAnalytics& MergeInfoAnalytics::current() {
+    // Stateless: serves while nothing is installed.
     static SilentAnalytics silent;
     return installed() != nullptr ? *installed() : silent;
 }

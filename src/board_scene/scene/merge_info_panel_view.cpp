@@ -82,6 +82,7 @@ const MergeTablePricing* pricingOf(const MergeBasicAnimation* view) {
 }  // namespace
 
 std::function<void(MergeInfoPanelView&, const MergeCellContent&)>& MergeInfoPanelView::layoutLessons() {
+    // Slot: filled when the game is installed.
     static std::function<void(MergeInfoPanelView&, const MergeCellContent&)> lessons;
     return lessons;
 }

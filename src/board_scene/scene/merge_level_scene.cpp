@@ -200,6 +200,7 @@ void MergeLevelScene::initTasksView() {
 }
 
 std::function<bool(MergeGameRunner&)>& MergeLevelScene::firstLesson() {
+    // Slot: filled when the game is installed.
     static std::function<bool(MergeGameRunner&)> lesson;
     return lesson;
 }
@@ -242,6 +243,7 @@ void MergeLevelScene::openInventoryPopUp() {
 }
 
 std::function<void(ITaskPopUpScene&, std::shared_ptr<const IMapTask>)>& MergeLevelScene::tasksPopUp() {
+    // Slot: filled when the game is installed.
     static std::function<void(ITaskPopUpScene&, std::shared_ptr<const IMapTask>)> open;
     return open;
 }

@@ -3,6 +3,7 @@
 namespace bw {
 
 MergeLevelSceneLinks& MergeLevelSceneLinks::current() {
+    // Slot: filled when the game is installed.
     static MergeLevelSceneLinks links;
     return links;
 }

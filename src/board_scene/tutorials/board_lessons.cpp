@@ -3,6 +3,7 @@
 namespace bw {
 
 BoardLessons& BoardLessons::current() {
+    // Slot: filled when the game is installed.
     static BoardLessons lessons;
     return lessons;
 }

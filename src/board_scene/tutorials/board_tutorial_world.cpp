@@ -5,6 +5,7 @@ namespace bw {
 namespace {
 
 IBoardTutorialWorld*& installed() {
+    // Slot: filled when the game is installed.
     static IBoardTutorialWorld* world = nullptr;
     return world;
 }

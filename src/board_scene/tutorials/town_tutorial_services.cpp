@@ -5,6 +5,7 @@ namespace bw {
 namespace {
 
 ITownTutorialServices*& installed() {
+    // Slot: filled when the game is installed.
     static ITownTutorialServices* services = nullptr;
     return services;
 }

@@ -13,6 +13,7 @@ public:
 };
 
 ITutorialAnalytics*& installed() {
+    // Slot: filled when the game is installed.
     static ITutorialAnalytics* analytics = nullptr;
     return analytics;
 }
@@ -20,6 +21,7 @@ ITutorialAnalytics*& installed() {
 }  // namespace
 
 ITutorialAnalytics& TutorialAnalytics::current() {
+    // Stateless: serves while nothing is installed.
     static SilentAnalytics silent;
     return installed() ? *installed() : silent;
 }

@@ -19,6 +19,7 @@ namespace bw {
 namespace {
 
 TutorialManager::WelcomeTownTask& welcomeTownTask() {
+    // Slot: filled when the game is installed.
     static TutorialManager::WelcomeTownTask task;
     return task;
 }
@@ -52,11 +53,6 @@ void TutorialManager::showCustomTask(const std::string& taskId, CallbackVoid cal
         else
             ended();
     });
-}
-
-Subject<>& TutorialManager::signalOnTaskFinished() {
-    static Subject<> signal;
-    return signal;
 }
 
 TutorialManager::TutorialManager() : now([] { return BackendServerTime::game().backendNow(); }) {}

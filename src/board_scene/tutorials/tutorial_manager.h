@@ -73,7 +73,7 @@ public:
     TutorialProgress duplicate{*this, "Tutorial-Duplicate", true};
 
     // Raised after the script of a story map task has finished.
-    static Subject<>& signalOnTaskFinished();
+    Subject<>& signalOnTaskFinished() { return signalOnTaskFinished_; }
 
     // The current player's finished set, read each time.
     AllTutorialStatuses statuses() const;
@@ -110,6 +110,7 @@ private:
     std::vector<TutorialProgress*> sharing(const std::string& tutorialId);
 
     BehaviorSubject<bool> tutorialActive_{false};
+    Subject<> signalOnTaskFinished_;
     crypto::Guid revision_;
     std::optional<std::string> activeTutorial_;
 };

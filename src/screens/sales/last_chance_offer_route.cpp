@@ -13,7 +13,11 @@ namespace bw {
 
 namespace {
 
-PerEngineState<LastChanceOfferRoute::Shared> state;
+LastChanceOfferRoute::Shared& sharedState() {
+    // Kept for one run of the engine: a new engine starts it afresh.
+    static PerEngineState<LastChanceOfferRoute::Shared> state;
+    return state.get();
+}
 
 }  // namespace
 
@@ -22,20 +26,20 @@ bool isSaleScene(GameScene* scene) {
 }
 
 const LastChanceOfferRoute::Shared& LastChanceOfferRoute::shared() {
-    return state.get();
+    return sharedState();
 }
 
 void LastChanceOfferRoute::fillAvailableSalesList(std::vector<std::string> ids) {
-    state.get().availableSales = std::move(ids);
+    sharedState().availableSales = std::move(ids);
 }
 
 bool LastChanceOfferRoute::isAvailableForThisRoute(const std::string& id) {
-    const std::vector<std::string>& ids = state.get().availableSales;
+    const std::vector<std::string>& ids = sharedState().availableSales;
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 bool LastChanceOfferRoute::isTimeToShowPopUp() {
-    const Shared& shared = state.get();
+    const Shared& shared = sharedState();
     return !shared.onStartupAutoShown || shared.savedLevel != SaleServices::current().playerLevel();
 }
 
@@ -49,7 +53,7 @@ void LastChanceOfferRoute::commonRoute(GameScene* scene, MiniRouteParams& /*args
     for (const SalePtr& sale : SaleManager::Instance().getActiveSales()) {
         if (sale && sale->info && isAvailableForThisRoute(sale->info->getSaleId())) kept.push_back(sale);
     }
-    Shared& shared = state.get();
+    Shared& shared = sharedState();
     auto picked = std::find_if(kept.begin(), kept.end(), [&](const SalePtr& sale) {
         return sale->isExpired() && sale->info->getSaleId() != shared.shownLastChanceSale;
     });
@@ -114,7 +118,7 @@ void LastChanceOfferRoute::onPurchaseEnd(bool success) {
 }
 
 void LastChanceOfferRoute::onNotOpened() {
-    Shared& shared = state.get();
+    Shared& shared = sharedState();
     if (countedAutoShow_) shared.onStartupAutoShown = false;
     if (countedLastChance_) shared.shownLastChanceSale.clear();
     countedAutoShow_ = countedLastChance_ = false;
@@ -122,7 +126,7 @@ void LastChanceOfferRoute::onNotOpened() {
 }
 
 void LastChanceOfferRoute::onSaleFinished(bool hasBought) {
-    Shared& shared = state.get();
+    Shared& shared = sharedState();
     shared.shownLastChanceSale.clear();
     shared.onStartupAutoShown = false;
     if (concreteSale_ && concreteSale_->info && SaleManager::hasInstance()) {

@@ -27,13 +27,18 @@ struct RouteFlags {
     bool energyShown = false;
     std::string energySavedSaleId;
 };
-PerEngineState<RouteFlags> flags;
+
+RouteFlags& flags() {
+    // Kept for one run of the engine: a new engine starts it afresh.
+    static PerEngineState<RouteFlags> state;
+    return state.get();
+}
 
 }  // namespace
 
 void DecorSaleRoute::commonRoute(GameScene* scene, CallbackVoid callback,
                                  const std::shared_ptr<DecorSaleRoute>& route) {
-    const SalePtr sale = lastActiveSale(scene, flags.get().decorSales);
+    const SalePtr sale = lastActiveSale(scene, flags().decorSales);
     if (!sale) {
         if (callback) callback();
         return;
@@ -47,7 +52,7 @@ void DecorSaleRoute::startRoute(GameScene* scene, const SalePtr& sale, CallbackV
 }
 
 const std::vector<std::string>& DecorSaleRoute::availableSales() {
-    return flags.get().decorSales;
+    return flags().decorSales;
 }
 
 void DecorSaleRoute::launchOnce(bool& isPopUpShowed, const std::string& saleId, GameScene* scene, CallbackVoid callback,
@@ -57,12 +62,12 @@ void DecorSaleRoute::launchOnce(bool& isPopUpShowed, const std::string& saleId, 
         return;
     }
     isPopUpShowed = true;
-    flags.get().decorSales = {saleId};
+    flags().decorSales = {saleId};
     commonRoute(scene, std::move(callback), route);
 }
 
 void PetLoverDogSaleRoute::miniRoute(GameScene* scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
-    launchOnce(flags.get().petLoverDogShown, std::string(PetLoverSaleDogInfo::kSaleId), scene, std::move(callback),
+    launchOnce(flags().petLoverDogShown, std::string(PetLoverSaleDogInfo::kSaleId), scene, std::move(callback),
                std::make_shared<PetLoverDogSaleRoute>());
 }
 
@@ -71,8 +76,8 @@ void PetLoverDogSaleRoute::openPopUp() {
 }
 
 void PetLoverOrchidSaleRoute::miniRoute(GameScene* scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
-    launchOnce(flags.get().petLoverOrchidShown, std::string(PetLoverSaleOrchidInfo::kSaleId), scene,
-               std::move(callback), std::make_shared<PetLoverOrchidSaleRoute>());
+    launchOnce(flags().petLoverOrchidShown, std::string(PetLoverSaleOrchidInfo::kSaleId), scene, std::move(callback),
+               std::make_shared<PetLoverOrchidSaleRoute>());
 }
 
 void PetLoverOrchidSaleRoute::openPopUp() {
@@ -80,7 +85,7 @@ void PetLoverOrchidSaleRoute::openPopUp() {
 }
 
 void InteriorDecoratorSaleRoute::miniRoute(GameScene* scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
-    launchOnce(flags.get().interiorDecoratorShown, std::string(InteriorDecoratorSaleInfo::kSaleId), scene,
+    launchOnce(flags().interiorDecoratorShown, std::string(InteriorDecoratorSaleInfo::kSaleId), scene,
                std::move(callback), std::make_shared<InteriorDecoratorSaleRoute>());
 }
 
@@ -90,7 +95,7 @@ void InteriorDecoratorSaleRoute::openPopUp() {
 
 void TravelEventSaleRoute::baseRoute(GameScene* scene, CallbackVoid callback,
                                      const std::shared_ptr<TravelEventSaleRoute>& route) {
-    RouteFlags& state = flags.get();
+    RouteFlags& state = flags();
     const SalePtr sale = lastActiveSale(scene, state.travelSales);
     if (!sale || (state.travelShown && state.travelSavedSaleId == sale->info->getSaleId())) {
         if (callback) callback();
@@ -107,7 +112,7 @@ void TravelEventSaleRoute::startRoute(GameScene* scene, const SalePtr& sale,
 }
 
 void TravelEventParisSaleRoute::miniRoute(GameScene* scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
-    RouteFlags& state = flags.get();
+    RouteFlags& state = flags();
     if (state.travelParisShown) {
         if (callback) callback();
         return;
@@ -128,7 +133,7 @@ const std::vector<std::string>& EnergySaleRoute::availableSales() {
 }
 
 void EnergySaleRoute::miniRoute(GameScene* scene, MiniRouteParams& args, CallbackVoid callback) {
-    RouteFlags& state = flags.get();
+    RouteFlags& state = flags();
     const SalePtr sale = lastActiveSale(scene, availableSales());
     const bool due = sale && (!state.energyShown || args.forcedStartEnergySale ||
                               state.energySavedSaleId != sale->info->getSaleId());

@@ -18,7 +18,11 @@ namespace {
 struct ShownOnLevel {
     std::int32_t level = -1;
 };
-PerEngineState<ShownOnLevel> shownLevel;
+ShownOnLevel& shownLevel() {
+    // Kept for one run of the engine: a new engine starts it afresh.
+    static PerEngineState<ShownOnLevel> state;
+    return state.get();
+}
 
 // The pop-up's close and purchase end reach the route; a pop-up that cannot open ends it uncounted.
 template <typename Route>
@@ -37,12 +41,12 @@ void StarterPackRoute::miniRoute(GameScene* scene, MiniRouteParams& args, Callba
 }
 
 std::int32_t StarterPackRoute::shownOnLevel() {
-    return shownLevel.get().level;
+    return shownLevel().level;
 }
 
 void StarterPackRoute::setShownOnLevel(std::int32_t level) {
-    if (level == shownLevel.get().level) return;
-    shownLevel.get().level = level;
+    if (level == shownLevel().level) return;
+    shownLevel().level = level;
     KeyValue::writeInt(STORAGE_SHOWN_ON_LEVEL, level);
 }
 

@@ -20,8 +20,6 @@ namespace bw {
 
 namespace {
 
-bool skeletonWarmedUp = false;
-
 int nearestFrames(float seconds) {
     return static_cast<int>(std::lround(seconds / UISkeleton::FRAME_TIME));
 }
@@ -219,22 +217,6 @@ bool UISkeleton::shouldFinishClipPlayBeforehand(const std::optional<anim::Skelet
     if (anim::SkeletonClip::isValid(clip)) return false;
     if (callback) callback();
     return true;
-}
-
-void UISkeleton::warmUpWithClip(const std::optional<anim::SkeletonClip>& clip) {
-    if (skeletonWarmedUp) return;
-    skeletonWarmedUp = true;
-    if (!anim::SkeletonClip::isValid(clip)) {
-        engine::Log::error("[UISkeleton] the warm-up clip is not valid");
-        return;
-    }
-    anim::EmptyArmatureProxy proxy;
-    anim::UISlotCreator creator;
-    anim::rt::Armature* armature = anim::UISkeletonManager::buildArmature(*clip->parentFile(), proxy, creator);
-    if (!armature) return;
-    armature->animation().play(clip->clipName, -1);
-    armature->animation().stop();
-    anim::UISkeletonManager::destroyArmature(armature);
 }
 
 void UISkeleton::update() {

@@ -62,8 +62,6 @@ public:
     void stopAnimationPlay();
     void startClip();
     bool shouldFinishClipPlayBeforehand(const std::optional<anim::SkeletonClip>& clip, const CallbackVoid& callback);
-    // Once per process: builds and drops an armature of a valid clip.
-    static void warmUpWithClip(const std::optional<anim::SkeletonClip>& clip);
 
     // With `hideIfOffScreen` the widget is drawn, and its frames are stepped into its geometry, only while
     // its rectangle meets the screen and the clip of its panels, as found when it was last drawn.

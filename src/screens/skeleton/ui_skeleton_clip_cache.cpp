@@ -47,6 +47,7 @@ void UISkeletonClipCache::setFrame(int i, std::shared_ptr<UISkeletonFrameCache> 
 }
 
 UISkeletonCacheStorage& UISkeletonCacheStorage::Instance() {
+    // The instance.
     static UISkeletonCacheStorage storage;
     return storage;
 }

@@ -249,6 +249,7 @@ void GameStorePopUp::onPopUpFullyVisible() {
 }
 
 GameStorePopUp::ShopLesson& GameStorePopUp::shopLesson() {
+    // Slot: filled when the game is installed.
     static ShopLesson lesson;
     return lesson;
 }

@@ -17,6 +17,7 @@ public:
 
     static void setPlayerContext(UserData user) { playerContext() = std::move(user); }
     static std::optional<UserData>& playerContext() {
+        // Slot: filled when the game is installed.
         static std::optional<UserData> user;
         return user;
     }

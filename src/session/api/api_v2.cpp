@@ -51,6 +51,7 @@ ApiV2::~ApiV2() {
 }
 
 ApiV2Hooks& ApiV2::gameHooks() {
+    // Slot: filled when the game is installed.
     static ApiV2Hooks hooks;
     return hooks;
 }

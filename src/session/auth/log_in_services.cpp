@@ -11,6 +11,7 @@ void RetryingNetworkErrorPrompt::showNoInternetPopUp(CallbackVoid retry) {
 }
 
 LogInServices& LogInServices::current() {
+    // Slot: filled when the game is installed.
     static LogInServices services;
     return services;
 }

@@ -16,9 +16,7 @@ devices::SocialNetworkStandIn& sdk() {
 }
 }  // namespace
 
-FacebookAuthenticate::FacebookAuthenticate(FacebookParams params) {
-    facebookParams_ = std::move(params);
-}
+FacebookAuthenticate::FacebookAuthenticate(FacebookParams params) : params_(std::move(params)) {}
 
 void FacebookAuthenticate::afterInit() {
     try {
@@ -67,8 +65,8 @@ void FacebookAuthenticate::isLoggedIn(GenericCallback<OptionalSocialAuthData> ca
 
 void FacebookAuthenticate::logIn(GenericCallback<OptionalSocialAuthData> callback) {
     CallbackUtilities::callMethodWithCallback<OptionalSocialAuthData>(
-        [](GenericCallback<OptionalSocialAuthData> done) {
-            sdk().logInWithReadPermissions(facebookParams_.permissions, [done] { done(currentCredentials()); });
+        [permissions = params_.permissions](GenericCallback<OptionalSocialAuthData> done) {
+            sdk().logInWithReadPermissions(permissions, [done] { done(currentCredentials()); });
         },
         std::move(callback), std::nullopt);
 }

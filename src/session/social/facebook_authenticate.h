@@ -12,8 +12,7 @@ class FacebookAuthenticate : public SocialAuthenticate {
 public:
     explicit FacebookAuthenticate(FacebookParams params);
 
-    // Shared by every provider made; each construction sets it.
-    static const FacebookParams& facebookParams() { return facebookParams_; }
+    const FacebookParams& facebookParams() const { return params_; }
     // Called once the SDK is ready (the analytics provider of the network's app events); may be empty.
     static inline std::function<void()> onSdkReady;
 
@@ -26,7 +25,7 @@ private:
     static void afterInit();
     static OptionalSocialAuthData currentCredentials();
 
-    static inline FacebookParams facebookParams_;
+    FacebookParams params_;
 };
 
 }  // namespace bw

@@ -22,6 +22,7 @@ public:
     void refreshFbLoginCoinsButton() {}
 
 private:
+    // The instance.
     static inline std::unique_ptr<FBLoginManager> instance_;
 };
 

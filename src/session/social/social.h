@@ -44,6 +44,7 @@ public:
     static const std::string& socialIdPrefix() { return socialIdPrefix_; }
 
 private:
+    // The parts init installed.
     static inline std::shared_ptr<SocialFriends> friends_;
     static inline std::shared_ptr<SocialRequests> requests_;
     static inline std::shared_ptr<SocialShare> share_;
@@ -59,6 +60,7 @@ public:
         std::function<std::shared_ptr<SocialRequests>(const FacebookParams&)> requests;
         std::function<std::shared_ptr<SocialShare>(const FacebookParams&)> share;
     };
+    // Slot: filled when the game is installed.
     static inline SourceFactories sourceFactories;
 
     explicit FacebookSocial(FacebookParams params) : params_(std::move(params)) {}

@@ -6,6 +6,7 @@ namespace bw {
 
 namespace {
 std::shared_ptr<SocialAuthenticate>& installed() {
+    // Slot: filled when the game is installed.
     static std::shared_ptr<SocialAuthenticate> provider;
     return provider;
 }

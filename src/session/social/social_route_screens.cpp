@@ -12,7 +12,11 @@
 namespace bw {
 namespace {
 
-std::unique_ptr<SocialRouteScreens> installedScreens;
+std::unique_ptr<SocialRouteScreens>& installedScreens() {
+    // The slot installSocialRouteScreens fills.
+    static std::unique_ptr<SocialRouteScreens> screens;
+    return screens;
+}
 
 }  // namespace
 
@@ -66,9 +70,10 @@ void SocialRouteScreens::reloadGame() {
 }
 
 SocialRouteScreens& installSocialRouteScreens(CallbackVoid reloadGame) {
-    installedScreens = std::make_unique<SocialRouteScreens>(std::move(reloadGame));
-    SocialRouteServices::current().screens = installedScreens.get();
-    return *installedScreens;
+    std::unique_ptr<SocialRouteScreens>& screens = installedScreens();
+    screens = std::make_unique<SocialRouteScreens>(std::move(reloadGame));
+    SocialRouteServices::current().screens = screens.get();
+    return *screens;
 }
 
 }  // namespace bw

@@ -5,6 +5,7 @@
 namespace bw {
 
 SocialRouteServices& SocialRouteServices::current() {
+    // Slot: filled when the game is installed.
     static SocialRouteServices services;
     return services;
 }

@@ -21,6 +21,7 @@ const LoadingRequirement& StartUpServices::backendLoading() {
 }
 
 StartUpServices& StartUpServices::current() {
+    // Slot: filled when the game is installed.
     static StartUpServices services;
     return services;
 }

@@ -22,6 +22,7 @@ ReloadState& state() {
 }  // namespace
 
 LoadGameServices& LoadGameServices::current() {
+    // Slot: filled when the game is installed.
     static LoadGameServices services;
     return services;
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/ui_root.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/loading_scene/scene_opening.h"
+#include "shell/scenes/per_engine_state.h"
 
 namespace bw {
 
@@ -30,8 +31,9 @@ struct InteractiveLoads {
 };
 
 InteractiveLoads& loads() {
-    static InteractiveLoads state;
-    return state;
+    // Kept for one run of the engine: a new engine starts it afresh.
+    static PerEngineState<InteractiveLoads> state;
+    return state.get();
 }
 
 void logTrace(const char* title, const LoadingTaskRunner& runner) {

@@ -15,6 +15,7 @@ namespace bw {
 namespace {
 
 engine::Ref<NoInternetPopUp>& openPopUp() {
+    // The current pop-up: set while it is open.
     static engine::Ref<NoInternetPopUp> popUp;
     return popUp;
 }

@@ -3,6 +3,7 @@
 namespace bw {
 
 ManagerLoadingServices& ManagerLoadingServices::current() {
+    // Slot: filled when the game is installed.
     static ManagerLoadingServices services;
     return services;
 }

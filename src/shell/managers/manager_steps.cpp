@@ -12,6 +12,7 @@ namespace bw {
 namespace {
 
 std::map<std::string, ManagerSteps::Factory, std::less<>>& factories() {
+    // Slot: filled when the game is installed.
     static std::map<std::string, ManagerSteps::Factory, std::less<>> provided;
     return provided;
 }

@@ -16,8 +16,6 @@
 namespace bw {
 namespace {
 
-PerEngineState<PopUpOpening::Pending> pendingState;
-
 // When the load has ended and its open is still pending, no pop-up of the awaited class was placed: the open
 // ends, and the opener hears of the failure, so that a flow waiting on the pop-up goes on.
 async::Task<> endOpenWithLoad(std::shared_ptr<engine::SceneLoadOperation> load, std::uint64_t claim) {
@@ -43,6 +41,8 @@ async::Task<> answerNextFrame(std::function<void(PopUp*)> callback) {
 }  // namespace
 
 PopUpOpening::Pending& PopUpOpening::pending() {
+    // Kept for one run of the engine: a new engine starts it afresh.
+    static PerEngineState<Pending> pendingState;
     return pendingState.get();
 }
 

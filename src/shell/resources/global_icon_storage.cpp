@@ -9,6 +9,7 @@ namespace bw {
 namespace {
 
 engine::Ref<GlobalIconStorage>& instance() {
+    // The instance.
     static engine::Ref<GlobalIconStorage> storage;
     return storage;
 }

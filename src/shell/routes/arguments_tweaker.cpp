@@ -7,16 +7,20 @@
 namespace bw {
 namespace {
 
-PerEngineState<engine::Ref<ArgumentsTweaker>> instance;
+engine::Ref<ArgumentsTweaker>& instance() {
+    // Kept for one run of the engine: a new engine starts it afresh.
+    static PerEngineState<engine::Ref<ArgumentsTweaker>> state;
+    return state.get();
+}
 
 }  // namespace
 
 ArgumentsTweaker* ArgumentsTweaker::Instance() {
-    return instance.get().get();
+    return instance().get();
 }
 
 void ArgumentsTweaker::setInstance(ArgumentsTweaker* tweaker) {
-    instance.get() = tweaker;
+    instance() = tweaker;
 }
 
 void ArgumentsTweaker::start() {

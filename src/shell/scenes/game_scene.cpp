@@ -24,9 +24,9 @@ struct SceneSwitchState {
     Signal<GameScene&> signalOnStartBeforeVisible;
 };
 
-PerEngineState<SceneSwitchState> switchState;
-
 SceneSwitchState& state() {
+    // Kept for one run of the engine: a new engine starts it afresh.
+    static PerEngineState<SceneSwitchState> switchState;
     return switchState.get();
 }
 

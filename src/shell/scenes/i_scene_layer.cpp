@@ -11,7 +11,11 @@ struct SceneLoadingLock {
     bool isSceneLoadingLocked = false;
 };
 
-PerEngineState<SceneLoadingLock> lockState;
+SceneLoadingLock& lockState() {
+    // Kept for one run of the engine: a new engine starts it afresh.
+    static PerEngineState<SceneLoadingLock> state;
+    return state.get();
+}
 
 }  // namespace
 
@@ -20,18 +24,18 @@ ui::Panel* ISceneLayer::rootPanel() const {
 }
 
 bool ISceneLayer::isSceneLoadingLocked() {
-    return lockState.get().isSceneLoadingLocked;
+    return lockState().isSceneLoadingLocked;
 }
 
 bool ISceneLayer::acquireSceneLoadingLock() {
-    bool& locked = lockState.get().isSceneLoadingLocked;
+    bool& locked = lockState().isSceneLoadingLocked;
     if (locked) return false;
     locked = true;
     return true;
 }
 
 void ISceneLayer::releaseSceneLoadingLock() {
-    lockState.get().isSceneLoadingLocked = false;
+    lockState().isSceneLoadingLocked = false;
 }
 
 }  // namespace bw

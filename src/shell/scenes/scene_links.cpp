@@ -3,13 +3,10 @@
 #include "shell/scenes/per_engine_state.h"
 
 namespace bw {
-namespace {
-
-PerEngineState<SceneLinks> links;
-
-}  // namespace
 
 SceneLinks& SceneLinks::current() {
+    // Kept for one run of the engine: a new engine starts it afresh.
+    static PerEngineState<SceneLinks> links;
     return links.get();
 }
 

@@ -73,6 +73,7 @@ private:
 
     bool _is_music_on = true;
     bool _is_sound_on = true;
+    // The instance.
     static inline engine::Ref<SoundManager> _instance;
 };
 

@@ -47,6 +47,7 @@ EasingCurve Easing::Linear() {
 }
 
 EasingCurve Easing::get(EasingFunction function) {
+    // Cache of constant data: each curve made from its tangents on first use.
     static std::array<EasingCurve, tangents.size()> curves;
     const auto index = static_cast<std::size_t>(function);
     if (index >= tangents.size()) return Linear();
@@ -55,6 +56,7 @@ EasingCurve Easing::get(EasingFunction function) {
 }
 
 EasingCurve Easing::getGenerated(EasingFunctionGenerated function) {
+    // Cache of constant data: each curve sampled from its generator on first use.
     static std::array<EasingCurve, 4> generated_curves;
     const auto index = static_cast<std::size_t>(function);
     if (index >= generated_curves.size()) return Linear();

@@ -17,6 +17,7 @@ void WidgetColorToAction::writeValue(render::Color value) {
 }
 
 IUCustomAction<render::Color>& WidgetTween::ColorTo() {
+    // The maker: the actions it makes carry their own targets.
     static WidgetColorToAction maker;
     return maker;
 }

@@ -18,6 +18,7 @@ namespace bw {
 namespace {
 
 std::function<int()>& topMostDepth() {
+    // Slot: filled when the game is installed.
     static std::function<int()> depth;
     return depth;
 }

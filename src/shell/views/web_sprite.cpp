@@ -18,6 +18,7 @@ namespace {
 constexpr std::string_view kCacheObjectName = "[WebSprite]";
 
 std::shared_ptr<WebImageSource>& imageSource() {
+    // Slot: filled when the game is installed.
     static std::shared_ptr<WebImageSource> source;
     return source;
 }
@@ -51,6 +52,7 @@ public:
 
 private:
     static engine::Ref<WebSpriteCache>& instance() {
+        // The instance.
         static engine::Ref<WebSpriteCache> cache;
         return cache;
     }

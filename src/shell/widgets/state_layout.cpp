@@ -80,4 +80,22 @@ void StateLayout::refreshActiveStateView() {
     }
 }
 
+StateLayoutVariant showingState(std::string_view id, std::initializer_list<engine::GameObject*> shown) {
+    StateLayoutVariant state;
+    state.id = std::string(id);
+    for (engine::GameObject* object : shown) {
+        StateLayoutNode node;
+        node.transform = object;
+        state.visibleNodes.push_back(node);
+    }
+    return state;
+}
+
+StateLayout& addStateLayout(engine::GameObject& object, std::vector<StateLayoutVariant> variants) {
+    auto* layout = object.addComponent<StateLayout>();
+    layout->variants = std::move(variants);
+    layout->rebuildCache();
+    return *layout;
+}
+
 }  // namespace bw

@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -76,5 +77,10 @@ private:
     std::optional<std::string> activeState_;
     bool isStartCalled = false;
 };
+
+// The state `id` that shows the objects where they are.
+StateLayoutVariant showingState(std::string_view id, std::initializer_list<engine::GameObject*> shown);
+// A layout with the given states on `object`.
+StateLayout& addStateLayout(engine::GameObject& object, std::vector<StateLayoutVariant> variants);
 
 }  // namespace bw

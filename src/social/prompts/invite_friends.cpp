@@ -5,6 +5,7 @@
 namespace bw {
 
 LaunchPrompt& InviteFriends::prompt() {
+    // Slot: filled when the game is installed.
     static LaunchPrompt invite;
     return invite;
 }

@@ -7,6 +7,7 @@
 namespace bw {
 
 LaunchPrompt& LikeMiniRoute::prompt() {
+    // Slot: filled when the game is installed.
     static LaunchPrompt like;
     return like;
 }

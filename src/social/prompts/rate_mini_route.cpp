@@ -5,6 +5,7 @@
 namespace bw {
 
 LaunchPrompt& RateMiniRoute::prompt() {
+    // Slot: filled when the game is installed.
     static LaunchPrompt rating;
     return rating;
 }

@@ -46,7 +46,11 @@ namespace bw {
 
 namespace {
 
-PerEngineState<bool> launchDone;
+bool& launchDone() {
+    // Kept for one run of the engine: a new engine starts it afresh.
+    static PerEngineState<bool> state;
+    return state.get();
+}
 
 }  // namespace
 
@@ -89,7 +93,7 @@ std::vector<Route> ChooseLevelScene::InGameRoutes() {
 }
 
 bool ChooseLevelScene::routeDone() {
-    return launchDone.get();
+    return launchDone();
 }
 
 void ChooseLevelScene::init(Params params) {
@@ -210,12 +214,12 @@ void ChooseLevelScene::showStartRoutes(CallbackVoid continuation) {
         return;
     }
     auto args = std::make_shared<MiniRouteParams>();
-    args->freshStart = !launchDone.get();
+    args->freshStart = !launchDone();
     const engine::Ref<ChooseLevelScene> self(this);
     MiniRouteRunner::startMiniRoute(
         this, std::move(args), Launch_Routes_Order(), [self, continuation = std::move(continuation)]() mutable {
             MiniRouteRunner::startRoutes(self.get(), InGameRoutes(), [continuation = std::move(continuation)] {
-                launchDone.get() = true;
+                launchDone() = true;
                 if (continuation) continuation();
             });
         });

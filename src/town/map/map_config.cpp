@@ -7,8 +7,17 @@
 namespace bw {
 namespace {
 
-MapConfig* instance = nullptr;
-AssetDictionaryObject heroesContent;
+MapConfig*& instance() {
+    // The instance: the first MapConfig started, until it is destroyed.
+    static MapConfig* config = nullptr;
+    return config;
+}
+
+AssetDictionaryObject& heroesContent() {
+    // The slot the town's cast fills before the template is made.
+    static AssetDictionaryObject heroes;
+    return heroes;
+}
 
 template <typename Builder = AssetDictionaryBuilder<std::string>, typename Viewer>
 void addSource(engine::GameObject& root, const char* name, Viewer& viewer) {
@@ -39,7 +48,7 @@ void MapConfig::registerTemplates(engine::ObjectTemplates& templates) {
     });
     templates.registerTemplate(kTemplate, [](engine::TemplateInstance& made) {
         auto* config = made.root->addComponent<MapConfig>();
-        made.root->addComponent<MapConfig_Heroes>()->heroes = heroesContent;
+        made.root->addComponent<MapConfig_Heroes>()->heroes = heroesContent();
         addSource(*made.root, "tasks", config->tasks);
         addSource(*made.root, "clickSounds", config->clickSounds);
         addSource(*made.root, "particleSystems", config->particleSystems);
@@ -50,23 +59,23 @@ void MapConfig::registerTemplates(engine::ObjectTemplates& templates) {
 }
 
 void MapConfig::setHeroesContent(AssetDictionaryObject heroes) {
-    heroesContent = std::move(heroes);
+    heroesContent() = std::move(heroes);
 }
 
 MapConfig* MapConfig::Instance() {
-    return instance;
+    return instance();
 }
 
 void MapConfig::start() {
-    if (!instance) {
-        instance = this;
+    if (!instance()) {
+        instance() = this;
         gameObject().dontDestroyOnLoad();
     }
     init();
 }
 
 void MapConfig::onDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 void MapConfig::init() {

@@ -66,6 +66,7 @@ std::optional<T> readNow(const std::string& what, const std::string& name) {
 }  // namespace
 
 WorldHolder& WorldHolder::Instance() {
+    // The instance.
     static WorldHolder holder;
     static const bool installed = (WorldStoryData::install(&holder), true);
     (void)installed;

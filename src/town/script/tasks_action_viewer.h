@@ -113,6 +113,7 @@ private:
     CallbackVoid guarded(CallbackVoid call);
     std::string currentTaskId() const;
 
+    // The instance.
     static inline TasksActionViewer* instance_ = nullptr;
 
     SerTaskPtr current_task;

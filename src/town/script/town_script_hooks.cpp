@@ -5,11 +5,13 @@ namespace bw::TownScriptHooks {
 namespace {
 
 HeroesLookup& heroesLookup() {
+    // Slot: filled when the game is installed.
     static HeroesLookup lookup;
     return lookup;
 }
 
 DecorChoice& decorChoiceSlot() {
+    // Slot: filled when the game is installed.
     static DecorChoice choice;
     return choice;
 }

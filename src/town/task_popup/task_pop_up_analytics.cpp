@@ -11,17 +11,23 @@ public:
     void logTaskUnlock(const ITask&, const std::optional<InGameEventInfo>&) override {}
 };
 
-QuietTaskPopUpAnalytics quiet;
-ITaskPopUpAnalytics* installed = nullptr;
+ITaskPopUpAnalytics*& installedAnalytics() {
+    // The slot the composition root fills.
+    static ITaskPopUpAnalytics* installed = nullptr;
+    return installed;
+}
 
 }  // namespace
 
 ITaskPopUpAnalytics& TaskPopUpAnalytics::current() {
+    // Stateless: what runs without installed analytics.
+    static QuietTaskPopUpAnalytics quiet;
+    ITaskPopUpAnalytics* installed = installedAnalytics();
     return installed ? *installed : quiet;
 }
 
 void TaskPopUpAnalytics::install(ITaskPopUpAnalytics* analytics) {
-    installed = analytics;
+    installedAnalytics() = analytics;
 }
 
 }  // namespace bw

@@ -19,6 +19,7 @@ namespace bw {
 namespace {
 
 std::function<std::string(const std::string&)>& taskSprites() {
+    // Slot: filled when the game is installed.
     static std::function<std::string(const std::string&)> lookup;
     return lookup;
 }

@@ -22,6 +22,7 @@ namespace bw {
 namespace {
 
 std::weak_ptr<Tutorial_MultipleRewardedIntro>& shown() {
+    // The current lesson: held while it runs.
     static std::weak_ptr<Tutorial_MultipleRewardedIntro> lesson;
     return lesson;
 }

@@ -249,7 +249,7 @@ TEST_F(TutorialManagerTest, WithoutTheTownsWelcomeTheWelcomeEndsAtOnce) {
 TEST_F(TutorialManagerTest, OnlyAStoryMapTasksEndRaisesTheFinishedSignal) {
     int raised = 0;
     ManualSubjectContext context;
-    TutorialManager::signalOnTaskFinished().subscribe(&context, [&raised] { ++raised; });
+    manager().signalOnTaskFinished().subscribe(&context, [&raised] { ++raised; });
     SerTask task;
     task.setTasksEditorId(5);
     manager().onTaskFinished(task);

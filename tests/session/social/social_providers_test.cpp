@@ -121,7 +121,7 @@ TEST_F(FacebookProviderTest, LogInAsksTheSettingsPermissionsAndAnswersTheLogInTe
     ASSERT_TRUE(credentials);
     EXPECT_EQ(credentials->userId, "fb-2");
     EXPECT_EQ(SocialNetworkStandIn::current().lastPermissions(), FacebookParams::GamingPermissions);
-    EXPECT_EQ(FacebookAuthenticate::facebookParams().permissions, FacebookParams::GamingPermissions);
+    EXPECT_EQ(gamingProvider.facebookParams().permissions, FacebookParams::GamingPermissions);
 
     EXPECT_TRUE(stepUntilCompleted(gamingProvider.logOutAsync()));
     EXPECT_FALSE(SocialNetworkStandIn::current().isLoggedIn());
@@ -149,8 +149,9 @@ TEST_F(FacebookProviderTest, InstallingTheNetworkSetsEverySharedPart) {
     FacebookSocial network(params);
     Social::init(network);
     FacebookSocial::sourceFactories = {};
-    EXPECT_TRUE(std::dynamic_pointer_cast<FacebookAuthenticate>(SocialAuthenticate::Instance()));
-    EXPECT_EQ(FacebookAuthenticate::facebookParams().friendPhotoSize, "250");
+    const auto installed = std::dynamic_pointer_cast<FacebookAuthenticate>(SocialAuthenticate::Instance());
+    EXPECT_TRUE(installed);
+    EXPECT_EQ(installed ? installed->facebookParams().friendPhotoSize : std::string(), "250");
     EXPECT_TRUE(std::dynamic_pointer_cast<CountedFriends>(Social::friends()));
     EXPECT_FALSE(Social::requests());
     EXPECT_EQ(Social::socialIdPrefix(), "fb");

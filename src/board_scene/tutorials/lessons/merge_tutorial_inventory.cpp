@@ -18,13 +18,15 @@ namespace bw {
 
 namespace {
 
-// The halves running now; the pop-up's close and the lesson's end reach them here.
+// The pop-up's close and the lesson's end reach the halves here.
 std::weak_ptr<MergeTutorial_Inventory>& boardHalf() {
+    // The current half: held while it runs.
     static std::weak_ptr<MergeTutorial_Inventory> half;
     return half;
 }
 
 std::weak_ptr<MergeTutorial_Inventory>& popUpHalf() {
+    // The current half: held while it runs.
     static std::weak_ptr<MergeTutorial_Inventory> half;
     return half;
 }

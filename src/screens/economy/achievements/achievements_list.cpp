@@ -31,6 +31,7 @@ std::chrono::local_days localDay(const BackendTime& time) {
 }  // namespace
 
 AchievementServices& AchievementServices::current() {
+    // Slot: filled when the game is installed.
     static AchievementServices services;
     return services;
 }

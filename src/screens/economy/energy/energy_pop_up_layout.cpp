@@ -73,17 +73,6 @@ void addPlayMark(engine::GameObject& parent) {
     addLabel(placeObject("Play", parent, 0.0f, 0.0f), "\xE2\x96\xB6", 84, kWhite, 6).setSize(120, 120);
 }
 
-StateLayoutVariant variant(std::string_view id, std::initializer_list<engine::GameObject*> shown) {
-    StateLayoutVariant state;
-    state.id = std::string(id);
-    for (engine::GameObject* object : shown) {
-        StateLayoutNode node;
-        node.transform = object;
-        state.visibleNodes.push_back(node);
-    }
-    return state;
-}
-
 struct Placed {
     engine::GameObject* object;
     float x;
@@ -101,13 +90,6 @@ StateLayoutVariant placedVariant(std::string_view id, std::initializer_list<Plac
         state.visibleNodes.push_back(node);
     }
     return state;
-}
-
-StateLayout& addLayout(engine::GameObject& object, std::vector<StateLayoutVariant> variants) {
-    auto* layout = object.addComponent<StateLayout>();
-    layout->variants = std::move(variants);
-    layout->rebuildCache();
-    return *layout;
 }
 
 }  // namespace
@@ -152,11 +134,12 @@ void buildEnergyPopUp(engine::GameObject& root) {
     engine::GameObject& videoFull = placeObject("VideoFull", videoOffer, 0.0f, kButtonY);
     addBlock(videoFull, 420, 150, render::Color::fromBytes(170, 170, 170), 4);
     addPlayMark(videoFull);
-    popUp->buyButtonLayout = &addLayout(videoOffer, {variant(stateName(WatchVideoMode::Button), {&watch.gameObject()}),
-                                                     variant(stateName(WatchVideoMode::Timer), {&videoTimer}),
-                                                     variant(stateName(WatchVideoMode::Full), {&videoFull})});
+    popUp->buyButtonLayout =
+        &addStateLayout(videoOffer, {showingState(stateName(WatchVideoMode::Button), {&watch.gameObject()}),
+                                     showingState(stateName(WatchVideoMode::Timer), {&videoTimer}),
+                                     showingState(stateName(WatchVideoMode::Full), {&videoFull})});
 
-    popUp->buyModeLayout = &addLayout(
+    popUp->buyModeLayout = &addStateLayout(
         content, {placedVariant(stateName(BuyMode::WithVideo), {{&crystalsOffer, -kOfferX}, {&videoOffer, kOfferX}}),
                   placedVariant(stateName(BuyMode::WithoutVideo), {{&crystalsOffer, 0.0f}})});
 
@@ -165,9 +148,10 @@ void buildEnergyPopUp(engine::GameObject& root) {
     engine::GameObject& unlimited = placeObject("Unlimited", content, 0.0f, kStateY);
     addBlock(placeObject("Icon", unlimited, -200.0f, 0.0f), 110, 110, kWhite, 5).setSprite(sprite_names::kPanelEnergy);
     popUp->unlimitedEnergyTimer = &addTimer(unlimited, addText(unlimited, "Time", 60.0f, 0.0f, 400, 64));
-    popUp->stateLayout = &addLayout(placeObject("ModeLayout", content, 0.0f, 0.0f),
-                                    {variant(stateName(Mode::Full), {&full}), variant(stateName(Mode::NotFull), {}),
-                                     variant(stateName(Mode::Unlimited), {&unlimited})});
+    popUp->stateLayout =
+        &addStateLayout(placeObject("ModeLayout", content, 0.0f, 0.0f),
+                        {showingState(stateName(Mode::Full), {&full}), showingState(stateName(Mode::NotFull), {}),
+                         showingState(stateName(Mode::Unlimited), {&unlimited})});
 }
 
 }  // namespace bw

@@ -17,7 +17,11 @@ namespace bw {
 
 namespace {
 
-PerEngineState<std::optional<crypto::Guid>> activeRoute;
+std::optional<crypto::Guid>& activeRoute() {
+    // Kept for one run of the engine: a new engine starts it afresh.
+    static PerEngineState<std::optional<crypto::Guid>> state;
+    return state.get();
+}
 
 std::int32_t playerLevel() {
     return ExperienceManager::hasInstance() ? ExperienceManager::Instance().currentLevel().value() : 0;
@@ -26,7 +30,7 @@ std::int32_t playerLevel() {
 }  // namespace
 
 std::optional<crypto::Guid> EnergyRoute::activeRouteId() {
-    return activeRoute.get();
+    return activeRoute();
 }
 
 std::shared_ptr<EnergyRoute> EnergyRoute::create(std::optional<InGameEventInfo> newCurrentEvent) {
@@ -46,12 +50,12 @@ void EnergyRoute::startNotEnoughEnergyRoute(std::optional<InGameEventInfo> newCu
 EnergyRoute::EnergyRoute(GameScene* scene) : _scene(scene) {}
 
 void EnergyRoute::startRoute(Callback callback) {
-    if (activeRoute.get()) {
+    if (activeRoute()) {
         if (callback) callback(false);
         return;
     }
     _last_callback = std::move(callback);
-    activeRoute.get() = routeId_;
+    activeRoute() = routeId_;
     tryToUseEnergy();
 }
 
@@ -185,7 +189,7 @@ void EnergyRoute::callCallback(bool success) {
 void EnergyRoute::clearActiveRouteId() {
     // A pop-up destroyed with the engine ends its flow after the engine's state has gone.
     if (!async::Scheduler::current()) return;
-    std::optional<crypto::Guid>& active = activeRoute.get();
+    std::optional<crypto::Guid>& active = activeRoute();
     if (active && *active == routeId_) active.reset();
 }
 

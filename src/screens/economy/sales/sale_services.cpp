@@ -25,17 +25,23 @@ public:
     std::optional<MiniRoute> customRoute(const std::string& /*saleId*/) const override { return std::nullopt; }
 };
 
-NoSaleServices noServices;
-ISaleServices* installed = nullptr;
+ISaleServices*& installedServices() {
+    // The slot the composition root fills.
+    static ISaleServices* installed = nullptr;
+    return installed;
+}
 
 }  // namespace
 
 ISaleServices& SaleServices::current() {
-    return installed ? *installed : noServices;
+    // Stateless: what runs without installed services.
+    static NoSaleServices none;
+    ISaleServices* installed = installedServices();
+    return installed ? *installed : none;
 }
 
 void SaleServices::install(ISaleServices* services) {
-    installed = services;
+    installedServices() = services;
 }
 
 }  // namespace bw

@@ -19,6 +19,7 @@ bool openWouldBeDropped(std::string_view name) {
 }  // namespace
 
 PurchaseScreens& PurchaseScreens::current() {
+    // Slot: filled when the game is installed.
     static PurchaseScreens screens;
     return screens;
 }

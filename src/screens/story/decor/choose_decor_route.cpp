@@ -141,6 +141,7 @@ void ChooseDecorRouteBase::callCallback() {
 // ---- ChooseDecorRoute
 
 ChooseDecorRoute::Services& ChooseDecorRoute::gameServices() {
+    // Slot: filled when the game is installed.
     static Services services{
         [](const SerTask& task, std::size_t count) {
             return TaskManager::Instance().getRandomDecorIndexBySeed(task, count);

@@ -69,6 +69,7 @@ void MapNewTask::hide() {
 // ---- MainDialogViewer
 
 std::function<void(const SerDialogPhrase&)>& MainDialogViewer::skipLogger() {
+    // Slot: filled when the game is installed.
     static std::function<void(const SerDialogPhrase&)> logger;
     return logger;
 }

@@ -28,6 +28,7 @@ public:
 
 // Made on first use in the current engine, on an object that survives scene changes; a new engine gets a new one.
 LoadingTimerState& state() {
+    // The instance.
     static engine::Ref<LoadingTimerState> current;
     if (LoadingTimerState* alive = current.get()) return *alive;
     engine::GameObject* object = engine::GameObject::create("[LoadingTimer]");

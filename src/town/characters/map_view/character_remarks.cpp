@@ -4,6 +4,7 @@ namespace bw {
 namespace {
 
 std::shared_ptr<ICharacterRemarks>& installed() {
+    // Slot: filled when the game is installed.
     static std::shared_ptr<ICharacterRemarks> remarks;
     return remarks;
 }

@@ -14,6 +14,7 @@ namespace bw {
 namespace {
 
 AnimationStartSound::CameraSource& cameraSourceSlot() {
+    // Slot: filled when the game is installed.
     static AnimationStartSound::CameraSource source;
     return source;
 }

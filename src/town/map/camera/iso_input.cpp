@@ -25,7 +25,11 @@
 namespace bw {
 namespace {
 
-IsoInput* current = nullptr;
+IsoInput*& current() {
+    // The enabled input: the slot each input fills while it is enabled.
+    static IsoInput* input = nullptr;
+    return input;
+}
 
 Vector2 minus(Vector2 a, Vector2 b) {
     return {a.x - b.x, a.y - b.y};
@@ -50,15 +54,15 @@ constexpr const char* kSideNames[] = {"Top", "Bottom", "Left", "Right"};
 IsoInput::IsoInput() = default;
 
 IsoInput* IsoInput::currentInput() {
-    return current;
+    return current();
 }
 
 void IsoInput::setCurrentInput(IsoInput* input) {
-    current = input;
+    current() = input;
 }
 
 void IsoInput::setIgnoreInput(bool value) {
-    if (current) current->ignoreInput = value;
+    if (IsoInput* input = current()) input->ignoreInput = value;
 }
 
 void IsoInput::awake() {
@@ -72,11 +76,11 @@ void IsoInput::awake() {
 }
 
 void IsoInput::onEnable() {
-    current = this;
+    current() = this;
 }
 
 void IsoInput::onDisable() {
-    if (current == this) current = nullptr;
+    if (current() == this) current() = nullptr;
 }
 
 void IsoInput::setEnvironment(std::function<Environment()> source) {

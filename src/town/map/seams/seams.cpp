@@ -5,11 +5,22 @@ namespace bw {
 namespace {
 
 WorldHeroesFactory::Factory& heroesFactory() {
+    // Slot: filled when the game is installed.
     static WorldHeroesFactory::Factory factory;
     return factory;
 }
-ITaskScriptPlayer* scriptPlayer = nullptr;
-IFloatingDialogs* floatingDialogs = nullptr;
+
+ITaskScriptPlayer*& scriptPlayer() {
+    // Slot: filled when the game is installed.
+    static ITaskScriptPlayer* player = nullptr;
+    return player;
+}
+
+IFloatingDialogs*& floatingDialogs() {
+    // Slot: filled when the game is installed.
+    static IFloatingDialogs* dialogs = nullptr;
+    return dialogs;
+}
 
 }  // namespace
 
@@ -25,19 +36,19 @@ std::unique_ptr<IWorldHeroes> WorldHeroesFactory::create(WorldRenderer& renderer
 }
 
 void TaskScriptPlayerSeam::install(ITaskScriptPlayer* player) {
-    scriptPlayer = player;
+    scriptPlayer() = player;
 }
 
 ITaskScriptPlayer* TaskScriptPlayerSeam::installed() {
-    return scriptPlayer;
+    return scriptPlayer();
 }
 
 void FloatingDialogsSeam::install(IFloatingDialogs* dialogs) {
-    floatingDialogs = dialogs;
+    floatingDialogs() = dialogs;
 }
 
 IFloatingDialogs* FloatingDialogsSeam::installed() {
-    return floatingDialogs;
+    return floatingDialogs();
 }
 
 }  // namespace bw

@@ -13,17 +13,23 @@ public:
     void deleteFriend(const PlayerShort&) override {}
 };
 
-NoFriendActions none;
-IFriendVisitFriends* installed = nullptr;
+IFriendVisitFriends*& installedFriends() {
+    // The slot the composition root fills.
+    static IFriendVisitFriends* installed = nullptr;
+    return installed;
+}
 
 }  // namespace
 
 IFriendVisitFriends& FriendVisitFriends::current() {
+    // Stateless: what runs without installed friend actions.
+    static NoFriendActions none;
+    IFriendVisitFriends* installed = installedFriends();
     return installed ? *installed : none;
 }
 
 void FriendVisitFriends::install(IFriendVisitFriends* friends) {
-    installed = friends;
+    installedFriends() = friends;
 }
 
 }  // namespace bw

@@ -19,6 +19,7 @@ namespace bw {
 namespace {
 
 engine::Ref<TownDialogues>& currentSlot() {
+    // The current one: set while it lives.
     static engine::Ref<TownDialogues> current;
     return current;
 }

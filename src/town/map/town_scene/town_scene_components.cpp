@@ -18,6 +18,7 @@ std::string_view townLaunchStepName(TownLaunchStep step) {
 }
 
 TownSceneComponents& TownSceneComponents::current() {
+    // Slot: filled when the game is installed.
     static TownSceneComponents components;
     return components;
 }

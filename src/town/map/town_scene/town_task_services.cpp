@@ -45,6 +45,7 @@ bool playOnTheTown(SerTaskPtr task, ITaskManagerServices::Done done) {
 }  // namespace
 
 void TownTaskServices::install() {
+    // The installed services: they live for the process.
     static TownTaskServices services;
     TaskManagerServices::install(&services);
 }

@@ -17,9 +17,6 @@
 namespace bw {
 namespace {
 
-Vector2 measuredSize;
-bool viewSizeKnown = false;
-
 bool isScriptPlaying() {
     const ITaskScriptPlayer* player = TaskScriptPlayerSeam::installed();
     return player && player->isTaskRunning();
@@ -28,14 +25,14 @@ bool isScriptPlaying() {
 }  // namespace
 
 Vector2 SnapshotPanel::panelSize() {
-    if (!viewSizeKnown) {
+    if (!viewSizeKnown_) {
         if (const ui::UiSystem* system = ui::UiSystem::tryCurrent()) {
             const render::PixelSize screen = system->screenSize();
-            measuredSize = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
-            viewSizeKnown = screen.width > 0 && screen.height > 0;
+            measuredSize_ = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+            viewSizeKnown_ = screen.width > 0 && screen.height > 0;
         }
     }
-    return measuredSize;
+    return measuredSize_;
 }
 
 void SnapshotPanel::start() {

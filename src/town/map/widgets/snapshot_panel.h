@@ -38,8 +38,8 @@ public:
     bool canRemoveSnapshot() const;
     bool isRemovalPlanned() const { return removalPlanned_; }
 
-    // The screen size in pixels, measured once per process once both sides are known.
-    static Vector2 panelSize();
+    // The screen size in pixels, measured once both sides are known.
+    Vector2 panelSize();
 
 protected:
     void start() override;
@@ -52,6 +52,8 @@ private:
     void removeSnapshot();
 
     bool removalPlanned_ = false;
+    Vector2 measuredSize_;
+    bool viewSizeKnown_ = false;
 };
 
 }  // namespace bw

@@ -83,20 +83,6 @@ DailyBonusPrize makePrize(engine::GameObject& parent, const char* name, float x,
     return prize;
 }
 
-StateLayoutVariant variant(std::string_view id, std::initializer_list<engine::GameObject*> shown) {
-    StateLayoutVariant state;
-    state.id = std::string(id);
-    for (engine::GameObject* object : shown) state.visibleNodes.push_back(StateLayoutNode{object});
-    return state;
-}
-
-StateLayout& layout(engine::GameObject& object, std::vector<StateLayoutVariant> variants) {
-    auto* states = object.addComponent<StateLayout>();
-    states->variants = std::move(variants);
-    states->rebuildCache();
-    return *states;
-}
-
 void buildWheel(DailyBonusPopUp& popUp, engine::GameObject& zone) {
     engine::GameObject& object = placeObject("Wheel", zone, 0.0f, kWheelY);
     auto* wheel = object.addComponent<Wheel>();
@@ -165,9 +151,10 @@ void buildDailyBonusPopUp(engine::GameObject& root) {
     sprite(jackpot, "Banner", 0.0f, 330.0f, 600, 150, daily_bonus_sprites::kJackpot, 5);
     for (int i = 0; i < 3; ++i)
         popUp->jackpotList.push_back(makePrize(jackpot, "JackpotPrize", (static_cast<float>(i) - 1.0f) * 300.0f, 0.0f));
-    popUp->prizeHolder = &layout(
-        prizeZone, {variant(stateName(PrizeState::Simple), {popUp->mainPrize.root.get()}),
-                    variant(stateName(PrizeState::JackPot), {&jackpot}), variant(stateName(PrizeState::None), {})});
+    popUp->prizeHolder =
+        &addStateLayout(prizeZone, {showingState(stateName(PrizeState::Simple), {popUp->mainPrize.root.get()}),
+                                    showingState(stateName(PrizeState::JackPot), {&jackpot}),
+                                    showingState(stateName(PrizeState::None), {})});
 
     engine::GameObject& buttons = placeObject("Buttons", content, 0.0f, kButtonsY);
     popUp->startButton = &addPopUpButton(buttons, "StartButton", 0.0f, 0.0f, "Spin");
@@ -182,16 +169,17 @@ void buildDailyBonusPopUp(engine::GameObject& root) {
     // Anchored, so that the price moves aside for the crystal icon placed left of it.
     popUp->buyForCrystalsBtn->label->gameObject().addComponent<ui::WidgetAnchors>()->setAnchor(
         &popUp->buyForCrystalsBtn->gameObject(), kLabelInsetX, kLabelInsetY, -kLabelInsetX, -kLabelInsetY);
-    popUp->gainBonusLayout = &layout(
-        buttons, {variant(stateName(DailyBonusMode::Simple), {&popUp->startButton->gameObject()}),
-                  variant(stateName(DailyBonusMode::RewardedVideo), {&popUp->getVideoBtn->gameObject()}),
-                  variant(stateName(DailyBonusMode::RewardedVideoNoFill), {&popUp->getNoVideoBtn->gameObject()}),
-                  variant(stateName(DailyBonusMode::NotAvailable), {}),
-                  variant(stateName(DailyBonusMode::Crystals), {&popUp->buyForCrystalsBtn->gameObject()})});
+    popUp->gainBonusLayout = &addStateLayout(
+        buttons, {showingState(stateName(DailyBonusMode::Simple), {&popUp->startButton->gameObject()}),
+                  showingState(stateName(DailyBonusMode::RewardedVideo), {&popUp->getVideoBtn->gameObject()}),
+                  showingState(stateName(DailyBonusMode::RewardedVideoNoFill), {&popUp->getNoVideoBtn->gameObject()}),
+                  showingState(stateName(DailyBonusMode::NotAvailable), {}),
+                  showingState(stateName(DailyBonusMode::Crystals), {&popUp->buyForCrystalsBtn->gameObject()})});
     buildCrystalsCounter(*popUp, content);
-    popUp->popUpZoneStateLayout = &layout(content, {variant(stateName(ZoneState::Start), {&wheelZone, &buttons}),
-                                                    variant(stateName(ZoneState::OnlyWheel), {&wheelZone}),
-                                                    variant(stateName(ZoneState::Prize), {&prizeZone, &buttons})});
+    popUp->popUpZoneStateLayout =
+        &addStateLayout(content, {showingState(stateName(ZoneState::Start), {&wheelZone, &buttons}),
+                                  showingState(stateName(ZoneState::OnlyWheel), {&wheelZone}),
+                                  showingState(stateName(ZoneState::Prize), {&prizeZone, &buttons})});
 }
 
 }  // namespace

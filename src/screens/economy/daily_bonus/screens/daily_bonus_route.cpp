@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <vector>
-
 #include "core/time/backend_time.h"
 #include "game/economy/daily_bonus/daily_bonus_manager.h"
 #include "game/economy/rewards/rewarded_video_services.h"
@@ -18,7 +16,15 @@
 
 namespace bw {
 
+namespace {
+
+// Marks a wheel button whose click opens the route.
+class WheelButtonWired final : public engine::Component {};
+
+}  // namespace
+
 DailyBonusTown& DailyBonusTown::current() {
+    // Slot: filled when the game is installed.
     static DailyBonusTown town;
     return town;
 }
@@ -53,12 +59,9 @@ void DailyBonusRoute::miniRouteDefault(GameScene* scene) {
     button->gameObject().setActive(shown);
     if (!shown) return;
     // The town sets its buttons up again on every opening; one listener per button.
-    static std::vector<engine::Ref<GGButton>> wired;
-    std::erase_if(wired, [](const engine::Ref<GGButton>& known) { return !known; });
-    for (const engine::Ref<GGButton>& known : wired) {
-        if (known.get() == button) return;
-    }
-    wired.emplace_back(button);
+    engine::GameObject& object = button->gameObject();
+    if (object.getComponent<WheelButtonWired>()) return;
+    object.addComponent<WheelButtonWired>();
     const engine::Ref<GameScene> held(scene);
     button->signalOnClick().addListener([held] {
         if (GameScene* town = held.get()) startRoute(town, nullptr);

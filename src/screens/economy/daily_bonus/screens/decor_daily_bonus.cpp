@@ -163,6 +163,7 @@ JSONObject PlayerDecorDailyBonus::toJSON() const {
 }
 
 DecorDailyBonusManager& DecorDailyBonusManager::Instance() {
+    // The instance.
     static DecorDailyBonusManager manager;
     return manager;
 }
@@ -189,6 +190,7 @@ std::string_view stateName(ItemMode mode) {
 }
 
 DecorDailyBonusTown& DecorDailyBonusTown::current() {
+    // Slot: filled when the game is installed.
     static DecorDailyBonusTown town;
     return town;
 }

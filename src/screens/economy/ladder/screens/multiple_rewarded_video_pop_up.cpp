@@ -4,10 +4,8 @@
 #include <string>
 
 #include "core/resources/sprite_names.h"
-#include "core/time/key_value_reader_backend_time.h"
 #include "core/time/time_format_ms.h"
 #include "core/translation/translation.h"
-#include "game/economy/levels/level_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
@@ -18,7 +16,6 @@
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_layout.h"
-#include "shell/routes/mini_route_params.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/tween/u_tween_action.h"
 #include "shell/tween/u_tween_manager.h"
@@ -66,20 +63,6 @@ ui::Label& text(engine::GameObject& parent, const char* name, float x, float y, 
     ui::Label& label = addLabel(placeObject(name, parent, x, y), value, fontSize, kInk, 6);
     label.setSize(width, fontSize + 30);
     return label;
-}
-
-StateLayoutVariant variant(std::string_view id, std::initializer_list<engine::GameObject*> shown) {
-    StateLayoutVariant state;
-    state.id = std::string(id);
-    for (engine::GameObject* object : shown) state.visibleNodes.push_back(StateLayoutNode{object});
-    return state;
-}
-
-StateLayout& layout(engine::GameObject& object, std::vector<StateLayoutVariant> variants) {
-    auto* states = object.addComponent<StateLayout>();
-    states->variants = std::move(variants);
-    states->rebuildCache();
-    return *states;
 }
 
 BackwardTimer& timerUnder(engine::GameObject& parent, const char* name, float y) {
@@ -131,9 +114,10 @@ OneMultiplePrize& buildPrize(engine::GameObject& parent, float x, UTweenManager&
     ui::Sprite& lives = sprite(object, "Lives", 0.0f, 30.0f, 200, kLives, 6);
     prize->boosterIcon = &booster;
     prize->amountText = &text(object, "Amount", 0.0f, -110.0f, 300, 56, "");
-    prize->stateLayout = &layout(object, {variant(stateName(PrizeType::Coins), {&coins.gameObject()}),
-                                          variant(stateName(PrizeType::Booster), {&booster.gameObject()}),
-                                          variant(stateName(PrizeType::UnlimitedLives), {&lives.gameObject()})});
+    prize->stateLayout =
+        &addStateLayout(object, {showingState(stateName(PrizeType::Coins), {&coins.gameObject()}),
+                                 showingState(stateName(PrizeType::Booster), {&booster.gameObject()}),
+                                 showingState(stateName(PrizeType::UnlimitedLives), {&lives.gameObject()})});
     return *prize;
 }
 
@@ -150,8 +134,8 @@ void buildPopUp(engine::GameObject& root) {
         sprite(have.gameObject(), "Check", 45.0f, -45.0f, 70, kCheck, 6);
         ui::Sprite& dont = sprite(slot, "DontHave", 0.0f, 0.0f, 160, kGiftBox, 5, kDim);
         popUp->prizeIconStates.emplace_back(
-            &layout(slot, {variant(stateName(IconMode::AlreadyHave), {&have.gameObject()}),
-                           variant(stateName(IconMode::DontHave), {&dont.gameObject()})}));
+            &addStateLayout(slot, {showingState(stateName(IconMode::AlreadyHave), {&have.gameObject()}),
+                                   showingState(stateName(IconMode::DontHave), {&dont.gameObject()})}));
     }
     addBlock(placeObject("ProgressBack", watching, -70.0f, kBarY), kBarWidth, 50, kBarBack, 5);
     ui::Sprite& bar = addBlock(placeObject("Progress", watching, -70.0f - kBarWidth / 2.0f, kBarY), 0, 44, kBarFill, 6);
@@ -182,15 +166,10 @@ void buildPopUp(engine::GameObject& root) {
             &buildPrize(rewarding, (static_cast<float>(i) - 1.0f) * 300.0f, *popUp->tweenManager));
     popUp->rewardsButton = &addPopUpButton(rewarding, "Rewards", 0.0f, kButtonY, "Collect");
 
-    popUp->stateLayout = &layout(content, {variant(stateName(PopUpMode::NoVideoAvailable), {&noVideo}),
-                                           variant(stateName(PopUpMode::Waiting), {&waiting}),
-                                           variant(stateName(PopUpMode::Watching), {&watching}),
-                                           variant(stateName(PopUpMode::Rewarding), {&rewarding})});
-}
-
-KeyValueReaderBackendTime& lastShownTime() {
-    static KeyValueReaderBackendTime reader(MultipleRewardedVideoRoute::STORAGE_LAST_SHOWN_TIME);
-    return reader;
+    popUp->stateLayout = &addStateLayout(content, {showingState(stateName(PopUpMode::NoVideoAvailable), {&noVideo}),
+                                                   showingState(stateName(PopUpMode::Waiting), {&waiting}),
+                                                   showingState(stateName(PopUpMode::Watching), {&watching}),
+                                                   showingState(stateName(PopUpMode::Rewarding), {&rewarding})});
 }
 
 }  // namespace
@@ -412,134 +391,6 @@ void MultipleRewardedVideoPopUp::collect() {
             done();
         }
     }
-}
-
-std::function<void(GameScene&, const std::string&, std::function<void(bool)>)>&
-MultipleRewardedVideoRoute::customTaskPlayer() {
-    static std::function<void(GameScene&, const std::string&, std::function<void(bool)>)> player;
-    return player;
-}
-
-std::function<bool(GameScene&)>& MultipleRewardedVideoRoute::isTownScene() {
-    static std::function<bool(GameScene&)> isTown;
-    return isTown;
-}
-
-void MultipleRewardedVideoRoute::miniRoute(GameScene* scene, MiniRouteParams& params, CallbackVoid callback) {
-    const bool town = scene && isTownScene() && isTownScene()(*scene);
-    if (!town || !Ladder::Instance().isFeatureAvailable()) {
-        if (callback) callback();
-        return;
-    }
-    if (shouldShowIntro()) {
-        startIntro(scene, [callback = std::move(callback)] {
-            if (callback) callback();
-            Ladder::Instance().setIntroShown(true);
-        });
-        return;
-    }
-    if (shouldBeAutoShown(params)) {
-        startRoute(scene, std::move(callback));
-        lastShownTime().setValue(BackendTime::BackendNow());
-        return;
-    }
-    if (callback) callback();
-}
-
-bool MultipleRewardedVideoRoute::shouldShowIntro() {
-    return !Ladder::Instance().isIntroShown() && LevelManager::Instance().currentLevel() >= ShowIntroOnLevel;
-}
-
-bool MultipleRewardedVideoRoute::shouldReopen() {
-    Ladder& manager = Ladder::Instance();
-    return manager.isFeatureAvailable() && manager.getPopUpMode() == PopUpMode::Watching;
-}
-
-bool MultipleRewardedVideoRoute::shouldBeAutoShown(const MiniRouteParams& params) {
-    Ladder& manager = Ladder::Instance();
-    return manager.isFeatureAvailable() && manager.getPopUpMode() == PopUpMode::Watching &&
-           !params.dailyBonusWasJustShown &&
-           BackendTime::BackendNow().timeSince(lastShownTime().value()) > SHOW_EVERY_MS - 1;
-}
-
-void MultipleRewardedVideoRoute::startRoute(GameScene* scene, CallbackVoid callback) {
-    std::shared_ptr<MultipleRewardedVideoRoute> route(new MultipleRewardedVideoRoute(std::move(callback)));
-    if (!Ladder::Instance().isFeatureAvailable()) {
-        route->callBack();
-        return;
-    }
-    route->openPopUp(scene);
-}
-
-void MultipleRewardedVideoRoute::openPopUp(GameScene* scene) {
-    // The billboard's route has no scene: the pop-up opens over the active one.
-    const engine::Ref<GameScene> held(scene ? scene : GameScene::activeScene());
-    MultipleRewardedVideoPopUp::createPopUp(
-        held.get(), [self = shared_from_this(), held](MultipleRewardedVideoPopUp* popUp) {
-            if (!popUp) {
-                engine::Log::warning("[MultipleRewardedVideo] the pop-up did not open; the route ends");
-                self->callBack();
-                return;
-            }
-            popUp->signalOnClose().addListener([self] { self->callBack(); });
-            popUp->signalOnRewardCollected().addListener([self, held] { self->onRewardCollected(held.get()); });
-        });
-}
-
-void MultipleRewardedVideoRoute::onRewardCollected(GameScene* scene) {
-    if (shouldReopen()) {
-        openPopUp(scene);
-        return;
-    }
-    callBack();
-}
-
-void MultipleRewardedVideoRoute::startIntro(GameScene* scene, CallbackVoid callback) {
-    std::shared_ptr<MultipleRewardedVideoRoute> route(new MultipleRewardedVideoRoute(std::move(callback)));
-    billboardReroute() = [route] { startRoute(nullptr, [route] { route->callBack(); }); };
-    const engine::Ref<GameScene> held(scene);
-    const auto ended = [route, held](bool played) {
-        const auto& tutorial = introTutorial();
-        if (!played || !held || !tutorial) {
-            if (!played) engine::Log::error("Custom task wasn't done");
-            billboardReroute() = nullptr;
-            route->callBack();
-            return;
-        }
-        tutorial(*held.get(), [route] { route->callBack(); });
-    };
-    auto& player = customTaskPlayer();
-    if (!scene || !player) {
-        ended(false);
-        return;
-    }
-    player(*scene, TASK_INTRO_ID, ended);
-}
-
-void MultipleRewardedVideoRoute::onBuildingClick() {
-    if (CallbackVoid rerouted = std::exchange(billboardReroute(), nullptr)) {
-        rerouted();
-        return;
-    }
-    startRoute(nullptr, nullptr);
-}
-
-void MultipleRewardedVideoRoute::connectBuilding(SignalVoid& signalOnClick) {
-    signalOnClick.addListener([] { onBuildingClick(); });
-}
-
-std::function<void(GameScene&, CallbackVoid)>& MultipleRewardedVideoRoute::introTutorial() {
-    static std::function<void(GameScene&, CallbackVoid)> tutorial;
-    return tutorial;
-}
-
-CallbackVoid& MultipleRewardedVideoRoute::billboardReroute() {
-    static CallbackVoid reroute;
-    return reroute;
-}
-
-void MultipleRewardedVideoRoute::callBack() {
-    if (CallbackVoid callback = std::exchange(lastCallback_, nullptr)) callback();
 }
 
 }  // namespace bw
