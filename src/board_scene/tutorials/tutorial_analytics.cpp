@@ -28,4 +28,8 @@ void TutorialAnalytics::install(ITutorialAnalytics* analytics) {
     installed() = analytics;
 }
 
+bool TutorialAnalytics::isInstalled() {
+    return installed() != nullptr;
+}
+
 }  // namespace bw

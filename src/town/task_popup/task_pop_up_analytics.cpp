@@ -24,4 +24,8 @@ void TaskPopUpAnalytics::install(ITaskPopUpAnalytics* analytics) {
     installed = analytics;
 }
 
+bool TaskPopUpAnalytics::isInstalled() {
+    return installed != nullptr;
+}
+
 }  // namespace bw

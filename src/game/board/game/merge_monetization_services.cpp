@@ -35,4 +35,8 @@ void MergeMonetizationServices::install(IMergeMonetizationServices* services) {
     installedServices() = services;
 }
 
+bool MergeMonetizationServices::isInstalled() {
+    return installedServices() != nullptr;
+}
+
 }  // namespace bw

@@ -26,4 +26,8 @@ void BoardAnalytics::install(IBoardAnalytics* analytics) {
     installedAnalytics() = analytics;
 }
 
+bool BoardAnalytics::isInstalled() {
+    return installedAnalytics() != nullptr;
+}
+
 }  // namespace bw

@@ -32,4 +32,8 @@ void FlashSaleServices::install(IFlashSaleServices* services) {
     installedServices() = services;
 }
 
+bool FlashSaleServices::isInstalled() {
+    return installedServices() != nullptr;
+}
+
 }  // namespace bw

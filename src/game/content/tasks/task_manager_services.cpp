@@ -36,4 +36,8 @@ void TaskManagerServices::install(ITaskManagerServices* services) {
     installedServices() = services;
 }
 
+bool TaskManagerServices::isInstalled() {
+    return installedServices() != nullptr;
+}
+
 }  // namespace bw

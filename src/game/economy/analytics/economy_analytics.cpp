@@ -31,4 +31,8 @@ void EconomyAnalytics::install(IEconomyAnalytics* analytics) {
     installedAnalytics = analytics;
 }
 
+bool EconomyAnalytics::isInstalled() {
+    return installedAnalytics != nullptr;
+}
+
 }  // namespace bw

@@ -33,4 +33,8 @@ void EnergyRouteServices::install(IEnergyRouteServices* services) {
     installedServices = services;
 }
 
+bool EnergyRouteServices::isInstalled() {
+    return installedServices != nullptr;
+}
+
 }  // namespace bw

@@ -37,4 +37,8 @@ void OfferStore::install(IOfferStore* store) {
     installed = store;
 }
 
+bool OfferStore::isInstalled() {
+    return installed != nullptr;
+}
+
 }  // namespace bw

@@ -26,4 +26,8 @@ void RewardedVideoServices::install(IRewardedVideoServices* services) {
     installed = services;
 }
 
+bool RewardedVideoServices::isInstalled() {
+    return installed != nullptr;
+}
+
 }  // namespace bw

@@ -38,4 +38,8 @@ void SaleServices::install(ISaleServices* services) {
     installed = services;
 }
 
+bool SaleServices::isInstalled() {
+    return installed != nullptr;
+}
+
 }  // namespace bw

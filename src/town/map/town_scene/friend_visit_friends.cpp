@@ -26,4 +26,8 @@ void FriendVisitFriends::install(IFriendVisitFriends* friends) {
     installed = friends;
 }
 
+bool FriendVisitFriends::isInstalled() {
+    return installed != nullptr;
+}
+
 }  // namespace bw
