@@ -23,6 +23,7 @@
 #include "ui_tree_dump.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <chrono>
 #include <cstdio>
@@ -120,10 +121,12 @@ int main(int argc, char** argv) {
     bw::audio::AudioOutput::setCurrent(std::move(mixer));
     bw::installGame(engine);
     if (application.isDevelopmentBuild()) {
-        // A development build refuses to start with a slot of the start-up left empty.
+        // A development build refuses to start with a slot of the start-up left empty, naming each in one line.
         const auto missing = bw::GameManagers::verifyInstalled();
-        for (const auto& slot : missing) Log::error("[Bellwick] Not installed: " + slot);
-        if (!missing.empty()) return 1;
+        if (!missing.empty()) {
+            Log::error(fmt::format("[Bellwick] Not installed: {}", fmt::join(missing, ", ")));
+            return 1;
+        }
         bw::engine::GameObject::create("FPSDisplay")->addComponent<bw::debug_gui::FPSDisplay>();
         bw::debug_gui::showGameTestWidget(
             std::make_shared<bw::SalesGameTest>([] { bw::ChooseLevelScene::openScene({}); }));

@@ -70,8 +70,10 @@
 #include "services/ads/rewarded_video_manager.h"
 #include "services/ads/rewarded_video_services_bridge.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/economy_events.h"
 #include "services/analytics/remote_ab_test_runner.h"
 #include "services/analytics/statistics2.h"
+#include "services/analytics/task_pop_up_events.h"
 #include "services/analytics/tessel_analytics.h"
 #include "services/notifications/push_mini_route.h"
 #include "services/notifications/push_notifications_manager.h"
@@ -93,6 +95,7 @@
 #include "town/characters/controller/town_characters.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/town_scene/daily_reward_town.h"
+#include "town/map/town_scene/friend_visit_friends.h"
 #include "town/map/town_scene/friend_visit_scene.h"
 #include "town/map/town_scene/town_scene_components.h"
 #include "town/map/town_scene/town_task_services.h"
@@ -230,6 +233,30 @@ void provideMainWorldTasks() {
     MainWorldTasks::install(&mainWorld);
 }
 
+// The visited player as the friends manager knows it: its friends list is not loaded, so no visited player is a
+// friend or a candidate and no request leaves.
+class FriendsManagerVisitAnswers final : public IFriendVisitFriends {
+public:
+    bool canDeleteFriend(const PlayerShort&) const override { return false; }
+    bool canAddFriend(const PlayerShort&) const override { return false; }
+    bool isValidFriendCandidate(const PlayerShort&) const override { return false; }
+    void sendFriendRequest(const PlayerShort&) override {}
+    void deleteFriend(const PlayerShort&) override {}
+};
+
+void provideFriendVisit() {
+    static FriendsManagerVisitAnswers answers;
+    FriendVisitFriends::install(&answers);
+}
+
+void provideAnalytics() {
+    static EconomyEvents economy;
+    EconomyAnalytics::install(&economy);
+    BoardAnalytics::install(&economy);
+    static TaskPopUpEvents taskPopUp;
+    TaskPopUpAnalytics::install(&taskPopUp);
+}
+
 void provideMonetization() {
     static MergeMonetizationBridge monetization;
     MergeMonetizationServices::install(&monetization);
@@ -330,12 +357,14 @@ void GameManagers::install() {
     provideServices();
     provideLogIn();
     provideRecordHooks();
+    provideAnalytics();
     provideMonetization();
     provideMainWorldTasks();
     provideEconomy();
     SaleServicesBridge::install();
     installStoryServices();
     provideTown();
+    provideFriendVisit();
 }
 
 }  // namespace bw

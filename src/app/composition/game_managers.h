@@ -14,7 +14,7 @@ class GameManagers {
 public:
     static void install();
     // What install left empty: every slot, provided step, factory and re-login drop function the start-up
-    // needs, named; nothing when all are there.
+    // needs, named (a services slot answered by its stand-in among them); nothing when all are there.
     static std::vector<std::string> verifyInstalled();
 };
 

@@ -3,19 +3,34 @@
 #include <vector>
 
 #include "app/composition/game_managers.h"
+#include "board_scene/scene/merge_info_analytics.h"
+#include "board_scene/tutorials/tutorial_analytics.h"
+#include "game/board/discovery/main_world_tasks.h"
+#include "game/board/game/merge_game_services.h"
+#include "game/board/game/merge_monetization_services.h"
 #include "game/board/model/merge_items_catalogue.h"
+#include "game/board/tables/board_analytics.h"
+#include "game/board/tables/flash_sale_services.h"
+#include "game/content/tasks/task_manager_services.h"
 #include "game/content/worlds/decor_actions.h"
+#include "game/economy/analytics/economy_analytics.h"
+#include "game/economy/energy/energy_route_services.h"
+#include "game/economy/offers/offer_store.h"
+#include "game/economy/rewards/rewarded_video_services.h"
 #include "game/economy/wallet/transaction_benefit_processor.h"
 #include "record/holders/api.h"
 #include "record/holders/local_api.h"
 #include "record/pending/api_pending_actions.h"
+#include "screens/economy/sales/sale_services.h"
 #include "session/api/api_v2.h"
 #include "session/auth/api_auth.h"
 #include "session/auth/log_in_services.h"
 #include "shell/managers/manager_loading.h"
 #include "shell/managers/manager_loading_services.h"
 #include "shell/managers/manager_steps.h"
+#include "town/map/town_scene/friend_visit_friends.h"
 #include "town/map/town_scene/town_scene_components.h"
+#include "town/task_popup/task_pop_up_analytics.h"
 
 namespace bw {
 
@@ -84,6 +99,25 @@ void checkTownLaunch(SlotList& slots) {
     }
 }
 
+// The services slots whose stand-in answers while none is installed.
+void checkServices(SlotList& slots) {
+    slots.need(MergeGameServices::isInstalled(), "MergeGameServices");
+    slots.need(MergeMonetizationServices::isInstalled(), "MergeMonetizationServices");
+    slots.need(FlashSaleServices::isInstalled(), "FlashSaleServices");
+    slots.need(BoardAnalytics::isInstalled(), "BoardAnalytics");
+    slots.need(MainWorldTasks::isInstalled(), "MainWorldTasks");
+    slots.need(TaskManagerServices::isInstalled(), "TaskManagerServices");
+    slots.need(EnergyRouteServices::isInstalled(), "EnergyRouteServices");
+    slots.need(OfferStore::isInstalled(), "OfferStore");
+    slots.need(RewardedVideoServices::isInstalled(), "RewardedVideoServices");
+    slots.need(EconomyAnalytics::isInstalled(), "EconomyAnalytics");
+    slots.need(SaleServices::isInstalled(), "SaleServices");
+    slots.need(MergeInfoAnalytics::isInstalled(), "MergeInfoAnalytics");
+    slots.need(TutorialAnalytics::isInstalled(), "TutorialAnalytics");
+    slots.need(TaskPopUpAnalytics::isInstalled(), "TaskPopUpAnalytics");
+    slots.need(FriendVisitFriends::isInstalled(), "FriendVisitFriends");
+}
+
 }  // namespace
 
 std::vector<std::string> GameManagers::verifyInstalled() {
@@ -92,6 +126,7 @@ std::vector<std::string> GameManagers::verifyInstalled() {
     checkLogIn(slots);
     checkRecordsAndInstances(slots);
     checkTownLaunch(slots);
+    checkServices(slots);
     return slots.take();
 }
 

@@ -31,4 +31,8 @@ void MergeInfoAnalytics::install(IMergeInfoAnalytics* analytics) {
     installed() = analytics;
 }
 
+bool MergeInfoAnalytics::isInstalled() {
+    return installed() != nullptr;
+}
+
 }  // namespace bw

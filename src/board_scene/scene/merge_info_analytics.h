@@ -30,6 +30,8 @@ public:
     static IMergeInfoAnalytics& current();
     // Not owned. nullptr uninstalls.
     static void install(IMergeInfoAnalytics* analytics);
+    // False while current() answers with the stand-in.
+    static bool isInstalled();
 };
 
 }  // namespace bw

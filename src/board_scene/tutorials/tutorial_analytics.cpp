@@ -30,4 +30,8 @@ void TutorialAnalytics::install(ITutorialAnalytics* analytics) {
     installed() = analytics;
 }
 
+bool TutorialAnalytics::isInstalled() {
+    return installed() != nullptr;
+}
+
 }  // namespace bw

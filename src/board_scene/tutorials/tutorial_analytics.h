@@ -40,6 +40,8 @@ public:
     static ITutorialAnalytics& current();
     // Not owned; nullptr uninstalls.
     static void install(ITutorialAnalytics* analytics);
+    // False while current() answers with the stand-in.
+    static bool isInstalled();
 };
 
 }  // namespace bw

@@ -23,6 +23,7 @@ struct AccumulatedUserInfo {
     std::int32_t infoButtonClicks = 0;
     // The day's video counters of the board.
     MergeMonetizationStatus todayMonetizationStatus;
+    ExperienceOverflowMark experienceOverflow;
 };
 
 // The game's analytics counters and events. So far it keeps the accumulated counters in memory from its
@@ -43,11 +44,15 @@ public:
         if (userInfo_) userInfo_.emplace();
     }
     void logSocialLogIn() {}
-    // "Open Scene" with the scene's name. No analytics provider is linked yet: the event is written to the log.
+    // No analytics provider is linked yet: an event is written to the log.
+    static void logEvent(const std::string& name, const JSONObject& params) {
+        engine::Log::log("[Analytics] " + name + " " + params.ToString());
+    }
+    // "Open Scene" with the scene's name.
     void logOpenScene(const std::string& name) {
         JSONObject params;
         params.set("scene", name);
-        engine::Log::log("[Analytics] Open Scene " + params.ToString());
+        logEvent("Open Scene", params);
     }
     // Counts one more merge.
     void logMergeItem(const MergeItem& /*item*/, const std::optional<InGameEventInfo>& /*currentEvent*/) {
@@ -79,7 +84,7 @@ public:
         params.set("action", action);
         params.set("item", item != nullptr ? item->serializeId() : std::string());
         params.set("allowVideo", allowVideo);
-        engine::Log::log("[Analytics] Bubble Action " + params.ToString());
+        logEvent("Bubble Action", params);
     }
 
     // Story: a finished decoration choice is counted; a skipped dialogue sends nothing so far.
@@ -96,7 +101,7 @@ private:
         JSONObject params;
         params.set("item", item.serializeId());
         params.set(amountName, amount);
-        engine::Log::log("[Analytics] " + name + " " + params.ToString());
+        logEvent(name, params);
     }
 
     std::optional<AccumulatedUserInfo> userInfo_;

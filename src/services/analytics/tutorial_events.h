@@ -6,18 +6,16 @@
 #include <string>
 
 #include "board_scene/tutorials/tutorial_analytics.h"
-#include "platform/engine/log.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/session_manager.h"
 
 namespace bw {
 
-// The tutorials' events and the analytics counters they read. No analytics provider is linked yet: each event
-// is written to the log.
+// The tutorials' events, through the analytics manager's log, and the analytics counters they read.
 class TutorialEvents : public ITutorialAnalytics {
 public:
     void reportEvent(const std::string& name, const JSONObject& params) override {
-        engine::Log::log("[Analytics] " + name + " " + params.ToString());
+        AnalyticsManager::logEvent(name, params);
     }
     void reportFirstSessionStep(FirstSessionStep step) override {
         if (!reportedSteps_.insert(step).second) return;

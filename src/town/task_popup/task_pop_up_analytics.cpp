@@ -30,4 +30,8 @@ void TaskPopUpAnalytics::install(ITaskPopUpAnalytics* analytics) {
     installedAnalytics() = analytics;
 }
 
+bool TaskPopUpAnalytics::isInstalled() {
+    return installed != nullptr;
+}
+
 }  // namespace bw

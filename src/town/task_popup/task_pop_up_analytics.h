@@ -25,6 +25,8 @@ public:
     static ITaskPopUpAnalytics& current();
     // Not owned. nullptr uninstalls.
     static void install(ITaskPopUpAnalytics* analytics);
+    // False while current() answers with the stand-in.
+    static bool isInstalled();
 };
 
 }  // namespace bw

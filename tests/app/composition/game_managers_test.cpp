@@ -1,13 +1,30 @@
 #include "app/composition/game_managers.h"
+#include "board_scene/scene/merge_info_analytics.h"
+#include "board_scene/tutorials/tutorial_analytics.h"
+#include "game/board/discovery/main_world_tasks.h"
+#include "game/board/game/merge_game_services.h"
+#include "game/board/game/merge_monetization_services.h"
+#include "game/board/tables/board_analytics.h"
+#include "game/board/tables/flash_sale_services.h"
+#include "game/content/tasks/task_manager_services.h"
+#include "game/economy/analytics/economy_analytics.h"
+#include "game/economy/energy/energy_route_services.h"
+#include "game/economy/offers/offer_store.h"
+#include "game/economy/rewards/rewarded_video_services.h"
+#include "screens/economy/sales/sale_services.h"
 #include "session/auth/log_in_services.h"
 #include "shell/managers/manager_loading_services.h"
 #include "shell/managers/manager_steps.h"
+#include "town/map/town_scene/friend_visit_friends.h"
 #include "town/map/town_scene/town_scene_components.h"
+#include "town/task_popup/task_pop_up_analytics.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bw {
@@ -36,6 +53,38 @@ TEST(GameManagersTest, VerifyNamesEveryEmptySlotAndMissingDrop) {
     EXPECT_NE(std::find(afterClear.begin(), afterClear.end(), "managers' step PushNotificationsManager.init"),
               afterClear.end());
 
+    GameManagers::install();
+    EXPECT_EQ(GameManagers::verifyInstalled(), Slots{});
+}
+
+TEST(GameManagersTest, AServicesSlotLeftToItsStandInIsNamed) {
+    const std::vector<std::pair<std::string, std::function<void()>>> uninstalls = {
+        {"MergeGameServices", [] { MergeGameServices::install(nullptr); }},
+        {"MergeMonetizationServices", [] { MergeMonetizationServices::install(nullptr); }},
+        {"FlashSaleServices", [] { FlashSaleServices::install(nullptr); }},
+        {"BoardAnalytics", [] { BoardAnalytics::install(nullptr); }},
+        {"MainWorldTasks", [] { MainWorldTasks::install(nullptr); }},
+        {"TaskManagerServices", [] { TaskManagerServices::install(nullptr); }},
+        {"EnergyRouteServices", [] { EnergyRouteServices::install(nullptr); }},
+        {"OfferStore", [] { OfferStore::install(nullptr); }},
+        {"RewardedVideoServices", [] { RewardedVideoServices::install(nullptr); }},
+        {"EconomyAnalytics", [] { EconomyAnalytics::install(nullptr); }},
+        {"SaleServices", [] { SaleServices::install(nullptr); }},
+        {"MergeInfoAnalytics", [] { MergeInfoAnalytics::install(nullptr); }},
+        {"TutorialAnalytics", [] { TutorialAnalytics::install(nullptr); }},
+        {"TaskPopUpAnalytics", [] { TaskPopUpAnalytics::install(nullptr); }},
+        {"FriendVisitFriends", [] { FriendVisitFriends::install(nullptr); }},
+    };
+    for (const auto& [slot, uninstall] : uninstalls) {
+        GameManagers::install();
+        uninstall();
+        EXPECT_EQ(GameManagers::verifyInstalled(), Slots{slot});
+    }
+
+    GameManagers::install();
+    EconomyAnalytics::install(nullptr);
+    FriendVisitFriends::install(nullptr);
+    EXPECT_EQ(GameManagers::verifyInstalled(), (Slots{"EconomyAnalytics", "FriendVisitFriends"}));
     GameManagers::install();
     EXPECT_EQ(GameManagers::verifyInstalled(), Slots{});
 }

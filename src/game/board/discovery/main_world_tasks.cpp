@@ -27,4 +27,8 @@ void MainWorldTasks::install(const IMainWorldTasks* tasks) {
     installedTasks() = tasks;
 }
 
+bool MainWorldTasks::isInstalled() {
+    return installedTasks() != nullptr;
+}
+
 }  // namespace bw

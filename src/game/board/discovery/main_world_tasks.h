@@ -28,6 +28,8 @@ public:
     static const IMainWorldTasks& current();
     // Not owned. nullptr uninstalls.
     static void install(const IMainWorldTasks* tasks);
+    // False while current() answers with the stand-in.
+    static bool isInstalled();
 };
 
 }  // namespace bw

@@ -45,6 +45,10 @@ void MergeGameServices::install(IMergeGameServices* services) {
     reloadedAfterFailure() = false;
 }
 
+bool MergeGameServices::isInstalled() {
+    return installedServices() != nullptr;
+}
+
 bool MergeGameServices::reloadAfterFailure() {
     if (reloadedAfterFailure()) return false;
     reloadedAfterFailure() = true;

@@ -42,6 +42,8 @@ public:
     static IMergeGameServices& current();
     // Not owned. nullptr uninstalls.
     static void install(IMergeGameServices* services);
+    // False while current() answers with the stand-in.
+    static bool isInstalled();
     // Reloads the game after a failure the first time since the services were installed; a failure that
     // comes back after the reload would reload in a loop, so later ones only answer false.
     static bool reloadAfterFailure();

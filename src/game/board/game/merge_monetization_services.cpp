@@ -32,4 +32,8 @@ void MergeMonetizationServices::install(IMergeMonetizationServices* services) {
     ServicesSlot::install(services);
 }
 
+bool MergeMonetizationServices::isInstalled() {
+    return installedServices() != nullptr;
+}
+
 }  // namespace bw

@@ -47,6 +47,8 @@ public:
     static IMergeMonetizationServices& current();
     // Not owned. nullptr uninstalls.
     static void install(IMergeMonetizationServices* services);
+    // False while current() answers with the stand-in.
+    static bool isInstalled();
 };
 
 }  // namespace bw

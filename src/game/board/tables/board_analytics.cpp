@@ -23,4 +23,8 @@ void BoardAnalytics::install(IBoardAnalytics* analytics) {
     AnalyticsSlot::install(analytics);
 }
 
+bool BoardAnalytics::isInstalled() {
+    return installedAnalytics() != nullptr;
+}
+
 }  // namespace bw

@@ -23,6 +23,8 @@ public:
     static IBoardAnalytics& current();
     // Not owned; it must outlive every report. nullptr uninstalls.
     static void install(IBoardAnalytics* analytics);
+    // False while current() answers with the stand-in.
+    static bool isInstalled();
 };
 
 }  // namespace bw

@@ -29,4 +29,8 @@ void FlashSaleServices::install(IFlashSaleServices* services) {
     ServicesSlot::install(services);
 }
 
+bool FlashSaleServices::isInstalled() {
+    return installedServices() != nullptr;
+}
+
 }  // namespace bw

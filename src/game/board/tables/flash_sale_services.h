@@ -38,6 +38,8 @@ public:
     static IFlashSaleServices& current();
     // Not owned. nullptr uninstalls.
     static void install(IFlashSaleServices* services);
+    // False while current() answers with the stand-in.
+    static bool isInstalled();
 };
 
 }  // namespace bw

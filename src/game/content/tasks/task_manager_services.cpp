@@ -32,4 +32,8 @@ void TaskManagerServices::install(ITaskManagerServices* services) {
     ServicesSlot::install(services);
 }
 
+bool TaskManagerServices::isInstalled() {
+    return installedServices() != nullptr;
+}
+
 }  // namespace bw

@@ -43,6 +43,8 @@ public:
     static ITaskManagerServices& current();
     // Not owned. nullptr uninstalls.
     static void install(ITaskManagerServices* services);
+    // False while current() answers with the stand-in.
+    static bool isInstalled();
 };
 
 }  // namespace bw

@@ -32,4 +32,8 @@ void EconomyAnalytics::install(IEconomyAnalytics* analytics) {
     AnalyticsSlot::install(analytics);
 }
 
+bool EconomyAnalytics::isInstalled() {
+    return installedAnalytics != nullptr;
+}
+
 }  // namespace bw

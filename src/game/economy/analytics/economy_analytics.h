@@ -58,6 +58,8 @@ public:
     static IEconomyAnalytics& current();
     // Not owned; it must outlive every report. nullptr uninstalls.
     static void install(IEconomyAnalytics* analytics);
+    // False while current() answers with the stand-in.
+    static bool isInstalled();
 };
 
 }  // namespace bw

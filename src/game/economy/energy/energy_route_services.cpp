@@ -33,4 +33,8 @@ void EnergyRouteServices::install(IEnergyRouteServices* services) {
     ServicesSlot::install(services);
 }
 
+bool EnergyRouteServices::isInstalled() {
+    return installedServices != nullptr;
+}
+
 }  // namespace bw

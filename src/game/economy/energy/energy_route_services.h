@@ -48,6 +48,8 @@ public:
     static IEnergyRouteServices& current();
     // Not owned. nullptr uninstalls.
     static void install(IEnergyRouteServices* services);
+    // False while current() answers with the stand-in.
+    static bool isInstalled();
 };
 
 }  // namespace bw

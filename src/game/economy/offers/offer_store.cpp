@@ -37,4 +37,8 @@ void OfferStore::install(IOfferStore* store) {
     StoreSlot::install(store);
 }
 
+bool OfferStore::isInstalled() {
+    return installed != nullptr;
+}
+
 }  // namespace bw

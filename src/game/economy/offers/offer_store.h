@@ -62,6 +62,8 @@ public:
     static IOfferStore& current();
     // Not owned; nullptr uninstalls.
     static void install(IOfferStore* store);
+    // False while current() answers with the stand-in.
+    static bool isInstalled();
 };
 
 }  // namespace bw

@@ -27,4 +27,8 @@ void RewardedVideoServices::install(IRewardedVideoServices* services) {
     ServicesSlot::install(services);
 }
 
+bool RewardedVideoServices::isInstalled() {
+    return installed != nullptr;
+}
+
 }  // namespace bw

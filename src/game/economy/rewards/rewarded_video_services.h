@@ -32,6 +32,8 @@ public:
     static IRewardedVideoServices& current();
     // Not owned. nullptr uninstalls.
     static void install(IRewardedVideoServices* services);
+    // False while current() answers with the stand-in.
+    static bool isInstalled();
 };
 
 }  // namespace bw

@@ -44,4 +44,8 @@ void SaleServices::install(ISaleServices* services) {
     installedServices() = services;
 }
 
+bool SaleServices::isInstalled() {
+    return installed != nullptr;
+}
+
 }  // namespace bw

@@ -71,6 +71,8 @@ public:
     static ISaleServices& current();
     // Not owned; nullptr uninstalls.
     static void install(ISaleServices* services);
+    // False while current() answers with the stand-in.
+    static bool isInstalled();
 };
 
 }  // namespace bw

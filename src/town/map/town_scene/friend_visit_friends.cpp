@@ -32,4 +32,8 @@ void FriendVisitFriends::install(IFriendVisitFriends* friends) {
     installedFriends() = friends;
 }
 
+bool FriendVisitFriends::isInstalled() {
+    return installed != nullptr;
+}
+
 }  // namespace bw

@@ -4,8 +4,8 @@
 
 namespace bw {
 
-// What the friend visit asks the friends service about the visited player. The social subsystem installs its
-// answers at start-up; until then no player can be added or deleted.
+// What the friend visit asks the friends service about the visited player. The start-up installs the friends
+// manager's answers; until then no player can be added or deleted.
 class IFriendVisitFriends {
 public:
     virtual ~IFriendVisitFriends() = default;
@@ -23,6 +23,8 @@ public:
     static IFriendVisitFriends& current();
     // Not owned. nullptr uninstalls.
     static void install(IFriendVisitFriends* friends);
+    // False while current() answers with the stand-in.
+    static bool isInstalled();
 };
 
 }  // namespace bw
