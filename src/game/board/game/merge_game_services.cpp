@@ -46,7 +46,7 @@ void MergeGameServices::install(IMergeGameServices* services) {
 }
 
 bool MergeGameServices::isInstalled() {
-    return installedServices() != nullptr;
+    return ServicesSlot::installed() != nullptr;
 }
 
 bool MergeGameServices::reloadAfterFailure() {

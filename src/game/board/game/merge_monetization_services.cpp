@@ -33,7 +33,7 @@ void MergeMonetizationServices::install(IMergeMonetizationServices* services) {
 }
 
 bool MergeMonetizationServices::isInstalled() {
-    return installedServices() != nullptr;
+    return ServicesSlot::installed() != nullptr;
 }
 
 }  // namespace bw

@@ -24,7 +24,7 @@ void BoardAnalytics::install(IBoardAnalytics* analytics) {
 }
 
 bool BoardAnalytics::isInstalled() {
-    return installedAnalytics() != nullptr;
+    return AnalyticsSlot::installed() != nullptr;
 }
 
 }  // namespace bw

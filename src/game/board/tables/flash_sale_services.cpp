@@ -30,7 +30,7 @@ void FlashSaleServices::install(IFlashSaleServices* services) {
 }
 
 bool FlashSaleServices::isInstalled() {
-    return installedServices() != nullptr;
+    return ServicesSlot::installed() != nullptr;
 }
 
 }  // namespace bw

@@ -33,7 +33,7 @@ void TaskManagerServices::install(ITaskManagerServices* services) {
 }
 
 bool TaskManagerServices::isInstalled() {
-    return installedServices() != nullptr;
+    return ServicesSlot::installed() != nullptr;
 }
 
 }  // namespace bw

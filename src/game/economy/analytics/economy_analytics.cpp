@@ -33,7 +33,7 @@ void EconomyAnalytics::install(IEconomyAnalytics* analytics) {
 }
 
 bool EconomyAnalytics::isInstalled() {
-    return installedAnalytics != nullptr;
+    return AnalyticsSlot::installed() != nullptr;
 }
 
 }  // namespace bw

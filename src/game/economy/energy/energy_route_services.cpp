@@ -34,7 +34,7 @@ void EnergyRouteServices::install(IEnergyRouteServices* services) {
 }
 
 bool EnergyRouteServices::isInstalled() {
-    return installedServices != nullptr;
+    return ServicesSlot::installed() != nullptr;
 }
 
 }  // namespace bw

@@ -38,7 +38,7 @@ void OfferStore::install(IOfferStore* store) {
 }
 
 bool OfferStore::isInstalled() {
-    return installed != nullptr;
+    return StoreSlot::installed() != nullptr;
 }
 
 }  // namespace bw

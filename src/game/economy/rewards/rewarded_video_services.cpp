@@ -28,7 +28,7 @@ void RewardedVideoServices::install(IRewardedVideoServices* services) {
 }
 
 bool RewardedVideoServices::isInstalled() {
-    return installed != nullptr;
+    return ServicesSlot::installed() != nullptr;
 }
 
 }  // namespace bw
