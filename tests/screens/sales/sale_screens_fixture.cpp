@@ -2,6 +2,7 @@
 
 #include "core/secure/secured_key_value.h"
 #include "core/storage/key_value.h"
+#include "events/holiday/screens/holiday_event_screens.h"
 #include "screens/economy/sales/starter_pack_offers.h"
 #include "screens/sales/sales_route.h"
 #include "shell/popups/message_pop_up_designs.h"
@@ -42,6 +43,7 @@ SaleScreensFixture::SaleScreensFixture() {
     SaleServices::install(&services);
     SaleManager::relogin();
     forgetStoredSales();
+    HolidayEventScreens::install();
     sale_routes::registerScenes(loop.engine.scenes());
     registerMessagePopUpDesigns(loop.engine.scenes());
     loop.engine.scenes().registerScene("SaleTown", buildSaleTown);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "config/remote/remote_config.h"
-#include "core/translation/translation.h"
 #include "game/economy/offers/offer_store.h"
 #include "game/economy/offers/player_daily_deals.h"
 #include "record/holders/local_api.h"
@@ -164,33 +163,6 @@ bool TravelEventParisSaleInfo::isStartConditionFullFilled() {
     if (!event) return false;
     if (isSaleBought()) return !isSaleBoughtOnCurrentEvent(*event);
     return event->isActive;
-}
-
-HolidaySaleInfo::HolidaySaleInfo() {
-    using namespace std::chrono;
-    START_DATE_TIME = local_days{year{2019} / December / 23} + hours{9};
-    END_DATE_TIME = local_days{year{2019} / December / 27} + hours{21};
-}
-
-std::string HolidaySaleInfo::getSaleTitle() const {
-    return Translation::_("Holiday Sale");
-}
-
-std::optional<std::string> HolidaySaleInfo::getSaleIconTitle() const {
-    return Translation::_("Sale!");
-}
-
-bool HolidaySaleInfo::isStartConditionFullFilled() {
-    const LocalDateTime local = TimeUtilsMS::getLocalTime(now().asDeviceTime());
-    return local >= START_DATE_TIME && local < END_DATE_TIME && SaleManager::levelIsAppropriate();
-}
-
-std::int64_t HolidaySaleInfo::getDuration() const {
-    return TimeUtilsMS::getTime(END_DATE_TIME) - now().asDeviceTime();
-}
-
-std::optional<SaleLimit> HolidaySaleInfo::saleLimits() const {
-    return SaleManager::smallSalesLimit();
 }
 
 }  // namespace bw
