@@ -12,6 +12,7 @@
 #include "events/piggy/screens/piggy_event_screens.h"
 #include "events/tournament/screens/tournament_match_making_manager.h"
 #include "events/tournament/weekend_tournament_manager.h"
+#include "events/travel/screens/travel_event_screens.h"
 #include "events/travel/travel_world_event_manager.h"
 #include "events/treasure_chest/treasure_chest_event_manager.h"
 #include "session/auth/log_in_services.h"
@@ -53,6 +54,7 @@ void installLiveEvents() {
     GrowUpEventBuilding::install();
     HolidayEventScreens::install();
     PiggyEventScreens::install();
+    TravelEventScreens::install();
 }
 
 }  // namespace bw

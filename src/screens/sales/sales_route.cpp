@@ -15,7 +15,6 @@
 #include "screens/sales/offer_routes.h"
 #include "screens/sales/starter_pack_pop_up.h"
 #include "screens/sales/starter_pack_route.h"
-#include "screens/sales/travel_event_sale_pop_up.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/scenes/game_scene.h"
 
@@ -104,7 +103,6 @@ std::optional<MiniRoute> customRoute(const std::string& saleId) {
     if (saleId == PetLoverSaleDogInfo::kSaleId) return MiniRoute(PetLoverDogSaleRoute::miniRoute);
     if (saleId == PetLoverSaleOrchidInfo::kSaleId) return MiniRoute(PetLoverOrchidSaleRoute::miniRoute);
     if (saleId == InteriorDecoratorSaleInfo::kSaleId) return MiniRoute(InteriorDecoratorSaleRoute::miniRoute);
-    if (saleId == TravelEventParisSaleInfo::kSaleId) return MiniRoute(TravelEventParisSaleRoute::miniRoute);
     if (saleId == FlashEnergySaleInfo::kSaleId || saleId == SuperEnergySaleInfo::kSaleId) {
         return MiniRoute(EnergySaleRoute::miniRoute);
     }
@@ -124,8 +122,6 @@ void createPopUp(GameScene* scene, const SalePtr& sale, CallbackVoid done) {
         DecorSaleRoute::startRoute(scene, sale, std::move(done), std::make_shared<PetLoverOrchidSaleRoute>());
     } else if (id == InteriorDecoratorSaleInfo::kSaleId) {
         DecorSaleRoute::startRoute(scene, sale, std::move(done), std::make_shared<InteriorDecoratorSaleRoute>());
-    } else if (id == TravelEventParisSaleInfo::kSaleId) {
-        TravelEventSaleRoute::startRoute(scene, sale, std::make_shared<TravelEventParisSaleRoute>(), std::move(done));
     } else if (id == FlashEnergySaleInfo::kSaleId || id == SuperEnergySaleInfo::kSaleId) {
         EnergySaleRoute::startRoute(scene, sale, std::move(done));
     } else if (const EventSale* event = eventSale(id); event && event->createPopUp) {
@@ -139,7 +135,6 @@ void registerScenes(engine::SceneManager& scenes) {
     StarterPackPopUp::registerScene(scenes);
     ContextualSalePopUp::registerScene(scenes);
     DecorSalePopUp::registerScenes(scenes);
-    TravelEventParisSalePopUp::registerScene(scenes);
     EnergySalePopUp::registerScene(scenes);
     for (const auto& entry : eventSales()) {
         if (entry.second.registerScenes) entry.second.registerScenes(scenes);

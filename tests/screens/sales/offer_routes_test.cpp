@@ -5,6 +5,8 @@
 #include "platform/engine/ref.h"
 
 #include "events/holiday/screens/holiday_sale_pop_up.h"
+#include "events/travel/screens/travel_event_sale_pop_up.h"
+#include "events/travel/screens/travel_event_sale_routes.h"
 #include "game/economy/wallet/boosters_balance_reader.h"
 #include "game/economy/wallet/pricelist_manager.h"
 #include "screens/sales/contextual_sale_pop_up.h"
@@ -15,7 +17,6 @@
 #include "screens/sales/sales_route.h"
 #include "screens/sales/starter_pack_pop_up.h"
 #include "screens/sales/starter_pack_route.h"
-#include "screens/sales/travel_event_sale_pop_up.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/widgets/candy_button.h"
 

@@ -3,6 +3,7 @@
 #include "core/secure/secured_key_value.h"
 #include "core/storage/key_value.h"
 #include "events/holiday/screens/holiday_event_screens.h"
+#include "events/travel/screens/travel_event_screens.h"
 #include "screens/economy/sales/starter_pack_offers.h"
 #include "screens/sales/sales_route.h"
 #include "shell/popups/message_pop_up_designs.h"
@@ -41,6 +42,7 @@ SaleScreensFixture::SaleScreensFixture() {
     addOfferProducts(store);
     OfferStore::install(&store);
     SaleServices::install(&services);
+    TravelEventScreens::install();
     SaleManager::relogin();
     forgetStoredSales();
     HolidayEventScreens::install();

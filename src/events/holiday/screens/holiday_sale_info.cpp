@@ -7,14 +7,6 @@
 
 namespace bw {
 
-namespace {
-
-BackendTime now() {
-    return BackendTime::Now();
-}
-
-}  // namespace
-
 HolidaySaleInfo::HolidaySaleInfo() {
     using namespace std::chrono;
     START_DATE_TIME = local_days{year{2019} / December / 23} + hours{9};
@@ -30,12 +22,12 @@ std::optional<std::string> HolidaySaleInfo::getSaleIconTitle() const {
 }
 
 bool HolidaySaleInfo::isStartConditionFullFilled() {
-    const LocalDateTime local = TimeUtilsMS::getLocalTime(now().asDeviceTime());
+    const LocalDateTime local = TimeUtilsMS::getLocalTime(BackendTime::Now().asDeviceTime());
     return local >= START_DATE_TIME && local < END_DATE_TIME && SaleManager::levelIsAppropriate();
 }
 
 std::int64_t HolidaySaleInfo::getDuration() const {
-    return TimeUtilsMS::getTime(END_DATE_TIME) - now().asDeviceTime();
+    return TimeUtilsMS::getTime(END_DATE_TIME) - BackendTime::Now().asDeviceTime();
 }
 
 std::optional<SaleLimit> HolidaySaleInfo::saleLimits() const {
