@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "events/framework/merge_events_route.h"
-#include "events/piggy/piggy_event_route.h"
+#include "events/framework/screens/merge_events_route.h"
+#include "events/piggy/screens/piggy_event_route.h"
 #include "shell/routes/route.h"
 
 namespace bw {

@@ -4,6 +4,7 @@
 #include "app/composition/energy_route_services_bridge.h"
 #include "app/composition/game_board_services.h"
 #include "app/composition/game_tutorials.h"
+#include "app/composition/live_events.h"
 #include "app/composition/no_internet_pop_up_prompt.h"
 #include "app/composition/sale_services_bridge.h"
 #include "app/composition/story_services.h"
@@ -12,17 +13,6 @@
 #include "board_scene/discovery/missing_item_route.h"
 #include "board_scene/scene/merge_level_scene.h"
 #include "board_scene/tutorials/tutorial_manager.h"
-#include "events/framework/merge_events_manager.h"
-#include "events/framework/merge_events_route.h"
-#include "events/grow_up/grow_up_event_manager.h"
-#include "events/holiday/holiday_event_manager.h"
-#include "events/magic_balls/magic_balls_event_manager.h"
-#include "events/piggy/piggy_event_manager.h"
-#include "events/piggy/piggy_event_route.h"
-#include "events/tournament/tournament_match_making_manager.h"
-#include "events/tournament/weekend_tournament_manager.h"
-#include "events/travel/travel_world_event_manager.h"
-#include "events/treasure_chest/treasure_chest_event_manager.h"
 #include "game/board/discovery/discoveries_manager.h"
 #include "game/board/discovery/main_world_tasks.h"
 #include "game/board/model/merge_items_catalogue.h"
@@ -124,12 +114,7 @@ void provideSteps() {
     ManagerSteps::provideInit<TaskItemsForDailyTask>("TaskItemsForDailyTask");
     ManagerSteps::provideInit<TaskManager>("TaskManager");
     ManagerSteps::provideInit<SaleManager>("SaleManager");
-    ManagerSteps::provideInit<PiggyEventManager>("PiggyBank");
     ManagerSteps::provideInit<FriendsManager>("FriendsManager");
-    ManagerSteps::provideInit<TournamentMatchMakingManager>("TournamentMatchMakingManager");
-    ManagerSteps::provideInit<WeekendTournamentManager>("WeekendTournamentManager");
-    ManagerSteps::provideInit<TravelWorldEventManager>("TravelWorldEventManager");
-    ManagerSteps::provideInit<MergeEventsManager>("MergeEventsManager");
     ManagerSteps::provideInit<ApiLevel>("ApiLevel");
     ManagerSteps::provideInit<MergeDemandManager>("MergeDemand");
     ManagerSteps::provideInit<InterstitialManager>("InterstitialManager");
@@ -169,7 +154,6 @@ void provideServices() {
     services.cancelNotification = [](std::string_view category) {
         PushNotificationsManager::Instance().cancelNotification(category);
     };
-    services.matchMakingRequirement = [] { return TournamentMatchMakingManager::loadingRequirement(); };
     services.helpDeskLoadingTask = &ZendeskHelp::getLoadingTask;
 }
 
@@ -178,12 +162,10 @@ void provideLogIn() {
     logIn.networkErrorPrompt = std::make_shared<NoInternetPopUpPrompt>();
     logIn.startUpdateRoute = &UpdateGameRoute::startRoute;
     logIn.loadFriendsInBackground = &FriendsManager::getLoadFriendsInBackgroundTask;
-    logIn.loadTournamentMatchesInBackground = &TournamentMatchMakingManager::getLoadTournamentMatchesInBackgroundTask;
     auto& relogins = logIn.relogins;
     relogins["BoosterManager"] = &BoosterManager::relogin;
     relogins["CoinsManager"] = &CoinsManager::relogin;
     relogins["DiscoveriesManager"] = &DiscoveriesManager::relogin;
-    relogins["PiggyEventManager"] = &PiggyEventManager::relogin;
     relogins["CrystalsManager"] = &CrystalsManager::relogin;
     relogins["FriendsManager"] = &FriendsManager::relogin;
     relogins["RequestsManager"] = &RequestsManager::relogin;
@@ -196,17 +178,12 @@ void provideLogIn() {
     relogins["DailyBonusManager"] = &DailyBonusManager::relogin;
     relogins["SaleManager"] = &SaleManager::relogin;
     relogins["PricelistManager"] = &PricelistManager::relogin;
-    relogins["GrowUpEventManager"] = &GrowUpEventManager::relogin;
-    relogins["TreasureChestEventManager"] = &TreasureChestEventManager::relogin;
     relogins["InterstitialManager"] = &InterstitialManager::relogin;
     relogins["AchievementsManager"] = &AchievementsManager::relogin;
-    relogins["HolidayEventManager"] = &HolidayEventManager::relogin;
-    relogins["MagicBallsEventManager"] = &MagicBallsEventManager::relogin;
     relogins["MonetizationManager"] = &MonetizationManager::relogin;
     relogins["TutorialManager"] = &TutorialManager::relogin;
     relogins["ExperienceLockManager"] = &ExperienceLockManager::relogin;
     relogins["ExperienceManager"] = &ExperienceManager::relogin;
-    relogins["MergeEventsManager"] = &MergeEventsManager::relogin;
     relogins["DailyDealsManager"] = &DailyDealsManager::relogin;
 }
 
@@ -333,9 +310,7 @@ void provideTown() {
     town.setLaunchStep(TownLaunchStep::Like, &LikeMiniRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::InviteFriends, &InviteFriends::miniRouteInvite);
     town.setLaunchStep(TownLaunchStep::Push, &PushMiniRoute::miniRoute);
-    town.setLaunchStep(TownLaunchStep::MergeEvents, &MergeEventsRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::CrossPromo, &CrossPromoRoute::miniRoute);
-    town.setLaunchStep(TownLaunchStep::PiggyEvent, &PiggyEventRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::UpdateGame, &UpdateGameRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::SocialLogin, [](GameScene*, MiniRouteParams&, CallbackVoid next) {
         SocialLoginRoute::miniRoute(std::move(next));
@@ -361,6 +336,7 @@ void GameManagers::install() {
     provideMonetization();
     provideMainWorldTasks();
     provideEconomy();
+    installLiveEvents();
     SaleServicesBridge::install();
     installStoryServices();
     provideTown();

@@ -2,7 +2,6 @@
 
 #include "board_scene/tutorials/tutorial_manager.h"
 #include "screens/story/decor/choose_decor_pop_up.h"
-#include "screens/story/decor/holiday_decor_routes.h"
 #include "shell/scenes/game_scene.h"
 #include "town/characters/controller/town_characters.h"
 #include "town/map/data/ser_group.h"
@@ -37,16 +36,6 @@ void installTaskScriptPlayer() {
         },
         // Without a scene to show it over, the strip does not open and the route ends as a teardown ends it.
         .popUp = [](ChooseDecorRoute& route) { ChooseDecorPopUp::openForRoute(GameScene::activeScene(), route); },
-        .holiday =
-            [](ChooseDecorRouteBase::Params params, bool editMode, CallbackVoid done) {
-                const HolidayDecorRouteBase::OpenPopUp open = [](ChooseDecorRouteBase& route) {
-                    ChooseDecorPopUp::createPopUp(GameScene::activeScene(), route.shared_from_this(), nullptr);
-                };
-                if (editMode)
-                    ChooseBoughtHolidayDecorRoute::startChooseBoughtDecor(std::move(params), std::move(done), open);
-                else
-                    BuyHolidayDecorRoute::startBuyDecor(std::move(params), std::move(done), open);
-            },
     });
 }
 

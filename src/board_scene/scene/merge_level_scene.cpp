@@ -67,7 +67,6 @@ void MergeLevelScene::registerScene(engine::SceneManager& scenes, engine::Object
     registerTaskRowTemplate(templates);
     registerTopPanelTemplates(templates);
     registerToastTemplate(templates);
-    PiggyBankButtonAnimation::registerTemplates(templates);
     InventoryPopUp::registerScene(scenes);
     MergeInfoPopUp::registerScene(scenes);
     scenes.registerScene(kSceneName, [](engine::GameObject& root) { buildLayout(root); });
@@ -125,7 +124,7 @@ void MergeLevelScene::bindButtons() {
     if (backToMainSceneButton) backToMainSceneButton->signalOnClick().addListener([this] { openMainScene(); });
     const bool hasInventory = params_.mergeTableController && params_.mergeTableController->features().inventory;
     if (inventoryButton && !hasInventory) inventoryButton->gameObject().setActive(false);
-    if (piggyBankButtonAnimation) piggyBankButtonAnimation->hide();
+    if (piggyBankButton) piggyBankButton->hide();
     if (inventoryButton && inventoryButton->button) {
         inventoryButton->button->signalOnClick().addListener([self = engine::Ref<MergeLevelScene>(this)] {
             if (MergeLevelScene* scene = self.get()) scene->openInventoryPopUp();
@@ -246,6 +245,11 @@ std::function<void(ITaskPopUpScene&, std::shared_ptr<const IMapTask>)>& MergeLev
     // Slot: filled when the game is installed.
     static std::function<void(ITaskPopUpScene&, std::shared_ptr<const IMapTask>)> open;
     return open;
+}
+
+BoardPiggyBankButtonFactory& MergeLevelScene::piggyBankButtonFactory() {
+    static BoardPiggyBankButtonFactory factory;
+    return factory;
 }
 
 void MergeLevelScene::openTasksPopUp(std::shared_ptr<const IMapTask> selectedTask) {

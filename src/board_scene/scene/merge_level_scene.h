@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include "board_scene/scene/board_piggy_bank_button.h"
 #include "board_scene/scene/board_touch_input.h"
 #include "board_scene/scene/button_with_tutorial.h"
 #include "board_scene/scene/merge_basic_animation.h"
-#include "board_scene/scene/piggy_bank_button_animation.h"
 #include "board_scene/scene/tasks_view.h"
 #include "core/callbacks/callback_types.h"
 #include "core/prizes/i_scene_prize_destinations.h"
@@ -53,8 +53,8 @@ public:
     engine::Ref<TopPanel> topPanel;
     // The flights of prizes to the top panel's counters.
     engine::Ref<SceneFlyAnimationViewer> flyAnimation;
-    // Hidden until collected piggy-bank crystals arrive.
-    engine::Ref<PiggyBankButtonAnimation> piggyBankButtonAnimation;
+    // Hidden until collected piggy-bank crystals arrive; none without the piggy-bank event.
+    engine::Ref<BoardPiggyBankButton> piggyBankButton;
     audio::AudioClipPtr Sound_LevelStart = game_sounds::clip(game_sounds::kLevelStart);
     audio::AudioClipPtr Sound_BackgroundLevel = game_sounds::clip(game_sounds::kBoardMusic);
 
@@ -77,6 +77,8 @@ public:
     static std::function<bool(MergeGameRunner&)>& firstLesson();
     // Opens the task pop-up over its host with the task pinned; the task screens install it at start-up.
     static std::function<void(ITaskPopUpScene&, std::shared_ptr<const IMapTask>)>& tasksPopUp();
+    // The piggy-bank button's maker; the piggy-bank event installs it at start-up.
+    static BoardPiggyBankButtonFactory& piggyBankButtonFactory();
 
     // Keeps the parameters and, while the scene lives, starts the route of each board event whose time is up.
     void init(Params args);

@@ -9,6 +9,8 @@
 #include "screens/shared/top_panel_layout.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/sound/game_sounds.h"
+#include "shell/tween/u_tween_manager.h"
+#include "shell/tween/u_tweenable.h"
 #include "shell/views/toast_viewer.h"
 #include "shell/widgets/candy_label.h"
 
@@ -185,8 +187,8 @@ MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     engine::GameObject& flights = placeObject("FlyAnimations", root, 0.0f, 0.0f);
     scene->flyAnimation = flights.addComponent<SceneFlyAnimationViewer>(*flights.addComponent<UTweenManager>(),
                                                                         *flights.addComponent<ui::Panel>());
-    scene->piggyBankButtonAnimation =
-        &PiggyBankButtonAnimation::create(ui, kPiggyButtonHiddenAt, kPiggyButtonAt, scene->flyAnimation.get());
+    if (const BoardPiggyBankButtonFactory& piggyBankButton = piggyBankButtonFactory())
+        scene->piggyBankButton = &piggyBankButton(ui, kPiggyButtonHiddenAt, kPiggyButtonAt, scene->flyAnimation.get());
     view.pendingContent = &pending;
     view.buttonInventoryAnimations = shine;
 

@@ -4,9 +4,7 @@
 
 #include "screens/economy/sales/decor_sale_offers.h"
 #include "screens/economy/sales/energy_sale_offers.h"
-#include "screens/economy/sales/payer_offer_sales.h"
 #include "screens/sales/decor_sale_pop_ups.h"
-#include "screens/sales/travel_event_sale_pop_up.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/scenes/per_engine_state.h"
 
@@ -20,10 +18,6 @@ struct RouteFlags {
     bool petLoverDogShown = false;
     bool petLoverOrchidShown = false;
     bool interiorDecoratorShown = false;
-    std::vector<std::string> travelSales;
-    bool travelShown = false;
-    std::string travelSavedSaleId;
-    bool travelParisShown = false;
     bool energyShown = false;
     std::string energySavedSaleId;
 };
@@ -91,39 +85,6 @@ void InteriorDecoratorSaleRoute::miniRoute(GameScene* scene, MiniRouteParams& /*
 
 void InteriorDecoratorSaleRoute::openPopUp() {
     InteriorDecoratorSalePopUp::showPopUp(scene(), concreteSale(), popUpCallbacks());
-}
-
-void TravelEventSaleRoute::baseRoute(GameScene* scene, CallbackVoid callback,
-                                     const std::shared_ptr<TravelEventSaleRoute>& route) {
-    RouteFlags& state = flags();
-    const SalePtr sale = lastActiveSale(scene, state.travelSales);
-    if (!sale || (state.travelShown && state.travelSavedSaleId == sale->info->getSaleId())) {
-        if (callback) callback();
-        return;
-    }
-    state.travelShown = true;
-    state.travelSavedSaleId = sale->info->getSaleId();
-    startRoute(scene, sale, route, std::move(callback));
-}
-
-void TravelEventSaleRoute::startRoute(GameScene* scene, const SalePtr& sale,
-                                      const std::shared_ptr<TravelEventSaleRoute>& route, CallbackVoid callback) {
-    SingleOfferRoute::startRoute(scene, sale, std::move(callback), route);
-}
-
-void TravelEventParisSaleRoute::miniRoute(GameScene* scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
-    RouteFlags& state = flags();
-    if (state.travelParisShown) {
-        if (callback) callback();
-        return;
-    }
-    state.travelParisShown = true;
-    state.travelSales = {std::string(TravelEventParisSaleInfo::kSaleId)};
-    baseRoute(scene, std::move(callback), std::make_shared<TravelEventParisSaleRoute>());
-}
-
-void TravelEventParisSaleRoute::openPopUp() {
-    TravelEventParisSalePopUp::showPopUp(scene(), concreteSale(), popUpCallbacks());
 }
 
 const std::vector<std::string>& EnergySaleRoute::availableSales() {

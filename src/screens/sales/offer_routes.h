@@ -49,22 +49,6 @@ protected:
     void openPopUp() override;
 };
 
-// The travel-event offers' route: the first launch of the run only, and once per offer id.
-class TravelEventSaleRoute : public SingleOfferRoute {
-public:
-    static void baseRoute(GameScene* scene, CallbackVoid callback, const std::shared_ptr<TravelEventSaleRoute>& route);
-    static void startRoute(GameScene* scene, const SalePtr& sale, const std::shared_ptr<TravelEventSaleRoute>& route,
-                           CallbackVoid callback);
-};
-
-class TravelEventParisSaleRoute : public TravelEventSaleRoute {
-public:
-    static void miniRoute(GameScene* scene, MiniRouteParams& args, CallbackVoid callback);
-
-protected:
-    void openPopUp() override;
-};
-
 // The energy offers' route: once per offer id in the run, unless the launch forces it.
 class EnergySaleRoute : public SingleOfferRoute {
 public:

@@ -1,5 +1,7 @@
 #include "screens/sales/sales_route.h"
 
+#include <map>
+
 #include "game/economy/sales/i_sale_scene.h"
 #include "screens/economy/sales/decor_sale_offers.h"
 #include "screens/economy/sales/energy_sale_offers.h"
@@ -9,12 +11,10 @@
 #include "screens/sales/contextual_sale_pop_up.h"
 #include "screens/sales/decor_sale_pop_ups.h"
 #include "screens/sales/energy_sale_pop_up.h"
-#include "screens/sales/holiday_sale_pop_up.h"
 #include "screens/sales/last_chance_offer_route.h"
 #include "screens/sales/offer_routes.h"
 #include "screens/sales/starter_pack_pop_up.h"
 #include "screens/sales/starter_pack_route.h"
-#include "screens/sales/travel_event_sale_pop_up.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/scenes/game_scene.h"
 
@@ -85,6 +85,16 @@ bool isStarterPack(const std::string& id) {
            id == UltimateValueDealInfo::kSaleId;
 }
 
+std::map<std::string, EventSale, std::less<>>& eventSales() {
+    static std::map<std::string, EventSale, std::less<>> sales;
+    return sales;
+}
+
+const EventSale* eventSale(const std::string& saleId) {
+    const auto found = eventSales().find(saleId);
+    return found == eventSales().end() ? nullptr : &found->second;
+}
+
 }  // namespace
 
 std::optional<MiniRoute> customRoute(const std::string& saleId) {
@@ -93,10 +103,10 @@ std::optional<MiniRoute> customRoute(const std::string& saleId) {
     if (saleId == PetLoverSaleDogInfo::kSaleId) return MiniRoute(PetLoverDogSaleRoute::miniRoute);
     if (saleId == PetLoverSaleOrchidInfo::kSaleId) return MiniRoute(PetLoverOrchidSaleRoute::miniRoute);
     if (saleId == InteriorDecoratorSaleInfo::kSaleId) return MiniRoute(InteriorDecoratorSaleRoute::miniRoute);
-    if (saleId == TravelEventParisSaleInfo::kSaleId) return MiniRoute(TravelEventParisSaleRoute::miniRoute);
     if (saleId == FlashEnergySaleInfo::kSaleId || saleId == SuperEnergySaleInfo::kSaleId) {
         return MiniRoute(EnergySaleRoute::miniRoute);
     }
+    if (const EventSale* event = eventSale(saleId)) return event->customRoute;
     return std::nullopt;
 }
 
@@ -112,12 +122,10 @@ void createPopUp(GameScene* scene, const SalePtr& sale, CallbackVoid done) {
         DecorSaleRoute::startRoute(scene, sale, std::move(done), std::make_shared<PetLoverOrchidSaleRoute>());
     } else if (id == InteriorDecoratorSaleInfo::kSaleId) {
         DecorSaleRoute::startRoute(scene, sale, std::move(done), std::make_shared<InteriorDecoratorSaleRoute>());
-    } else if (id == TravelEventParisSaleInfo::kSaleId) {
-        TravelEventSaleRoute::startRoute(scene, sale, std::make_shared<TravelEventParisSaleRoute>(), std::move(done));
     } else if (id == FlashEnergySaleInfo::kSaleId || id == SuperEnergySaleInfo::kSaleId) {
         EnergySaleRoute::startRoute(scene, sale, std::move(done));
-    } else if (id == HolidaySaleInfo::kSaleId) {
-        HolidaySalePopUp::createPopUp(scene, sale, HolidayState::NewYear, std::move(done));
+    } else if (const EventSale* event = eventSale(id); event && event->createPopUp) {
+        event->createPopUp(scene, sale, std::move(done));
     } else if (done) {
         done();
     }
@@ -127,9 +135,14 @@ void registerScenes(engine::SceneManager& scenes) {
     StarterPackPopUp::registerScene(scenes);
     ContextualSalePopUp::registerScene(scenes);
     DecorSalePopUp::registerScenes(scenes);
-    TravelEventParisSalePopUp::registerScene(scenes);
     EnergySalePopUp::registerScene(scenes);
-    HolidaySalePopUp::registerScene(scenes);
+    for (const auto& entry : eventSales()) {
+        if (entry.second.registerScenes) entry.second.registerScenes(scenes);
+    }
+}
+
+void addEventSale(const std::string& saleId, EventSale sale) {
+    eventSales()[saleId] = std::move(sale);
 }
 
 }  // namespace sale_routes

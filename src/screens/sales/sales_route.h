@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,18 @@ std::optional<MiniRoute> customRoute(const std::string& saleId);
 void createPopUp(GameScene* scene, const SalePtr& sale, CallbackVoid done);
 // The offer pop-ups' scenes.
 void registerScenes(engine::SceneManager& scenes);
+
+// The presentation of a live event's offer, which the event adds from above.
+struct EventSale {
+    // Shows the offer at once on the scene; `done` when it ends.
+    std::function<void(GameScene* scene, const SalePtr& sale, CallbackVoid done)> createPopUp;
+    // The offer's launch mini-route; none for an offer without one.
+    std::optional<MiniRoute> customRoute;
+    // The offer pop-up's scenes.
+    std::function<void(engine::SceneManager& scenes)> registerScenes;
+};
+// Adds or replaces the presentation of the offer with that id; before the scenes are registered.
+void addEventSale(const std::string& saleId, EventSale sale);
 
 }  // namespace sale_routes
 

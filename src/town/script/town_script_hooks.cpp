@@ -16,6 +16,11 @@ DecorChoice& decorChoiceSlot() {
     return choice;
 }
 
+HolidayDecorChoice& holidayDecorChoiceSlot() {
+    static HolidayDecorChoice choice;
+    return choice;
+}
+
 }  // namespace
 
 void installHeroes(HeroesLookup lookup) {
@@ -32,6 +37,14 @@ void installDecorChoice(DecorChoice choice) {
 
 const DecorChoice& decorChoice() {
     return decorChoiceSlot();
+}
+
+void installHolidayDecorChoice(HolidayDecorChoice choice) {
+    holidayDecorChoiceSlot() = std::move(choice);
+}
+
+const HolidayDecorChoice& holidayDecorChoice() {
+    return holidayDecorChoiceSlot();
 }
 
 }  // namespace bw::TownScriptHooks

@@ -32,10 +32,12 @@ using HolidayDecorChoice = std::function<void(ChooseDecorRouteBase::Params param
 struct DecorChoice {
     DecorGroup group;
     DecorPopUp popUp;
-    HolidayDecorChoice holiday;
 };
 void installDecorChoice(DecorChoice choice);
 const DecorChoice& decorChoice();
+// Installed by the holiday event.
+void installHolidayDecorChoice(HolidayDecorChoice choice);
+const HolidayDecorChoice& holidayDecorChoice();
 
 }  // namespace TownScriptHooks
 

@@ -249,12 +249,13 @@ void TownScriptStage::chooseDecor(const SerTaskPtr& task, const SerTaskAction& s
     params.saveStateCallback = std::move(save);
     const bool editMode = pricingMode != TaskPricingMode::FirstChoice;
     if (TaskManager::isHolidayTask(*task)) {
-        if (!hooks.holiday) {
+        const TownScriptHooks::HolidayDecorChoice& holiday = TownScriptHooks::holidayDecorChoice();
+        if (!holiday) {
             engine::Log::warning("No holiday decor route for task " + task->taskId());
             done();
             return;
         }
-        hooks.holiday(std::move(params), editMode, std::move(done));
+        holiday(std::move(params), editMode, std::move(done));
         return;
     }
     if (!hooks.popUp) {

@@ -11,9 +11,9 @@
 #include "board_scene/rendering/task_item_overlay.h"
 #include "board_scene/rendering/time_constraint_overlay.h"
 #include "board_scene/rendering/web_and_bubble_overlays.h"
-#include "board_scene/scene/board_art_fixture.h"
 #include "core/resources/sprite_names.h"
 #include "game/content/catalogue/items_list.h"
+#include "support/board_art/board_art_fixture.h"
 
 namespace bw {
 namespace {

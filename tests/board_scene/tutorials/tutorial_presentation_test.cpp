@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "board_scene/rendering/table_renderer.h"
-#include "board_scene/scene/board_art_fixture.h"
 #include "board_scene/scene/button_with_tutorial.h"
 #include "board_scene/tutorials/level_tutorial.h"
 #include "board_scene/tutorials/tutorial.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
 #include "shell/loading_scene/plain_widgets.h"
+#include "support/board_art/board_art_fixture.h"
 
 namespace bw {
 namespace {

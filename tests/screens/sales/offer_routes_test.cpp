@@ -4,18 +4,19 @@
 
 #include "platform/engine/ref.h"
 
+#include "events/holiday/screens/holiday_sale_pop_up.h"
+#include "events/travel/screens/travel_event_sale_pop_up.h"
+#include "events/travel/screens/travel_event_sale_routes.h"
 #include "game/economy/wallet/boosters_balance_reader.h"
 #include "game/economy/wallet/pricelist_manager.h"
 #include "screens/sales/contextual_sale_pop_up.h"
 #include "screens/sales/decor_sale_pop_ups.h"
 #include "screens/sales/energy_sale_pop_up.h"
-#include "screens/sales/holiday_sale_pop_up.h"
 #include "screens/sales/sale_screens_fixture.h"
 #include "screens/sales/sale_sprites.h"
 #include "screens/sales/sales_route.h"
 #include "screens/sales/starter_pack_pop_up.h"
 #include "screens/sales/starter_pack_route.h"
-#include "screens/sales/travel_event_sale_pop_up.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/widgets/candy_button.h"
 

@@ -2,6 +2,8 @@
 
 #include "core/secure/secured_key_value.h"
 #include "core/storage/key_value.h"
+#include "events/holiday/screens/holiday_event_screens.h"
+#include "events/travel/screens/travel_event_screens.h"
 #include "screens/economy/sales/starter_pack_offers.h"
 #include "screens/sales/sales_route.h"
 #include "shell/popups/message_pop_up_designs.h"
@@ -40,8 +42,10 @@ SaleScreensFixture::SaleScreensFixture() {
     addOfferProducts(store);
     OfferStore::install(&store);
     SaleServices::install(&services);
+    TravelEventScreens::install();
     SaleManager::relogin();
     forgetStoredSales();
+    HolidayEventScreens::install();
     sale_routes::registerScenes(loop.engine.scenes());
     registerMessagePopUpDesigns(loop.engine.scenes());
     loop.engine.scenes().registerScene("SaleTown", buildSaleTown);

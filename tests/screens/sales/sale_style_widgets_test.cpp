@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "events/holiday/screens/holiday_sale_pop_up.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "screens/economy/sales/starter_pack_offers.h"
-#include "screens/sales/holiday_sale_pop_up.h"
 #include "screens/sales/sale_screen_widgets.h"
 #include "screens/sales/sale_screens_fixture.h"
 #include "shell/loading_scene/plain_widgets.h"

@@ -2,6 +2,7 @@
 
 #include "core/secure/secured_key_value.h"
 #include "core/storage/key_value.h"
+#include "events/travel/screens/travel_event_screens.h"
 #include "screens/economy/sales/starter_pack_offers.h"
 #include "screens/store/daily_deals_manager.h"
 
@@ -23,6 +24,7 @@ SalesFixture::SalesFixture() {
     addOfferProducts(store);
     OfferStore::install(&store);
     SaleServices::install(&services);
+    TravelEventScreens::install();
     SaleManager::relogin();
     DailyDealsManager::relogin();
     forgetStoredSales();

@@ -1,6 +1,7 @@
 #include "support/map/town_fixture.h"
 
 #include "core/time/backend_time_manager.h"
+#include "events/grow_up/buildings/grow_up_event_building.h"
 #include "game/economy/levels/experience_lock_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -40,6 +41,7 @@ TownFixture::TownFixture(int width, int height) {
     worldDrawing = std::make_unique<render::WorldRenderSystem>(loop.engine, *pictures);
     uiSystem = std::make_unique<ui::UiSystem>(loop.engine, *pictures);
     registerWorldUITemplates(loop.engine.templates());
+    GrowUpEventBuilding::install();
     loop.engine.application().setDataPath("data");
     WorldHolder& holder = WorldHolder::Instance();
     holder.reset();

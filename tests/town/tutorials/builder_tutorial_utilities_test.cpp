@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board_scene/scene/merge_level_scene.h"
+#include "events/grow_up/buildings/grow_up_event_building.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/ui_root.h"

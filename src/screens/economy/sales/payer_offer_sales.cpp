@@ -3,10 +3,7 @@
 #include <algorithm>
 
 #include "config/remote/remote_config.h"
-#include "core/translation/translation.h"
 #include "game/economy/offers/offer_store.h"
-#include "game/economy/offers/player_daily_deals.h"
-#include "record/holders/local_api.h"
 #include "screens/economy/sales/sale_manager.h"
 
 namespace bw {
@@ -17,18 +14,18 @@ BackendTime now() {
     return BackendTime::Now();
 }
 
-JSONObject saleParameters(std::int32_t totalCheck, std::int32_t variant) {
+}  // namespace
+
+JSONObject PayerOfferSale::saleParameters(std::int32_t totalCheck, std::int32_t variant) {
     JSONObject parameters;
     parameters.set(TOTAL_CHECK_PARAMETER, totalCheck);
     parameters.set(OFFER_VARIANT_PARAMETER, variant);
     return parameters;
 }
 
-std::int32_t totalSpend() {
+std::int32_t PayerOfferSale::totalSpend() {
     return OfferStore::current().paymentStats().totalSpend;
 }
-
-}  // namespace
 
 void ContextualSaleData::initOffersDictionary() {
     const std::vector<std::pair<std::string, std::string>> groups = {
@@ -108,89 +105,6 @@ bool ContextualSaleInfo::isStartConditionFullFilled() {
     const auto own = SaleManager::Instance().getSaleHistoryInfo(getSaleId());
     if (own && own->timeSaleFinished + MIN_OFFERS_INTERVAL >= now()) return false;
     return isCorrectTaskNow();
-}
-
-bool TravelEventParisSaleInfo::isFeatureEnabled() {
-    return !RemoteConfig::getBool("features", "disableTravelEventOffers");
-}
-
-std::string TravelEventParisSaleInfo::getPurchaseId(std::int32_t) const {
-    const auto offer = const_cast<TravelEventParisSaleInfo*>(this)->getCorrectOffer();
-    return offer ? offer->productId : "";
-}
-
-std::string TravelEventParisSaleInfo::getPurchaseExtraBenefitId() const {
-    const auto offer = const_cast<TravelEventParisSaleInfo*>(this)->getCorrectOffer();
-    return offer ? offer->extraId.value_or("") : "";
-}
-
-std::optional<SaleBoardEvent> TravelEventParisSaleInfo::getMergeGameEvent() const {
-    for (const SaleBoardEvent& event : SaleServices::current().activeBoardEvents()) {
-        if (event.eventId == travelEventId) return event;
-    }
-    return std::nullopt;
-}
-
-std::int64_t TravelEventParisSaleInfo::getDuration() const {
-    const auto event = getMergeGameEvent();
-    return event ? event->endTime.timeSince(now()) : 72 * kHourMs;
-}
-
-JSONObject TravelEventParisSaleInfo::getSaleParameters() {
-    const std::int32_t total = totalSpend();
-    const MergePlayerPtr& mergePlayer = LocalApi::Instance().currentPlayer();
-    std::int32_t variant = (mergePlayer ? readDailyDeals(*mergePlayer).currentDailyDealsDay : 0) - 1;
-    if (variant < 0) {
-        const std::unique_ptr<PayerOffers> table = getPayerOffersBySaleId(getSaleId());
-        const PayerGroup* group = table ? table->getPayerGroupByPaymentsSum(total) : nullptr;
-        variant = group ? static_cast<std::int32_t>(group->offersCount()) - 1 : 0;
-    }
-    return saleParameters(total, variant);
-}
-
-bool TravelEventParisSaleInfo::isSaleBought() const {
-    const auto own = SaleManager::Instance().getSaleHistoryInfo(getSaleId());
-    return own && own->hasSaleBought;
-}
-
-bool TravelEventParisSaleInfo::isSaleBoughtOnCurrentEvent(const SaleBoardEvent& event) const {
-    const auto own = SaleManager::Instance().getSaleHistoryInfo(getSaleId());
-    return !own || event.startTime < own->timeSaleFinished;
-}
-
-bool TravelEventParisSaleInfo::isStartConditionFullFilled() {
-    if (!isFeatureEnabled() || !getCorrectOffer() || !BackendTime::isTimeValid()) return false;
-    const auto event = getMergeGameEvent();
-    if (!event) return false;
-    if (isSaleBought()) return !isSaleBoughtOnCurrentEvent(*event);
-    return event->isActive;
-}
-
-HolidaySaleInfo::HolidaySaleInfo() {
-    using namespace std::chrono;
-    START_DATE_TIME = local_days{year{2019} / December / 23} + hours{9};
-    END_DATE_TIME = local_days{year{2019} / December / 27} + hours{21};
-}
-
-std::string HolidaySaleInfo::getSaleTitle() const {
-    return Translation::_("Holiday Sale");
-}
-
-std::optional<std::string> HolidaySaleInfo::getSaleIconTitle() const {
-    return Translation::_("Sale!");
-}
-
-bool HolidaySaleInfo::isStartConditionFullFilled() {
-    const LocalDateTime local = TimeUtilsMS::getLocalTime(now().asDeviceTime());
-    return local >= START_DATE_TIME && local < END_DATE_TIME && SaleManager::levelIsAppropriate();
-}
-
-std::int64_t HolidaySaleInfo::getDuration() const {
-    return TimeUtilsMS::getTime(END_DATE_TIME) - now().asDeviceTime();
-}
-
-std::optional<SaleLimit> HolidaySaleInfo::saleLimits() const {
-    return SaleManager::smallSalesLimit();
 }
 
 }  // namespace bw

@@ -36,6 +36,11 @@ public:
     std::unique_ptr<PayerOffers> getPayerOffersBySaleId(const std::string& id) const;
 
 protected:
+    // A run's parameters: the spend group's total and the deal's variant.
+    static JSONObject saleParameters(std::int32_t totalCheck, std::int32_t variant);
+    // The player's real-money spend so far.
+    static std::int32_t totalSpend();
+
     virtual std::string offerSaleId() const = 0;
     virtual std::unique_ptr<PayerOffers> newOfferTable() const = 0;
     virtual JSONObject currentSaleParameters() = 0;
@@ -70,63 +75,6 @@ protected:
     std::string offerSaleId() const override { return getSaleId(); }
     std::unique_ptr<PayerOffers> newOfferTable() const override { return std::make_unique<ContextualSaleData>(); }
     JSONObject currentSaleParameters() override { return getSaleParameters(); }
-};
-
-// The Paris travel-event offer (not registered): the daily-deal table, for the run of its event.
-class TravelEventParisSaleInfo final : public SaleDefinition<TravelEventParisSaleInfo>, public PayerOfferSale {
-public:
-    static constexpr std::string_view kSaleId = "TravelEventParisSale";
-    static constexpr std::string_view travelEventId = "travel-world-paris";
-
-    static bool isFeatureEnabled();
-
-    SaleType getSaleType() const override { return SaleType::TravelEventSale; }
-    std::string getSaleId() const override { return std::string(kSaleId); }
-    std::string getSaleTitle() const override { return ""; }
-    std::string getPurchaseId(std::int32_t purchaseIndex) const override;
-    bool isStartConditionFullFilled() override;
-    // Until the event's end; 72 hours when it is not running.
-    std::int64_t getDuration() const override;
-    std::string getSaleButtonTemplateId() const override { return "TravelEventParisSaleIcon"; }
-    bool shouldFinishOnExpire() const override { return false; }
-    std::string getPurchaseExtraBenefitId() const override;
-    JSONObject getSaleParameters() override;
-
-    std::optional<SaleBoardEvent> getMergeGameEvent() const;
-    bool isSaleBought() const;
-    bool isSaleBoughtOnCurrentEvent(const SaleBoardEvent& event) const;
-
-protected:
-    std::string offerSaleId() const override { return getSaleId(); }
-    std::unique_ptr<PayerOffers> newOfferTable() const override { return std::make_unique<OffersForDailyDeals>(); }
-    JSONObject currentSaleParameters() override { return getSaleParameters(); }
-};
-
-// The holiday offer: a definition without a factory, from 23 December 2019 09:00 to 27 December 2019 21:00
-// local time, above level 8.
-class HolidaySaleInfo final : public ISaleInfo {
-public:
-    static constexpr std::string_view kSaleId = "HolidaySaleInfo";
-
-    HolidaySaleInfo();
-
-    LocalDateTime START_DATE_TIME;
-    LocalDateTime END_DATE_TIME;
-
-    std::string getSaleId() const override { return std::string(kSaleId); }
-    std::string getSaleTitle() const override;
-    std::string getPurchaseId(std::int32_t) const override { return ""; }
-    bool isStartConditionFullFilled() override;
-    std::int64_t getDuration() const override;
-    std::int64_t getPopUpInterval() const override { return kHourMs; }
-    std::string getSaleButtonTemplateId() const override { return "Holiday"; }
-    std::optional<std::string> getSaleIconTitle() const override;
-    std::optional<std::string> getOldPriceId(std::int32_t) const override { return std::nullopt; }
-    std::int32_t getTotalPurchases() const override { return 0; }
-    std::optional<SaleLimit> saleLimits() const override;
-    bool hasCustomRoute() const override { return false; }
-    bool shouldFinishOnExpire() const override { return true; }
-    std::string getPurchaseExtraBenefitId() const override { return "extra"; }
 };
 
 }  // namespace bw

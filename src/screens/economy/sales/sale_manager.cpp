@@ -62,8 +62,8 @@ SaleManager::SaleManager() {
                 {std::string(PetLoverSaleDogInfo::kSaleId), createNewSale<PetLoverSaleDogInfo>()},
                 {std::string(InteriorDecoratorSaleInfo::kSaleId), createNewSale<InteriorDecoratorSaleInfo>()},
                 {std::string(ContextualSaleInfo::kSaleId), createNewSale<ContextualSaleInfo>()},
-                {std::string(TravelEventParisSaleInfo::kSaleId), createNewSale<TravelEventParisSaleInfo>()},
             });
+        salesToRegister_.insert(salesToRegister_.end(), dormantEventSales().begin(), dormantEventSales().end());
     }
 #endif
 }
@@ -71,6 +71,20 @@ SaleManager::SaleManager() {
 #if BW_DEV_BUILD
 bool SaleManager::registersDormantOffers() {
     return engine::Settings::get("dev.sales.dormantOffers").value_or("") == "on";
+}
+
+void SaleManager::addDormantEventSale(std::string id, SaleFactoryResultDelegate make) {
+    auto& sales = dormantEventSales();
+    const auto known = std::find_if(sales.begin(), sales.end(), [&](const auto& sale) { return sale.first == id; });
+    if (known != sales.end())
+        known->second = std::move(make);
+    else
+        sales.emplace_back(std::move(id), std::move(make));
+}
+
+std::vector<std::pair<std::string, SaleManager::SaleFactoryResultDelegate>>& SaleManager::dormantEventSales() {
+    static std::vector<std::pair<std::string, SaleFactoryResultDelegate>> sales;
+    return sales;
 }
 #endif
 

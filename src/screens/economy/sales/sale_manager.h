@@ -92,11 +92,17 @@ public:
     static bool isFeatureEnabled();
 #if BW_DEV_BUILD
     // Development runs with the setting "dev.sales.dormantOffers = on" register the offers this build leaves
-    // out (the energy, decoration, contextual and travel-event offers) after the starter-pack family.
+    // out (the energy, decoration and contextual offers, then the live events' ones) after the starter-pack
+    // family.
     static bool registersDormantOffers();
+    // Adds or replaces a live event's offer among the dormant ones; before the engine is made.
+    static void addDormantEventSale(std::string id, SaleFactoryResultDelegate make);
 #endif
 
 private:
+#if BW_DEV_BUILD
+    static std::vector<std::pair<std::string, SaleFactoryResultDelegate>>& dormantEventSales();
+#endif
     void registerSales();
     void registerSale(const std::string& id);
     engine::Routine readStorageData();

@@ -80,16 +80,6 @@ void BuildingBase::stayWhileDecorBonusIsOn(SignalVoid& signalOnClick, void (*con
     });
 }
 
-void GrowUpEventBuilding::onInit(SerObject& /*object*/) {
-    gameObject().setName("GrowUpEventNest_" + std::to_string(id));
-    gameObject().setActive(false);
-}
-
-bool GrowUpEventBuilding::onClick() {
-    signalOnClick.invoke();
-    return false;
-}
-
 void MultipleRewardedVideoBuilding::onInit(SerObject& /*object*/) {
     engine::Ref<MultipleRewardedVideoBuilding> self(this);
     whenGameReady([self] {

@@ -55,14 +55,6 @@ private:
     WorldRenderer* worldRendererCache = nullptr;
 };
 
-// The nest of the grow-up event: named after its id and hidden until the event shows it.
-class GrowUpEventBuilding : public BuildingBase {
-public:
-    void onInit(SerObject& object) override;
-    bool onClick() override;
-    SignalVoid signalOnClick;
-};
-
 // The five-video ladder's billboard: once the game is ready, shown and opening the ladder only while the ladder is
 // available.
 class MultipleRewardedVideoBuilding : public BuildingBase {

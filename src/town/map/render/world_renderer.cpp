@@ -26,6 +26,7 @@
 #include "town/map/render/group_widgets.h"
 #include "town/map/render/map_sprites.h"
 #include "town/map/render/task_pin_viewer.h"
+#include "town/map/seams/event_buildings.h"
 #include "town/map/seams/task_script_player.h"
 #include "town/map/world_holder.h"
 #include "town/map/world_state_info.h"
@@ -354,9 +355,6 @@ void WorldRenderer::drawObject(const SerObjectPtr& objectPtr, const std::optiona
 
 void WorldRenderer::attachBuilding(SerObject& object) {
     switch (object.building->type) {
-        case MapBuildingType::GrowUpEventBuilding:
-            BuildingBase::attachBuilding<GrowUpEventBuilding>(object, *this);
-            break;
         case MapBuildingType::MultipleRewardedVideo:
             BuildingBase::attachBuilding<MultipleRewardedVideoBuilding>(object, *this);
             break;
@@ -367,6 +365,7 @@ void WorldRenderer::attachBuilding(SerObject& object) {
             BuildingBase::attachBuilding<DailyBonusEventBuilding>(object, *this);
             break;
         default:
+            EventBuildings::attach(object.building->type, object, *this);
             break;
     }
 }

@@ -1,5 +1,8 @@
+#include "town/map/seams/event_buildings.h"
 #include "town/map/seams/task_script_player.h"
 #include "town/map/seams/world_heroes.h"
+
+#include <map>
 
 namespace bw {
 namespace {
@@ -8,6 +11,12 @@ WorldHeroesFactory::Factory& heroesFactory() {
     // Slot: filled when the game is installed.
     static WorldHeroesFactory::Factory factory;
     return factory;
+}
+
+std::map<MapBuildingType, EventBuildings::Attach>& eventBuildings() {
+    // Slot: filled when the game is installed, one entry a live event's building.
+    static std::map<MapBuildingType, EventBuildings::Attach> buildings;
+    return buildings;
 }
 
 ITaskScriptPlayer*& scriptPlayer() {
@@ -33,6 +42,15 @@ std::unique_ptr<IWorldHeroes> WorldHeroesFactory::create(WorldRenderer& renderer
         if (std::unique_ptr<IWorldHeroes> made = heroesFactory()(renderer)) return made;
     }
     return std::make_unique<NullWorldHeroes>();
+}
+
+void EventBuildings::install(MapBuildingType type, Attach attach) {
+    eventBuildings()[type] = std::move(attach);
+}
+
+void EventBuildings::attach(MapBuildingType type, SerObject& object, WorldRenderer& renderer) {
+    const auto found = eventBuildings().find(type);
+    if (found != eventBuildings().end() && found->second) found->second(object, renderer);
 }
 
 void TaskScriptPlayerSeam::install(ITaskScriptPlayer* player) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/storage/key_value.h"
+#include "events/holiday/screens/holiday_sale_info.h"
+#include "events/travel/screens/travel_event_paris_sale_info.h"
 #include "game/economy/offers/player_daily_deals.h"
 #include "screens/economy/sales/decor_sale_offers.h"
 #include "screens/economy/sales/energy_sale_offers.h"

@@ -2,6 +2,7 @@
 
 #include "core/storage/key_value.h"
 #include "core/subjects/manual_subject_context.h"
+#include "events/holiday/screens/holiday_sale_info.h"
 #include "platform/engine/settings.h"
 #include "screens/economy/sales/energy_sale_offers.h"
 #include "screens/economy/sales/payer_offer_sales.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "events/travel/screens/travel_event_paris_sale_info.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "screens/economy/sales/decor_sale_offers.h"

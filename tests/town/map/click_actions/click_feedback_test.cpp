@@ -1,5 +1,6 @@
 #include "support/map/town_fixture.h"
 
+#include "events/grow_up/buildings/grow_up_event_building.h"
 #include "platform/audio/recording_output.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_templates.h"

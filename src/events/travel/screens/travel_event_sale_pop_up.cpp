@@ -1,4 +1,4 @@
-#include "screens/sales/travel_event_sale_pop_up.h"
+#include "events/travel/screens/travel_event_sale_pop_up.h"
 
 #include "core/translation/translation.h"
 #include "game/economy/wallet/boosters_balance_reader.h"

@@ -1,4 +1,4 @@
-#include "events/framework/merge_events_route.h"
+#include "events/framework/screens/merge_events_route.h"
 
 namespace bw {
 

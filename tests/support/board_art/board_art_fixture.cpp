@@ -1,4 +1,4 @@
-#include "board_scene/scene/board_art_fixture.h"
+#include "support/board_art/board_art_fixture.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "events/piggy/piggy_event_route.h"
+#include "events/piggy/screens/piggy_event_route.h"
 
 namespace bw {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "board_scene/scene/board_art_fixture.h"
-#include "board_scene/scene/piggy_bank_button_animation.h"
+#include "events/piggy/screens/piggy_bank_button_animation.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/panel.h"
 #include "shell/loading_scene/plain_widgets.h"
+#include "support/board_art/board_art_fixture.h"
 #include "support/engine_fixture.h"
 
 namespace bw {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "board_scene/scene/board_piggy_bank_button.h"
 #include "core/utils/vector2.h"
 #include "game/board/tables/main_table_consumables_actions.h"
 #include "platform/engine/component.h"
@@ -30,7 +31,7 @@ public:
 // The board scene's piggy-bank button. Hidden until collected piggy-bank crystals arrive: then it slides from
 // `flyFrom` to `flyTo`, takes the crystals' flight, waits and slides back out of sight. It lives on an object that
 // stays active; the button itself is `tweenNode`'s object, shown and hidden.
-class PiggyBankButtonAnimation : public engine::Component, public IMergePiggyBankButton {
+class PiggyBankButtonAnimation : public BoardPiggyBankButton, public IMergePiggyBankButton {
 public:
     static constexpr float ANIMATION_DURATION = 0.25f;
     static constexpr float ANIMATION_DELAY = 2.0f;
@@ -52,7 +53,7 @@ public:
     bool isPiggyAnimationActive = false;
 
     void showPiggyCrystalsArriving(std::int32_t quantity, const engine::Vector3& origin) override;
-    void hide();
+    void hide() override;
     bool isShown() const;
 
     void startPiggyMoveInAnimation();

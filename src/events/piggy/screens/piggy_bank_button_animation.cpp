@@ -1,4 +1,4 @@
-#include "board_scene/scene/piggy_bank_button_animation.h"
+#include "events/piggy/screens/piggy_bank_button_animation.h"
 
 #include "core/resources/sprite_names.h"
 #include "platform/async/fire_and_forget.h"

@@ -1,4 +1,4 @@
-#include "screens/story/decor/holiday_decor_routes.h"
+#include "events/holiday/screens/holiday_decor_routes.h"
 #include "screens/story/decor/decor_route_fixture.h"
 #include "screens/story/tasks/task_manager.h"
 

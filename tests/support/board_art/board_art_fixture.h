@@ -13,7 +13,7 @@ class BoardArtTest : public test::UiTest {
 protected:
     BoardArtTest();
 
-    // Compares the frame with the golden picture of that name beside this suite; writes the golden picture
+    // Compares the frame with the golden picture of that name in tests/board_scene/golden; writes the golden picture
     // instead when $BW_UPDATE_GOLDEN is set. Channels may differ by `tolerance`.
     ::testing::AssertionResult matchesGolden(const render::Image& frame, const std::string& name,
                                              int tolerance = 2) const;

@@ -1,4 +1,4 @@
-#include "screens/sales/holiday_sale_pop_up.h"
+#include "events/holiday/screens/holiday_sale_pop_up.h"
 
 #include "core/translation/translation.h"
 #include "platform/engine/scene_manager.h"

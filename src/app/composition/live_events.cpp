@@ -1,0 +1,60 @@
+#include "app/composition/live_events.h"
+
+#include "events/framework/merge_events_manager.h"
+#include "events/framework/screens/merge_events_route.h"
+#include "events/grow_up/buildings/grow_up_event_building.h"
+#include "events/grow_up/grow_up_event_manager.h"
+#include "events/holiday/holiday_event_manager.h"
+#include "events/holiday/screens/holiday_event_screens.h"
+#include "events/magic_balls/magic_balls_event_manager.h"
+#include "events/piggy/piggy_event_manager.h"
+#include "events/piggy/screens/piggy_event_route.h"
+#include "events/piggy/screens/piggy_event_screens.h"
+#include "events/tournament/screens/tournament_match_making_manager.h"
+#include "events/tournament/weekend_tournament_manager.h"
+#include "events/travel/screens/travel_event_screens.h"
+#include "events/travel/travel_world_event_manager.h"
+#include "events/treasure_chest/treasure_chest_event_manager.h"
+#include "session/auth/log_in_services.h"
+#include "shell/managers/manager_loading_services.h"
+#include "shell/managers/manager_steps.h"
+#include "town/map/town_scene/town_scene_components.h"
+
+namespace bw {
+
+namespace {
+
+void provideManagers() {
+    ManagerSteps::provideInit<PiggyEventManager>("PiggyBank");
+    ManagerSteps::provideInit<TournamentMatchMakingManager>("TournamentMatchMakingManager");
+    ManagerSteps::provideInit<WeekendTournamentManager>("WeekendTournamentManager");
+    ManagerSteps::provideInit<TravelWorldEventManager>("TravelWorldEventManager");
+    ManagerSteps::provideInit<MergeEventsManager>("MergeEventsManager");
+    ManagerLoadingServices::current().matchMakingRequirement = [] {
+        return TournamentMatchMakingManager::loadingRequirement();
+    };
+    LogInServices& logIn = LogInServices::current();
+    logIn.loadTournamentMatchesInBackground = &TournamentMatchMakingManager::getLoadTournamentMatchesInBackgroundTask;
+    auto& relogins = logIn.relogins;
+    relogins["PiggyEventManager"] = &PiggyEventManager::relogin;
+    relogins["GrowUpEventManager"] = &GrowUpEventManager::relogin;
+    relogins["TreasureChestEventManager"] = &TreasureChestEventManager::relogin;
+    relogins["HolidayEventManager"] = &HolidayEventManager::relogin;
+    relogins["MagicBallsEventManager"] = &MagicBallsEventManager::relogin;
+    relogins["MergeEventsManager"] = &MergeEventsManager::relogin;
+}
+
+}  // namespace
+
+void installLiveEvents() {
+    provideManagers();
+    TownSceneComponents& town = TownSceneComponents::current();
+    town.setLaunchStep(TownLaunchStep::MergeEvents, &MergeEventsRoute::miniRoute);
+    town.setLaunchStep(TownLaunchStep::PiggyEvent, &PiggyEventRoute::miniRoute);
+    GrowUpEventBuilding::install();
+    HolidayEventScreens::install();
+    PiggyEventScreens::install();
+    TravelEventScreens::install();
+}
+
+}  // namespace bw
