@@ -86,6 +86,7 @@ bool isStarterPack(const std::string& id) {
 }
 
 std::map<std::string, EventSale, std::less<>>& eventSales() {
+    // Slot: filled when the game is installed, one entry a live event's sale.
     static std::map<std::string, EventSale, std::less<>> sales;
     return sales;
 }

@@ -31,7 +31,7 @@ void TaskPopUpAnalytics::install(ITaskPopUpAnalytics* analytics) {
 }
 
 bool TaskPopUpAnalytics::isInstalled() {
-    return installed != nullptr;
+    return installedAnalytics() != nullptr;
 }
 
 }  // namespace bw

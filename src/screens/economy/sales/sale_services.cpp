@@ -45,7 +45,7 @@ void SaleServices::install(ISaleServices* services) {
 }
 
 bool SaleServices::isInstalled() {
-    return installed != nullptr;
+    return installedServices() != nullptr;
 }
 
 }  // namespace bw

@@ -33,7 +33,7 @@ void FriendVisitFriends::install(IFriendVisitFriends* friends) {
 }
 
 bool FriendVisitFriends::isInstalled() {
-    return installed != nullptr;
+    return installedFriends() != nullptr;
 }
 
 }  // namespace bw
