@@ -24,14 +24,14 @@ void registerFromParams(PendingActionRegistry& registry, std::string_view action
 }  // namespace
 
 void registerEconomyActions(PendingActionRegistry& registry) {
-    registerFromParams<AddCoinsAction>(registry, AddCoinsKind::actionId);
-    registerFromParams<UseCoinsAction>(registry, UseCoinsKind::actionId);
-    registerFromParams<CheatAddCoins>(registry, CheatAddCoinsKind::actionId);
-    registerFromParams<AddCrystalsAction>(registry, AddCrystalsKind::actionId);
-    registerFromParams<UseCrystalsAction>(registry, UseCrystalsKind::actionId);
-    registerFromParams<CheatAddCrystals>(registry, CheatAddCrystalsKind::actionId);
-    registerFromParams<BalancesAddToBalanceAction>(registry, BalancesAddKind::actionId);
-    registerFromParams<BalancesSubtractFromBalanceAction>(registry, BalancesSubtractKind::actionId);
+    registerFromParams<AddCoinsAction>(registry, AddCoinsKind::kActionId);
+    registerFromParams<UseCoinsAction>(registry, UseCoinsKind::kActionId);
+    registerFromParams<CheatAddCoins>(registry, CheatAddCoinsKind::kActionId);
+    registerFromParams<AddCrystalsAction>(registry, AddCrystalsKind::kActionId);
+    registerFromParams<UseCrystalsAction>(registry, UseCrystalsKind::kActionId);
+    registerFromParams<CheatAddCrystals>(registry, CheatAddCrystalsKind::kActionId);
+    registerFromParams<BalancesAddToBalanceAction>(registry, BalancesAddKind::kActionId);
+    registerFromParams<BalancesSubtractFromBalanceAction>(registry, BalancesSubtractKind::kActionId);
     registerFromParams<ExperienceLockSaveAction>(registry, ExperienceLockSaveAction::kActionId);
     registerFromParams<UpdateProgressivePriceAction>(registry, UpdateProgressivePriceAction::kActionId);
     registerFromParams<EnergyStatusSaveAction>(registry, EnergyStatusSaveAction::kActionId);

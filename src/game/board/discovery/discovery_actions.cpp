@@ -54,9 +54,9 @@ void MergeTableKnownItemsSave::updatePlayer(MergePlayer& mergePlayer) {
 }
 
 void registerDiscoveryActions(PendingActionRegistry& registry) {
-    registry.registerKind(PendingFreeItemsSave::ACTION_ID, PendingFreeItemsSave::API_VERSION,
+    registry.registerKind(PendingFreeItemsSave::kActionId, PendingFreeItemsSave::kApiVersion,
                           [](const JSONObject& params) { return std::make_shared<PendingFreeItemsSave>(params); });
-    registry.registerKind(MergeTableKnownItemsSave::ACTION_ID, MergeTableKnownItemsSave::API_VERSION,
+    registry.registerKind(MergeTableKnownItemsSave::kActionId, MergeTableKnownItemsSave::kApiVersion,
                           [](const JSONObject& params) { return std::make_shared<MergeTableKnownItemsSave>(params); });
 }
 

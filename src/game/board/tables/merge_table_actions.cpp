@@ -83,18 +83,18 @@ void MergeTableRemovePendingContent::updatePlayer(MergePlayer& mergePlayer) {
 
 void registerMergeTableActions(PendingActionRegistry& registry) {
     registry.registerKind(
-        MergeTableSaveTableAction::ACTION_ID, MergeTableSaveTableAction::API_VERSION, [](const JSONObject& params) {
+        MergeTableSaveTableAction::kActionId, MergeTableSaveTableAction::kApiVersion, [](const JSONObject& params) {
             return std::make_shared<MergeTableSaveTableAction>(params.getObject(kMergeTableKey).value_or(JSONObject()));
         });
     registry.registerKind(
-        MergeTableAddPendingContent::ACTION_ID, MergeTableAddPendingContent::API_VERSION,
+        MergeTableAddPendingContent::kActionId, MergeTableAddPendingContent::kApiVersion,
         [](const JSONObject& params) { return std::make_shared<MergeTableAddPendingContent>(params); });
     registry.registerKind(
-        MergeTableRemovePendingContent::ACTION_ID, MergeTableRemovePendingContent::API_VERSION,
+        MergeTableRemovePendingContent::kActionId, MergeTableRemovePendingContent::kApiVersion,
         [](const JSONObject& params) { return std::make_shared<MergeTableRemovePendingContent>(params); });
-    registry.registerKind(StoreOfferSaveAction::ACTION_ID, StoreOfferSaveAction::API_VERSION,
+    registry.registerKind(StoreOfferSaveAction::kActionId, StoreOfferSaveAction::kApiVersion,
                           [](const JSONObject& params) { return std::make_shared<StoreOfferSaveAction>(params); });
-    registry.registerKind(FlashSaleSaveAction::ACTION_ID, FlashSaleSaveAction::API_VERSION,
+    registry.registerKind(FlashSaleSaveAction::kActionId, FlashSaleSaveAction::kApiVersion,
                           [](const JSONObject& params) { return std::make_shared<FlashSaleSaveAction>(params); });
 }
 

@@ -12,8 +12,8 @@ namespace bw {
 // without an offer. Replaces any queued save of the offer.
 class StoreOfferSaveAction : public MergePendingAction {
 public:
-    static constexpr const char* ACTION_ID = "merge.store.save-offer";
-    static constexpr const char* API_VERSION = "1.0";
+    static constexpr const char* kActionId = "merge.store.save-offer";
+    static constexpr const char* kApiVersion = "1.0";
 
     explicit StoreOfferSaveAction(std::optional<MergeStoreOffer> storeOffer) : storeOffer_(std::move(storeOffer)) {}
     // From the stored parameters.
@@ -22,9 +22,9 @@ public:
     const std::optional<MergeStoreOffer>& storeOffer() const { return storeOffer_; }
 
     bool allowReplacement() const override { return true; }
-    bool shouldReplace(const PendingAction& oldAction) const override { return oldAction.actionId() == ACTION_ID; }
-    std::string actionId() const override { return ACTION_ID; }
-    std::string apiVersion() const override { return API_VERSION; }
+    bool shouldReplace(const PendingAction& oldAction) const override { return oldAction.actionId() == kActionId; }
+    std::string actionId() const override { return kActionId; }
+    std::string apiVersion() const override { return kApiVersion; }
     JSONObject getActionParams() const override;
     using MergePendingAction::updatePlayer;
     void updatePlayer(MergePlayer& mergePlayer) override;

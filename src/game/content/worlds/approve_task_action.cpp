@@ -25,7 +25,7 @@ void ApproveTaskAction::updatePlayer(Player& player) {
 
 void registerWorldProgressActions(PendingActionRegistry& registry) {
     registry.registerKind(
-        ApproveTaskAction::ACTION_ID, ApproveTaskAction::API_VERSION,
+        ApproveTaskAction::kActionId, ApproveTaskAction::kApiVersion,
         [](const JSONObject& params) -> PendingActionPtr { return ApproveTaskAction::fromParams(params); });
 }
 

@@ -20,7 +20,7 @@ public:
     std::string currency;
     std::int32_t amount;
 
-    std::string actionId() const override { return std::string(Kind::actionId); }
+    std::string actionId() const override { return std::string(Kind::kActionId); }
     std::string apiVersion() const override { return "1.0"; }
     JSONObject getActionParams() const override;
     void updatePlayer(Player& player) override;
@@ -32,14 +32,14 @@ public:
 };
 
 struct BalancesAddKind {
-    static constexpr std::string_view actionId = "economics.balances.add";
+    static constexpr std::string_view kActionId = "economics.balances.add";
     static void apply(PlayerBalances& balances, std::string_view currency, std::int32_t amount) {
         balances.addToBalance(currency, amount);
     }
 };
 
 struct BalancesSubtractKind {
-    static constexpr std::string_view actionId = "economics.balances.subtract";
+    static constexpr std::string_view kActionId = "economics.balances.subtract";
     static void apply(PlayerBalances& balances, std::string_view currency, std::int32_t amount) {
         balances.subtractFromBalance(currency, amount);
     }

@@ -15,7 +15,7 @@ void BuyNewDecorAction::updatePlayer(Player& player) {
 
 void registerStoryActions(PendingActionRegistry& registry) {
     registry.registerKind(
-        BuyNewDecorAction::ACTION_ID, BuyNewDecorAction::API_VERSION,
+        BuyNewDecorAction::kActionId, BuyNewDecorAction::kApiVersion,
         [](const JSONObject& params) -> PendingActionPtr { return BuyNewDecorAction::fromParams(params); });
 }
 
