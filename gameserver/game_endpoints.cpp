@@ -5,14 +5,8 @@
 #include "gameserver/record_limits.h"
 
 #include "core/json/json_array.h"
-#include "game/board/discovery/discovery_actions.h"
-#include "game/board/tables/merge_table_actions.h"
 #include "game/board/tables/purchase_board_items.h"
-#include "game/content/board_tasks/board_tasks_actions.h"
-#include "game/content/worlds/approve_task_action.h"
-#include "game/economy/economy_pending_actions.h"
-#include "game/economy/wallet/purchase_actions.h"
-#include "game/story/decor/buy_new_decor_action.h"
+#include "game/game_pending_actions.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/guid.h"
 #include "platform/crypto/secure_random.h"
@@ -73,16 +67,11 @@ MergeProfileDiff summaryOf(const Player& player) {
 }  // namespace
 
 GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings)
-    : database_(database), settings_(std::move(settings)) {
-    registerEconomyActions(registry_);
-    registerWorldProgressActions(registry_);
-    registerStoryActions(registry_);
+    : database_(database),
+      settings_(std::move(settings)),
+      registry_(gamePendingActionRegistry(
+          std::make_shared<const FullPriceList>(FullPriceList::fromJSON(settings_.priceList)))) {
     installPurchaseBoardItems();
-    registerPurchaseActions(registry_,
-                            std::make_shared<const FullPriceList>(FullPriceList::fromJSON(settings_.priceList)));
-    registerMergeTableActions(registry_);
-    registerDiscoveryActions(registry_);
-    registerBoardTaskActions(registry_);
 }
 
 HttpReply GameEndpoints::handle(std::string_view path, std::string_view requestId, std::string_view authorization,

@@ -105,7 +105,7 @@ private:
 
     PlayerDatabase& database_;
     EndpointSettings settings_;
-    PendingActionRegistry registry_ = PendingActionRegistry::withMergePartSaves();
+    PendingActionRegistry registry_;
 };
 
 }  // namespace bw::gameserver

@@ -54,10 +54,8 @@ void MergeTableKnownItemsSave::updatePlayer(MergePlayer& mergePlayer) {
 }
 
 void registerDiscoveryActions(PendingActionRegistry& registry) {
-    registry.registerKind(PendingFreeItemsSave::kActionId, PendingFreeItemsSave::kApiVersion,
-                          [](const JSONObject& params) { return std::make_shared<PendingFreeItemsSave>(params); });
-    registry.registerKind(MergeTableKnownItemsSave::kActionId, MergeTableKnownItemsSave::kApiVersion,
-                          [](const JSONObject& params) { return std::make_shared<MergeTableKnownItemsSave>(params); });
+    registry.add<PendingFreeItemsSave>();
+    registry.add<MergeTableKnownItemsSave>();
 }
 
 }  // namespace bw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     explicit PendingFreeItemsSave(PendingFreeItems pendingFreeItems) : pendingFreeItems_(std::move(pendingFreeItems)) {}
     // From the stored parameters.
     explicit PendingFreeItemsSave(const JSONObject& params);
+    static std::shared_ptr<PendingFreeItemsSave> fromParams(const JSONObject& params) {
+        return std::make_shared<PendingFreeItemsSave>(params);
+    }
 
     const PendingFreeItems& pendingFreeItems() const { return pendingFreeItems_; }
 
@@ -54,6 +58,9 @@ public:
 
     explicit MergeTableKnownItemsSave(std::vector<std::string> knownItems) : knownItems_(std::move(knownItems)) {}
     explicit MergeTableKnownItemsSave(const JSONObject& params);
+    static std::shared_ptr<MergeTableKnownItemsSave> fromParams(const JSONObject& params) {
+        return std::make_shared<MergeTableKnownItemsSave>(params);
+    }
 
     const std::vector<std::string>& knownItems() const { return knownItems_; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/board/tables/player_flash_sale_info.h"
 #include "record/pending/pending_action.h"
 
@@ -15,6 +17,9 @@ public:
     explicit FlashSaleSaveAction(PlayerFlashSaleInfo flashSaleInfo) : flashSaleInfo_(flashSaleInfo) {}
     // From the stored parameters; a missing state reads as a fresh one.
     explicit FlashSaleSaveAction(const JSONObject& params);
+    static std::shared_ptr<FlashSaleSaveAction> fromParams(const JSONObject& params) {
+        return std::make_shared<FlashSaleSaveAction>(params);
+    }
 
     const PlayerFlashSaleInfo& flashSaleInfo() const { return flashSaleInfo_; }
 

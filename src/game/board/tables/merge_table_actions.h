@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
 
     explicit MergeTableSaveTableAction(const PlayerMergeTable& mergeTable);
     explicit MergeTableSaveTableAction(JSONObject mergeTable) : mergeTable_(std::move(mergeTable)) {}
+    static std::shared_ptr<MergeTableSaveTableAction> fromParams(const JSONObject& params);
 
     const JSONObject& mergeTable() const { return mergeTable_; }
 
@@ -48,6 +50,9 @@ public:
     MergeTableAddPendingContent(const std::vector<MergeCellContentPtr>& content, std::string tableId, bool addToFront);
     // From the stored parameters.
     explicit MergeTableAddPendingContent(const JSONObject& params);
+    static std::shared_ptr<MergeTableAddPendingContent> fromParams(const JSONObject& params) {
+        return std::make_shared<MergeTableAddPendingContent>(params);
+    }
 
     const JSONArray& content() const { return content_; }
     const std::string& tableId() const { return tableId_; }
@@ -73,6 +78,9 @@ public:
 
     MergeTableRemovePendingContent(const MergeCellContent& content, std::string tableId);
     explicit MergeTableRemovePendingContent(const JSONObject& params);
+    static std::shared_ptr<MergeTableRemovePendingContent> fromParams(const JSONObject& params) {
+        return std::make_shared<MergeTableRemovePendingContent>(params);
+    }
 
     const JSONObject& content() const { return content_; }
     const std::string& tableId() const { return tableId_; }

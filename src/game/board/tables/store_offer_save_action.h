@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     explicit StoreOfferSaveAction(std::optional<MergeStoreOffer> storeOffer) : storeOffer_(std::move(storeOffer)) {}
     // From the stored parameters.
     explicit StoreOfferSaveAction(const JSONObject& params);
+    static std::shared_ptr<StoreOfferSaveAction> fromParams(const JSONObject& params) {
+        return std::make_shared<StoreOfferSaveAction>(params);
+    }
 
     const std::optional<MergeStoreOffer>& storeOffer() const { return storeOffer_; }
 

@@ -24,9 +24,7 @@ void ApproveTaskAction::updatePlayer(Player& player) {
 }
 
 void registerWorldProgressActions(PendingActionRegistry& registry) {
-    registry.registerKind(
-        ApproveTaskAction::kActionId, ApproveTaskAction::kApiVersion,
-        [](const JSONObject& params) -> PendingActionPtr { return ApproveTaskAction::fromParams(params); });
+    registry.add<ApproveTaskAction>();
 }
 
 }  // namespace bw

@@ -11,17 +11,19 @@
 namespace bw {
 
 // A change of the coins or crystals balance by an amount: parameters {key: amount}, API "1.0", replacing
-// no queued action. Kind names the action id, the amount's key and the
-// replay.
+// no queued action. Kind names the action id, the amount's key and the replay.
 template <class Kind>
 class CurrencyAmountAction final : public PendingAction {
 public:
+    static constexpr std::string_view kActionId = Kind::kActionId;
+    static constexpr std::string_view kApiVersion = "1.0";
+
     explicit CurrencyAmountAction(std::int32_t amount = 0) : amount(amount) {}
 
     std::int32_t amount;
 
-    std::string actionId() const override { return std::string(Kind::kActionId); }
-    std::string apiVersion() const override { return "1.0"; }
+    std::string actionId() const override { return std::string(kActionId); }
+    std::string apiVersion() const override { return std::string(kApiVersion); }
     JSONObject getActionParams() const override {
         JSONObject params;
         params.set(Kind::kAmountKey, amount);

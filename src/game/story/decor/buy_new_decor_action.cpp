@@ -14,9 +14,7 @@ void BuyNewDecorAction::updatePlayer(Player& player) {
 }
 
 void registerStoryActions(PendingActionRegistry& registry) {
-    registry.registerKind(
-        BuyNewDecorAction::kActionId, BuyNewDecorAction::kApiVersion,
-        [](const JSONObject& params) -> PendingActionPtr { return BuyNewDecorAction::fromParams(params); });
+    registry.add<BuyNewDecorAction>();
 }
 
 }  // namespace bw
