@@ -5,14 +5,8 @@
 #include "gameserver/record_limits.h"
 
 #include "core/json/json_array.h"
-#include "game/board/discovery/discovery_actions.h"
-#include "game/board/tables/merge_table_actions.h"
 #include "game/board/tables/purchase_board_items.h"
-#include "game/content/board_tasks/board_tasks_actions.h"
-#include "game/content/worlds/approve_task_action.h"
-#include "game/economy/economy_pending_actions.h"
-#include "game/economy/wallet/purchase_actions.h"
-#include "game/story/decor/buy_new_decor_action.h"
+#include "game/game_pending_actions.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/guid.h"
 #include "platform/crypto/secure_random.h"
@@ -73,22 +67,18 @@ MergeProfileDiff summaryOf(const Player& player) {
 }  // namespace
 
 GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings)
-    : database_(database), settings_(std::move(settings)) {
-    registerEconomyActions(registry_);
-    registerWorldProgressActions(registry_);
-    registerStoryActions(registry_);
+    : database_(database),
+      settings_(std::move(settings)),
+      registry_(gamePendingActionRegistry(
+          std::make_shared<const FullPriceList>(FullPriceList::fromJSON(settings_.priceList)))) {
     installPurchaseBoardItems();
-    registerPurchaseActions(registry_,
-                            std::make_shared<const FullPriceList>(FullPriceList::fromJSON(settings_.priceList)));
-    registerMergeTableActions(registry_);
-    registerDiscoveryActions(registry_);
-    registerBoardTaskActions(registry_);
 }
 
 HttpReply GameEndpoints::handle(std::string_view path, std::string_view requestId, std::string_view authorization,
                                 std::string_view body) {
     if (!crypto::Guid::parse(requestId) || requestId.size() != 36) return {400, "missing or malformed RequestId"};
-    if (!isEndpoint(path)) return {404, "unknown endpoint"};
+    const Endpoint* endpoint = endpointAt(path);
+    if (!endpoint) return {404, "unknown endpoint"};
     const auto text = backend_body::decodeRequest(body, requestId, settings_.passPhrase, settings_.maxRequestTextBytes);
     if (!text) {
         engine::Log::warning(fmt::format("[GameServer] {} body does not decipher", path));
@@ -98,7 +88,7 @@ HttpReply GameEndpoints::handle(std::string_view path, std::string_view requestI
     try {
         const auto data = requestData(*text);
         if (data) {
-            answer = dispatch(path, authorization, *data);
+            answer = (this->*endpoint->answer)(authorization, *data);
         } else {
             engine::Log::warning(fmt::format("[GameServer] {} refused: the body is not a JSON object in UTF-8", path));
             answer = refused("malformed request");
@@ -134,21 +124,19 @@ std::string GameEndpoints::envelope(const Answer& answer) const {
     return envelope.ToString();
 }
 
-bool GameEndpoints::isEndpoint(std::string_view path) {
-    for (const std::string_view endpoint : {"/api/authenticate/", "/api/update-me/", "/api/reset-progress/",
-                                            "/api/merge-profile/", "/api/apple-token/", "/api/friends/get-friends/"})
-        if (path == endpoint) return true;
-    return false;
-}
+const std::array<GameEndpoints::Endpoint, 6> GameEndpoints::kEndpoints = {{
+    {"/api/authenticate/", &GameEndpoints::authenticate},
+    {"/api/update-me/", &GameEndpoints::updateMe},
+    {"/api/reset-progress/", &GameEndpoints::resetProgress},
+    {"/api/merge-profile/", &GameEndpoints::mergeProfile},
+    {"/api/apple-token/", &GameEndpoints::appleToken},
+    {"/api/friends/get-friends/", &GameEndpoints::getFriends},
+}};
 
-GameEndpoints::Answer GameEndpoints::dispatch(std::string_view path, std::string_view authorization,
-                                              const JSONObject& data) {
-    if (path == "/api/authenticate/") return authenticate(data);
-    if (path == "/api/update-me/") return updateMe(authorization, data);
-    if (path == "/api/reset-progress/") return resetProgress(authorization);
-    if (path == "/api/merge-profile/") return mergeProfile(authorization, data);
-    if (path == "/api/friends/get-friends/") return getFriends(authorization);
-    return appleToken(authorization, data);
+const GameEndpoints::Endpoint* GameEndpoints::endpointAt(std::string_view path) {
+    for (const Endpoint& endpoint : kEndpoints)
+        if (endpoint.path == path) return &endpoint;
+    return nullptr;
 }
 
 std::optional<std::string> GameEndpoints::checkedDeviceUser(
@@ -277,7 +265,7 @@ void GameEndpoints::logApplied(const std::string& playerId, const AppliedParcels
                                  parcels.applied, parcels.total, parcels.repeated));
 }
 
-GameEndpoints::Answer GameEndpoints::authenticate(const JSONObject& data) {
+GameEndpoints::Answer GameEndpoints::authenticate(std::string_view /*authorization*/, const JSONObject& data) {
     const auto request = JSONObject::read<AuthenticateEndpointRequest>(data);
     const auto deviceUser = checkedDeviceUser(request.authenticationInformation);
     if (!deviceUser) return refused("authentication failed");
@@ -341,7 +329,7 @@ GameEndpoints::Answer GameEndpoints::updateMe(std::string_view authorization, co
     return answered(answer);
 }
 
-GameEndpoints::Answer GameEndpoints::resetProgress(std::string_view authorization) {
+GameEndpoints::Answer GameEndpoints::resetProgress(std::string_view authorization, const JSONObject& /*data*/) {
     const auto token = bearerToken(authorization);
     if (!token) return refused("unauthorized");
     const auto playerId = database_.read([&](auto& transaction) { return transaction.playerForToken(*token); });
@@ -416,7 +404,7 @@ GameEndpoints::Answer GameEndpoints::appleToken(std::string_view authorization, 
     });
 }
 
-GameEndpoints::Answer GameEndpoints::getFriends(std::string_view authorization) {
+GameEndpoints::Answer GameEndpoints::getFriends(std::string_view authorization, const JSONObject& /*data*/) {
     const auto token = bearerToken(authorization);
     if (!token) return refused("unauthorized");
     const auto others = database_.read([&](PlayerDatabase::Transaction& transaction) {

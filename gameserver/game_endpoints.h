@@ -6,6 +6,7 @@
 #include "record/api/endpoint_records.h"
 #include "record/player/player.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -72,17 +73,23 @@ private:
         std::size_t total = 0;
     };
 
-    static bool isEndpoint(std::string_view path);
+    // A path of the protocol and the member that answers its requests.
+    struct Endpoint {
+        std::string_view path;
+        Answer (GameEndpoints::*answer)(std::string_view authorization, const JSONObject& data);
+    };
+    static const std::array<Endpoint, 6> kEndpoints;
+    // The endpoint of the path, or none.
+    static const Endpoint* endpointAt(std::string_view path);
     // The request's "data" object (empty when absent), or none when the text is not a JSON object in UTF-8.
     static std::optional<JSONObject> requestData(std::string_view text);
-    Answer dispatch(std::string_view path, std::string_view authorization, const JSONObject& data);
-    Answer authenticate(const JSONObject& data);
+    Answer authenticate(std::string_view authorization, const JSONObject& data);
     Answer updateMe(std::string_view authorization, const JSONObject& data);
-    Answer resetProgress(std::string_view authorization);
+    Answer resetProgress(std::string_view authorization, const JSONObject& data);
     Answer mergeProfile(std::string_view authorization, const JSONObject& data);
     Answer appleToken(std::string_view authorization, const JSONObject& data);
     // The local server keeps no friendships: every other player is offered as a random friend.
-    Answer getFriends(std::string_view authorization);
+    Answer getFriends(std::string_view authorization, const JSONObject& data);
 
     // The device user of the first device credentials whose token checks, or none.
     std::optional<std::string> checkedDeviceUser(const std::optional<AuthenticationInformation>& information) const;
@@ -105,7 +112,7 @@ private:
 
     PlayerDatabase& database_;
     EndpointSettings settings_;
-    PendingActionRegistry registry_ = PendingActionRegistry::withMergePartSaves();
+    PendingActionRegistry registry_;
 };
 
 }  // namespace bw::gameserver

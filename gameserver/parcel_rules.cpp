@@ -15,18 +15,19 @@ namespace bw::gameserver {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> kCheatActions = {CheatAddCoinsKind::actionId, CheatAddCrystalsKind::actionId};
+constexpr std::array<std::string_view, 2> kCheatActions = {CheatAddCoinsKind::kActionId,
+                                                           CheatAddCrystalsKind::kActionId};
 
 // Action id -> the parameter that carries its amount.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kAmountParameters = {{
-    {AddCoinsKind::actionId, AddCoinsKind::key},
-    {UseCoinsKind::actionId, UseCoinsKind::key},
-    {CheatAddCoinsKind::actionId, CheatAddCoinsKind::key},
-    {AddCrystalsKind::actionId, AddCrystalsKind::key},
-    {UseCrystalsKind::actionId, UseCrystalsKind::key},
-    {CheatAddCrystalsKind::actionId, CheatAddCrystalsKind::key},
-    {BalancesAddKind::actionId, "amount"},
-    {BalancesSubtractKind::actionId, "amount"},
+    {AddCoinsKind::kActionId, AddCoinsKind::kAmountKey},
+    {UseCoinsKind::kActionId, UseCoinsKind::kAmountKey},
+    {CheatAddCoinsKind::kActionId, CheatAddCoinsKind::kAmountKey},
+    {AddCrystalsKind::kActionId, AddCrystalsKind::kAmountKey},
+    {UseCrystalsKind::kActionId, UseCrystalsKind::kAmountKey},
+    {CheatAddCrystalsKind::kActionId, CheatAddCrystalsKind::kAmountKey},
+    {BalancesAddKind::kActionId, "amount"},
+    {BalancesSubtractKind::kActionId, "amount"},
 }};
 
 bool isWholeAmount(const std::optional<JSONObject>& params, std::string_view key) {

@@ -14,7 +14,7 @@ JSONObject addCoins(const std::string& id) {
     JSONObject data;
     data.set("coins", 1);
     JSONObject parcel;
-    parcel.set("actionType", AddCoinsKind::actionId);
+    parcel.set("actionType", AddCoinsKind::kActionId);
     parcel.set("apiVersion", "1.0");
     parcel.set("id", id);
     parcel.set("time", std::int64_t{1});

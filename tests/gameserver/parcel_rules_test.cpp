@@ -42,9 +42,9 @@ protected:
 
 TEST_F(ParcelRulesTest, CheatActionsAreRefusedUnlessTheServerIsInDevelopmentMode) {
     const Player player = logIn(server, "cheater");
-    for (const auto& cheat : {parcelOf(CheatAddCoinsKind::actionId, "coins", "500"),
-                              parcelOf(CheatAddCrystalsKind::actionId, "crystals", "500")}) {
-        const auto reply = raw.update(player.token, {parcelOf(AddCoinsKind::actionId, "coins", "3"), cheat});
+    for (const auto& cheat : {parcelOf(CheatAddCoinsKind::kActionId, "coins", "500"),
+                              parcelOf(CheatAddCrystalsKind::kActionId, "crystals", "500")}) {
+        const auto reply = raw.update(player.token, {parcelOf(AddCoinsKind::kActionId, "coins", "3"), cheat});
         EXPECT_FALSE(reply.success());
         EXPECT_EQ(reply.errorMessage(), "a cheat action outside development mode");
     }
@@ -54,25 +54,25 @@ TEST_F(ParcelRulesTest, CheatActionsAreRefusedUnlessTheServerIsInDevelopmentMode
     test::ServerHarness development(std::nullopt, 0, test::developmentServer);
     const test::RawClient developer(development);
     const Player tester = logIn(development, "tester");
-    EXPECT_TRUE(developer.update(tester.token, {parcelOf(CheatAddCoinsKind::actionId, "coins", "500")}).success());
+    EXPECT_TRUE(developer.update(tester.token, {parcelOf(CheatAddCoinsKind::kActionId, "coins", "500")}).success());
     EXPECT_EQ(coins(development, tester), 500);
 }
 
 TEST_F(ParcelRulesTest, AmountsMustBeWholeNonNegative32BitNumbers) {
     const Player player = logIn(server, "amounts");
-    ASSERT_TRUE(raw.update(player.token, {parcelOf(AddCoinsKind::actionId, "coins", "10")}).success());
+    ASSERT_TRUE(raw.update(player.token, {parcelOf(AddCoinsKind::kActionId, "coins", "10")}).success());
     struct Case {
         std::string_view actionType;
         std::string_view key;
         std::string amount;
     };
     const std::vector<Case> refused = {
-        {AddCoinsKind::actionId, "coins", "-5"},        {UseCoinsKind::actionId, "coins", "-7"},
-        {AddCoinsKind::actionId, "coins", "12.9"},      {AddCoinsKind::actionId, "coins", "2147483648"},
-        {AddCoinsKind::actionId, "coins", "1e30"},      {AddCoinsKind::actionId, "coins", R"("12")"},
-        {AddCoinsKind::actionId, "coins", "null"},      {AddCrystalsKind::actionId, "crystals", "-1"},
-        {UseCrystalsKind::actionId, "crystals", "0.5"}, {"economics.balances.add", "amount", "-3"},
-        {AddCoinsKind::actionId, "other", "5"},
+        {AddCoinsKind::kActionId, "coins", "-5"},        {UseCoinsKind::kActionId, "coins", "-7"},
+        {AddCoinsKind::kActionId, "coins", "12.9"},      {AddCoinsKind::kActionId, "coins", "2147483648"},
+        {AddCoinsKind::kActionId, "coins", "1e30"},      {AddCoinsKind::kActionId, "coins", R"("12")"},
+        {AddCoinsKind::kActionId, "coins", "null"},      {AddCrystalsKind::kActionId, "crystals", "-1"},
+        {UseCrystalsKind::kActionId, "crystals", "0.5"}, {"economics.balances.add", "amount", "-3"},
+        {AddCoinsKind::kActionId, "other", "5"},
     };
     for (const auto& c : refused) {
         const auto reply = raw.update(player.token, {parcelOf(c.actionType, c.key, c.amount)});
@@ -83,10 +83,10 @@ TEST_F(ParcelRulesTest, AmountsMustBeWholeNonNegative32BitNumbers) {
     EXPECT_EQ(server.storedPlayer(player.id)->coreData->crystals, 0);
 
     for (const auto& amount : {"0", "4"})
-        EXPECT_TRUE(raw.update(player.token, {parcelOf(UseCoinsKind::actionId, "coins", amount)}).success()) << amount;
+        EXPECT_TRUE(raw.update(player.token, {parcelOf(UseCoinsKind::kActionId, "coins", amount)}).success()) << amount;
     EXPECT_EQ(coins(server, player), 6);
     const Player rich = logIn(server, "rich");
-    EXPECT_TRUE(raw.update(rich.token, {parcelOf(AddCoinsKind::actionId, "coins", "2147483647")}).success());
+    EXPECT_TRUE(raw.update(rich.token, {parcelOf(AddCoinsKind::kActionId, "coins", "2147483647")}).success());
     EXPECT_EQ(coins(server, rich), 2147483647);
 }
 
@@ -94,7 +94,7 @@ TEST_F(ParcelRulesTest, ParcelWithoutAValidIdIsRefused) {
     const Player player = logIn(server, "ids");
     for (const auto& id : std::vector<std::optional<std::string>>{std::nullopt, "", "not-a-guid",
                                                                   "00000000-0000-0000-0000-000000000000"}) {
-        const auto reply = raw.update(player.token, {parcelOf(AddCoinsKind::actionId, "coins", "1", id)});
+        const auto reply = raw.update(player.token, {parcelOf(AddCoinsKind::kActionId, "coins", "1", id)});
         EXPECT_FALSE(reply.success()) << id.value_or("(none)");
         EXPECT_EQ(reply.errorMessage(), "a parcel without a valid id");
     }
@@ -106,11 +106,11 @@ TEST_F(ParcelRulesTest, ParcelIdsAreAppliedOncePerPlayer) {
     const Player second = logIn(server, "second");
     const std::string shared = crypto::Guid::newGuid().toString();
     for (const Player* player : {&first, &second, &first, &second})
-        ASSERT_TRUE(raw.update(player->token, {parcelOf(AddCoinsKind::actionId, "coins", "7", shared)}).success());
+        ASSERT_TRUE(raw.update(player->token, {parcelOf(AddCoinsKind::kActionId, "coins", "7", shared)}).success());
     EXPECT_EQ(coins(server, first), 7);
     EXPECT_EQ(coins(server, second), 7) << "another player's id does not hide this player's parcel";
 
-    const auto twice = parcelOf(AddCoinsKind::actionId, "coins", "2");
+    const auto twice = parcelOf(AddCoinsKind::kActionId, "coins", "2");
     ASSERT_TRUE(raw.update(first.token, {twice, twice}).success());
     EXPECT_EQ(coins(server, first), 9) << "an id repeated in one batch is applied once";
 }

@@ -26,8 +26,8 @@ public:
 // fresh copy of it, so a later change of the record never reaches a queued or sent save.
 class TutorialStatusSaveAction : public MergePendingAction {
 public:
-    static constexpr const char* ACTION_ID = "merge.tutorial.save";
-    static constexpr const char* API_VERSION = "1.0";
+    static constexpr const char* kActionId = "merge.tutorial.save";
+    static constexpr const char* kApiVersion = "1.0";
 
     explicit TutorialStatusSaveAction(AllTutorialStatuses statuses) : statuses_(std::move(statuses)) {}
 
@@ -35,10 +35,10 @@ public:
 
     bool allowReplacement() const override { return true; }
     bool shouldReplace(const PendingAction& oldAction) const override {
-        return oldAction.actionId() == ACTION_ID && oldAction.apiVersion() == API_VERSION;
+        return oldAction.actionId() == kActionId && oldAction.apiVersion() == kApiVersion;
     }
-    std::string actionId() const override { return ACTION_ID; }
-    std::string apiVersion() const override { return API_VERSION; }
+    std::string actionId() const override { return kActionId; }
+    std::string apiVersion() const override { return kApiVersion; }
     JSONObject getActionParams() const override;
     using MergePendingAction::updatePlayer;
     void updatePlayer(MergePlayer& mergePlayer) override;

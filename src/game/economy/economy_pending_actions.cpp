@@ -13,33 +13,23 @@
 
 namespace bw {
 
-namespace {
-
-template <class Action>
-void registerFromParams(PendingActionRegistry& registry, std::string_view actionId) {
-    registry.registerKind(std::string(actionId), "1.0",
-                          [](const JSONObject& params) -> PendingActionPtr { return Action::fromParams(params); });
-}
-
-}  // namespace
-
 void registerEconomyActions(PendingActionRegistry& registry) {
-    registerFromParams<AddCoinsAction>(registry, AddCoinsKind::actionId);
-    registerFromParams<UseCoinsAction>(registry, UseCoinsKind::actionId);
-    registerFromParams<CheatAddCoins>(registry, CheatAddCoinsKind::actionId);
-    registerFromParams<AddCrystalsAction>(registry, AddCrystalsKind::actionId);
-    registerFromParams<UseCrystalsAction>(registry, UseCrystalsKind::actionId);
-    registerFromParams<CheatAddCrystals>(registry, CheatAddCrystalsKind::actionId);
-    registerFromParams<BalancesAddToBalanceAction>(registry, BalancesAddKind::actionId);
-    registerFromParams<BalancesSubtractFromBalanceAction>(registry, BalancesSubtractKind::actionId);
-    registerFromParams<ExperienceLockSaveAction>(registry, ExperienceLockSaveAction::kActionId);
-    registerFromParams<UpdateProgressivePriceAction>(registry, UpdateProgressivePriceAction::kActionId);
-    registerFromParams<EnergyStatusSaveAction>(registry, EnergyStatusSaveAction::kActionId);
-    registerFromParams<EnergyUseBoughtEnergyAction>(registry, EnergyUseBoughtEnergyAction::kActionId);
-    registerFromParams<UpdateSaleHistoryAction>(registry, UpdateSaleHistoryAction::kActionId);
-    registerFromParams<UpdateDailyDealsAction>(registry, UpdateDailyDealsAction::kActionId);
-    registerFromParams<DailyRewardedVideoAction>(registry, DailyRewardedVideoAction::kActionId);
-    registerFromParams<DailyBonusRewardAction>(registry, DailyBonusRewardAction::kActionId);
+    registry.add<AddCoinsAction>();
+    registry.add<UseCoinsAction>();
+    registry.add<CheatAddCoins>();
+    registry.add<AddCrystalsAction>();
+    registry.add<UseCrystalsAction>();
+    registry.add<CheatAddCrystals>();
+    registry.add<BalancesAddToBalanceAction>();
+    registry.add<BalancesSubtractFromBalanceAction>();
+    registry.add<ExperienceLockSaveAction>();
+    registry.add<UpdateProgressivePriceAction>();
+    registry.add<EnergyStatusSaveAction>();
+    registry.add<EnergyUseBoughtEnergyAction>();
+    registry.add<UpdateSaleHistoryAction>();
+    registry.add<UpdateDailyDealsAction>();
+    registry.add<DailyRewardedVideoAction>();
+    registry.add<DailyBonusRewardAction>();
 }
 
 }  // namespace bw

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace bw {
 
@@ -19,6 +20,16 @@ public:
     static PendingActionRegistry withMergePartSaves();
 
     void registerKind(std::string actionId, std::string apiVersion, Factory factory);
+    // Registers the kind under its class's kActionId and kApiVersion, rebuilt by the factory.
+    template <class Action>
+    void add(Factory factory) {
+        registerKind(std::string(Action::kActionId), std::string(Action::kApiVersion), std::move(factory));
+    }
+    // Registers the kind under its class's kActionId and kApiVersion, rebuilt by Action::fromParams.
+    template <class Action>
+    void add() {
+        add<Action>([](const JSONObject& params) -> PendingActionPtr { return Action::fromParams(params); });
+    }
     // The action of the parcel's type and version, or none for a kind it does not know.
     PendingActionPtr create(const PendingActionParcel& parcel) const;
 

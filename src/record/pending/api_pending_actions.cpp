@@ -50,20 +50,20 @@ async::Task<> ApiPendingActions::init() {
 }
 
 async::Task<> ApiPendingActions::prepareForUse() {
-    if (last_player_) co_return;
+    if (holder_) co_return;
     auto holder = std::make_unique<PendingActions_PlayerHolder>();
     const auto stored = queueStore().load();
     if (stored) {
         holder->fromJSON(*stored);
         holder->findUnconfirmedActions();
     }
-    last_player_ = std::move(holder);
+    holder_ = std::move(holder);
     if (!stored) save();
 }
 
 bool ApiPendingActions::addAction(const PendingActionPtr& action, PendingActionMode mode) {
-    if (!last_player_) {
-        engine::Log::error("[PendingActions] the queue is not loaded; refused " + action->actionId());
+    if (!holder_) {
+        engine::Log::error("[PA] the queue is not loaded; refused " + action->actionId());
         return false;
     }
     action->actionTime = serverTime_.backendNow();
@@ -96,7 +96,7 @@ void ApiPendingActions::addActions(const std::vector<PendingActionPtr>& actions)
 }
 
 bool ApiPendingActions::flushBuffer() {
-    if (pendingBuffer_.empty() || !last_player_) return false;
+    if (pendingBuffer_.empty() || !holder_) return false;
     std::vector<PendingActionPtr> buffered = std::move(pendingBuffer_);
     pendingBuffer_ = {};
     for (const auto& action : buffered) queueAndApply(action);
@@ -105,7 +105,7 @@ bool ApiPendingActions::flushBuffer() {
 
 bool ApiPendingActions::queueAndApply(const PendingActionPtr& action) {
     try {
-        last_player_->pushPendingAction(action);
+        holder_->pushPendingAction(action);
     } catch (const std::exception& failure) {
         // Neither queued nor applied: the local record never shows a change the server will not get.
         engine::Log::exception("[Caught] Pending action failed " + action->actionId());
@@ -114,7 +114,7 @@ bool ApiPendingActions::queueAndApply(const PendingActionPtr& action) {
     }
     const PlayerPtr player = record_.currentPlayer();
     if (!player) {
-        engine::Log::error("applyPendingAction Player is missing");
+        engine::Log::error("[PA] applyPendingAction Player is missing");
         return true;
     }
     try {
@@ -129,9 +129,9 @@ bool ApiPendingActions::queueAndApply(const PendingActionPtr& action) {
 bool ApiPendingActions::save() {
     isDirty_ = true;
     try {
-        queueStore().save(*last_player_);
+        queueStore().save(*holder_);
     } catch (const std::exception& failure) {
-        engine::Log::error(std::string("[PendingActions] storing the queue failed: ") + failure.what());
+        engine::Log::error(std::string("[PA] storing the queue failed: ") + failure.what());
         return false;
     }
     forceSaveToStorage();
@@ -139,23 +139,23 @@ bool ApiPendingActions::save() {
 }
 
 void ApiPendingActions::forceSaveToStorage() {
-    if (!last_player_ || !isDirty_) return;
+    if (!holder_ || !isDirty_) return;
     storage_.flush();
     isDirty_ = false;
 }
 
 std::optional<ApiPendingActions::Parcels> ApiPendingActions::takePendingActions() {
     if (isRequestInProcess_) return std::nullopt;
-    if (!last_player_) {
-        engine::Log::exception("PendingAction::takePendingActions last_player is missing");
+    if (!holder_) {
+        engine::Log::exception("[PA] PendingAction::takePendingActions last_player is missing");
         return std::nullopt;
     }
-    const PendingActions_PlayerHolder before = *last_player_;
-    auto taken = last_player_->takePendingActions();
+    const PendingActions_PlayerHolder before = *holder_;
+    auto taken = holder_->takePendingActions();
     if (!taken) return std::nullopt;
     if (!save()) {
-        engine::Log::error("[PendingAction] taking actions failed; the queue stays as it was");
-        *last_player_ = before;
+        engine::Log::error("[PA] taking actions failed; the queue stays as it was");
+        *holder_ = before;
         return std::nullopt;
     }
     isRequestInProcess_ = true;
@@ -163,47 +163,47 @@ std::optional<ApiPendingActions::Parcels> ApiPendingActions::takePendingActions(
 }
 
 void ApiPendingActions::confirmDelivery() {
-    if (!last_player_) {
-        engine::Log::exception("PendingAction::confirmDelivery last_player is missing");
+    if (!holder_) {
+        engine::Log::exception("[PA] PendingAction::confirmDelivery last_player is missing");
         return;
     }
-    if (last_player_->confirmDelivery()) save();
+    if (holder_->confirmDelivery()) save();
     isRequestInProcess_ = false;
 }
 
 void ApiPendingActions::returnPendingActions(const std::optional<Parcels>& batch, std::string_view url) {
     if (!batch) return;
-    if (!last_player_) {
-        engine::Log::exception("PendingAction::returnPendingActions last_player is missing");
+    if (!holder_) {
+        engine::Log::exception("[PA] PendingAction::returnPendingActions last_player is missing");
         return;
     }
     if (!batch->empty()) {
-        engine::Log::warning(fmt::format("Pending action returned={}/::{}", batch->size(), url));
-        last_player_->returnPendingActions(*batch);
+        engine::Log::warning(fmt::format("[PA] Pending action returned={}/::{}", batch->size(), url));
+        holder_->returnPendingActions(*batch);
         save();
     }
     isRequestInProcess_ = false;
 }
 
 void ApiPendingActions::removeAllPendingActions() {
-    if (!last_player_) return;
-    last_player_->pending_actions = {};
-    last_player_->notconfirmed_actions = {};
+    if (!holder_) return;
+    holder_->pending_actions = {};
+    holder_->notconfirmed_actions = {};
     save();
 }
 
 void ApiPendingActions::applyPendingActions(Player& player) const {
-    if (last_player_) last_player_->applyPendingActions(player);
+    if (holder_) holder_->applyPendingActions(player);
 }
 
 void ApiPendingActions::sendToServerLater() {
-    if (send_is_planned_) return;
-    send_is_planned_ = true;
+    if (sendPlanned_) return;
+    sendPlanned_ = true;
     async::Scheduler::require().schedule(kSendDelaySeconds,
                                          [this, alive = std::weak_ptr<bool>(alive_)](bool abandoned) {
                                              const auto stillAlive = alive.lock();
                                              if (abandoned || !stillAlive || !*stillAlive) return;
-                                             send_is_planned_ = false;
+                                             sendPlanned_ = false;
                                              performSendToServerImmediate();
                                          });
 }
@@ -211,17 +211,17 @@ void ApiPendingActions::sendToServerLater() {
 void ApiPendingActions::performSendToServerImmediate() {
     if (!serverTime_.isTimeValid()) return;
     if (isRequestInProcess_) {
-        engine::Log::warning("The pending actions is being delivered now");
+        engine::Log::warning("[PA] The pending actions is being delivered now");
         return;
     }
-    if (!last_player_) return;
+    if (!holder_) return;
     deliverPendingActions(kDeliveryTimeoutSeconds).forget();
-    send_is_planned_ = false;
+    sendPlanned_ = false;
 }
 
 async::Task<bool> ApiPendingActions::deliverPendingActions(double timeoutSeconds) {
-    if (!last_player_ || !last_player_->hasPendingActions()) co_return true;
-    engine::Log::log(fmt::format("[PA] sending...{}", last_player_->getPendingCount()));
+    if (!holder_ || !holder_->hasPendingActions()) co_return true;
+    engine::Log::log(fmt::format("[PA] sending...{}", holder_->getPendingCount()));
     auto update = updatePlayerFromBackendAsync(timeoutSeconds);
     co_return co_await update;
 }

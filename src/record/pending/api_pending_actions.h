@@ -58,7 +58,7 @@ public:
     // Loads the stored queue when none is loaded; a missing one is created and stored. Stored parcels that do
     // not read are set aside, never sent.
     async::Task<> prepareForUse();
-    bool isLoaded() const { return last_player_ != nullptr; }
+    bool isLoaded() const { return holder_ != nullptr; }
 
     // Stamps, applies, queues, stores and, in SaveImmediately, plans a delivery. False when the action could
     // not be queued (its parcel could not be made, or no queue is loaded): it is then not applied either.
@@ -83,8 +83,8 @@ public:
     void forceSaveToStorage();
 
     bool isRequestInProcess() const { return isRequestInProcess_; }
-    bool isSendPlanned() const { return send_is_planned_; }
-    const PendingActions_PlayerHolder* holder() const { return last_player_.get(); }
+    bool isSendPlanned() const { return sendPlanned_; }
+    const PendingActions_PlayerHolder* holder() const { return holder_.get(); }
     std::string storageKey() const;
     // Where stored parcels that do not read are kept (PendingQueueStore).
     std::string setAsideKey() const;
@@ -105,10 +105,10 @@ private:
     std::optional<std::string> deviceId_;
     IPlayerUpdater* updater_ = nullptr;
     std::unique_ptr<PendingQueueStore> store_;
-    std::unique_ptr<PendingActions_PlayerHolder> last_player_;
+    std::unique_ptr<PendingActions_PlayerHolder> holder_;
     std::vector<PendingActionPtr> pendingBuffer_;
     bool isRequestInProcess_ = false;
-    bool send_is_planned_ = false;
+    bool sendPlanned_ = false;
     bool isDirty_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -196,13 +196,13 @@ TEST_F(GameStoreRouteTest, ARefreshSpendsThePriceOnlyWhenThePlayerHoldsIt) {
     route().refreshSale(10);
     EXPECT_EQ(told, std::vector<bool>{false});
     EXPECT_EQ(crystals(), 9) << "nothing spent";
-    EXPECT_TRUE(queuedParams(UseCrystalsKind::actionId).empty());
+    EXPECT_TRUE(queuedParams(UseCrystalsKind::kActionId).empty());
 
     setCrystals(25);
     route().refreshSale(10);
     EXPECT_EQ(told, (std::vector<bool>{false, true}));
     EXPECT_EQ(crystals(), 15) << "spent once";
-    EXPECT_EQ(queuedParams(UseCrystalsKind::actionId).size(), 1u);
+    EXPECT_EQ(queuedParams(UseCrystalsKind::kActionId).size(), 1u);
     ASSERT_EQ(analytics.crystalUsages.size(), 1u);
     EXPECT_EQ(analytics.crystalUsages[0].productId, "sale_renew:10");
     EXPECT_EQ(analytics.crystalUsages[0].referer, RefererCategory::RefreshSale);

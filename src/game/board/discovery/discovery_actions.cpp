@@ -54,10 +54,8 @@ void MergeTableKnownItemsSave::updatePlayer(MergePlayer& mergePlayer) {
 }
 
 void registerDiscoveryActions(PendingActionRegistry& registry) {
-    registry.registerKind(PendingFreeItemsSave::ACTION_ID, PendingFreeItemsSave::API_VERSION,
-                          [](const JSONObject& params) { return std::make_shared<PendingFreeItemsSave>(params); });
-    registry.registerKind(MergeTableKnownItemsSave::ACTION_ID, MergeTableKnownItemsSave::API_VERSION,
-                          [](const JSONObject& params) { return std::make_shared<MergeTableKnownItemsSave>(params); });
+    registry.add<PendingFreeItemsSave>();
+    registry.add<MergeTableKnownItemsSave>();
 }
 
 }  // namespace bw

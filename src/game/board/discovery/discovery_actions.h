@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,19 +25,22 @@ struct PendingFreeItems : public JSONSupport {
 // any queued save of the same id.
 class PendingFreeItemsSave : public MergePendingAction {
 public:
-    static constexpr const char* ACTION_ID = "merge.free-items.save";
-    static constexpr const char* API_VERSION = "1.0";
+    static constexpr const char* kActionId = "merge.free-items.save";
+    static constexpr const char* kApiVersion = "1.0";
 
     explicit PendingFreeItemsSave(PendingFreeItems pendingFreeItems) : pendingFreeItems_(std::move(pendingFreeItems)) {}
     // From the stored parameters.
     explicit PendingFreeItemsSave(const JSONObject& params);
+    static std::shared_ptr<PendingFreeItemsSave> fromParams(const JSONObject& params) {
+        return std::make_shared<PendingFreeItemsSave>(params);
+    }
 
     const PendingFreeItems& pendingFreeItems() const { return pendingFreeItems_; }
 
     bool allowReplacement() const override { return true; }
-    bool shouldReplace(const PendingAction& oldAction) const override { return oldAction.actionId() == ACTION_ID; }
-    std::string actionId() const override { return ACTION_ID; }
-    std::string apiVersion() const override { return API_VERSION; }
+    bool shouldReplace(const PendingAction& oldAction) const override { return oldAction.actionId() == kActionId; }
+    std::string actionId() const override { return kActionId; }
+    std::string apiVersion() const override { return kApiVersion; }
     JSONObject getActionParams() const override;
     using MergePendingAction::updatePlayer;
     void updatePlayer(MergePlayer& mergePlayer) override;
@@ -49,18 +53,21 @@ private:
 // part's known items. Replaces any queued save of the same id.
 class MergeTableKnownItemsSave : public MergePendingAction {
 public:
-    static constexpr const char* ACTION_ID = "merge.table.know-items-save";
-    static constexpr const char* API_VERSION = "1.0";
+    static constexpr const char* kActionId = "merge.table.know-items-save";
+    static constexpr const char* kApiVersion = "1.0";
 
     explicit MergeTableKnownItemsSave(std::vector<std::string> knownItems) : knownItems_(std::move(knownItems)) {}
     explicit MergeTableKnownItemsSave(const JSONObject& params);
+    static std::shared_ptr<MergeTableKnownItemsSave> fromParams(const JSONObject& params) {
+        return std::make_shared<MergeTableKnownItemsSave>(params);
+    }
 
     const std::vector<std::string>& knownItems() const { return knownItems_; }
 
     bool allowReplacement() const override { return true; }
-    bool shouldReplace(const PendingAction& oldAction) const override { return oldAction.actionId() == ACTION_ID; }
-    std::string actionId() const override { return ACTION_ID; }
-    std::string apiVersion() const override { return API_VERSION; }
+    bool shouldReplace(const PendingAction& oldAction) const override { return oldAction.actionId() == kActionId; }
+    std::string actionId() const override { return kActionId; }
+    std::string apiVersion() const override { return kApiVersion; }
     JSONObject getActionParams() const override;
     using MergePendingAction::updatePlayer;
     void updatePlayer(MergePlayer& mergePlayer) override;

@@ -23,6 +23,10 @@ constexpr const char* kAddToFrontKey = "addToFront";
 MergeTableSaveTableAction::MergeTableSaveTableAction(const PlayerMergeTable& mergeTable)
     : mergeTable_(mergeTable.toJSON()) {}
 
+std::shared_ptr<MergeTableSaveTableAction> MergeTableSaveTableAction::fromParams(const JSONObject& params) {
+    return std::make_shared<MergeTableSaveTableAction>(params.getObject(kMergeTableKey).value_or(JSONObject()));
+}
+
 bool MergeTableSaveTableAction::shouldReplace(const PendingAction& oldAction) const {
     const auto oldBoard = oldAction.getActionParams().getObject(kMergeTableKey);
     return oldBoard && StoredBoardJson::tableId(*oldBoard) == StoredBoardJson::tableId(mergeTable_);
@@ -82,20 +86,11 @@ void MergeTableRemovePendingContent::updatePlayer(MergePlayer& mergePlayer) {
 }
 
 void registerMergeTableActions(PendingActionRegistry& registry) {
-    registry.registerKind(
-        MergeTableSaveTableAction::ACTION_ID, MergeTableSaveTableAction::API_VERSION, [](const JSONObject& params) {
-            return std::make_shared<MergeTableSaveTableAction>(params.getObject(kMergeTableKey).value_or(JSONObject()));
-        });
-    registry.registerKind(
-        MergeTableAddPendingContent::ACTION_ID, MergeTableAddPendingContent::API_VERSION,
-        [](const JSONObject& params) { return std::make_shared<MergeTableAddPendingContent>(params); });
-    registry.registerKind(
-        MergeTableRemovePendingContent::ACTION_ID, MergeTableRemovePendingContent::API_VERSION,
-        [](const JSONObject& params) { return std::make_shared<MergeTableRemovePendingContent>(params); });
-    registry.registerKind(StoreOfferSaveAction::ACTION_ID, StoreOfferSaveAction::API_VERSION,
-                          [](const JSONObject& params) { return std::make_shared<StoreOfferSaveAction>(params); });
-    registry.registerKind(FlashSaleSaveAction::ACTION_ID, FlashSaleSaveAction::API_VERSION,
-                          [](const JSONObject& params) { return std::make_shared<FlashSaleSaveAction>(params); });
+    registry.add<MergeTableSaveTableAction>();
+    registry.add<MergeTableAddPendingContent>();
+    registry.add<MergeTableRemovePendingContent>();
+    registry.add<StoreOfferSaveAction>();
+    registry.add<FlashSaleSaveAction>();
 }
 
 }  // namespace bw

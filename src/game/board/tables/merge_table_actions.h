@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,18 +20,19 @@ class PendingActionRegistry;
 // of the same table id, keeping the record's pending content. Replaces a queued save of the same board.
 class MergeTableSaveTableAction : public MergePendingAction {
 public:
-    static constexpr const char* ACTION_ID = "merge.table.table-save";
-    static constexpr const char* API_VERSION = "2.0";
+    static constexpr const char* kActionId = "merge.table.table-save";
+    static constexpr const char* kApiVersion = "2.0";
 
     explicit MergeTableSaveTableAction(const PlayerMergeTable& mergeTable);
     explicit MergeTableSaveTableAction(JSONObject mergeTable) : mergeTable_(std::move(mergeTable)) {}
+    static std::shared_ptr<MergeTableSaveTableAction> fromParams(const JSONObject& params);
 
     const JSONObject& mergeTable() const { return mergeTable_; }
 
     bool allowReplacement() const override { return true; }
     bool shouldReplace(const PendingAction& oldAction) const override;
-    std::string actionId() const override { return ACTION_ID; }
-    std::string apiVersion() const override { return API_VERSION; }
+    std::string actionId() const override { return kActionId; }
+    std::string apiVersion() const override { return kApiVersion; }
     JSONObject getActionParams() const override;
     using MergePendingAction::updatePlayer;
     void updatePlayer(MergePlayer& mergePlayer) override;
@@ -42,19 +44,22 @@ private:
 // "merge.table.add-pending-content" "2.0" {"content": [...], "tableId", "addToFront"}.
 class MergeTableAddPendingContent : public MergePendingAction {
 public:
-    static constexpr const char* ACTION_ID = "merge.table.add-pending-content";
-    static constexpr const char* API_VERSION = "2.0";
+    static constexpr const char* kActionId = "merge.table.add-pending-content";
+    static constexpr const char* kApiVersion = "2.0";
 
     MergeTableAddPendingContent(const std::vector<MergeCellContentPtr>& content, std::string tableId, bool addToFront);
     // From the stored parameters.
     explicit MergeTableAddPendingContent(const JSONObject& params);
+    static std::shared_ptr<MergeTableAddPendingContent> fromParams(const JSONObject& params) {
+        return std::make_shared<MergeTableAddPendingContent>(params);
+    }
 
     const JSONArray& content() const { return content_; }
     const std::string& tableId() const { return tableId_; }
     bool addToFront() const { return addToFront_; }
 
-    std::string actionId() const override { return ACTION_ID; }
-    std::string apiVersion() const override { return API_VERSION; }
+    std::string actionId() const override { return kActionId; }
+    std::string apiVersion() const override { return kApiVersion; }
     JSONObject getActionParams() const override;
     using MergePendingAction::updatePlayer;
     void updatePlayer(MergePlayer& mergePlayer) override;
@@ -68,17 +73,20 @@ private:
 // "merge.table.remove-pending-content" "2.0" {"content": one content, "tableId"}.
 class MergeTableRemovePendingContent : public MergePendingAction {
 public:
-    static constexpr const char* ACTION_ID = "merge.table.remove-pending-content";
-    static constexpr const char* API_VERSION = "2.0";
+    static constexpr const char* kActionId = "merge.table.remove-pending-content";
+    static constexpr const char* kApiVersion = "2.0";
 
     MergeTableRemovePendingContent(const MergeCellContent& content, std::string tableId);
     explicit MergeTableRemovePendingContent(const JSONObject& params);
+    static std::shared_ptr<MergeTableRemovePendingContent> fromParams(const JSONObject& params) {
+        return std::make_shared<MergeTableRemovePendingContent>(params);
+    }
 
     const JSONObject& content() const { return content_; }
     const std::string& tableId() const { return tableId_; }
 
-    std::string actionId() const override { return ACTION_ID; }
-    std::string apiVersion() const override { return API_VERSION; }
+    std::string actionId() const override { return kActionId; }
+    std::string apiVersion() const override { return kApiVersion; }
     JSONObject getActionParams() const override;
     using MergePendingAction::updatePlayer;
     void updatePlayer(MergePlayer& mergePlayer) override;

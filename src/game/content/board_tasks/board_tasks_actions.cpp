@@ -60,12 +60,8 @@ void BoardTasksResetPendingAction::updatePlayer(MergePlayer& mergePlayer) {
 }
 
 void registerBoardTaskActions(PendingActionRegistry& registry) {
-    registry.registerKind(
-        std::string(BoardTasksSavePendingAction::kActionId), "1.0",
-        [](const JSONObject& params) -> PendingActionPtr { return BoardTasksSavePendingAction::fromParams(params); });
-    registry.registerKind(
-        std::string(BoardTasksResetPendingAction::kActionId), "1.0",
-        [](const JSONObject& params) -> PendingActionPtr { return BoardTasksResetPendingAction::fromParams(params); });
+    registry.add<BoardTasksSavePendingAction>();
+    registry.add<BoardTasksResetPendingAction>();
 }
 
 }  // namespace bw

@@ -17,6 +17,7 @@ class PendingActionRegistry;
 class BoardTasksSavePendingAction final : public MergePendingAction {
 public:
     static constexpr std::string_view kActionId = "merge.board-tasks.save";
+    static constexpr std::string_view kApiVersion = "1.0";
 
     explicit BoardTasksSavePendingAction(PlayerBoardTasks boardTasks) : boardTasks(std::move(boardTasks)) {}
 
@@ -27,7 +28,7 @@ public:
     bool allowReplacement() const override { return true; }
     bool shouldReplace(const PendingAction& oldAction) const override;
     std::string actionId() const override { return std::string(kActionId); }
-    std::string apiVersion() const override { return "1.0"; }
+    std::string apiVersion() const override { return std::string(kApiVersion); }
     JSONObject getActionParams() const override;
     using MergePendingAction::updatePlayer;
     void updatePlayer(MergePlayer& mergePlayer) override;
@@ -38,6 +39,7 @@ public:
 class BoardTasksResetPendingAction final : public MergePendingAction {
 public:
     static constexpr std::string_view kActionId = "merge.board-tasks.reset";
+    static constexpr std::string_view kApiVersion = "1.0";
 
     explicit BoardTasksResetPendingAction(std::string tasksId) : tasksId(std::move(tasksId)) {}
 
@@ -46,7 +48,7 @@ public:
     static std::shared_ptr<BoardTasksResetPendingAction> fromParams(const JSONObject& params);
 
     std::string actionId() const override { return std::string(kActionId); }
-    std::string apiVersion() const override { return "1.0"; }
+    std::string apiVersion() const override { return std::string(kApiVersion); }
     JSONObject getActionParams() const override;
     using MergePendingAction::updatePlayer;
     void updatePlayer(MergePlayer& mergePlayer) override;

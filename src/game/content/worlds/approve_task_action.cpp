@@ -24,9 +24,7 @@ void ApproveTaskAction::updatePlayer(Player& player) {
 }
 
 void registerWorldProgressActions(PendingActionRegistry& registry) {
-    registry.registerKind(
-        ApproveTaskAction::ACTION_ID, ApproveTaskAction::API_VERSION,
-        [](const JSONObject& params) -> PendingActionPtr { return ApproveTaskAction::fromParams(params); });
+    registry.add<ApproveTaskAction>();
 }
 
 }  // namespace bw

@@ -15,8 +15,8 @@ class PendingActionRegistry;
 // another. isEdit travels to the game server only.
 class ApproveTaskAction : public PendingAction {
 public:
-    static constexpr const char* ACTION_ID = "world.tasks.approve-task";
-    static constexpr const char* API_VERSION = "1.0";
+    static constexpr const char* kActionId = "world.tasks.approve-task";
+    static constexpr const char* kApiVersion = "1.0";
 
     ApproveTaskAction(std::string worldId, std::int32_t taskId, std::int32_t serverId, bool isEdit)
         : worldId(std::move(worldId)), taskId(taskId), serverId(serverId), isEdit(isEdit) {}
@@ -27,8 +27,8 @@ public:
     std::int32_t serverId = 0;
     bool isEdit = false;
 
-    std::string actionId() const override { return ACTION_ID; }
-    std::string apiVersion() const override { return API_VERSION; }
+    std::string actionId() const override { return kActionId; }
+    std::string apiVersion() const override { return kApiVersion; }
     JSONObject getActionParams() const override;
     // The task's current server id stays bought (0 on a new record), then the action's becomes current.
     void updatePlayer(Player& player) override;

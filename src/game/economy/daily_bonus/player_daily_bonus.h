@@ -31,6 +31,7 @@ public:
 class DailyBonusRewardAction final : public PendingAction {
 public:
     static constexpr std::string_view kActionId = "economics.daily-bonus.get-reward";
+    static constexpr std::string_view kApiVersion = "1.0";
 
     DailyBonusRewardAction(BonusGift gift, PlayerDailyBonus state, JSONObject boardContents = {})
         : gift(std::move(gift)), state(std::move(state)), boardContents(std::move(boardContents)) {}
@@ -42,7 +43,7 @@ public:
     JSONObject boardContents;
 
     std::string actionId() const override { return std::string(kActionId); }
-    std::string apiVersion() const override { return "1.0"; }
+    std::string apiVersion() const override { return std::string(kApiVersion); }
     JSONObject getActionParams() const override;
     void updatePlayer(Player& player) override;
 };

@@ -18,6 +18,7 @@ class JSONObject;
 class EnergyStatusSaveAction final : public MergePendingAction {
 public:
     static constexpr std::string_view kActionId = "merge.energy.save";
+    static constexpr std::string_view kApiVersion = "1.0";
 
     explicit EnergyStatusSaveAction(PlayerEnergyInfo energyInfo) : energyInfo(std::move(energyInfo)) {}
     static std::shared_ptr<EnergyStatusSaveAction> fromParams(const JSONObject& params);
@@ -27,7 +28,7 @@ public:
     bool allowReplacement() const override { return true; }
     bool shouldReplace(const PendingAction& /*oldAction*/) const override { return true; }
     std::string actionId() const override { return std::string(kActionId); }
-    std::string apiVersion() const override { return "1.0"; }
+    std::string apiVersion() const override { return std::string(kApiVersion); }
     JSONObject getActionParams() const override;
     using MergePendingAction::updatePlayer;
     void updatePlayer(MergePlayer& mergePlayer) override;
@@ -38,6 +39,7 @@ public:
 class EnergyUseBoughtEnergyAction final : public MergePendingAction {
 public:
     static constexpr std::string_view kActionId = "merge.energy.use-bought";
+    static constexpr std::string_view kApiVersion = "1.0";
 
     EnergyUseBoughtEnergyAction(std::int32_t useEnergy, std::int64_t useUnlimitedTime)
         : useEnergy(useEnergy), useUnlimitedTime(useUnlimitedTime) {}
@@ -47,7 +49,7 @@ public:
     std::int64_t useUnlimitedTime;
 
     std::string actionId() const override { return std::string(kActionId); }
-    std::string apiVersion() const override { return "1.0"; }
+    std::string apiVersion() const override { return std::string(kApiVersion); }
     JSONObject getActionParams() const override;
     using MergePendingAction::updatePlayer;
     void updatePlayer(MergePlayer& mergePlayer) override;

@@ -13,6 +13,7 @@ namespace bw {
 class ExperienceLockSaveAction final : public MergePendingAction {
 public:
     static constexpr std::string_view kActionId = "merge.experience-lock.save";
+    static constexpr std::string_view kApiVersion = "1.0";
 
     explicit ExperienceLockSaveAction(PlayerExperienceLock experienceLock)
         : experienceLock(std::move(experienceLock)) {}
@@ -22,7 +23,7 @@ public:
     static std::shared_ptr<ExperienceLockSaveAction> fromParams(const JSONObject& params);
 
     std::string actionId() const override { return std::string(kActionId); }
-    std::string apiVersion() const override { return "1.0"; }
+    std::string apiVersion() const override { return std::string(kApiVersion); }
     JSONObject getActionParams() const override;
     using MergePendingAction::updatePlayer;
     void updatePlayer(MergePlayer& mergePlayer) override;

@@ -13,6 +13,7 @@ namespace bw {
 class ExperienceSaveAction final : public MergePendingAction {
 public:
     static constexpr std::string_view kActionId = "merge.experience.save";
+    static constexpr std::string_view kApiVersion = "1.0";
 
     explicit ExperienceSaveAction(PlayerExperience experienceInfo) : experienceInfo(experienceInfo) {}
 
@@ -21,7 +22,7 @@ public:
     bool allowReplacement() const override { return true; }
     bool shouldReplace(const PendingAction& /*oldAction*/) const override { return true; }
     std::string actionId() const override { return std::string(kActionId); }
-    std::string apiVersion() const override { return "1.0"; }
+    std::string apiVersion() const override { return std::string(kApiVersion); }
     JSONObject getActionParams() const override;
     using MergePendingAction::updatePlayer;
     void updatePlayer(MergePlayer& mergePlayer) override;

@@ -34,6 +34,7 @@ public:
 class UpdateDailyDealsAction final : public MergePendingAction {
 public:
     static constexpr std::string_view kActionId = "merge.dailyDeals.save";
+    static constexpr std::string_view kApiVersion = "1.0";
 
     explicit UpdateDailyDealsAction(PlayerDailyDeals dailyDeals) : dailyDeals(std::move(dailyDeals)) {}
     static std::shared_ptr<UpdateDailyDealsAction> fromParams(const JSONObject& params);
@@ -43,7 +44,7 @@ public:
     bool allowReplacement() const override { return true; }
     bool shouldReplace(const PendingAction& /*oldAction*/) const override { return true; }
     std::string actionId() const override { return std::string(kActionId); }
-    std::string apiVersion() const override { return "1.0"; }
+    std::string apiVersion() const override { return std::string(kApiVersion); }
     JSONObject getActionParams() const override;
     using MergePendingAction::updatePlayer;
     void updatePlayer(MergePlayer& mergePlayer) override;

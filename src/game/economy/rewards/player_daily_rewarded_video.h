@@ -29,6 +29,7 @@ public:
 class DailyRewardedVideoAction final : public PendingAction {
 public:
     static constexpr std::string_view kActionId = "economics.dailyRewardedVideo.view";
+    static constexpr std::string_view kApiVersion = "1.0";
 
     DailyRewardedVideoAction(BonusGift gift, PlayerDailyRewardedVideo state)
         : gift(std::move(gift)), state(std::move(state)) {}
@@ -38,7 +39,7 @@ public:
     PlayerDailyRewardedVideo state;
 
     std::string actionId() const override { return std::string(kActionId); }
-    std::string apiVersion() const override { return "1.0"; }
+    std::string apiVersion() const override { return std::string(kApiVersion); }
     JSONObject getActionParams() const override;
     void updatePlayer(Player& player) override;
 };

@@ -51,6 +51,7 @@ public:
 class UpdateSaleHistoryAction final : public PendingAction {
 public:
     static constexpr std::string_view kActionId = "economics.saleHistory.update";
+    static constexpr std::string_view kApiVersion = "1.0";
 
     explicit UpdateSaleHistoryAction(SaleHistory history) : history(std::move(history)) {}
     static std::shared_ptr<UpdateSaleHistoryAction> fromParams(const JSONObject& params);
@@ -60,7 +61,7 @@ public:
     bool allowReplacement() const override { return true; }
     bool shouldReplace(const PendingAction& /*oldAction*/) const override { return true; }
     std::string actionId() const override { return std::string(kActionId); }
-    std::string apiVersion() const override { return "1.0"; }
+    std::string apiVersion() const override { return std::string(kApiVersion); }
     JSONObject getActionParams() const override;
     void updatePlayer(Player& player) override;
 };

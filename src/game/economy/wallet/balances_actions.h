@@ -15,13 +15,16 @@ namespace bw {
 template <class Kind>
 class BalanceChangeAction final : public PendingAction {
 public:
+    static constexpr std::string_view kActionId = Kind::kActionId;
+    static constexpr std::string_view kApiVersion = "1.0";
+
     BalanceChangeAction(std::string currency, std::int32_t amount) : currency(std::move(currency)), amount(amount) {}
 
     std::string currency;
     std::int32_t amount;
 
-    std::string actionId() const override { return std::string(Kind::actionId); }
-    std::string apiVersion() const override { return "1.0"; }
+    std::string actionId() const override { return std::string(kActionId); }
+    std::string apiVersion() const override { return std::string(kApiVersion); }
     JSONObject getActionParams() const override;
     void updatePlayer(Player& player) override;
 
@@ -32,14 +35,14 @@ public:
 };
 
 struct BalancesAddKind {
-    static constexpr std::string_view actionId = "economics.balances.add";
+    static constexpr std::string_view kActionId = "economics.balances.add";
     static void apply(PlayerBalances& balances, std::string_view currency, std::int32_t amount) {
         balances.addToBalance(currency, amount);
     }
 };
 
 struct BalancesSubtractKind {
-    static constexpr std::string_view actionId = "economics.balances.subtract";
+    static constexpr std::string_view kActionId = "economics.balances.subtract";
     static void apply(PlayerBalances& balances, std::string_view currency, std::int32_t amount) {
         balances.subtractFromBalance(currency, amount);
     }

@@ -16,6 +16,7 @@ namespace bw {
 class BuyInnerProductAction final : public PendingAction {
 public:
     static constexpr std::string_view kActionId = "economics.transactions.buy-inner-product";
+    static constexpr std::string_view kApiVersion = "1.0";
 
     // None: a product the replaying side does not sell; the replay changes nothing.
     explicit BuyInnerProductAction(std::shared_ptr<const InnerProduct> product);
@@ -27,7 +28,7 @@ public:
     std::optional<std::string> unknownProductId;
 
     std::string actionId() const override { return std::string(kActionId); }
-    std::string apiVersion() const override { return "1.0"; }
+    std::string apiVersion() const override { return std::string(kApiVersion); }
     JSONObject getActionParams() const override;
     void updatePlayer(Player& player) override;
 

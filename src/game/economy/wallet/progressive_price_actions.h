@@ -14,6 +14,7 @@ namespace bw {
 class UpdateProgressivePriceAction final : public PendingAction {
 public:
     static constexpr std::string_view kActionId = "economics.progressivePrice.update";
+    static constexpr std::string_view kApiVersion = "1.0";
 
     explicit UpdateProgressivePriceAction(ProgressivePrices progressivePrices)
         : progressivePrices(std::move(progressivePrices)) {}
@@ -22,7 +23,7 @@ public:
     ProgressivePrices progressivePrices;
 
     std::string actionId() const override { return std::string(kActionId); }
-    std::string apiVersion() const override { return "1.0"; }
+    std::string apiVersion() const override { return std::string(kApiVersion); }
     JSONObject getActionParams() const override;
     void updatePlayer(Player& player) override;
 };

@@ -6,23 +6,20 @@
 namespace bw {
 
 void registerPurchaseActions(PendingActionRegistry& registry, std::shared_ptr<const FullPriceList> priceList) {
-    registry.registerKind(std::string(BuyInnerProductAction::kActionId), "1.0",
-                          [priceList](const JSONObject& params) -> PendingActionPtr {
-                              const auto productId = params.getString("productId");
-                              auto action =
-                                  std::make_shared<BuyInnerProductAction>(priceList->getInnerPurchaseById(productId));
-                              if (!action->product) action->unknownProductId = productId;
-                              action->boardContents = params.getObject("boardContents").value_or(JSONObject());
-                              return action;
-                          });
-    registry.registerKind(
-        std::string(StorePurchaseAction::kActionId), "1.0", [priceList](const JSONObject& params) -> PendingActionPtr {
-            const std::string productId = params.getString("productId").value_or("");
-            auto action = std::make_shared<StorePurchaseAction>(priceList->getPaymentPurchaseById(productId), productId,
-                                                                params.getString("extraId").value_or(""));
-            action->boardContents = params.getObject("boardContents").value_or(JSONObject());
-            return action;
-        });
+    registry.add<BuyInnerProductAction>([priceList](const JSONObject& params) -> PendingActionPtr {
+        const auto productId = params.getString("productId");
+        auto action = std::make_shared<BuyInnerProductAction>(priceList->getInnerPurchaseById(productId));
+        if (!action->product) action->unknownProductId = productId;
+        action->boardContents = params.getObject("boardContents").value_or(JSONObject());
+        return action;
+    });
+    registry.add<StorePurchaseAction>([priceList](const JSONObject& params) -> PendingActionPtr {
+        const std::string productId = params.getString("productId").value_or("");
+        auto action = std::make_shared<StorePurchaseAction>(priceList->getPaymentPurchaseById(productId), productId,
+                                                            params.getString("extraId").value_or(""));
+        action->boardContents = params.getObject("boardContents").value_or(JSONObject());
+        return action;
+    });
 }
 
 }  // namespace bw

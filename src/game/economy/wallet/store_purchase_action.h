@@ -18,6 +18,7 @@ namespace bw {
 class StorePurchaseAction final : public PendingAction {
 public:
     static constexpr std::string_view kActionId = "economics.transactions.store-purchase";
+    static constexpr std::string_view kApiVersion = "1.0";
 
     StorePurchaseAction(std::shared_ptr<const Purchase> purchase, std::string productId, std::string extraId);
 
@@ -28,7 +29,7 @@ public:
     JSONObject boardContents;
 
     std::string actionId() const override { return std::string(kActionId); }
-    std::string apiVersion() const override { return "1.0"; }
+    std::string apiVersion() const override { return std::string(kApiVersion); }
     JSONObject getActionParams() const override;
     void updatePlayer(Player& player) override;
 

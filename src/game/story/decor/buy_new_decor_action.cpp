@@ -14,9 +14,7 @@ void BuyNewDecorAction::updatePlayer(Player& player) {
 }
 
 void registerStoryActions(PendingActionRegistry& registry) {
-    registry.registerKind(
-        BuyNewDecorAction::ACTION_ID, BuyNewDecorAction::API_VERSION,
-        [](const JSONObject& params) -> PendingActionPtr { return BuyNewDecorAction::fromParams(params); });
+    registry.add<BuyNewDecorAction>();
 }
 
 }  // namespace bw

@@ -14,16 +14,16 @@ class PendingActionRegistry;
 // task; its replay lists it among the task's bought decors, creating the world and task records when missing.
 class BuyNewDecorAction : public PendingAction {
 public:
-    static constexpr const char* ACTION_ID = "world.tasks.buy-new-decor";
-    static constexpr const char* API_VERSION = "1.0";
+    static constexpr const char* kActionId = "world.tasks.buy-new-decor";
+    static constexpr const char* kApiVersion = "1.0";
 
     explicit BuyNewDecorAction(DecorId decor) : decor(std::move(decor)) {}
     static std::shared_ptr<BuyNewDecorAction> fromParams(const JSONObject& params);
 
     DecorId decor;
 
-    std::string actionId() const override { return ACTION_ID; }
-    std::string apiVersion() const override { return API_VERSION; }
+    std::string actionId() const override { return kActionId; }
+    std::string apiVersion() const override { return kApiVersion; }
     JSONObject getActionParams() const override { return decor.toJSON(); }
     void updatePlayer(Player& player) override;
 };

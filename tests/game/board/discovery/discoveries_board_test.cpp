@@ -104,7 +104,7 @@ TEST_F(DiscoveriesBoardTest, FreeItemsShowTheFirstThreeAndGrantEveryKnownEntryWi
     expected.insert(expected.end(), before.begin(), before.end());
     EXPECT_EQ(test::itemIds(*mainController().pendingContent().value()), expected);
     EXPECT_TRUE(recordFreeItems().items.empty());
-    EXPECT_EQ(queuedOf(PendingFreeItemsSave::ACTION_ID).size(), 1u);
+    EXPECT_EQ(queuedOf(PendingFreeItemsSave::kActionId).size(), 1u);
     EXPECT_TRUE(logged("Free item no-such-item:0 is not in the catalogue"));
     EXPECT_TRUE(discoveries().getFreePendingItems().empty());
 }
@@ -124,11 +124,11 @@ TEST_F(DiscoveriesBoardTest, KnownStatesFollowTheRecordAndOnlyNewItemsAreSaved) 
 
     discoveries().addKnownItems({tool0});
     queue.pending.sendFromBuffer();
-    EXPECT_TRUE(queuedOf(MergeTableKnownItemsSave::ACTION_ID).empty()) << "every item was known";
+    EXPECT_TRUE(queuedOf(MergeTableKnownItemsSave::kActionId).empty()) << "every item was known";
 
     discoveries().addKnownItems({tool0, tool1});
     queue.pending.sendFromBuffer();
-    EXPECT_EQ(queuedOf(MergeTableKnownItemsSave::ACTION_ID).size(), 1u);
+    EXPECT_EQ(queuedOf(MergeTableKnownItemsSave::kActionId).size(), 1u);
     EXPECT_EQ(record().mergeData->knownMergeItems, (std::vector<std::string>{"tool:0", "tool:1"}));
 }
 

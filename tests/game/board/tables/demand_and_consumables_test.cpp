@@ -113,7 +113,7 @@ TEST_F(BoardConsumablesTest, ANewOfferSaveReplacesTheQueuedOneAndTheRecordTakesI
     second.validUntil = 2000;
     queue.pending.addAction(std::make_shared<StoreOfferSaveAction>(first), PendingActionMode::SaveLater);
     queue.pending.addAction(std::make_shared<StoreOfferSaveAction>(second), PendingActionMode::SaveLater);
-    EXPECT_EQ(queuedOf(StoreOfferSaveAction::ACTION_ID).size(), 1u);
+    EXPECT_EQ(queuedOf(StoreOfferSaveAction::kActionId).size(), 1u);
     ASSERT_TRUE(record().mergeData->storeOffer);
     EXPECT_EQ(record().mergeData->storeOffer->json().getLong("validUntil"), 2000);
 }

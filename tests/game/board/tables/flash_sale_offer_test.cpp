@@ -251,7 +251,7 @@ TEST_F(FlashSaleOfferTest, GenerateOfferWithoutForceKeepsAValidOffer) {
     manager().generateOffer(false);
     ASSERT_TRUE(recordOffer()) << "no offer yet: a new one";
     const std::string first = recordOffer()->toJSON().ToString();
-    EXPECT_EQ(queuedCount(StoreOfferSaveAction::ACTION_ID), 1u);
+    EXPECT_EQ(queuedCount(StoreOfferSaveAction::kActionId), 1u);
 
     advance(MergeDemandManager::OFFER_EXPIRATION_TIME);
     manager().generateOffer(false);
@@ -263,7 +263,7 @@ TEST_F(FlashSaleOfferTest, GenerateOfferWithoutForceKeepsAValidOffer) {
     EXPECT_NE(recordOffer()->toJSON().ToString(), first) << "an expired offer is replaced";
     EXPECT_EQ(recordOffer()->validUntil, now() + MergeDemandManager::OFFER_EXPIRATION_TIME);
     manager().generateOffer(true);
-    EXPECT_EQ(queuedCount(StoreOfferSaveAction::ACTION_ID), 1u) << "each save replaces the queued one";
+    EXPECT_EQ(queuedCount(StoreOfferSaveAction::kActionId), 1u) << "each save replaces the queued one";
 }
 
 TEST_F(FlashSaleOfferTest, TheTutorialOfferMakesItsFirstItemFreeWithOneMoreUnit) {
@@ -324,7 +324,7 @@ TEST_F(FlashSaleOfferTest, RefreshPricesRiseByStepAndFallBackEveryTwelveHours) {
     }
     EXPECT_EQ(prices, (std::vector<std::int32_t>{10, 20, 40, 80, 100, 100}));
     EXPECT_EQ(recordInfo().saleRefreshStep, 6);
-    EXPECT_EQ(queuedCount(FlashSaleSaveAction::ACTION_ID), 1u);
+    EXPECT_EQ(queuedCount(FlashSaleSaveAction::kActionId), 1u);
 }
 
 TEST_F(FlashSaleOfferTest, AFallenBackStepKeepsTheEndOfItsWindowAcrossLogIns) {

@@ -142,7 +142,7 @@ TEST_F(InventoryTest, AFullInventoryTakesNothingUntilASlotIsBought) {
     MergeTable board = workingBoard();
     inventory().addItem(board, *contentOf("toy", 0));
     EXPECT_EQ(inventory().itemsInInventory().value()->size(), 3u);
-    EXPECT_TRUE(queuedOf(MergeTableSaveTableAction::ACTION_ID).empty());
+    EXPECT_TRUE(queuedOf(MergeTableSaveTableAction::kActionId).empty());
 
     board = workingBoard();
     inventory().increaseCapacity(board, 1, inventory().getNextSlotPrice());
@@ -171,10 +171,10 @@ TEST_F(InventoryTest, RemovingTakesTheFirstOfTheSameItem) {
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[1]->remainingItems, 2) << "the second one stays";
 
-    const std::size_t saves = queuedOf(MergeTableSaveTableAction::ACTION_ID).size();
+    const std::size_t saves = queuedOf(MergeTableSaveTableAction::kActionId).size();
     board = workingBoard();
     inventory().removeItem(board, *contentOf("toy", 0));
-    EXPECT_EQ(queuedOf(MergeTableSaveTableAction::ACTION_ID).size(), saves) << "nothing to remove, nothing saved";
+    EXPECT_EQ(queuedOf(MergeTableSaveTableAction::kActionId).size(), saves) << "nothing to remove, nothing saved";
 }
 
 TEST_F(InventoryTest, PuttingAnItemAwayFinishesTheTutorialUnlessItAsksForIt) {

@@ -12,7 +12,7 @@
 namespace bw {
 namespace {
 
-constexpr const char* kSave = MergeTableSaveTableAction::ACTION_ID;
+constexpr const char* kSave = MergeTableSaveTableAction::kActionId;
 
 MergeCellContentPtr contentOf(std::string_view groupId, std::int32_t level,
                               BlockingLayerType layer = BlockingLayerType::None) {
@@ -174,7 +174,7 @@ TEST_F(MergeTableControllerTest, AddedItemsGoBeforeOrAfterThePendingOnes) {
     EXPECT_EQ(test::itemIds(*main.pendingContent().value()), expected);
     EXPECT_EQ(test::itemIds(main.lastTable().value()->pendingContent), expected) << "the echo brings the list";
     EXPECT_EQ(published.size(), 3u);
-    EXPECT_EQ(queuedOf(MergeTableAddPendingContent::ACTION_ID).size(), 3u);
+    EXPECT_EQ(queuedOf(MergeTableAddPendingContent::kActionId).size(), 3u);
 
     main.removePendingContent(*contentOf("clothes", 1));
     EXPECT_EQ(test::itemIds(*main.pendingContent().value()),

@@ -212,8 +212,8 @@ TEST_F(WorldTaskControllerTest, ApprovingSpendsTheCoinsFirstThenGrantsAndQueuesT
     const auto position = [&ids](std::string_view id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
     ASSERT_LT(position("economics.coins.use-coins"), static_cast<long>(ids.size()));
     EXPECT_LT(position("economics.coins.use-coins"), position("merge.experience.save"));
-    EXPECT_LT(position("merge.experience.save"), position(ApproveTaskAction::ACTION_ID));
-    EXPECT_EQ(queuedOf(ApproveTaskAction::ACTION_ID).front().data->ToString(),
+    EXPECT_LT(position("merge.experience.save"), position(ApproveTaskAction::kActionId));
+    EXPECT_EQ(queuedOf(ApproveTaskAction::kActionId).front().data->ToString(),
               R"({"taskId":1,"worldId":"main","serverId":11,"isEdit":false})");
     EXPECT_EQ(record().coreData->coins, 20);
     EXPECT_EQ(ExperienceManager::Instance().experience().value(), experience + 5);
@@ -251,7 +251,7 @@ TEST_F(WorldTaskControllerTest, AFreeTaskQueuesOnlyItsApprovalAndItsPrizes) {
     added.erase(std::remove_if(added.begin(), added.end(),
                                [](const std::string& id) { return id.rfind("merge.table.", 0) == 0; }),
                 added.end());
-    EXPECT_EQ(added, (std::vector<std::string>{ApproveTaskAction::ACTION_ID})) << "besides the board's own saves";
+    EXPECT_EQ(added, (std::vector<std::string>{ApproveTaskAction::kActionId})) << "besides the board's own saves";
     EXPECT_EQ(test::itemIds(*mainController().pendingContent().value()),
               (std::vector<std::string>{"paint:1", "paint:1"}));
     EXPECT_TRUE(analytics.innerCurrencyUsages.empty());
@@ -262,7 +262,7 @@ TEST_F(WorldTaskControllerTest, TwoApprovalsOfOneTaskAreBothQueuedAndReplayedInO
     setWorld({{1, 10}, {2, 10}, {3, 10}, {4, 10}});
     ASSERT_TRUE(controller->editDecor(4, 12));
     ASSERT_TRUE(controller->editDecor(4, 11));
-    const std::vector<PendingActionParcel> approvals = queuedOf(ApproveTaskAction::ACTION_ID);
+    const std::vector<PendingActionParcel> approvals = queuedOf(ApproveTaskAction::kActionId);
     ASSERT_EQ(approvals.size(), 2u);
     EXPECT_EQ(approvals[0].data->ToString(), R"({"taskId":4,"worldId":"main","serverId":12,"isEdit":true})");
     EXPECT_EQ(approvals[1].data->getInt("serverId"), 11);

@@ -71,7 +71,7 @@ TEST_F(WorldTasksGameServerTest, AnApprovedTaskReachesTheServerAsTheClientHasIt)
     const std::int32_t experienceBefore = before.mergeData->experienceInfo->json().getInt("experience");
     ASSERT_TRUE(controller->finishTask(*controller->getTaskById(1), 11));
     const std::vector<std::string> ids = queuedIds();
-    for (const char* id : {"economics.coins.use-coins", "merge.experience.save", ApproveTaskAction::ACTION_ID}) {
+    for (const char* id : {"economics.coins.use-coins", "merge.experience.save", ApproveTaskAction::kActionId}) {
         EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
     }
     const std::string local = client.queue.api.currentPlayer()->toApiPlayer().toJSON().ToString();

@@ -214,7 +214,7 @@ TEST_F(DailyBonusTest, SectorPrizesTripleInCrystalsModeAndCoinSectorsGiveCoins) 
     const std::int32_t before = coins();
     ASSERT_TRUE(manager().giveDailyBonusReward(*DailyBonusManager::getSectorGift(6, 3)));
     EXPECT_EQ(coins() - before, 300) << "a coin sector of a crystal spin";
-    EXPECT_EQ(queuedParams(AddCoinsKind::actionId).size(), 1u);
+    EXPECT_EQ(queuedParams(AddCoinsKind::kActionId).size(), 1u);
 }
 
 TEST_F(DailyBonusTest, SeededDrawsFollowTheSectorOdds) {
@@ -288,7 +288,7 @@ TEST_F(DailyBonusTest, ACrystalSpinChargesThenQueuesItsTripledPrizeBeforeTheWhee
     popUp->buyForCrystalsBtn->onClick();
     loop.step(2);
     EXPECT_EQ(crystals(), 40);
-    const std::vector<std::string> charges = queuedParams(UseCrystalsKind::actionId);
+    const std::vector<std::string> charges = queuedParams(UseCrystalsKind::kActionId);
     ASSERT_EQ(charges.size(), 1u);
     ASSERT_EQ(analytics.crystalUsages.size(), 1u);
     EXPECT_EQ(analytics.crystalUsages.front().productId, "daily_bonus:2");

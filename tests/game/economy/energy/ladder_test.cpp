@@ -66,7 +66,7 @@ TEST_F(LadderTest, FiveVideosCreditTheirPrizesThenWaitUntilANewCycle) {
         EXPECT_EQ(manager().getCompletedVideosCount(), video + 1);
     }
     EXPECT_EQ(coins() - coinsBefore, coinsShown);
-    EXPECT_EQ(queuedParams(AddCoinsKind::actionId).size() > 0, coinsShown > 0);
+    EXPECT_EQ(queuedParams(AddCoinsKind::kActionId).size() > 0, coinsShown > 0);
     EXPECT_EQ(manager().getPopUpMode(), PopUpMode::Waiting);
     EXPECT_TRUE(manager().giveReward().empty()) << "a waiting cycle gives nothing";
 

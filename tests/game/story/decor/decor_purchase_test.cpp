@@ -55,7 +55,7 @@ TEST(DecorPurchaseTest, AGiftsDecorsAreBoughtThroughTheTaskDecorationPlace) {
               nullptr);
     const PendingActionPtr purchase = DecorActions::createBuyNewDecor(DecorId(2, 15, "main"));
     ASSERT_NE(purchase, nullptr);
-    EXPECT_EQ(purchase->actionId(), BuyNewDecorAction::ACTION_ID);
+    EXPECT_EQ(purchase->actionId(), BuyNewDecorAction::kActionId);
 
     Player player;
     BonusGift gift;

@@ -34,7 +34,7 @@ protected:
         return waitForPopUp<RewardedVideoPopUp>();
     }
     std::size_t rewardsQueued() const { return queuedParams(DailyRewardedVideoAction::kActionId).size(); }
-    std::vector<std::string> coinCredits() const { return queuedParams(AddCoinsKind::actionId); }
+    std::vector<std::string> coinCredits() const { return queuedParams(AddCoinsKind::kActionId); }
     BackendTime lastWatch() { return readDailyRewardedVideo(record()).lastRewardedVideoWatch; }
 
     int ended = 0;
