@@ -8,6 +8,7 @@
 namespace bw {
 
 std::vector<ChooseTutorialRunner>& ChooseLevelTutorials::tutorials() {
+    // Instance storage: the runners, made once per process.
     static std::vector<ChooseTutorialRunner> runners{DailyBonusTutorial::onBeforeLevel(),
                                                      FriendsTutorial::onBeforeLevel()};
     return runners;

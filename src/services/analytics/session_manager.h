@@ -28,6 +28,7 @@ public:
 
 private:
     static std::int32_t& launch() {
+        // Per-run state: the launch number of this run, read once from the preferences.
         static std::int32_t number = 0;
         return number;
     }

@@ -4,6 +4,7 @@ namespace bw {
 
 namespace {
 
+// Per-run state: the permission is checked once per run of the program.
 bool askedInThisRun = false;
 
 }  // namespace

@@ -15,6 +15,7 @@ struct SceneNumbers {
 };
 
 SceneNumbers& numbers() {
+    // Per-run state of the scene loading.
     static SceneNumbers state;
     return state;
 }

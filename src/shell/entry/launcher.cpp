@@ -21,6 +21,7 @@ struct LauncherFlags {
 };
 
 LauncherFlags& flags() {
+    // Per-run state of the launch.
     static LauncherFlags state;
     return state;
 }

@@ -13,6 +13,7 @@ namespace bw {
 namespace {
 
 bool& resourcesReady() {
+    // Per-run state: the resources load once per process.
     static bool ready = false;
     return ready;
 }

@@ -15,6 +15,7 @@ struct ReloadState {
 };
 
 ReloadState& state() {
+    // Per-run state of the reloads.
     static ReloadState reload;
     return reload;
 }

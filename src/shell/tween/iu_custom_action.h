@@ -37,6 +37,7 @@ public:
     static UTweenAction::Field generateField() { return static_cast<UTweenAction::Field>(nextFieldId++); }
 
 private:
+    // Per-run state: the next field number handed out.
     static inline int nextFieldId = 5000;
 };
 

@@ -17,6 +17,7 @@ DecorChoice& decorChoiceSlot() {
 }
 
 HolidayDecorChoice& holidayDecorChoiceSlot() {
+    // Slot: filled when the game is installed.
     static HolidayDecorChoice choice;
     return choice;
 }

@@ -83,6 +83,7 @@ void SaleManager::addDormantEventSale(std::string id, SaleFactoryResultDelegate 
 }
 
 std::vector<std::pair<std::string, SaleManager::SaleFactoryResultDelegate>>& SaleManager::dormantEventSales() {
+    // Registry: the events add their dormant offers when they are installed; each manager made after reads them.
     static std::vector<std::pair<std::string, SaleFactoryResultDelegate>> sales;
     return sales;
 }

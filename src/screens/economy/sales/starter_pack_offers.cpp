@@ -11,6 +11,7 @@ namespace bw {
 
 namespace {
 
+// Cache of the stored flag kFinishedKey (written through on every change).
 std::optional<bool> hasSaleFinished;
 
 BackendTime now() {

@@ -44,6 +44,7 @@ private:
     HeroActionPtr goTalk(const SerObjectPtr& object) const;
     void subscribeToDialogues();
 
+    // Per-run state: the welcome plays once per run of the program.
     static inline bool welcomeShown = false;
     ICharacterRemarks* subscribedTo_ = nullptr;
     std::optional<ICharacterRemarks::ListenerId> dialogStarted_;
