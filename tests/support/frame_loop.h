@@ -18,6 +18,7 @@ namespace bw::test {
 class FrameLoop {
 public:
     static constexpr double kFrameTime = 1.0 / 60.0;
+    static constexpr int kMinFrames = 600;
 
     FrameLoop() : clock(std::make_shared<test::FakeDeviceClock>()), engine(clock) {}
 
@@ -28,10 +29,11 @@ public:
         }
     }
 
-    // Steps frames, sleeping a little between them for work on other threads, until done or the cap.
+    // Steps frames, sleeping a little between them for work on other threads, until done or the cap. The cap
+    // counts only once kMinFrames have run, so slow frames on a loaded machine still get their game time.
     bool stepUntil(const std::function<bool()>& done, std::chrono::milliseconds cap = std::chrono::seconds(20)) {
         const auto giveUp = std::chrono::steady_clock::now() + cap;
-        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+        for (int frames = 0; !done() && (frames < kMinFrames || std::chrono::steady_clock::now() < giveUp); ++frames) {
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
