@@ -15,6 +15,10 @@ function(bw_apply_common_flags target)
   if(BW_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    # The checks' data make every program several hundred megabytes: line tables are enough for the reports,
+    # unreferenced functions and data are dropped, and a fixed-address program needs no relocation table.
+    target_compile_options(${target} PUBLIC -g1 -ffunction-sections -fdata-sections)
+    target_link_options(${target} PUBLIC -Wl,--gc-sections -no-pie)
   endif()
   if(BW_FUZZ)
     # clang 14 cannot emit UBSan's function-type check together with coverage in coroutines. Pointer
