@@ -6,13 +6,7 @@
 #include "board_scene/scene/merge_level_scene.h"
 #include "board_scene/tutorials/tutorial_manager.h"
 #include "platform/engine/engine.h"
-#include "screens/economy/currency_views/economy_screens.h"
-#include "screens/economy/daily_bonus/screens/daily_reward_scenes.h"
-#include "screens/economy/energy/energy_pop_up.h"
-#include "screens/economy/gifts/chest_coins_pop_up.h"
-#include "screens/economy/gifts/modifications_reward_pop_up.h"
-#include "screens/economy/gifts/open_gift_pop_up.h"
-#include "screens/economy/rewards/rewarded_video_pop_up.h"
+#include "screens/economy/register_economy_screens.h"
 #include "screens/store/game_store_pop_up.h"
 #include "shell/loading_scene/load_game_services.h"
 #include "shell/loading_scene/loading_scene.h"
@@ -30,14 +24,8 @@ void installGame(engine::Engine& engine) {
     ChooseLevelScene::registerScene(engine.scenes(), engine.templates());
     MissingItemPopUp::registerScene(engine.scenes());
     registerMessagePopUpDesigns(engine.scenes());
-    EnergyPopUp::registerScene(engine.scenes());
-    OpenGiftPopUp::registerScene(engine.scenes());
-    ModificationsRewardPopUp::registerScene(engine.scenes());
-    ChestCoinsPopUp::registerScene(engine.scenes());
-    GameStorePopUp::registerScene(engine.scenes());
-    RewardedVideoPopUp::registerScene(engine.scenes());
     registerEconomyScreens(engine.scenes());
-    registerDailyRewardScenes(engine.scenes());
+    GameStorePopUp::registerScene(engine.scenes());
     MergeLevelScene::registerScene(engine.scenes(), engine.templates());
     GlobalIconStorage::registerTemplates(engine.templates());
     MapConfig::registerTemplates(engine.templates());

@@ -2,9 +2,9 @@
 #include "config/game_features.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
-#include "screens/economy/daily_bonus/screens/daily_reward_scenes.h"
 #include "screens/economy/daily_bonus/screens/decor_daily_bonus.h"
 #include "screens/economy/ladder/screens/multiple_rewarded_video_pop_up.h"
+#include "screens/economy/register_economy_screens.h"
 #include "screens/shared/top_panel_layout.h"
 #include "shell/loading/loading_task_runner.h"
 #include "shell/loading_scene/load_game.h"
@@ -44,7 +44,7 @@ protected:
         MergeLevelScene::registerToastTemplate(loop.engine.templates());
         registerTopPanelTemplates(loop.engine.templates());
         ChooseLevelScene::registerScene(loop.engine.scenes(), loop.engine.templates());
-        registerDailyRewardScenes(loop.engine.scenes());
+        registerEconomyScreens(loop.engine.scenes());
         DailyRewardTown::install();
         DecorDailyBonusTown::current().isTownScene = [](GameScene& scene) {
             return dynamic_cast<ChooseLevelScene*>(&scene) != nullptr;
