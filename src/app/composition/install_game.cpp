@@ -2,11 +2,11 @@
 
 #include "app/composition/game_managers.h"
 #include "app/composition/game_tutorials.h"
-#include "board_scene/discovery/missing_item_pop_up.h"
-#include "board_scene/scene/merge_level_scene.h"
+#include "board_scene/scene/register_board_scene_screens.h"
 #include "board_scene/tutorials/tutorial_manager.h"
 #include "platform/engine/engine.h"
 #include "screens/economy/register_economy_screens.h"
+#include "screens/shared/register_shared_screens.h"
 #include "screens/store/game_store_pop_up.h"
 #include "shell/loading_scene/load_game_services.h"
 #include "shell/loading_scene/loading_scene.h"
@@ -22,11 +22,11 @@ namespace bw {
 void installGame(engine::Engine& engine) {
     LoadingScene::registerScenes(engine.scenes());
     ChooseLevelScene::registerScene(engine.scenes(), engine.templates());
-    MissingItemPopUp::registerScene(engine.scenes());
     registerMessagePopUpDesigns(engine.scenes());
     registerEconomyScreens(engine.scenes());
     GameStorePopUp::registerScene(engine.scenes());
-    MergeLevelScene::registerScene(engine.scenes(), engine.templates());
+    registerBoardSceneScreens(engine.scenes(), engine.templates());
+    registerSharedScreens(engine.templates());
     GlobalIconStorage::registerTemplates(engine.templates());
     MapConfig::registerTemplates(engine.templates());
     registerWorldUITemplates(engine.templates());
