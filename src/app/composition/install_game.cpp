@@ -7,12 +7,10 @@
 #include "platform/engine/engine.h"
 #include "screens/economy/register_economy_screens.h"
 #include "screens/shared/register_shared_screens.h"
-#include "screens/store/game_store_pop_up.h"
+#include "screens/store/register_store_screens.h"
 #include "screens/story/register_story_screens.h"
 #include "shell/loading_scene/load_game_services.h"
-#include "shell/loading_scene/loading_scene.h"
-#include "shell/popups/message_pop_up_designs.h"
-#include "shell/resources/global_icon_storage.h"
+#include "shell/register_shell_screens.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/register_town_screens.h"
 #include "town/map/world_holder.h"
@@ -20,15 +18,15 @@
 namespace bw {
 
 void installGame(engine::Engine& engine) {
-    LoadingScene::registerScenes(engine.scenes());
-    registerTownScreens(engine.scenes(), engine.templates());
-    registerStoryScreens(engine.scenes(), engine.templates());
-    registerMessagePopUpDesigns(engine.scenes());
-    registerEconomyScreens(engine.scenes());
-    GameStorePopUp::registerScene(engine.scenes());
-    registerBoardSceneScreens(engine.scenes(), engine.templates());
-    registerSharedScreens(engine.templates());
-    GlobalIconStorage::registerTemplates(engine.templates());
+    engine::SceneManager& scenes = engine.scenes();
+    engine::ObjectTemplates& templates = engine.templates();
+    registerShellScreens(scenes, templates);
+    registerEconomyScreens(scenes);
+    registerStoreScreens(scenes);
+    registerStoryScreens(scenes, templates);
+    registerSharedScreens(templates);
+    registerBoardSceneScreens(scenes, templates);
+    registerTownScreens(scenes, templates);
     LoadGameServices::current().townSceneLoadingTask = [] { return ChooseLevelScene::getLoadingTask(); };
     LoadGameServices::current().redirectOnStart = [] {
         return TutorialManager::hasInstance() ? TutorialManager::Instance().redirectOnStart() : nullptr;
