@@ -6,6 +6,7 @@
 #include "board_scene/tutorials/tutorial_manager.h"
 #include "platform/engine/engine.h"
 #include "screens/economy/register_economy_screens.h"
+#include "screens/sales/register_sales_screens.h"
 #include "screens/shared/register_shared_screens.h"
 #include "screens/store/register_store_screens.h"
 #include "screens/story/register_story_screens.h"
@@ -23,6 +24,7 @@ void installGame(engine::Engine& engine) {
     registerShellScreens(scenes, templates);
     registerEconomyScreens(scenes);
     registerStoreScreens(scenes);
+    registerSalesScreens(scenes, templates);
     registerStoryScreens(scenes, templates);
     registerSharedScreens(templates);
     registerBoardSceneScreens(scenes, templates);
