@@ -4,6 +4,7 @@
 
 #include "board_scene/scene/hero_single_task_widget.h"
 #include "board_scene/scene/merge_level_scene.h"
+#include "board_scene/scene/register_board_scene_screens.h"
 #include "game/board/model/merge_table.h"
 #include "game/content/catalogue/items_list.h"
 #include "platform/engine/engine.h"
@@ -11,6 +12,7 @@
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_system.h"
+#include "screens/shared/register_shared_screens.h"
 
 namespace bw {
 namespace {
@@ -27,7 +29,8 @@ public:
         renderer_ = std::make_unique<render::Renderer>(std::make_unique<render::HeadlessBackend>(width, height),
                                                        std::move(options));
         ui_ = std::make_unique<ui::UiSystem>(engine_, *renderer_);
-        MergeLevelScene::registerScene(engine_.scenes(), engine_.templates());
+        registerBoardSceneScreens(engine_.scenes(), engine_.templates());
+        registerSharedScreens(engine_.templates());
         MergeLevelScene& scene = MergeLevelScene::buildLayout(*engine::GameObject::create("MergeLevelScene"));
         MergeBasicAnimation& view = *scene.mergeAnimation;
         view.setRenderingZoneSize(Size(1000, 1160));

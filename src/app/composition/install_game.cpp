@@ -2,46 +2,33 @@
 
 #include "app/composition/game_managers.h"
 #include "app/composition/game_tutorials.h"
-#include "board_scene/discovery/missing_item_pop_up.h"
-#include "board_scene/scene/merge_level_scene.h"
+#include "board_scene/scene/register_board_scene_screens.h"
 #include "board_scene/tutorials/tutorial_manager.h"
 #include "platform/engine/engine.h"
-#include "screens/economy/currency_views/economy_screens.h"
-#include "screens/economy/daily_bonus/screens/daily_reward_scenes.h"
-#include "screens/economy/energy/energy_pop_up.h"
-#include "screens/economy/gifts/chest_coins_pop_up.h"
-#include "screens/economy/gifts/modifications_reward_pop_up.h"
-#include "screens/economy/gifts/open_gift_pop_up.h"
-#include "screens/economy/rewards/rewarded_video_pop_up.h"
-#include "screens/store/game_store_pop_up.h"
+#include "screens/economy/register_economy_screens.h"
+#include "screens/sales/register_sales_screens.h"
+#include "screens/shared/register_shared_screens.h"
+#include "screens/store/register_store_screens.h"
+#include "screens/story/register_story_screens.h"
 #include "shell/loading_scene/load_game_services.h"
-#include "shell/loading_scene/loading_scene.h"
-#include "shell/popups/message_pop_up_designs.h"
-#include "shell/resources/global_icon_storage.h"
+#include "shell/register_shell_screens.h"
 #include "town/map/choose_level_scene.h"
-#include "town/map/map_config.h"
-#include "town/map/render/world_ui_templates.h"
+#include "town/map/register_town_screens.h"
 #include "town/map/world_holder.h"
 
 namespace bw {
 
 void installGame(engine::Engine& engine) {
-    LoadingScene::registerScenes(engine.scenes());
-    ChooseLevelScene::registerScene(engine.scenes(), engine.templates());
-    MissingItemPopUp::registerScene(engine.scenes());
-    registerMessagePopUpDesigns(engine.scenes());
-    EnergyPopUp::registerScene(engine.scenes());
-    OpenGiftPopUp::registerScene(engine.scenes());
-    ModificationsRewardPopUp::registerScene(engine.scenes());
-    ChestCoinsPopUp::registerScene(engine.scenes());
-    GameStorePopUp::registerScene(engine.scenes());
-    RewardedVideoPopUp::registerScene(engine.scenes());
-    registerEconomyScreens(engine.scenes());
-    registerDailyRewardScenes(engine.scenes());
-    MergeLevelScene::registerScene(engine.scenes(), engine.templates());
-    GlobalIconStorage::registerTemplates(engine.templates());
-    MapConfig::registerTemplates(engine.templates());
-    registerWorldUITemplates(engine.templates());
+    engine::SceneManager& scenes = engine.scenes();
+    engine::ObjectTemplates& templates = engine.templates();
+    registerShellScreens(scenes, templates);
+    registerEconomyScreens(scenes);
+    registerStoreScreens(scenes);
+    registerSalesScreens(scenes, templates);
+    registerStoryScreens(scenes, templates);
+    registerSharedScreens(templates);
+    registerBoardSceneScreens(scenes, templates);
+    registerTownScreens(scenes, templates);
     LoadGameServices::current().townSceneLoadingTask = [] { return ChooseLevelScene::getLoadingTask(); };
     LoadGameServices::current().redirectOnStart = [] {
         return TutorialManager::hasInstance() ? TutorialManager::Instance().redirectOnStart() : nullptr;

@@ -6,15 +6,19 @@
 #include "events/grow_up/grow_up_event_manager.h"
 #include "events/holiday/holiday_event_manager.h"
 #include "events/holiday/screens/holiday_event_screens.h"
+#include "events/holiday/screens/register_holiday_event_screens.h"
 #include "events/magic_balls/magic_balls_event_manager.h"
 #include "events/piggy/piggy_event_manager.h"
 #include "events/piggy/screens/piggy_event_route.h"
 #include "events/piggy/screens/piggy_event_screens.h"
+#include "events/piggy/screens/register_piggy_event_screens.h"
 #include "events/tournament/screens/tournament_match_making_manager.h"
 #include "events/tournament/weekend_tournament_manager.h"
+#include "events/travel/screens/register_travel_event_screens.h"
 #include "events/travel/screens/travel_event_screens.h"
 #include "events/travel/travel_world_event_manager.h"
 #include "events/treasure_chest/treasure_chest_event_manager.h"
+#include "platform/engine/engine.h"
 #include "session/auth/log_in_services.h"
 #include "shell/managers/manager_loading_services.h"
 #include "shell/managers/manager_steps.h"
@@ -55,6 +59,12 @@ void installLiveEvents() {
     HolidayEventScreens::install();
     PiggyEventScreens::install();
     TravelEventScreens::install();
+    // The events' screens go with the engine that runs the game; an install without one has none to show.
+    if (engine::Engine* engine = engine::Engine::tryCurrent()) {
+        registerHolidayEventScreens(engine->scenes());
+        registerPiggyEventScreens(engine->templates());
+        registerTravelEventScreens(engine->scenes());
+    }
 }
 
 }  // namespace bw

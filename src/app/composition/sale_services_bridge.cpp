@@ -10,12 +10,10 @@
 #include "game/economy/wallet/pricelist_manager.h"
 #include "game/economy/wallet/product_id.h"
 #include "game/economy/wallet/purchase_flow.h"
-#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "record/holders/api.h"
 #include "screens/economy/sales/sale_services.h"
 #include "screens/sales/last_chance_offer_route.h"
-#include "screens/sales/sale_icon_templates.h"
 #include "screens/sales/sales_route.h"
 #include "screens/store/daily_deals_in_shop.h"
 #include "screens/story/tasks/task_manager.h"
@@ -121,11 +119,6 @@ void SaleServicesBridge::install() {
     // Owned by the composition root for the process.
     static GameSaleServices services;
     SaleServices::install(&services);
-    // The offers' screens go with the engine that runs the game; an install without one has none to show.
-    if (engine::Engine* engine = engine::Engine::tryCurrent()) {
-        sale_routes::registerScenes(engine->scenes());
-        sale_icon_templates::registerTemplates(engine->templates());
-    }
     TownSceneComponents::current().setLaunchStep(TownLaunchStep::Sales, &SalesRoute::miniRoute);
 }
 

@@ -2,11 +2,7 @@
 
 #include "board_scene/inventory/inventory_pop_up.h"
 #include "board_scene/inventory/inventory_pop_up_route.h"
-#include "board_scene/item_info/merge_info_pop_up.h"
-#include "board_scene/rendering/board_templates.h"
-#include "board_scene/scene/cell_content_widget.h"
 #include "board_scene/scene/merge_level_scene_links.h"
-#include "board_scene/scene/task_panel_layout.h"
 #include "core/ticker/each_second.h"
 #include "game/board/tables/merge_tables_manager.h"
 #include "platform/engine/engine.h"
@@ -16,7 +12,6 @@
 #include "screens/economy/level_screens/experience_pop_up.h"
 #include "screens/economy/level_screens/experience_upgrade_pop_up.h"
 #include "screens/economy/wallet/purchase_screens.h"
-#include "screens/shared/top_panel_layout.h"
 #include "screens/story/tasks/task_manager.h"
 #include "screens/story/tasks/world_task_controller.h"
 #include "shell/entry/every_scene_loading.h"
@@ -60,15 +55,7 @@ std::optional<MergeLevelScene::Params> MergeLevelScene::mainBoardParams() {
     return Params{std::move(table), std::move(tasks), nullptr};
 }
 
-void MergeLevelScene::registerScene(engine::SceneManager& scenes, engine::ObjectTemplates& templates) {
-    BasicAnimationAssets assets;
-    CellContentWidget::registerTemplate(templates, assets.contentWidgetTemplate);
-    registerBoardTemplates(templates, assets);
-    registerTaskRowTemplate(templates);
-    registerTopPanelTemplates(templates);
-    registerToastTemplate(templates);
-    InventoryPopUp::registerScene(scenes);
-    MergeInfoPopUp::registerScene(scenes);
+void MergeLevelScene::registerScene(engine::SceneManager& scenes) {
     scenes.registerScene(kSceneName, [](engine::GameObject& root) { buildLayout(root); });
     MergeLevelSceneOpener::install(&MergeLevelScene::openScene);
 }

@@ -64,8 +64,8 @@ public:
     static ILoadingTaskV2Ptr getLoadingTask(const Params& args, std::function<void(MergeLevelScene&)> sceneCallback);
     // The main board with the main world's tasks; none before the managers exist.
     static std::optional<Params> mainBoardParams();
-    // Registers the scene, its templates and the board controllers' way of opening it.
-    static void registerScene(engine::SceneManager& scenes, engine::ObjectTemplates& templates);
+    // Registers the scene and the board controllers' way of opening it.
+    static void registerScene(engine::SceneManager& scenes);
     // Builds the scene's object tree under `root` and answers its scene component.
     static MergeLevelScene& buildLayout(engine::GameObject& root);
     static void registerToastTemplate(engine::ObjectTemplates& templates);

@@ -8,12 +8,8 @@
 #include "screens/economy/sales/payer_offer_sales.h"
 #include "screens/economy/sales/sale_manager.h"
 #include "screens/economy/sales/starter_pack_offers.h"
-#include "screens/sales/contextual_sale_pop_up.h"
-#include "screens/sales/decor_sale_pop_ups.h"
-#include "screens/sales/energy_sale_pop_up.h"
 #include "screens/sales/last_chance_offer_route.h"
 #include "screens/sales/offer_routes.h"
-#include "screens/sales/starter_pack_pop_up.h"
 #include "screens/sales/starter_pack_route.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/scenes/game_scene.h"
@@ -129,16 +125,6 @@ void createPopUp(GameScene* scene, const SalePtr& sale, CallbackVoid done) {
         event->createPopUp(scene, sale, std::move(done));
     } else if (done) {
         done();
-    }
-}
-
-void registerScenes(engine::SceneManager& scenes) {
-    StarterPackPopUp::registerScene(scenes);
-    ContextualSalePopUp::registerScene(scenes);
-    DecorSalePopUp::registerScenes(scenes);
-    EnergySalePopUp::registerScene(scenes);
-    for (const auto& entry : eventSales()) {
-        if (entry.second.registerScenes) entry.second.registerScenes(scenes);
     }
 }
 

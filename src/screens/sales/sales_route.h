@@ -16,10 +16,6 @@ namespace bw {
 class GameScene;
 struct MiniRouteParams;
 
-namespace engine {
-class SceneManager;
-}
-
 // The town launch's step of the timed offers: each active offer in turn, through its own route or its
 // engine-paced pop-up.
 class SalesRoute {
@@ -41,8 +37,6 @@ namespace sale_routes {
 std::optional<MiniRoute> customRoute(const std::string& saleId);
 // Shows the offer at once on the scene (the icon's tap); `done` when it ends.
 void createPopUp(GameScene* scene, const SalePtr& sale, CallbackVoid done);
-// The offer pop-ups' scenes.
-void registerScenes(engine::SceneManager& scenes);
 
 // The presentation of a live event's offer, which the event adds from above.
 struct EventSale {
@@ -50,10 +44,8 @@ struct EventSale {
     std::function<void(GameScene* scene, const SalePtr& sale, CallbackVoid done)> createPopUp;
     // The offer's launch mini-route; none for an offer without one.
     std::optional<MiniRoute> customRoute;
-    // The offer pop-up's scenes.
-    std::function<void(engine::SceneManager& scenes)> registerScenes;
 };
-// Adds or replaces the presentation of the offer with that id; before the scenes are registered.
+// Adds or replaces the presentation of the offer with that id.
 void addEventSale(const std::string& saleId, EventSale sale);
 
 }  // namespace sale_routes

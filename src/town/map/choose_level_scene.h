@@ -10,7 +10,6 @@
 #include "core/callbacks/callback_types.h"
 #include "core/prizes/i_scene_prize_destinations.h"
 #include "game/economy/sales/i_sale_scene.h"
-#include "platform/engine/object_templates.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_manager.h"
 #include "shell/loading/i_loading_task_v2.h"
@@ -61,7 +60,7 @@ public:
     static ILoadingTaskV2Ptr getLoadingTask();
     // "ChooseLevelScene.Open" on the loading screen: the extra task (when given), then the opening.
     static void openScene(Params args, ILoadingTaskV2Ptr extraTask = nullptr);
-    static void registerScene(engine::SceneManager& scenes, engine::ObjectTemplates& templates);
+    static void registerScene(engine::SceneManager& scenes);
     // Builds the scene's object tree under `root` and answers its scene component.
     static ChooseLevelScene& buildLayout(engine::GameObject& root);
 

@@ -2,6 +2,7 @@
 
 #include "board_scene/scene/hero_single_task_widget.h"
 #include "board_scene/scene/merge_level_scene.h"
+#include "board_scene/scene/register_board_scene_screens.h"
 #include "game/board/tables/merge_tables_manager.h"
 #include "game/content/board_tasks/player_board_tasks.h"
 #include "game/content/catalogue/items_list.h"
@@ -9,6 +10,7 @@
 #include "game/economy/levels/experience_manager.h"
 #include "game/economy/levels/player_experience.h"
 #include "game/economy/wallet/coins_manager.h"
+#include "screens/shared/register_shared_screens.h"
 #include "screens/story/tasks/task_manager.h"
 #include "screens/story/tasks/world_task_controller.h"
 #include "support/board/tables_fixture.h"
@@ -55,7 +57,8 @@ protected:
         ExperienceManager::Instance().init();
         loop.run(TaskManager::Instance().init());
         boards.mainController().setNewTable(board, PendingActionMode::SaveLater);
-        MergeLevelScene::registerScene(loop.engine.scenes(), loop.engine.templates());
+        registerBoardSceneScreens(loop.engine.scenes(), loop.engine.templates());
+        registerSharedScreens(loop.engine.templates());
         buildScene();
     }
     // A new board scene over the running managers.

@@ -1,5 +1,6 @@
 #include "board_scene/scene/live_board_scene.h"
 
+#include "board_scene/scene/register_board_scene_screens.h"
 #include "game/board/discovery/discoveries_manager.h"
 #include "game/board/game/merge_user_input.h"
 #include "game/board/tables/merge_tables_manager.h"
@@ -8,6 +9,7 @@
 #include "game/economy/wallet/coins_manager.h"
 #include "game/economy/wallet/crystals_manager.h"
 #include "platform/engine/game_object.h"
+#include "screens/shared/register_shared_screens.h"
 #include "screens/story/tasks/task_manager.h"
 #include "shell/loading/loading_task_runner.h"
 #include "shell/popups/pop_up.h"
@@ -43,7 +45,8 @@ bool LiveBoardScene::openBoard(const MergeTable& board) {
     DiscoveriesManager::Instance().init();
     loop.run(TaskManager::Instance().init());
     boards.mainController().setNewTable(board, PendingActionMode::SaveLater);
-    MergeLevelScene::registerScene(loop.engine.scenes(), loop.engine.templates());
+    registerBoardSceneScreens(loop.engine.scenes(), loop.engine.templates());
+    registerSharedScreens(loop.engine.templates());
     const std::optional<MergeLevelScene::Params> params = MergeLevelScene::mainBoardParams();
     if (!params) return false;
     MergeLevelScene* opened = nullptr;

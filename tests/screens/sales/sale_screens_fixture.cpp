@@ -3,8 +3,11 @@
 #include "core/secure/secured_key_value.h"
 #include "core/storage/key_value.h"
 #include "events/holiday/screens/holiday_event_screens.h"
+#include "events/holiday/screens/register_holiday_event_screens.h"
+#include "events/travel/screens/register_travel_event_screens.h"
 #include "events/travel/screens/travel_event_screens.h"
 #include "screens/economy/sales/starter_pack_offers.h"
+#include "screens/sales/register_sales_screens.h"
 #include "screens/sales/sales_route.h"
 #include "shell/popups/message_pop_up_designs.h"
 #include "shell/scenes/game_scene.h"
@@ -46,7 +49,9 @@ SaleScreensFixture::SaleScreensFixture() {
     SaleManager::relogin();
     forgetStoredSales();
     HolidayEventScreens::install();
-    sale_routes::registerScenes(loop.engine.scenes());
+    registerSalesScreens(loop.engine.scenes(), loop.engine.templates());
+    registerHolidayEventScreens(loop.engine.scenes());
+    registerTravelEventScreens(loop.engine.scenes());
     registerMessagePopUpDesigns(loop.engine.scenes());
     loop.engine.scenes().registerScene("SaleTown", buildSaleTown);
     town = openScene<SaleTownScene>("SaleTown");

@@ -7,7 +7,7 @@
 #include "game/economy/wallet/booster_manager.h"
 #include "platform/render/headless_backend.h"
 #include "screens/economy/achievements/achievements_manager.h"
-#include "screens/economy/daily_bonus/screens/daily_reward_scenes.h"
+#include "screens/economy/register_economy_screens.h"
 
 namespace bw::test {
 
@@ -30,7 +30,7 @@ DailyRewardsFixture::DailyRewardsFixture() {
         std::make_unique<render::Renderer>(std::make_unique<render::HeadlessBackend>(1080, 1920), std::move(options));
     ui = std::make_unique<ui::UiSystem>(loop.engine, *renderer);
     dropFeatureManagers();
-    registerDailyRewardScenes(loop.engine.scenes());
+    registerEconomyScreens(loop.engine.scenes());
     for (const char* key :
          {"dailyBonusOpenTime", "multiple_rewarded.seed", "multiple_rewarded.cycle", "multiple_rewarded.is_intro_shown",
           "multiple_rewarded.last_shown", "achievement.launch.date", "achievement.launch.days",

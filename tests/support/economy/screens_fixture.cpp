@@ -17,6 +17,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/ui_root.h"
 #include "screens/economy/currency_views/economy_screens.h"
+#include "screens/economy/register_economy_screens.h"
 #include "screens/economy/wallet/purchase_screens.h"
 #include "shell/fly/consumable_auto_update.h"
 #include "shell/loading_scene/plain_widgets.h"

@@ -18,7 +18,6 @@ void install() {
                                           HolidaySalePopUp::createPopUp(scene, sale, HolidayState::NewYear,
                                                                         std::move(done));
                                       },
-                                  .registerScenes = &HolidaySalePopUp::registerScene,
                               });
     TownScriptHooks::installHolidayDecorChoice(
         [](ChooseDecorRouteBase::Params params, bool editMode, CallbackVoid done) {

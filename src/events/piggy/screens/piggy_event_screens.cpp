@@ -2,13 +2,10 @@
 
 #include "board_scene/scene/merge_level_scene.h"
 #include "events/piggy/screens/piggy_bank_button_animation.h"
-#include "platform/engine/engine.h"
 
 namespace bw::PiggyEventScreens {
 
 void install() {
-    if (engine::Engine* engine = engine::Engine::tryCurrent())
-        PiggyBankButtonAnimation::registerTemplates(engine->templates());
     MergeLevelScene::piggyBankButtonFactory() = &PiggyBankButtonAnimation::create;
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "events/travel/screens/travel_event_paris_sale_info.h"
-#include "events/travel/screens/travel_event_sale_pop_up.h"
 #include "events/travel/screens/travel_event_sale_routes.h"
 #include "screens/economy/sales/sale_manager.h"
 #include "screens/sales/sales_route.h"
@@ -21,7 +20,6 @@ void install() {
                                               std::move(done));
                                       },
                                   .customRoute = MiniRoute(TravelEventParisSaleRoute::miniRoute),
-                                  .registerScenes = &TravelEventParisSalePopUp::registerScene,
                               });
 #if BW_DEV_BUILD
     SaleManager::addDormantEventSale(std::string(TravelEventParisSaleInfo::kSaleId), [] {

@@ -4,8 +4,6 @@
 
 #include "screens/economy/booster_screens/buy_booster_pop_up.h"
 #include "screens/economy/currency_views/purchase_pop_up.h"
-#include "screens/economy/level_screens/experience_pop_up.h"
-#include "screens/economy/level_screens/experience_upgrade_pop_up.h"
 #include "shell/scenes/game_scene.h"
 
 namespace bw {
@@ -48,13 +46,6 @@ void showBuyBoosterPopUp(Booster booster, PurchaseScreens::BoosterPicked picked)
 }
 
 }  // namespace
-
-void registerEconomyScreens(engine::SceneManager& scenes) {
-    PurchasePopUp::registerScene(scenes);
-    BuyBoosterPopUp::registerScene(scenes);
-    ExperiencePopUp::registerScene(scenes);
-    ExperienceUpgradePopUp::registerScene(scenes);
-}
 
 void installPurchaseScreens() {
     PurchaseScreens& screens = PurchaseScreens::current();

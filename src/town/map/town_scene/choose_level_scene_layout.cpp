@@ -7,7 +7,6 @@
 #include "platform/ui/ui_root.h"
 #include "screens/shared/top_panel_layout.h"
 #include "screens/shared/tutorial_arrow_widget.h"
-#include "screens/story/decor/choose_decor_pop_up.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/tween/panel_fade.h"
@@ -17,12 +16,10 @@
 #include "shell/widgets/gg_button.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/render/world_renderer.h"
-#include "town/map/town_scene/friend_visit_scene.h"
 #include "town/map/town_scene/map_view_layout.h"
 #include "town/map/town_scene/play_button.h"
 #include "town/map/town_scene/town_scene_components.h"
 #include "town/task_popup/task_icon.h"
-#include "town/task_popup/task_pop_up.h"
 
 namespace bw {
 
@@ -153,11 +150,8 @@ ChooseLevelScene& ChooseLevelScene::buildLayout(engine::GameObject& root) {
     return *scene;
 }
 
-void ChooseLevelScene::registerScene(engine::SceneManager& scenes, engine::ObjectTemplates& templates) {
+void ChooseLevelScene::registerScene(engine::SceneManager& scenes) {
     scenes.registerScene(kSceneName, [](engine::GameObject& root) { buildLayout(root); });
-    TaskPopUp::registerScene(scenes, templates);
-    ChooseDecorPopUp::registerScene(scenes, templates);
-    FriendVisitScene::registerScene(scenes);
 }
 
 }  // namespace bw

@@ -2,10 +2,11 @@
 #include "config/game_features.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
-#include "screens/economy/daily_bonus/screens/daily_reward_scenes.h"
 #include "screens/economy/daily_bonus/screens/decor_daily_bonus.h"
 #include "screens/economy/ladder/screens/multiple_rewarded_video_pop_up.h"
+#include "screens/economy/register_economy_screens.h"
 #include "screens/shared/top_panel_layout.h"
+#include "screens/story/register_story_screens.h"
 #include "shell/loading/loading_task_runner.h"
 #include "shell/loading_scene/load_game.h"
 #include "shell/popups/pop_up.h"
@@ -17,6 +18,7 @@
 #include "town/map/choose_level_scene.h"
 #include "town/map/data/ser_group.h"
 #include "town/map/iso/iso_transform.h"
+#include "town/map/register_town_screens.h"
 #include "town/map/town_scene/daily_reward_town.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +45,9 @@ protected:
     DailyRewardBuildingsTest() : TownFixture(1080, 1920) {
         MergeLevelScene::registerToastTemplate(loop.engine.templates());
         registerTopPanelTemplates(loop.engine.templates());
-        ChooseLevelScene::registerScene(loop.engine.scenes(), loop.engine.templates());
-        registerDailyRewardScenes(loop.engine.scenes());
+        registerTownScreens(loop.engine.scenes(), loop.engine.templates());
+        registerStoryScreens(loop.engine.scenes(), loop.engine.templates());
+        registerEconomyScreens(loop.engine.scenes());
         DailyRewardTown::install();
         DecorDailyBonusTown::current().isTownScene = [](GameScene& scene) {
             return dynamic_cast<ChooseLevelScene*>(&scene) != nullptr;
