@@ -48,8 +48,8 @@ private:
 };
 
 void checkManagerLoading(SlotList& slots) {
-    for (const std::string_view step : ManagerLoading::kProvidedSteps)
-        slots.need(ManagerSteps::isProvided(step), "managers' step " + std::string(step));
+    for (const std::string& step : ManagerLoading::stepIds())
+        slots.need(ManagerSteps::isProvided(step), "managers' step " + step);
     const ManagerLoadingServices& services = ManagerLoadingServices::current();
     slots.need(bool(services.managersContext), "ManagerLoadingServices.managersContext");
     slots.need(bool(services.currentPlayerId), "ManagerLoadingServices.currentPlayerId");

@@ -84,8 +84,7 @@ std::ptrdiff_t positionOf(const std::vector<std::string>& ids, const std::string
 class LogInFlowTest : public test::LogInFixture {};
 
 TEST_F(LogInFlowTest, GameRegistrationProvidesEveryManagerStepAndEveryReloginDrop) {
-    for (const std::string_view stepId : ManagerLoading::kProvidedSteps)
-        EXPECT_TRUE(ManagerSteps::isProvided(stepId)) << stepId;
+    for (const std::string& stepId : ManagerLoading::stepIds()) EXPECT_TRUE(ManagerSteps::isProvided(stepId)) << stepId;
     const auto& relogins = LogInServices::current().relogins;
     for (const std::string_view name : ApiAuth::kReloginOrder) {
         const auto found = relogins.find(name);

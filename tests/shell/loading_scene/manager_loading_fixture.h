@@ -35,7 +35,7 @@ protected:
         engine::Settings::set("store.passSuffix", "Pssf");
         ManagerSteps::clear();
         ManagerLoading::resetForTests();
-        for (const std::string_view stepId : ManagerLoading::kProvidedSteps) recordStep(std::string(stepId));
+        for (const std::string& stepId : ManagerLoading::stepIds()) recordStep(stepId);
         ManagerLoadingServices& services = ManagerLoadingServices::current();
         services = {};
         services.initTesselAnalytics = [this](std::shared_ptr<ITesselGameApi>) -> async::Task<> {
