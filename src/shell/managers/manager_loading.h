@@ -13,7 +13,8 @@ namespace bw {
 // The managers' start-up list: after the log-in has delivered the player record, every subsystem's manager is
 // initialised in one fixed order. The same list runs at the first log-in of a process and after every re-login;
 // the framework set-up before the managers and the notification housekeeping after them run only in the first.
-// The managers' steps come from ManagerSteps, what else the list needs from ManagerLoadingServices.
+// The managers' steps come from their entries (ManagerTable), what else the list needs from
+// ManagerLoadingServices.
 class ManagerLoading {
 public:
     // The list "ManagerLoading"; the once-early and once-late lists are in it while the list has never run to
