@@ -1,5 +1,9 @@
 #include "app/composition/game_managers.h"
 
+#include <array>
+#include <iterator>
+#include <vector>
+
 #include "app/composition/board_scene_links.h"
 #include "app/composition/energy_route_services_bridge.h"
 #include "app/composition/game_board_services.h"
@@ -75,7 +79,7 @@
 #include "settings/update_game_route.h"
 #include "settings/zendesk_help.h"
 #include "shell/managers/manager_loading_services.h"
-#include "shell/managers/manager_steps.h"
+#include "shell/managers/manager_table.h"
 #include "social/friends/friends_manager.h"
 #include "social/friends/requests_manager.h"
 #include "social/promo/cross_promo_route.h"
@@ -96,38 +100,47 @@ namespace bw {
 
 namespace {
 
-void provideSteps() {
-    ManagerSteps::provideInit<PricelistManager>("PriceListManager");
-    ManagerSteps::provideInit<MonetizationManager>("MonetizationManager");
-    ManagerSteps::provideInit<BalancesManager>("BalanceManager");
-    ManagerSteps::provideInit<EnergyManager>("EnergyManager");
-    ManagerSteps::provideInit<ExperienceManager>("ExperienceManager");
-    ManagerSteps::provideInit<ExperienceLockManager>("ExperienceLockManager");
-    ManagerSteps::provideInit<CrystalsManager>("CrystalsManager");
-    ManagerSteps::provideInit<CoinsManager>("CoinsManager");
-    ManagerSteps::provideInit<DiscoveriesManager>("Discoveries");
-    ManagerSteps::provideInit<MergeTablesManager>("MergeTablesManager");
-    ManagerSteps::provideInit<BoosterManager>("BoosterManager");
-    ManagerSteps::provideInit<TutorialManager>("TutorialManager");
-    ManagerSteps::provideInit<RequestsManager>("RequestsManager");
-    ManagerSteps::provideInit<DailyBonusManager>("DailyBonusManager");
-    ManagerSteps::provideInit<TaskItemsForDailyTask>("TaskItemsForDailyTask");
-    ManagerSteps::provideInit<TaskManager>("TaskManager");
-    ManagerSteps::provideInit<SaleManager>("SaleManager");
-    ManagerSteps::provideInit<FriendsManager>("FriendsManager");
-    ManagerSteps::provideInit<ApiLevel>("ApiLevel");
-    ManagerSteps::provideInit<MergeDemandManager>("MergeDemand");
-    ManagerSteps::provideInit<InterstitialManager>("InterstitialManager");
-    ManagerSteps::provideInit<DailyDealsManager>("DailyDealsManager");
-    ManagerSteps::provideInit<ProgressivePricesManager>("ProgressiveButtonManager");
-    ManagerSteps::provideInit<AnalyticsManager>("AnalyticsManager");
-    ManagerSteps::provide("PushPermissionRoute",
-                          [] { return LoadingTaskV2::create("PushPermissionRoute", &PushPermissionRoute::onLaunch); });
-    ManagerSteps::provide("scheduleNotificationsOnAppLaunch", [] {
-        return LoadingTaskV2::create("scheduleNotificationsOnAppLaunch",
-                                     [] { PushNotificationsManager::Instance().scheduleNotificationsOnAppLaunch(); });
-    });
-    ManagerSteps::provideInit<PushNotificationsManager>("PushNotificationsManager.init");
+std::vector<ManagerEntry> gameManagers() {
+    return {
+        managerEntry<PricelistManager>("PriceListManager", "PricelistManager"),
+        managerEntry<MonetizationManager>("MonetizationManager", "MonetizationManager"),
+        managerEntry<BalancesManager>("BalanceManager", "BalancesManager"),
+        managerEntry<EnergyManager>("EnergyManager", "EnergyManager"),
+        managerEntry<ExperienceManager>("ExperienceManager", "ExperienceManager"),
+        managerEntry<ExperienceLockManager>("ExperienceLockManager", "ExperienceLockManager"),
+        managerEntry<CrystalsManager>("CrystalsManager", "CrystalsManager"),
+        managerEntry<CoinsManager>("CoinsManager", "CoinsManager"),
+        managerEntry<DiscoveriesManager>("Discoveries", std::nullopt),
+        managerEntry<MergeTablesManager>("MergeTablesManager", "MergeTablesManager"),
+        managerEntry<BoosterManager>("BoosterManager", "BoosterManager"),
+        managerEntry<TutorialManager>("TutorialManager", "TutorialManager"),
+        managerEntry<RequestsManager>("RequestsManager", "RequestsManager"),
+        managerEntry<DailyBonusManager>("DailyBonusManager", "DailyBonusManager"),
+        managerEntry<TaskItemsForDailyTask>("TaskItemsForDailyTask", std::nullopt),
+        managerEntry<TaskManager>("TaskManager", "TaskManager"),
+        managerEntry<SaleManager>("SaleManager", "SaleManager"),
+        managerEntry<FriendsManager>("FriendsManager", "FriendsManager"),
+        managerEntry<ApiLevel>("ApiLevel", std::nullopt),
+        managerEntry<MergeDemandManager>("MergeDemand", std::nullopt),
+        managerEntry<InterstitialManager>("InterstitialManager", "InterstitialManager"),
+        managerEntry<DailyDealsManager>("DailyDealsManager", "DailyDealsManager"),
+        managerEntry<ProgressivePricesManager>("ProgressiveButtonManager", std::nullopt),
+        managerEntry<AnalyticsManager>("AnalyticsManager", "AnalyticsManager"),
+        managerEntry<LevelManager>(std::nullopt, "LevelManager"),
+        managerEntry<AchievementsManager>(std::nullopt, "AchievementsManager"),
+        stepEntry("PushPermissionRoute", &PushPermissionRoute::onLaunch),
+        stepEntry("scheduleNotificationsOnAppLaunch",
+                  [] { PushNotificationsManager::Instance().scheduleNotificationsOnAppLaunch(); }),
+        managerEntry<PushNotificationsManager>("PushNotificationsManager.init", std::nullopt),
+    };
+}
+
+// The managers' table: the log-in's entries, the game's and the live events'.
+void installManagerTable() {
+    std::vector<ManagerEntry>& entries = ManagerTable::current().entries;
+    entries = ServerManagers::managers();
+    for (std::vector<ManagerEntry>& area : std::array{gameManagers(), liveEventManagers()})
+        entries.insert(entries.end(), std::make_move_iterator(area.begin()), std::make_move_iterator(area.end()));
 }
 
 void reportCurrentPlayerInfo() {
@@ -162,29 +175,6 @@ void provideLogIn() {
     logIn.networkErrorPrompt = std::make_shared<NoInternetPopUpPrompt>();
     logIn.startUpdateRoute = &UpdateGameRoute::startRoute;
     logIn.loadFriendsInBackground = &FriendsManager::getLoadFriendsInBackgroundTask;
-    auto& relogins = logIn.relogins;
-    relogins["BoosterManager"] = &BoosterManager::relogin;
-    relogins["CoinsManager"] = &CoinsManager::relogin;
-    relogins["DiscoveriesManager"] = &DiscoveriesManager::relogin;
-    relogins["CrystalsManager"] = &CrystalsManager::relogin;
-    relogins["FriendsManager"] = &FriendsManager::relogin;
-    relogins["RequestsManager"] = &RequestsManager::relogin;
-    relogins["LevelManager"] = &LevelManager::relogin;
-    relogins["BalancesManager"] = &BalancesManager::relogin;
-    relogins["TaskManager"] = &TaskManager::relogin;
-    relogins["EnergyManager"] = &EnergyManager::relogin;
-    relogins["MergeTablesManager"] = &MergeTablesManager::relogin;
-    relogins["AnalyticsManager"] = &AnalyticsManager::relogin;
-    relogins["DailyBonusManager"] = &DailyBonusManager::relogin;
-    relogins["SaleManager"] = &SaleManager::relogin;
-    relogins["PricelistManager"] = &PricelistManager::relogin;
-    relogins["InterstitialManager"] = &InterstitialManager::relogin;
-    relogins["AchievementsManager"] = &AchievementsManager::relogin;
-    relogins["MonetizationManager"] = &MonetizationManager::relogin;
-    relogins["TutorialManager"] = &TutorialManager::relogin;
-    relogins["ExperienceLockManager"] = &ExperienceLockManager::relogin;
-    relogins["ExperienceManager"] = &ExperienceManager::relogin;
-    relogins["DailyDealsManager"] = &DailyDealsManager::relogin;
 }
 
 // The main world's tasks as the discovery manager reads them, from the task manager of the moment.
@@ -328,7 +318,7 @@ void GameManagers::install() {
     EnergyRouteServicesBridge::install();
     GameTutorials::install();
     TaskDecorBenefitProcessor::install();
-    provideSteps();
+    installManagerTable();
     provideServices();
     provideLogIn();
     provideRecordHooks();

@@ -5,11 +5,11 @@
 
 namespace bw {
 
-// Fills, once at start-up, what the lower layers reach of the managers above them: every step of the managers'
-// list, what the list's framework and notification steps ask, what a re-login drops, the log-in's network-error
-// pop-up, update route and background loads, the price list of a log-in answer, what a progress reset clears,
-// and the item catalogue that the boards read. The
-// game-server layer's own part comes from ServerManagers.
+// Fills, once at start-up, what the lower layers reach of the managers above them: the managers' table (every
+// step of the managers' list and what a re-login drops), what the list's framework and notification steps ask,
+// the log-in's network-error pop-up, update route and background loads, the price list of a log-in answer, what
+// a progress reset clears, and the item catalogue that the boards read. The game-server layer's own part comes
+// from ServerManagers.
 class GameManagers {
 public:
     static void install();

@@ -27,7 +27,7 @@
 #include "session/auth/log_in_services.h"
 #include "shell/managers/manager_loading.h"
 #include "shell/managers/manager_loading_services.h"
-#include "shell/managers/manager_steps.h"
+#include "shell/managers/manager_table.h"
 #include "town/map/town_scene/friend_visit_friends.h"
 #include "town/map/town_scene/town_scene_components.h"
 #include "town/task_popup/task_pop_up_analytics.h"
@@ -48,8 +48,9 @@ private:
 };
 
 void checkManagerLoading(SlotList& slots) {
-    for (const std::string_view step : ManagerLoading::kProvidedSteps)
-        slots.need(ManagerSteps::isProvided(step), "managers' step " + std::string(step));
+    const ManagerTable& table = ManagerTable::current();
+    for (const std::string& step : ManagerLoading::stepIds())
+        slots.need(bool(table.step(step)), "managers' step " + step);
     const ManagerLoadingServices& services = ManagerLoadingServices::current();
     slots.need(bool(services.managersContext), "ManagerLoadingServices.managersContext");
     slots.need(bool(services.currentPlayerId), "ManagerLoadingServices.currentPlayerId");
@@ -70,10 +71,9 @@ void checkLogIn(SlotList& slots) {
     slots.need(bool(logIn.startUpdateRoute), "LogInServices.startUpdateRoute");
     slots.need(bool(logIn.loadFriendsInBackground), "LogInServices.loadFriendsInBackground");
     slots.need(bool(logIn.loadTournamentMatchesInBackground), "LogInServices.loadTournamentMatchesInBackground");
-    for (const std::string_view name : ApiAuth::kReloginOrder) {
-        const auto found = logIn.relogins.find(name);
-        slots.need(found != logIn.relogins.end() && found->second, "re-login of " + std::string(name));
-    }
+    const ManagerTable& table = ManagerTable::current();
+    for (const std::string_view name : ApiAuth::kReloginOrder)
+        slots.need(bool(table.relogin(name)), "re-login of " + std::string(name));
 }
 
 void checkRecordsAndInstances(SlotList& slots) {

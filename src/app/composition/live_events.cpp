@@ -21,37 +21,38 @@
 #include "platform/engine/engine.h"
 #include "session/auth/log_in_services.h"
 #include "shell/managers/manager_loading_services.h"
-#include "shell/managers/manager_steps.h"
 #include "town/map/town_scene/town_scene_components.h"
 
 namespace bw {
 
 namespace {
 
-void provideManagers() {
-    ManagerSteps::provideInit<PiggyEventManager>("PiggyBank");
-    ManagerSteps::provideInit<TournamentMatchMakingManager>("TournamentMatchMakingManager");
-    ManagerSteps::provideInit<WeekendTournamentManager>("WeekendTournamentManager");
-    ManagerSteps::provideInit<TravelWorldEventManager>("TravelWorldEventManager");
-    ManagerSteps::provideInit<MergeEventsManager>("MergeEventsManager");
+void provideMatchMaking() {
     ManagerLoadingServices::current().matchMakingRequirement = [] {
         return TournamentMatchMakingManager::loadingRequirement();
     };
-    LogInServices& logIn = LogInServices::current();
-    logIn.loadTournamentMatchesInBackground = &TournamentMatchMakingManager::getLoadTournamentMatchesInBackgroundTask;
-    auto& relogins = logIn.relogins;
-    relogins["PiggyEventManager"] = &PiggyEventManager::relogin;
-    relogins["GrowUpEventManager"] = &GrowUpEventManager::relogin;
-    relogins["TreasureChestEventManager"] = &TreasureChestEventManager::relogin;
-    relogins["HolidayEventManager"] = &HolidayEventManager::relogin;
-    relogins["MagicBallsEventManager"] = &MagicBallsEventManager::relogin;
-    relogins["MergeEventsManager"] = &MergeEventsManager::relogin;
+    LogInServices::current().loadTournamentMatchesInBackground =
+        &TournamentMatchMakingManager::getLoadTournamentMatchesInBackgroundTask;
 }
 
 }  // namespace
 
+std::vector<ManagerEntry> liveEventManagers() {
+    return {
+        managerEntry<PiggyEventManager>("PiggyBank", "PiggyEventManager"),
+        managerEntry<TournamentMatchMakingManager>("TournamentMatchMakingManager", std::nullopt),
+        managerEntry<WeekendTournamentManager>("WeekendTournamentManager", std::nullopt),
+        managerEntry<TravelWorldEventManager>("TravelWorldEventManager", std::nullopt),
+        managerEntry<MergeEventsManager>("MergeEventsManager", "MergeEventsManager"),
+        managerEntry<GrowUpEventManager>(std::nullopt, "GrowUpEventManager"),
+        managerEntry<TreasureChestEventManager>(std::nullopt, "TreasureChestEventManager"),
+        managerEntry<HolidayEventManager>(std::nullopt, "HolidayEventManager"),
+        managerEntry<MagicBallsEventManager>(std::nullopt, "MagicBallsEventManager"),
+    };
+}
+
 void installLiveEvents() {
-    provideManagers();
+    provideMatchMaking();
     TownSceneComponents& town = TownSceneComponents::current();
     town.setLaunchStep(TownLaunchStep::MergeEvents, &MergeEventsRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::PiggyEvent, &PiggyEventRoute::miniRoute);

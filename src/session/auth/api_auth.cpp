@@ -16,6 +16,7 @@
 #include "shell/loading_scene/load_game.h"
 #include "shell/loading_scene/loading_scene.h"
 #include "shell/managers/manager_loading.h"
+#include "shell/managers/manager_table.h"
 
 namespace bw {
 
@@ -95,14 +96,14 @@ void ApiAuth::reAuthenticateUsingData(ILoadingTaskV2Ptr finalTask, CallbackVoid 
 }
 
 void ApiAuth::dropSingletons() {
-    const auto& relogins = LogInServices::current().relogins;
+    const ManagerTable& table = ManagerTable::current();
     for (const std::string_view name : kReloginOrder) {
-        const auto found = relogins.find(name);
-        if (found == relogins.end() || !found->second) {
+        const CallbackVoid drop = table.relogin(name);
+        if (!drop) {
             engine::Log::error("[ApiAuth] Nothing drops " + std::string(name) + " at re-login");
             continue;
         }
-        found->second();
+        drop();
     }
 }
 

@@ -17,8 +17,8 @@ namespace bw {
 // it succeeds, and the re-authentication that every reload goes through. Lives for the process.
 class ApiAuth : public Singleton<ApiAuth>, public ISocialCredentials {
 public:
-    // What a re-login drops, in this order (each by LogInServices::relogins). "TesselLoading" is the framework
-    // loading's re-login hook, which keeps nothing.
+    // What a re-login drops, in this order, each by the manager's entry of that re-login name (ManagerTable).
+    // "TesselLoading" is the framework loading's re-login hook, which keeps nothing.
     static constexpr std::array<std::string_view, 31> kReloginOrder = {
         "Api",
         "ApiV2",

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
 
 #include "core/callbacks/callback_types.h"
 #include "shell/loading/i_loading_task_v2.h"
@@ -35,8 +33,6 @@ struct LogInServices {
     // The friends list and the weekend tournament's matches, each loaded by a forked task.
     std::function<ILoadingTaskV2Ptr()> loadFriendsInBackground;
     std::function<ILoadingTaskV2Ptr()> loadTournamentMatchesInBackground;
-    // What a re-login drops, by the name ApiAuth::kReloginOrder gives it.
-    std::map<std::string, CallbackVoid, std::less<>> relogins;
 
     // Process-wide.
     static LogInServices& current();

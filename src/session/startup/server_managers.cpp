@@ -9,14 +9,13 @@
 #include "record/services/secured_server_storage.h"
 #include "session/api/api_v2.h"
 #include "session/auth/api_auth.h"
-#include "session/auth/log_in_services.h"
 #include "session/social/fb_login_manager.h"
 #include "session/social/social_route_services.h"
 #include "shell/entry/start_up_services.h"
 #include "shell/loading/loading_task_v2.h"
 #include "shell/loading_scene/load_game_services.h"
 #include "shell/managers/manager_loading_services.h"
-#include "shell/managers/manager_steps.h"
+#include "shell/managers/manager_table.h"
 #include "shell/managers/tessel_loading.h"
 
 namespace bw {
@@ -73,21 +72,12 @@ void installStartUp() {
 }
 
 void installManagerLoading() {
-    ManagerSteps::provideInit<LocalApi>("LocalApi");
     ManagerLoadingServices& services = ManagerLoadingServices::current();
     services.managersContext = []() -> ISubjectContext* { return &LocalApi::Instance().ManagersContext(); };
     services.currentPlayerId = []() -> std::optional<std::string> {
         const PlayerPtr& player = Api::Instance().currentPlayer();
         return player ? player->fullId : std::nullopt;
     };
-}
-
-void installRelogins() {
-    auto& relogins = LogInServices::current().relogins;
-    relogins["Api"] = &Api::relogin;
-    relogins["ApiV2"] = &ApiV2::relogin;
-    relogins["TesselLoading"] = &TesselLoading::restart;
-    relogins["FBLoginManager"] = &FBLoginManager::relogin;
 }
 
 }  // namespace
@@ -113,11 +103,20 @@ void ServerManagers::installInstances() {
     });
 }
 
+std::vector<ManagerEntry> ServerManagers::managers() {
+    return {
+        managerEntry<Api>(std::nullopt, "Api"),
+        managerEntry<ApiV2>(std::nullopt, "ApiV2"),
+        managerEntry<LocalApi>("LocalApi", std::nullopt),
+        ManagerEntry{.reloginName = "TesselLoading", .relogin = &TesselLoading::restart},
+        managerEntry<FBLoginManager>(std::nullopt, "FBLoginManager"),
+    };
+}
+
 void ServerManagers::install() {
     installInstances();
     installStartUp();
     installManagerLoading();
-    installRelogins();
     SocialRouteServices::current().credentials = &ApiAuth::Instance();
 }
 

@@ -12,13 +12,14 @@
 #include "shell/loading/loading_task_v2.h"
 #include "shell/loading_scene/load_game.h"
 #include "shell/managers/manager_loading_services.h"
-#include "shell/managers/manager_steps.h"
 #include "shell/managers/push_notification_loading.h"
 #include "shell/managers/tessel_loading.h"
 
 namespace bw {
 
 namespace {
+
+using Tasks = std::vector<ILoadingTaskV2Ptr>;
 
 bool managersLoaded = false;
 
@@ -41,82 +42,101 @@ async::Task<> initAbTestsLogged() {
     }
 }
 
+// The framework's per-player counters and its rewarded videos, on one api.
+Tasks tesselTasks() {
+    const TesselFeatures features = ManagerLoading::getTesselFeatures();
+    return {TesselLoading::getLoadingTask(features),
+            TesselLoading::getRewardedVideoLoadingTask(features, ManagerLoading::getRewardedVideoConfig())};
+}
+
+// Marks the match-making requirement; nothing, logged, while none is provided.
+Tasks matchMakingFinish() {
+    const auto& requirement = ManagerLoadingServices::current().matchMakingRequirement;
+    if (!requirement) {
+        engine::Log::error("[ManagerLoading] No match-making requirement to finish");
+        return {};
+    }
+    return {LoadingTaskV2::finish(requirement())};
+}
+
 }  // namespace
 
 ILoadingTaskV2Ptr ManagerLoading::getLoadingTask() {
     const bool firstRun = !managersLoaded;
     std::vector<ILoadingTaskV2Ptr> steps;
-    if (firstRun) steps.push_back(onlyOnceEarly());
-    steps.push_back(getEachTimeManagerInit());
-    if (firstRun) steps.push_back(onlyOnceLate());
+    if (firstRun) steps.push_back(onlyOnceEarly().build());
+    steps.push_back(getEachTimeManagerInit().build());
+    if (firstRun) steps.push_back(onlyOnceLate().build());
     steps.push_back(LoadingTaskV2::create("markManagersAsLoaded", &ManagerLoading::markManagersAsLoaded));
     return LoadingTaskV2::create("ManagerLoading", steps);
 }
 
-ILoadingTaskV2Ptr ManagerLoading::onlyOnceEarly() {
-    const TesselFeatures features = getTesselFeatures();
-    return LoadingTaskV2::create("ManagerLoading.onlyOnceEarly",
-                                 {ManagerSteps::build("PriceListManager"), TesselLoading::getLoadingTask(features),
-                                  TesselLoading::getRewardedVideoLoadingTask(features, getRewardedVideoConfig())});
+std::vector<std::string> ManagerLoading::stepIds() {
+    std::vector<std::string> ids;
+    for (const ManagerList& list : {onlyOnceEarly(), getEachTimeManagerInit(), onlyOnceLate()}) list.addStepIds(ids);
+    return ids;
 }
 
-ILoadingTaskV2Ptr ManagerLoading::getEachTimeManagerInit() {
-    using Steps = ManagerSteps;
-    return LoadingTaskV2::create("ManagerLoading.EachTimeManagerInit",
-                                 {helpDeskFork(),
-                                  LoadingTaskV2::waitFor(AnalyticsLoading::loadingRequirement()),
-                                  Steps::build("LocalApi"),
-                                  LoadingTaskV2::create("AbTests", initAbTestsLogged),
-                                  Steps::build("MonetizationManager"),
-                                  Steps::build("BalanceManager"),
-                                  Steps::build("EnergyManager"),
-                                  Steps::build("ExperienceManager"),
-                                  Steps::build("ExperienceLockManager"),
-                                  Steps::build("CrystalsManager"),
-                                  Steps::build("CoinsManager"),
-                                  Steps::build("Discoveries"),
-                                  Steps::build("MergeTablesManager"),
-                                  Steps::build("BoosterManager"),
-                                  Steps::build("TutorialManager"),
-                                  Steps::build("RequestsManager"),
-                                  Steps::build("DailyBonusManager"),
-                                  Steps::build("TaskItemsForDailyTask"),
-                                  Steps::build("TaskManager"),
-                                  Steps::build("SaleManager"),
-                                  Steps::build("PiggyBank"),
-                                  Steps::build("FriendsManager"),
-                                  Steps::build("TournamentMatchMakingManager"),
-                                  getMatchMakingRequestsLoading(),
-                                  Steps::build("TravelWorldEventManager"),
-                                  Steps::build("MergeEventsManager"),
-                                  Steps::build("ApiLevel"),
-                                  Steps::build("MergeDemand"),
-                                  Steps::build("InterstitialManager"),
-                                  Steps::build("DailyDealsManager"),
-                                  Steps::build("ProgressiveButtonManager"),
-                                  getAfterManagersLoadedTask()});
+ManagerList ManagerLoading::onlyOnceEarly() {
+    return ManagerList("ManagerLoading.onlyOnceEarly",
+                       {ManagerList::step("PriceListManager"), ManagerList::own(tesselTasks)});
 }
 
-ILoadingTaskV2Ptr ManagerLoading::onlyOnceLate() {
-    return LoadingTaskV2::create("ManagerLoading.onlyOnceLate", {PushNotificationLoading::getLoadingTask()});
+ManagerList ManagerLoading::getEachTimeManagerInit() {
+    using List = ManagerList;
+    return List("ManagerLoading.EachTimeManagerInit",
+                {List::own([] {
+                     return Tasks{helpDeskFork(), LoadingTaskV2::waitFor(AnalyticsLoading::loadingRequirement())};
+                 }),
+                 List::step("LocalApi"),
+                 List::own([] { return Tasks{LoadingTaskV2::create("AbTests", initAbTestsLogged)}; }),
+                 List::step("MonetizationManager"),
+                 List::step("BalanceManager"),
+                 List::step("EnergyManager"),
+                 List::step("ExperienceManager"),
+                 List::step("ExperienceLockManager"),
+                 List::step("CrystalsManager"),
+                 List::step("CoinsManager"),
+                 List::step("Discoveries"),
+                 List::step("MergeTablesManager"),
+                 List::step("BoosterManager"),
+                 List::step("TutorialManager"),
+                 List::step("RequestsManager"),
+                 List::step("DailyBonusManager"),
+                 List::step("TaskItemsForDailyTask"),
+                 List::step("TaskManager"),
+                 List::step("SaleManager"),
+                 List::step("PiggyBank"),
+                 List::step("FriendsManager"),
+                 List::step("TournamentMatchMakingManager"),
+                 getMatchMakingRequestsLoading(),
+                 List::step("TravelWorldEventManager"),
+                 List::step("MergeEventsManager"),
+                 List::step("ApiLevel"),
+                 List::step("MergeDemand"),
+                 List::step("InterstitialManager"),
+                 List::step("DailyDealsManager"),
+                 List::step("ProgressiveButtonManager"),
+                 getAfterManagersLoadedTask()});
 }
 
-ILoadingTaskV2Ptr ManagerLoading::getMatchMakingRequestsLoading() {
-    std::vector<ILoadingTaskV2Ptr> steps{ManagerSteps::build("WeekendTournamentManager")};
-    if (const auto& requirement = ManagerLoadingServices::current().matchMakingRequirement) {
-        steps.push_back(LoadingTaskV2::finish(requirement()));
-    } else {
-        engine::Log::error("[ManagerLoading] No match-making requirement to finish");
-    }
-    return LoadingTaskV2::create("MatchMakingRequestsLoading", steps);
+ManagerList ManagerLoading::onlyOnceLate() {
+    return ManagerList("ManagerLoading.onlyOnceLate", {PushNotificationLoading::getLoadingTask()});
 }
 
-ILoadingTaskV2Ptr ManagerLoading::getAfterManagersLoadedTask() {
-    return LoadingTaskV2::create(
+ManagerList ManagerLoading::getMatchMakingRequestsLoading() {
+    return ManagerList("MatchMakingRequestsLoading",
+                       {ManagerList::step("WeekendTournamentManager"), ManagerList::own(matchMakingFinish)});
+}
+
+ManagerList ManagerLoading::getAfterManagersLoadedTask() {
+    return ManagerList(
         "AfterManagersLoaded",
-        {LoadingTaskV2::waitFor(AnalyticsLoading::loadingRequirement()),
-         LoadingTaskV2::create("reportCurrentPlayerInfo", &ManagerLoading::reportCurrentPlayerInfo),
-         ManagerSteps::build("AnalyticsManager")});
+        {ManagerList::own([] {
+             return Tasks{LoadingTaskV2::waitFor(AnalyticsLoading::loadingRequirement()),
+                          LoadingTaskV2::create("reportCurrentPlayerInfo", &ManagerLoading::reportCurrentPlayerInfo)};
+         }),
+         ManagerList::step("AnalyticsManager")});
 }
 
 void ManagerLoading::reportCurrentPlayerInfo() {

@@ -20,7 +20,7 @@ namespace bw {
 class ISubjectContext;
 
 // What the managers' list reaches in the subsystems above the shell besides the steps they provide
-// (ManagerSteps). Each subsystem fills its part once at start-up; a slot left empty is logged where it is
+// (ManagerTable). Each subsystem fills its part once at start-up; a slot left empty is logged where it is
 // needed and reads as nothing.
 struct ManagerLoadingServices {
     // Game server and player record: the managers' subscription context and the current player's full id.

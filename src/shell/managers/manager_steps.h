@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <type_traits>
 
 #include "core/runtime/manager.h"
@@ -14,31 +13,21 @@
 
 namespace bw {
 
-// The steps of the managers' start-up list that the subsystems above the shell provide, by step id. Each
-// subsystem provides its steps once at start-up; the list builds every step when the list itself is built.
-// A step that fails is logged and the list goes on with the next one.
+// The steps of the managers' start-up list that the subsystems above the shell provide, by step id, each in
+// its manager's entry (ManagerTable). The list builds every step when the list itself is built. A step that
+// fails is logged and the list goes on with the next one.
 class ManagerSteps {
 public:
     using Factory = std::function<ILoadingTaskV2Ptr()>;
 
-    // Replaces the step of that id.
-    static void provide(std::string stepId, Factory factory);
     // The step that runs T's init when its turn comes: a synchronous call for a Manager, the routine to its end
     // for an AsyncManager, the awaited task for a TrueAsyncManager. T's instance is fetched when the step is
     // built, so a manager dropped by a re-login is made again before the log-in runs.
     template <class T>
-    static void provideInit(std::string stepId) {
-        Factory factory = initStep<T>(stepId);
-        provide(std::move(stepId), std::move(factory));
-    }
-    template <class T>
     static Factory initStep(std::string stepId);
 
-    static bool isProvided(std::string_view stepId);
-    // The provided step, built now; a step nobody provided is logged and built as a task that does nothing.
+    // The provided step, built now; a step no entry provides is logged and built as a task that does nothing.
     static ILoadingTaskV2Ptr build(const std::string& stepId);
-    // Forgets every provided step.
-    static void clear();
 };
 
 template <class T>

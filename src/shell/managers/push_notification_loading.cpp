@@ -1,10 +1,11 @@
 #include "shell/managers/push_notification_loading.h"
 
+#include <vector>
+
 #include "core/time/backend_time.h"
 #include "platform/engine/log.h"
 #include "shell/loading/loading_task_v2.h"
 #include "shell/managers/manager_loading_services.h"
-#include "shell/managers/manager_steps.h"
 
 namespace bw {
 
@@ -21,13 +22,16 @@ void cancelNotification(std::string_view category) {
 
 }  // namespace
 
-ILoadingTaskV2Ptr PushNotificationLoading::getLoadingTask() {
-    return LoadingTaskV2::create(
+ManagerList PushNotificationLoading::getLoadingTask() {
+    return ManagerList(
         "PushNotificationLoading",
-        {ManagerSteps::build("PushPermissionRoute"), ManagerSteps::build("scheduleNotificationsOnAppLaunch"),
-         LoadingTaskV2::create("cancelDay1NotificationIfNecessary", &cancelDay1NotificationIfNecessary),
-         LoadingTaskV2::create("cancelNotificationsOnAppLaunch", &cancelNotificationsOnAppLaunch),
-         ManagerSteps::build("PushNotificationsManager.init")});
+        {ManagerList::step("PushPermissionRoute"), ManagerList::step("scheduleNotificationsOnAppLaunch"),
+         ManagerList::own([] {
+             return std::vector<ILoadingTaskV2Ptr>{
+                 LoadingTaskV2::create("cancelDay1NotificationIfNecessary", &cancelDay1NotificationIfNecessary),
+                 LoadingTaskV2::create("cancelNotificationsOnAppLaunch", &cancelNotificationsOnAppLaunch)};
+         }),
+         ManagerList::step("PushNotificationsManager.init")});
 }
 
 void PushNotificationLoading::cancelDay1NotificationIfNecessary() {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/loading/i_loading_task_v2.h"
+#include "shell/managers/manager_list.h"
 
 namespace bw {
 
@@ -20,7 +20,7 @@ public:
     // List "PushNotificationLoading": the provided "PushPermissionRoute" and "scheduleNotificationsOnAppLaunch",
     // "cancelDay1NotificationIfNecessary", "cancelNotificationsOnAppLaunch", the provided
     // "PushNotificationsManager.init".
-    static ILoadingTaskV2Ptr getLoadingTask();
+    static ManagerList getLoadingTask();
     // While server time is valid: a player above level 20 who used the daily bonus less than 25 hours ago loses
     // the "day1" reminder.
     static void cancelDay1NotificationIfNecessary();

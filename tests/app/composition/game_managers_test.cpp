@@ -12,9 +12,8 @@
 #include "game/economy/offers/offer_store.h"
 #include "game/economy/rewards/rewarded_video_services.h"
 #include "screens/economy/sales/sale_services.h"
-#include "session/auth/log_in_services.h"
 #include "shell/managers/manager_loading_services.h"
-#include "shell/managers/manager_steps.h"
+#include "shell/managers/manager_table.h"
 #include "town/map/town_scene/friend_visit_friends.h"
 #include "town/map/town_scene/town_scene_components.h"
 #include "town/task_popup/task_pop_up_analytics.h"
@@ -24,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +32,18 @@ namespace {
 
 using Slots = std::vector<std::string>;
 
+// Leaves the installed entry of that re-login name without its drop.
+void removeDrop(std::string_view reloginName) {
+    for (ManagerEntry& entry : ManagerTable::current().entries)
+        if (entry.reloginName == reloginName) entry.relogin = nullptr;
+}
+
+// Removes the installed entry of that step id, or of that re-login name.
+void eraseEntry(std::string_view name) {
+    std::erase_if(ManagerTable::current().entries,
+                  [&](const ManagerEntry& entry) { return entry.stepId == name || entry.reloginName == name; });
+}
+
 TEST(GameManagersTest, InstallLeavesNoSlotOfTheStartUpEmpty) {
     GameManagers::install();
     EXPECT_EQ(GameManagers::verifyInstalled(), Slots{});
@@ -39,19 +51,36 @@ TEST(GameManagersTest, InstallLeavesNoSlotOfTheStartUpEmpty) {
 
 TEST(GameManagersTest, VerifyNamesEveryEmptySlotAndMissingDrop) {
     GameManagers::install();
-    LogInServices::current().relogins.erase("CoinsManager");
-    LogInServices::current().relogins["ExperienceManager"] = nullptr;
+    removeDrop("CoinsManager");
+    removeDrop("ExperienceManager");
     ManagerLoadingServices::current().currentLevel = nullptr;
     TownSceneComponents::current().setLaunchStep(TownLaunchStep::Rate, nullptr);
     EXPECT_EQ(GameManagers::verifyInstalled(),
               (Slots{"ManagerLoadingServices.currentLevel", "re-login of CoinsManager", "re-login of ExperienceManager",
                      "town launch step RateMiniRoute.miniRoute"}));
 
-    ManagerSteps::clear();
+    ManagerTable::current() = {};
     const Slots afterClear = GameManagers::verifyInstalled();
     EXPECT_NE(std::find(afterClear.begin(), afterClear.end(), "managers' step LocalApi"), afterClear.end());
     EXPECT_NE(std::find(afterClear.begin(), afterClear.end(), "managers' step PushNotificationsManager.init"),
               afterClear.end());
+    EXPECT_NE(std::find(afterClear.begin(), afterClear.end(), "re-login of TesselLoading"), afterClear.end());
+
+    GameManagers::install();
+    EXPECT_EQ(GameManagers::verifyInstalled(), Slots{});
+}
+
+TEST(GameManagersTest, AManagerWithoutItsEntryIsNamedByItsStepAndItsRelogin) {
+    GameManagers::install();
+    eraseEntry("CoinsManager");
+    EXPECT_EQ(GameManagers::verifyInstalled(), (Slots{"managers' step CoinsManager", "re-login of CoinsManager"}));
+
+    GameManagers::install();
+    eraseEntry("PiggyBank");
+    eraseEntry("MergeDemand");
+    eraseEntry("FBLoginManager");
+    EXPECT_EQ(GameManagers::verifyInstalled(), (Slots{"managers' step PiggyBank", "managers' step MergeDemand",
+                                                      "re-login of PiggyEventManager", "re-login of FBLoginManager"}));
 
     GameManagers::install();
     EXPECT_EQ(GameManagers::verifyInstalled(), Slots{});

@@ -21,6 +21,7 @@
 #include "shell/loading/loading_task_runner.h"
 #include "shell/loading/loading_task_v2.h"
 #include "shell/managers/manager_loading.h"
+#include "shell/managers/manager_table.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ protected:
         Api::relogin();
         BackendTimeManager::dropInstance();
         LogInServices::current() = {};
+        ManagerTable::current() = {};
     }
 
     void pointAt(const ServerHarness& harness) { engine::Settings::set("server.url", harness.baseUrl()); }

@@ -9,7 +9,7 @@
 #include "shell/loading_scene/load_game.h"
 #include "shell/loading_scene/load_game_services.h"
 #include "shell/loading_scene/no_internet_pop_up.h"
-#include "shell/managers/manager_steps.h"
+#include "shell/managers/manager_table.h"
 
 #include <algorithm>
 
@@ -84,13 +84,9 @@ std::ptrdiff_t positionOf(const std::vector<std::string>& ids, const std::string
 class LogInFlowTest : public test::LogInFixture {};
 
 TEST_F(LogInFlowTest, GameRegistrationProvidesEveryManagerStepAndEveryReloginDrop) {
-    for (const std::string_view stepId : ManagerLoading::kProvidedSteps)
-        EXPECT_TRUE(ManagerSteps::isProvided(stepId)) << stepId;
-    const auto& relogins = LogInServices::current().relogins;
-    for (const std::string_view name : ApiAuth::kReloginOrder) {
-        const auto found = relogins.find(name);
-        EXPECT_TRUE(found != relogins.end() && found->second) << name;
-    }
+    const ManagerTable& table = ManagerTable::current();
+    for (const std::string& stepId : ManagerLoading::stepIds()) EXPECT_TRUE(table.step(stepId)) << stepId;
+    for (const std::string_view name : ApiAuth::kReloginOrder) EXPECT_TRUE(table.relogin(name)) << name;
 }
 
 TEST_F(LogInFlowTest, LogInMarksBackendLoadingRunsTheManagersInOrderAndMarksTheGameReady) {
@@ -186,11 +182,9 @@ TEST_F(LogInFlowTest, FailedLogInWaitsForThePopUpsRetry) {
 TEST_F(LogInFlowTest, ReAuthenticationDropsTheListedSingletonsInOrderAndKeepsTheQueueTheMergePartAndRemoteConfig) {
     logIn();
     std::vector<std::string> dropped;
-    auto& relogins = LogInServices::current().relogins;
-    for (const std::string_view listed : ApiAuth::kReloginOrder) {
-        const std::string name(listed);
-        CallbackVoid drop = relogins[name];
-        relogins[name] = [name, drop, &dropped] {
+    for (ManagerEntry& entry : ManagerTable::current().entries) {
+        if (entry.reloginName.empty()) continue;
+        entry.relogin = [name = entry.reloginName, drop = entry.relogin, &dropped] {
             dropped.push_back(name);
             if (drop) drop();
         };

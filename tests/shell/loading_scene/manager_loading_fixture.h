@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "shell/loading/loading_task_v2.h"
 #include "shell/managers/manager_loading.h"
 #include "shell/managers/manager_loading_services.h"
-#include "shell/managers/manager_steps.h"
+#include "shell/managers/manager_table.h"
 #include "shell/managers/push_notification_loading.h"
 #include "support/engine_fixture.h"
 
@@ -33,9 +34,9 @@ protected:
         engine::Preferences::setCurrent(nullptr);
         engine::Settings::set("store.nameSuffix", "Nmsfx");
         engine::Settings::set("store.passSuffix", "Pssf");
-        ManagerSteps::clear();
+        ManagerTable::current() = {};
         ManagerLoading::resetForTests();
-        for (const std::string_view stepId : ManagerLoading::kProvidedSteps) recordStep(std::string(stepId));
+        for (const std::string& stepId : ManagerLoading::stepIds()) recordStep(stepId);
         ManagerLoadingServices& services = ManagerLoadingServices::current();
         services = {};
         services.initTesselAnalytics = [this](std::shared_ptr<ITesselGameApi>) -> async::Task<> {
@@ -59,7 +60,7 @@ protected:
     }
     ~ManagerLoadingFixture() override {
         TearDown();
-        ManagerSteps::clear();
+        ManagerTable::current() = {};
         ManagerLoadingServices::current() = {};
         BackendTimeManager::dropInstance();
     }
@@ -68,7 +69,18 @@ protected:
         return LoadingTaskV2::create(stepId, [this, stepId] { ran.push_back(stepId); });
     }
     void recordStep(const std::string& stepId) {
-        ManagerSteps::provide(stepId, [this, stepId] { return recording(stepId); });
+        provideStep(stepId, [this, stepId] { return recording(stepId); });
+    }
+    // Replaces the step of that id in the managers' table.
+    static void provideStep(const std::string& stepId, ManagerSteps::Factory step) {
+        std::vector<ManagerEntry>& entries = ManagerTable::current().entries;
+        const auto found = std::find_if(entries.begin(), entries.end(),
+                                        [&](const ManagerEntry& entry) { return entry.stepId == stepId; });
+        if (found == entries.end()) {
+            entries.push_back({.stepId = stepId, .step = std::move(step)});
+        } else {
+            found->step = std::move(step);
+        }
     }
 
     // Runs the list as the log-in does, after the analytics fork of the start-up has marked "Analytics".

@@ -102,7 +102,7 @@ TEST_F(ManagerLoadingTest, MatchMakingRequirementIsMarkedForTheBackgroundMatchLo
 }
 
 TEST_F(ManagerLoadingTest, FailingManagerIsLoggedAndTheListGoesOnToTheReadyMark) {
-    ManagerSteps::provide("CoinsManager", [] {
+    provideStep("CoinsManager", [] {
         return LoadingTaskV2::create("CoinsManager", []() -> void { throw std::runtime_error("no coins"); });
     });
     runManagerList();
@@ -113,7 +113,7 @@ TEST_F(ManagerLoadingTest, FailingManagerIsLoggedAndTheListGoesOnToTheReadyMark)
 }
 
 TEST_F(ManagerLoadingTest, StepNobodyProvidesIsLoggedAndSkipped) {
-    ManagerSteps::clear();
+    ManagerTable::current() = {};
     recordStep("AnalyticsManager");
     runManagerList();
     EXPECT_TRUE(logContains("[ManagerLoading] No step DailyBonusManager is provided", engine::LogLevel::Error));
@@ -129,7 +129,7 @@ public:
 
 TEST_F(ManagerLoadingTest, ManagerIsFetchedWhenTheListIsBuiltAndInitialisedWhenItsTurnComes) {
     CountingManager::relogin();
-    ManagerSteps::provideInit<CountingManager>("EnergyManager");
+    provideStep("EnergyManager", ManagerSteps::initStep<CountingManager>("EnergyManager"));
     ILoadingTaskV2Ptr list = LoadingTaskV2::create(
         "Run", {LoadingTaskV2::finish(AnalyticsLoading::loadingRequirement()), ManagerLoading::getLoadingTask()});
     ASSERT_TRUE(CountingManager::hasInstance()) << "fetched when the list was built";
@@ -155,9 +155,9 @@ public:
 
 TEST_F(ManagerLoadingTest, RoutineManagerRunsToItsEndBeforeTheNextStep) {
     SlowRoutineManager::relogin();
-    ManagerSteps::provideInit<SlowRoutineManager>("TutorialManager");
+    provideStep("TutorialManager", ManagerSteps::initStep<SlowRoutineManager>("TutorialManager"));
     bool finishedBeforeNext = false;
-    ManagerSteps::provide("RequestsManager", [&] {
+    provideStep("RequestsManager", [&] {
         return LoadingTaskV2::create("RequestsManager",
                                      [&] { finishedBeforeNext = SlowRoutineManager::Instance().finished; });
     });
