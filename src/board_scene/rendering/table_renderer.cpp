@@ -38,7 +38,7 @@ void TableRenderer::createNormalTable(const ITable* newTable, std::int32_t cellW
     if (!newTable) return;
     setSprite(tableTextures.tableSprite);
     table_ = newTable;
-    cell_width_ = cellWidth;
+    cellWidth_ = cellWidth;
     const std::int32_t width = newTable->width();
     const std::int32_t height = newTable->height();
     for (std::int32_t i = -1; i <= width; ++i) {
@@ -95,7 +95,7 @@ void TableRenderer::createInvertedTable(const ITable* newTable, std::int32_t cel
     if (!newTable) return;
     setSprite(tableTextures.tutorialSprite);
     table_ = newTable;
-    cell_width_ = cellWidth;
+    cellWidth_ = cellWidth;
 
     const engine::AffineTransform toLocal = transform().worldToLocal();
     const engine::Vector3 corner = tableRendererWidget.worldCorners()[0];
@@ -127,9 +127,9 @@ void TableRenderer::createInvertedTable(const ITable* newTable, std::int32_t cel
 }
 
 void TableRenderer::addQuad(const TablePiece& piece, Point position) {
-    const float a = static_cast<float>(cell_width_) / 100.0f;
-    const float x0 = roundHalfToEven(static_cast<float>(position.x * cell_width_) + a * piece.cellRect.x);
-    const float y0 = roundHalfToEven(static_cast<float>(position.y * cell_width_) + a * piece.cellRect.y);
+    const float a = static_cast<float>(cellWidth_) / 100.0f;
+    const float x0 = roundHalfToEven(static_cast<float>(position.x * cellWidth_) + a * piece.cellRect.x);
+    const float y0 = roundHalfToEven(static_cast<float>(position.y * cellWidth_) + a * piece.cellRect.y);
     const float x1 = roundHalfToEven(x0 + a * piece.cellRect.width);
     const float y1 = roundHalfToEven(y0 + a * piece.cellRect.height);
     append(piece, x0 + backgroundOffset_.x, y0 + backgroundOffset_.y, x1 + backgroundOffset_.x,
