@@ -66,8 +66,8 @@ render::Color CandyLabel::getColorNotNull(LabelColor labelColor) {
 }
 
 ui::Label* CandyLabel::uilabel() {
-    if (!label) label = getComponent<ui::Label>();
-    return label.get();
+    if (!label_) label_ = getComponent<ui::Label>();
+    return label_.get();
 }
 
 std::string CandyLabel::text() {
@@ -77,12 +77,12 @@ std::string CandyLabel::text() {
 
 void CandyLabel::setText(std::string_view value) {
     if (ui::Label* toolkitLabel = uilabel()) toolkitLabel->setText(value);
-    _has_assigned = true;
+    hasAssigned_ = true;
 }
 
 void CandyLabel::prepareLabel() {
-    if (_has_assigned) return;
-    _has_assigned = true;
+    if (hasAssigned_) return;
+    hasAssigned_ = true;
     if (ui::Label* toolkitLabel = uilabel()) {
         toolkitLabel->setText(translateLabel ? Translation::_(labelText) : labelText);
     }
