@@ -175,8 +175,8 @@ void AliceHero3D::initSupportedActions() {
 }
 
 void AliceHero3D::onAppear() {
-    if (!welcomeShown) {
-        welcomeShown = true;
+    if (!welcomeShown_) {
+        welcomeShown_ = true;
         const int day = parent ? parent->currentDayId() : 0;
         runHeroAction(std::make_shared<HeroAction_List>(std::vector<HeroActionPtr>{
                           std::make_shared<HeroAction_RotateToCamera>(), playState("wave_two_hands", "", 0.0f),

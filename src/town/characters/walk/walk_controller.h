@@ -87,10 +87,10 @@ public:
 
     void setTemporarySpeed(float value) { temporaryWalkingSpeed = value; }
     float getWalkingSpeed() const { return temporaryWalkingSpeed > 0.0f ? temporaryWalkingSpeed : walkingSpeed; }
-    void setGraph(Graph* value) { graph = value; }
-    Graph* getGraph() const { return graph; }
+    void setGraph(Graph* value) { graph_ = value; }
+    Graph* getGraph() const { return graph_; }
     // The map view: the story day for path searches and the camera rectangle.
-    void setMapView(ICharactersMapView* view) { mapView = view; }
+    void setMapView(ICharactersMapView* view) { mapView_ = view; }
 
     bool isVisibleIsoPoint(engine::Vector3 isoPoint) const;
     bool isVisibleScreenPoint(engine::Vector3 screenPoint) const;
@@ -124,8 +124,8 @@ private:
     void refreshCameraRect();
     std::optional<GraphPoint> nearestPoint(engine::Vector3 position) const;
 
-    Graph* graph = nullptr;
-    ICharactersMapView* mapView = nullptr;
+    Graph* graph_ = nullptr;
+    ICharactersMapView* mapView_ = nullptr;
     bool hasCameraRect_ = false;
 };
 

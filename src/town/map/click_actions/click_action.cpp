@@ -33,7 +33,7 @@ void ClickAction::start() {
         engine::Log::error("ISO transform missing at " + gameObject().name());
         return;
     }
-    _myIso = iso;
+    myIso_ = iso;
     engine::Ref<ClickAction> self = this;
     iso->signalOnClick = [self] { return self ? self->onClick() : false; };
     if (iso->colliderType == IsoTransform::ColliderType::NoCollider)
@@ -52,7 +52,7 @@ bool ClickAction::onClick() {
 }
 
 void ClickAction::performDefaultAnimation() {
-    IsoTransform* iso = _myIso.get();
+    IsoTransform* iso = myIso_.get();
     UTweenManager* manager = tweens.get();
     if (!iso || !manager) return;
     UTweenable* node = &iso->tweenNode();

@@ -46,7 +46,7 @@ private:
     void playSound() const;
     void startParticles();
 
-    engine::Ref<IsoTransform> _myIso;
+    engine::Ref<IsoTransform> myIso_;
 };
 
 }  // namespace bw

@@ -185,7 +185,7 @@ TEST_F(IsoInputTest, ReleaseGlidesDependOnTheLastMove) {
         float glide;     // expected distance of the glide target from the camera
     };
     const float speed = 7.361222f / 1080.0f * 2.0f;
-    // v = d × screenScale × DragSpeed × 0.5 / t, with t one frame.
+    // v = d × screenScale × dragSpeed × 0.5 / t, with t one frame.
     const std::vector<Case> cases{
         {"slow move", 2.0f, 2.0f * speed * 0.5f * 60.0f},
         {"flick", 2000.0f, 25.0f},
@@ -221,7 +221,7 @@ TEST_F(IsoInputTest, AReleaseOfAStillFingerGlidesAFractionOfADragStep) {
     const Vector3 released = camera();
     touch({kCentre.x + 60.0f, kCentre.y}, ui::TouchPhase::Ended);
     frame();
-    // 0.05 × screenScale × DragSpeed is far below the arrival distance: the camera stays.
+    // 0.05 × screenScale × dragSpeed is far below the arrival distance: the camera stays.
     EXPECT_LT(0.05f * input->dragSpeed(), IsoInput::ArrivalDistance);
     frame(30);
     EXPECT_FLOAT_EQ(camera().x, released.x);
