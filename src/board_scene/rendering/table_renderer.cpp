@@ -19,8 +19,8 @@ int roundUpToEven(int size) {
 // whole atlas pixels: 1 - v in floats lands a hair inside the row above, and SDL's software renderer, which
 // cuts a quad's source rectangle down to whole pixels, then shows that row's edge as a line at piece joins.
 float rowsFromTop(float v) {
-    const float pixels = std::round(v / TableTextures::UvScale);
-    return (static_cast<float>(TableTextures::TextureSize) - pixels) * TableTextures::UvScale;
+    const float pixels = std::round(v / TableTextures::kUvScale);
+    return (static_cast<float>(TableTextures::TextureSize) - pixels) * TableTextures::kUvScale;
 }
 
 }  // namespace
@@ -141,10 +141,10 @@ void TableRenderer::addFillerQuad(const TablePiece& piece, float x0, float y0, f
 }
 
 void TableRenderer::append(const TablePiece& piece, float x0, float y0, float x1, float y1) {
-    const float s0 = piece.x0 * TableTextures::UvScale;
-    const float t0 = piece.y0 * TableTextures::UvScale;
-    const float s1 = piece.x1 * TableTextures::UvScale;
-    const float t1 = piece.y1 * TableTextures::UvScale;
+    const float s0 = piece.x0 * TableTextures::kUvScale;
+    const float t0 = piece.y0 * TableTextures::kUvScale;
+    const float s1 = piece.x1 * TableTextures::kUvScale;
+    const float t1 = piece.y1 * TableTextures::kUvScale;
     for (const auto& [x, y] : {std::pair{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}})
         precalculatedVerts_.push_back({x, y, 0.0f});
     for (const Vector2& uv : {Vector2{s0, t0}, Vector2{s0, t1}, Vector2{s1, t1}, Vector2{s1, t0}})

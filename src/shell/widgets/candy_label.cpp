@@ -16,7 +16,7 @@ struct PaletteEntry {
 
 using LabelColor = CandyLabel::LabelColor;
 
-constexpr std::array<PaletteEntry, 26> palette{{
+constexpr std::array<PaletteEntry, 26> kPalette{{
     {LabelColor::PopUpLabelColor, {102, 118, 133, 255}},
     {LabelColor::SceneLabelColor, {255, 255, 255, 255}},
     {LabelColor::PopUpHighlightColor, {76, 88, 102, 255}},
@@ -55,7 +55,7 @@ render::Color toColor(render::Rgba8 bytes) {
 
 std::optional<render::Rgba8> CandyLabel::getColor(LabelColor labelColor) {
     if (labelColor == LabelColor::CustomColor) return std::nullopt;
-    for (const PaletteEntry& entry : palette) {
+    for (const PaletteEntry& entry : kPalette) {
         if (entry.name == labelColor) return entry.color;
     }
     return kWhite;

@@ -266,7 +266,7 @@ void TasksActionViewer::onTasksStarted() {
     signalOnTaskStarted.invoke();
     stage->pauseHeroes();
     stage->hideAllHeroes();
-    stage->stopFloatingDialogs(FLOATING_DIALOGS_STOP_TIME);
+    stage->stopFloatingDialogs(kFloatingDialogsStopTime);
     stage->setTemporaryZoom(kMinZoomLevel);
     stage->setInputIgnored(true);
     stage->setTaskPinsVisible(false);
@@ -439,7 +439,7 @@ void TasksActionViewer::smallDialog(const SerTaskAction& step, CallbackVoid call
 }
 
 void TasksActionViewer::someTimeLaterStart(const SerTaskAction& step, CallbackVoid callback) {
-    stage->stopFloatingDialogs(FLOATING_DIALOGS_STOP_TIME);
+    stage->stopFloatingDialogs(kFloatingDialogsStopTime);
     isSomeTimeLaterVisible_ = true;
     ISomeTimeLaterOverlay* overlay = stage->someTimeLater();
     if (!overlay) {

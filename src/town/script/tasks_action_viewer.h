@@ -34,7 +34,7 @@ class TasksActionViewer : public engine::Component, public ITownTaskScriptPlayer
 public:
     using ScriptCallback = std::function<void(ScriptOutcome)>;
 
-    static constexpr float FLOATING_DIALOGS_STOP_TIME = 0.2f;
+    static constexpr float kFloatingDialogsStopTime = 0.2f;
 
     // The town it plays on; set when the object is built.
     std::unique_ptr<ITaskScriptStage> stage;

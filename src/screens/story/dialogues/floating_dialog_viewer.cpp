@@ -84,7 +84,7 @@ void FloatingDialogViewer::showPhrase(const SerDialogPhrase& phrase) {
     }
     const unsigned shown = ++phraseCount_;
     if (UTweenManager* manager = tween.get()) {
-        manager->delayTime(LETTER_TIME * static_cast<float>(parsed.getLength()),
+        manager->delayTime(kLetterTime * static_cast<float>(parsed.getLength()),
                            [self = engine::Ref<FloatingDialogViewer>(this), shown] {
                                FloatingDialogViewer* viewer = self.get();
                                if (viewer && viewer->phraseCount_ == shown) viewer->showNextPhrase();

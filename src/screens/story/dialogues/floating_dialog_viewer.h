@@ -27,7 +27,7 @@ class Widget;
 class FloatingDialogViewer : public engine::Component {
 public:
     static constexpr float SMOOTH_HIDING_DURATION = 0.2f;
-    static constexpr float LETTER_TIME = 0.1f;
+    static constexpr float kLetterTime = 0.1f;
 
     // Parts set by the layout.
     IDialogBubbleCamera* input = nullptr;

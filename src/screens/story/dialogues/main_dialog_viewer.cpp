@@ -217,7 +217,7 @@ void MainDialogViewer::showBorder() {
     stop(manager, dialogBackgroundNode);
     run(manager, dialogBackgroundNode,
         Action::DelayTime(1.0f)->then(Action::Ease(Easing::EaseOutBack(), Action::MoveTo(0.6f, dialogShownPosition))));
-    afterDelay(FIRST_PHRASE_DELAY, [this] { showNextPhrase(); });
+    afterDelay(kFirstPhraseDelay, [this] { showNextPhrase(); });
 }
 
 void MainDialogViewer::showNextPhrase() {
@@ -512,7 +512,7 @@ void MainDialogViewer::hideDialog() {
         run(manager, heroBackgroundNodeFullScreen, Action::FadeToWidget(BACKGROUND_BLACKOUT_TIME, 0.0f)->then(cleared));
     }
     if (manager) {
-        manager->delayTime(CLOSING_TIME, [self, session = session_] {
+        manager->delayTime(kClosingTime, [self, session = session_] {
             MainDialogViewer* viewer = self.get();
             if (viewer && viewer->session_ == session && viewer->closing_) viewer->endDialog();
         });

@@ -53,8 +53,8 @@ public:
     static constexpr float BACKGROUND_BLACKOUT_TIME = 0.3f;
     static constexpr float BACKGROUND_APPEAR_TIME = 0.3f;
     // From the opening to the first phrase, and from the closing to the end callback.
-    static constexpr float FIRST_PHRASE_DELAY = 2.0f;
-    static constexpr float CLOSING_TIME = 0.6f;
+    static constexpr float kFirstPhraseDelay = 2.0f;
+    static constexpr float kClosingTime = 0.6f;
 
     // A portrait slot.
     struct Hero {

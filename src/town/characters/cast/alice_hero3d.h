@@ -14,10 +14,10 @@ class AliceHero3D : public Hero3D {
 public:
     enum class SittingSubAction : int { Reading = 0, DrinkingTea = 1, Idle = 2 };
 
-    static constexpr const char* Action_Sitting = "Sitting";
-    static constexpr const char* Action_Watering = "Watering";
-    static constexpr const char* Action_GoTalk = "GoTalk";
-    static constexpr const char* Action_StartSittingIdle = "StartSittingIdle";
+    static constexpr const char* kActionSitting = "Sitting";
+    static constexpr const char* kActionWatering = "Watering";
+    static constexpr const char* kActionGoTalk = "GoTalk";
+    static constexpr const char* kActionStartSittingIdle = "StartSittingIdle";
 
     engine::Ref<CharacterLook> skinnedMeshRenderer;
     std::string normalMaterial = "alice_normal";

@@ -45,7 +45,7 @@ void WorldHerosController::init() {
 
 engine::Routine WorldHerosController::planningLoop(std::weak_ptr<WorldHerosController*> controller) {
     while (true) {
-        co_await engine::WaitSeconds{PLANNING_PERIOD};
+        co_await engine::WaitSeconds{kPlanningPeriod};
         const auto alive = controller.lock();
         if (!alive || !*alive || (*alive)->isStopped_) co_return;
         (*alive)->manageHeroes();
@@ -214,7 +214,7 @@ void WorldHerosController::planHeroAction(HeroInfo& info) {
         if (hero->whenToWalk == Hero3D::WalkMode::WalkAllTheTime) planHeroWalkIfRequired(info, area);
         return;
     }
-    if (info.lastActionTime < info.lastWalkTime && now() - info.lastActionTime > ACTIVITY_PAUSE_MS) {
+    if (info.lastActionTime < info.lastWalkTime && now() - info.lastActionTime > kActivityPauseMs) {
         if (planHeroActivity(info, area)) return;
     }
     planHeroWalkIfRequired(info, area);
@@ -230,7 +230,7 @@ const std::vector<GraphVertexPtr>& WorldHerosController::visibleVertices(Hero3D&
 }
 
 void WorldHerosController::planHeroWalkIfRequired(HeroInfo& info, VisibleArea& area) {
-    if (info.hero->whenToWalk == Hero3D::WalkMode::WalkAllTheTime || now() - info.lastWalkTime > WALK_PAUSE_MS) {
+    if (info.hero->whenToWalk == Hero3D::WalkMode::WalkAllTheTime || now() - info.lastWalkTime > kWalkPauseMs) {
         planHeroWalk(info, area);
     }
 }
@@ -374,7 +374,7 @@ render::RectF WorldHerosController::changeRectSize(render::RectF rect, float per
 std::optional<render::RectF> WorldHerosController::getCameraSizeForActions() const {
     const std::optional<render::RectF> camera = worldRenderer_.cameraRect();
     if (!camera) return std::nullopt;
-    return changeRectSize(*camera, ACTIONS_RECT_SCALE);
+    return changeRectSize(*camera, kActionsRectScale);
 }
 
 Graph* WorldHerosController::getGraph() const {

@@ -36,10 +36,10 @@ public:
     };
     enum class MapInitMode : int { Async = 0, DebugSync = 1 };
 
-    static constexpr double PLANNING_PERIOD = 0.3;
-    static constexpr std::int64_t ACTIVITY_PAUSE_MS = 1500;
-    static constexpr std::int64_t WALK_PAUSE_MS = 2000;
-    static constexpr float ACTIONS_RECT_SCALE = 0.9f;
+    static constexpr double kPlanningPeriod = 0.3;
+    static constexpr std::int64_t kActivityPauseMs = 1500;
+    static constexpr std::int64_t kWalkPauseMs = 2000;
+    static constexpr float kActionsRectScale = 0.9f;
     static constexpr const char* mainHeroId = "Hero";
 
     // Set by tutorials while they run: blocks all planning.

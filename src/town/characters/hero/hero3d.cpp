@@ -129,7 +129,7 @@ HeroActionPtr Hero3D::walkToObject(const SerObjectPtr& object) {
 
 void Hero3D::init(const std::string& heroId) {
     id_ = heroId;
-    runAfterSeconds(timerHost(), APPEAR_DELAY, [self = engine::Ref<Hero3D>(this)] {
+    runAfterSeconds(timerHost(), kAppearDelay, [self = engine::Ref<Hero3D>(this)] {
         if (self) self->onAppear();
     });
     if (walkContorller && !subscribedToWalkStart_) {
@@ -214,7 +214,7 @@ std::vector<std::string> Hero3D::getReactionsAbleToPerform(const SerObject* obje
     if (object && !needObject.empty() && walkContorller) {
         if (const std::optional<GraphPoint> point = walkContorller->getNearestPointCoordinates(*object)) {
             const engine::Vector3 d = object->position - point->point;
-            if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) < OBJECT_REACH_DISTANCE) {
+            if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) < kObjectReachDistance) {
                 result.insert(result.end(), needObject.begin(), needObject.end());
             }
         }

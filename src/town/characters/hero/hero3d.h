@@ -48,8 +48,8 @@ public:
     enum class WalkMode : int { WhenNotBusy = 0, WalkAllTheTime = 1 };
 
     static constexpr float TRANSITION_TIME_TO_DEFAULT_STATE = 0.1f;
-    static constexpr float APPEAR_DELAY = 0.3f;
-    static constexpr float OBJECT_REACH_DISTANCE = 1.0f;
+    static constexpr float kAppearDelay = 0.3f;
+    static constexpr float kObjectReachDistance = 1.0f;
     static constexpr const char* Action_Reset = "Reset";
     static constexpr const char* Action_ReturnToTrack = "ReturnToTrack";
 

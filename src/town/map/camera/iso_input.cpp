@@ -246,7 +246,7 @@ void IsoInput::pressCheck() {
 
 void IsoInput::pressStart() {
     if (holdingMouseAt_) return;
-    IsoTransform* object = getObjectAtCoordinates(pointA_, PointerLayerMask);
+    IsoTransform* object = getObjectAtCoordinates(pointA_, kPointerLayerMask);
     if (!object || (tutorialAllowClick && !tutorialAllowClick(*object))) return;
     holdingMouseAt_ = object;
     object->handleClickStart();
@@ -259,11 +259,11 @@ void IsoInput::pressEnd() {
 }
 
 void IsoInput::decideClick() {
-    IsoTransform* object = getObjectAtCoordinates(pointA_, PointerLayerMask);
+    IsoTransform* object = getObjectAtCoordinates(pointA_, kPointerLayerMask);
     if (!object || (tutorialAllowClick && !tutorialAllowClick(*object))) {
         signalUnhadledClick.invoke();
     } else {
-        const bool longClick = static_cast<float>(now() - mouseDownTime_) > LongClickTime;
+        const bool longClick = static_cast<float>(now() - mouseDownTime_) > kLongClickTime;
         const bool handled = longClick ? object->handleLongClick() : object->handleClick();
         if (!handled) signalUnhadledClick.invoke();
     }
@@ -436,10 +436,10 @@ engine::Vector3 IsoInput::fixPosition(engine::Vector3 position) const {
     if (allSides) {
         const float h = getCameraZoom();
         const float w = frame_.safeArea.height > 0.0f ? h * frame_.safeArea.width / frame_.safeArea.height : h;
-        position.x = std::max(position.x, cameraTl_.x + h / TopBottomSlope + w);
-        position.x = std::min(position.x, cameraBr_.x - h / TopBottomSlope - w);
-        position.y = std::max(position.y, cameraBl_.y + w / WidthClampDivisor + h);
-        position.y = std::min(position.y, cameraTr_.y - w / WidthClampDivisor - h);
+        position.x = std::max(position.x, cameraTl_.x + h / kTopBottomSlope + w);
+        position.x = std::min(position.x, cameraBr_.x - h / kTopBottomSlope - w);
+        position.y = std::max(position.y, cameraBl_.y + w / kWidthClampDivisor + h);
+        position.y = std::min(position.y, cameraTr_.y - w / kWidthClampDivisor - h);
     }
     position.z = getZPosition(position.y);
     return position;
@@ -453,7 +453,7 @@ bool IsoInput::positionStep(engine::Vector3 position, bool animate) {
     }
     position = fixPosition(fixPosition(position));
     if (animate) {
-        if (planarDistance(getCameraPosition(), position) < ArrivalDistance) return true;
+        if (planarDistance(getCameraPosition(), position) < kArrivalDistance) return true;
         nextCameraPosition_ = position;
         return false;
     }
@@ -477,7 +477,7 @@ void IsoInput::setCameraPosition(engine::Vector3 position, bool animate, Callbac
 void IsoInput::glideStep() {
     if (!borderInited_) return;
     const engine::Vector3 camera = getCameraPosition();
-    if (planarDistance(camera, nextCameraPosition_) < ArrivalDistance) {
+    if (planarDistance(camera, nextCameraPosition_) < kArrivalDistance) {
         nextCameraPosition_ = camera;
         if (CallbackVoid arrived = std::exchange(nextCameraPositionCallback_, nullptr)) arrived();
         return;
@@ -495,16 +495,16 @@ void IsoInput::registerBorder(CameraBorder side, engine::Vector3 isoPoint) {
     const engine::Vector3 point = Isometric::IsoToScreen(isoPoint);
     switch (side) {
         case CameraBorder::Top:
-            cameraIsoTop_ = createLine(point, TopBottomSlope);
+            cameraIsoTop_ = createLine(point, kTopBottomSlope);
             break;
         case CameraBorder::Bottom:
-            cameraIsoBottom_ = createLine(point, TopBottomSlope);
+            cameraIsoBottom_ = createLine(point, kTopBottomSlope);
             break;
         case CameraBorder::Left:
-            cameraIsoLeft_ = createLine(point, LeftRightSlope);
+            cameraIsoLeft_ = createLine(point, kLeftRightSlope);
             break;
         case CameraBorder::Right:
-            cameraIsoRight_ = createLine(point, LeftRightSlope);
+            cameraIsoRight_ = createLine(point, kLeftRightSlope);
             break;
     }
     sideSeen_[static_cast<int>(side)] = true;

@@ -72,13 +72,13 @@ public:
     static constexpr float DragFlyCoef = 0.5f;
     static constexpr float MaxFly = 25.0f;
     static constexpr float TOLERANCE = 0.0001f;
-    static constexpr float LongClickTime = 0.4f;
-    static constexpr float ArrivalDistance = 0.13f;
-    static constexpr float TopBottomSlope = 0.49999887f;
-    static constexpr float LeftRightSlope = -0.49999899f;
-    static constexpr float WidthClampDivisor = 2.0000045f;
+    static constexpr float kLongClickTime = 0.4f;
+    static constexpr float kArrivalDistance = 0.13f;
+    static constexpr float kTopBottomSlope = 0.49999887f;
+    static constexpr float kLeftRightSlope = -0.49999899f;
+    static constexpr float kWidthClampDivisor = 2.0000045f;
     // Every layer but layer 2.
-    static constexpr std::uint32_t PointerLayerMask = ~std::uint32_t{4};
+    static constexpr std::uint32_t kPointerLayerMask = ~std::uint32_t{4};
 
     IsoInput();
 

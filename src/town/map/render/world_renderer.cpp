@@ -227,7 +227,7 @@ void WorldRenderer::prepareToDrawWorld(const std::shared_ptr<SerWorld>& newWorld
     if (worldUIRoot && !tasksPinRoot) {
         engine::GameObject* pinRoot = engine::GameObject::create("Tasks Pin Root", worldUIRoot.get());
         tasksPinRoot = pinRoot->addComponent<ui::Widget>();
-        tasksPinRoot->setDepth(TasksPinRootDepth);
+        tasksPinRoot->setDepth(kTasksPinRootDepth);
     }
 }
 

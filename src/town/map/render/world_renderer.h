@@ -51,7 +51,7 @@ class WorldRenderer : public engine::Component, public IGroupDrawer {
 public:
     using AnimationType = TransitionConfig::TransitionAnimationType;
 
-    static constexpr int TasksPinRootDepth = 2147483647;
+    static constexpr int kTasksPinRootDepth = 2147483647;
 
     WorldRenderer();
     ~WorldRenderer() override;
