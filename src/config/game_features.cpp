@@ -16,7 +16,7 @@ namespace bw {
 
 namespace {
 
-constexpr FeatureSwitches shippedSwitches{};
+constexpr FeatureSwitches kShippedSwitches{};
 
 #if BW_DEV_BUILD
 // The switches in force instead of the shipped ones: the innermost ScopedFeatureSwitches, else those the
@@ -70,7 +70,7 @@ const FeatureSwitches& GameFeatures::current() {
     if (switches.overridden) return *switches.overridden;
     if (switches.fromSettings) return *switches.fromSettings;
 #endif
-    return shippedSwitches;
+    return kShippedSwitches;
 }
 
 #if BW_DEV_BUILD
@@ -87,7 +87,7 @@ void GameFeatures::applyDevelopmentSettings() {
     const std::optional<std::string> names = engine::Settings::get("dev.features");
     development().fromSettings.reset();
     if (!names) return;
-    FeatureSwitches switches = shippedSwitches;
+    FeatureSwitches switches = kShippedSwitches;
     std::string_view rest = *names;
     while (!rest.empty()) {
         const std::size_t comma = rest.find(',');

@@ -14,7 +14,7 @@ void LocalServer::fromJSON(const JSONObject& obj) {
 
 std::optional<std::string> LocalServer::getServerUrl() {
 #if BW_DEV_BUILD
-    const std::optional<std::string> text = engine::loadTextResource(RESOURCE_NAME);
+    const std::optional<std::string> text = engine::loadTextResource(kResourceName);
     if (!text) return std::nullopt;
     LocalServer server;
     try {

@@ -10,7 +10,7 @@ namespace bw {
 // The packaged resource "LocalServer": the host of a game server on the developer's network.
 class LocalServer : public JSONSupport {
 public:
-    static constexpr const char* RESOURCE_NAME = "LocalServer";
+    static constexpr const char* kResourceName = "LocalServer";
 
     std::string serverUrl;
 

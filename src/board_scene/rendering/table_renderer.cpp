@@ -19,8 +19,8 @@ int roundUpToEven(int size) {
 // whole atlas pixels: 1 - v in floats lands a hair inside the row above, and SDL's software renderer, which
 // cuts a quad's source rectangle down to whole pixels, then shows that row's edge as a line at piece joins.
 float rowsFromTop(float v) {
-    const float pixels = std::round(v / TableTextures::UvScale);
-    return (static_cast<float>(TableTextures::TextureSize) - pixels) * TableTextures::UvScale;
+    const float pixels = std::round(v / TableTextures::kUvScale);
+    return (static_cast<float>(TableTextures::TextureSize) - pixels) * TableTextures::kUvScale;
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void TableRenderer::createNormalTable(const ITable* newTable, std::int32_t cellW
     if (!newTable) return;
     setSprite(tableTextures.tableSprite);
     table_ = newTable;
-    cell_width_ = cellWidth;
+    cellWidth_ = cellWidth;
     const std::int32_t width = newTable->width();
     const std::int32_t height = newTable->height();
     for (std::int32_t i = -1; i <= width; ++i) {
@@ -95,7 +95,7 @@ void TableRenderer::createInvertedTable(const ITable* newTable, std::int32_t cel
     if (!newTable) return;
     setSprite(tableTextures.tutorialSprite);
     table_ = newTable;
-    cell_width_ = cellWidth;
+    cellWidth_ = cellWidth;
 
     const engine::AffineTransform toLocal = transform().worldToLocal();
     const engine::Vector3 corner = tableRendererWidget.worldCorners()[0];
@@ -127,9 +127,9 @@ void TableRenderer::createInvertedTable(const ITable* newTable, std::int32_t cel
 }
 
 void TableRenderer::addQuad(const TablePiece& piece, Point position) {
-    const float a = static_cast<float>(cell_width_) / 100.0f;
-    const float x0 = roundHalfToEven(static_cast<float>(position.x * cell_width_) + a * piece.cellRect.x);
-    const float y0 = roundHalfToEven(static_cast<float>(position.y * cell_width_) + a * piece.cellRect.y);
+    const float a = static_cast<float>(cellWidth_) / 100.0f;
+    const float x0 = roundHalfToEven(static_cast<float>(position.x * cellWidth_) + a * piece.cellRect.x);
+    const float y0 = roundHalfToEven(static_cast<float>(position.y * cellWidth_) + a * piece.cellRect.y);
     const float x1 = roundHalfToEven(x0 + a * piece.cellRect.width);
     const float y1 = roundHalfToEven(y0 + a * piece.cellRect.height);
     append(piece, x0 + backgroundOffset_.x, y0 + backgroundOffset_.y, x1 + backgroundOffset_.x,
@@ -141,10 +141,10 @@ void TableRenderer::addFillerQuad(const TablePiece& piece, float x0, float y0, f
 }
 
 void TableRenderer::append(const TablePiece& piece, float x0, float y0, float x1, float y1) {
-    const float s0 = piece.x0 * TableTextures::UvScale;
-    const float t0 = piece.y0 * TableTextures::UvScale;
-    const float s1 = piece.x1 * TableTextures::UvScale;
-    const float t1 = piece.y1 * TableTextures::UvScale;
+    const float s0 = piece.x0 * TableTextures::kUvScale;
+    const float t0 = piece.y0 * TableTextures::kUvScale;
+    const float s1 = piece.x1 * TableTextures::kUvScale;
+    const float t1 = piece.y1 * TableTextures::kUvScale;
     for (const auto& [x, y] : {std::pair{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}})
         precalculatedVerts_.push_back({x, y, 0.0f});
     for (const Vector2& uv : {Vector2{s0, t0}, Vector2{s0, t1}, Vector2{s1, t1}, Vector2{s1, t0}})

@@ -43,7 +43,7 @@ public:
     // The pieces in the order their quads were added.
     const std::vector<const TablePiece*>& pieces() const { return pieces_; }
     Vector2 backgroundOffset() const { return backgroundOffset_; }
-    std::int32_t cellWidth() const { return cell_width_; }
+    std::int32_t cellWidth() const { return cellWidth_; }
 
 private:
     void addQuad(const TablePiece& piece, Point position);
@@ -58,7 +58,7 @@ private:
     std::vector<render::Color> precalculatedColors_;
     std::vector<const TablePiece*> pieces_;
     Vector2 backgroundOffset_;
-    std::int32_t cell_width_ = 0;
+    std::int32_t cellWidth_ = 0;
     const ITable* table_ = nullptr;
 };
 

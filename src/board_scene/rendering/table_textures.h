@@ -43,7 +43,7 @@ public:
     static constexpr int TextureSize = 500;
     static constexpr int Cell = 100;
     static constexpr int Angle = 44;
-    static constexpr float UvScale = 0.002f;
+    static constexpr float kUvScale = 0.002f;
 
     static constexpr PieceRect FullCell{0, 0, 100, 100};
     static constexpr PieceRect AngleTopLeft{0, 56, 44, 44};

@@ -50,7 +50,7 @@ CellContentView::~CellContentView() {
 
 Vector2 CellContentView::jumpDirection(Vector2 appearPoint, Vector2 targetPoint) {
     const Vector2 v{targetPoint.x - appearPoint.x, std::abs(targetPoint.y - appearPoint.y)};
-    const float maxAngle = MAX_JUMP_ANGLE * std::numbers::pi_v<float> / 180.0f;
+    const float maxAngle = kMaxJumpAngle * std::numbers::pi_v<float> / 180.0f;
     const float angle = std::clamp(std::atan2(v.x, v.y), -maxAngle, maxAngle);
     return {std::sin(angle), std::cos(angle)};
 }
@@ -237,9 +237,9 @@ async::Task<> CellContentView::showProductionAnimation(Vector2 targetPoint, Vect
     const MergeItemAnimationType arrival = arrivalAnimation(animationOnEnd);
     api_.tween().runAction(
         node,
-        UTweenAction::ScaleTo(JUMP_DURATION, SCALE_ON_DRAG)->then(UTweenAction::ScaleTo(SCALE_ON_DRAG_DURATION, 1.0f)));
+        UTweenAction::ScaleTo(kJumpDuration, SCALE_ON_DRAG)->then(UTweenAction::ScaleTo(SCALE_ON_DRAG_DURATION, 1.0f)));
     TweenActionPtr flight =
-        UTweenAction::MoveTo(JUMP_DURATION, jump)
+        UTweenAction::MoveTo(kJumpDuration, jump)
             ->then(UTweenAction::CallFunc(whileAlive([arrival, duration](CellContentView& self) {
                 self.isFlying_ = false;
                 self.playItemAnimation(arrival, std::max(0.0f, duration - MIN_FLY_DURATION));

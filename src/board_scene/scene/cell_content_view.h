@@ -29,8 +29,8 @@ public:
     static constexpr float IDLE_FLYING_SPEED = 800.0f;
     static constexpr float NEW_ITEM_JUMP = 0.3f;
     static constexpr float MIN_FLY_DURATION = 0.4f;
-    static constexpr float JUMP_DURATION = 0.15f;
-    static constexpr float MAX_JUMP_ANGLE = 60.0f;
+    static constexpr float kJumpDuration = 0.15f;
+    static constexpr float kMaxJumpAngle = 60.0f;
 
     // Takes the widget made for it in the items zone.
     CellContentView(IScreenRenderingApi& renderingApi, CellContentWidget& widget);

@@ -31,7 +31,7 @@ public:
         if (!view_) return;
         view_->unblockTable();
         view_->setTasksViewScrollEnable(true);
-        view_->panelLocker().unblockSubject(TasksView::UNBLOCK_DELAY_MS);
+        view_->panelLocker().unblockSubject(TasksView::kUnblockDelayMs);
     }
 
 private:
@@ -173,7 +173,7 @@ async::Task<> HeroSingleTaskWidget::hide() {
     if (view && view->tween && node) {
         try {
             co_await UTweenAsyncExtensions::runActionAndWait(*view->tween, node.get(),
-                                                             UTweenAction::ScaleTo(TasksView::ROW_HIDE_DURATION, 0.0f));
+                                                             UTweenAction::ScaleTo(TasksView::kRowHideDuration, 0.0f));
         } catch (...) {
         }
     }

@@ -16,7 +16,7 @@ void InventoryButtonShine::playPutInStorageShine(ShineColor /*color*/, std::int3
 
 void InventoryButtonShine::shine(std::int32_t times, float extraScale, float speedModifier) {
     if (!tween || !node || times <= 0) return;
-    const float seconds = SHINE_SECONDS / std::max(speedModifier, 0.01f);
+    const float seconds = kShineSeconds / std::max(speedModifier, 0.01f);
     tween->stopAllActionsByField(node.get(), UTweenAction::Field::Scale);
     tween->runAction(node.get(), UTweenAction::Repeat(UTweenAction::ScaleTo(seconds, 1.0f + std::max(extraScale, 0.1f))
                                                           ->then(UTweenAction::ScaleTo(seconds, 1.0f)),

@@ -11,7 +11,7 @@ namespace bw {
 // The inventory button's answer to items going in or out: it swells and tints for each shine.
 class InventoryButtonShine : public engine::Component, public ButtonInventoryAnimations {
 public:
-    static constexpr float SHINE_SECONDS = 0.25f;
+    static constexpr float kShineSeconds = 0.25f;
 
     engine::Ref<UTweenManager> tween;
     engine::Ref<UTweenable> node;

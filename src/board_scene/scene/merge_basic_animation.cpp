@@ -88,11 +88,11 @@ void MergeBasicAnimation::initTableRenderer(const MergeTable& board) {
     place(underZone.get());
     place(tableRenderer ? &tableRenderer->gameObject() : nullptr);
     const engine::Ref<MergeBasicAnimation> self(this);
-    tween().delayTime(NORMAL_IDLE_START, [self] {
+    tween().delayTime(kNormalIdleStart, [self] {
         if (self) self->playIdleAnimations(IdleAnimationType::Normal, IDLE_ANIMATIONS_DELAY);
     });
-    tween().delayTime(FREQUENT_IDLE_START, [self] {
-        if (self) self->playIdleAnimations(IdleAnimationType::Frequent, FREQUENT_IDLE_DELAY);
+    tween().delayTime(kFrequentIdleStart, [self] {
+        if (self) self->playIdleAnimations(IdleAnimationType::Frequent, kFrequentIdleDelay);
     });
 }
 

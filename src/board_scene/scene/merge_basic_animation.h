@@ -31,9 +31,9 @@ public:
     static constexpr float FIRST_HINT = 2.0f;
     static constexpr float HINT_INTERVAL = 2.0f;
     static constexpr float IDLE_ANIMATIONS_DELAY = 2.5f;
-    static constexpr float FREQUENT_IDLE_DELAY = 1.5f;
-    static constexpr float NORMAL_IDLE_START = 0.75f;
-    static constexpr float FREQUENT_IDLE_START = 0.5f;
+    static constexpr float kFrequentIdleDelay = 1.5f;
+    static constexpr float kNormalIdleStart = 0.75f;
+    static constexpr float kFrequentIdleStart = 0.5f;
 
     // Parts set by the scene's layout.
     engine::Ref<ui::Widget> tableWrap;

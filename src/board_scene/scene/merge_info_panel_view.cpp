@@ -112,11 +112,11 @@ void MergeInfoPanelView::bindButtons() {
 }
 
 void MergeInfoPanelView::setDescriptionHowToPlay() {
-    showIdle(MergeInfoTexts::HOW_TO_PLAY, ActionsLayout::NoActions);
+    showIdle(MergeInfoTexts::kHowToPlay, ActionsLayout::NoActions);
 }
 
 void MergeInfoPanelView::setDescriptionUndo() {
-    showIdle(MergeInfoTexts::UNDO, ActionsLayout::UndoOnly);
+    showIdle(MergeInfoTexts::kUndo, ActionsLayout::UndoOnly);
 }
 
 void MergeInfoPanelView::showIdle(const char* text, ActionsLayout layout) {

@@ -20,7 +20,7 @@ class PendingContentView : public TasksViewWidget, public PendingContentWidget {
 public:
     static constexpr float SHOW_DURATION = 0.3f;
     // Above every task row (0 .. 10).
-    static constexpr int ORDER = 1000000;
+    static constexpr int kOrder = 1000000;
 
     engine::Ref<GGButton> contentButton;
     engine::Ref<UTweenManager> tween;
@@ -31,7 +31,7 @@ public:
     std::function<void()> onPendingContentClick;
 
     void init(TasksView& parent) override;
-    int order() const override { return ORDER; }
+    int order() const override { return kOrder; }
     void setContentRenderer(CellContentRenderer* renderer) override;
     void playIdleAnimation(IdleAnimationType type) override;
     void onClick();

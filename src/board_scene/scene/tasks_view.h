@@ -33,8 +33,8 @@ class HeroSingleTaskWidget;
 class TasksView : public engine::Component {
 public:
     static constexpr float SHOW_DURATION = 0.3f;
-    static constexpr float ROW_HIDE_DURATION = 0.5f;
-    static constexpr int UNBLOCK_DELAY_MS = 200;
+    static constexpr float kRowHideDuration = 0.5f;
+    static constexpr int kUnblockDelayMs = 200;
 
     engine::Ref<ui::Table> table;
     engine::Ref<ui::ScrollView> scrollView;

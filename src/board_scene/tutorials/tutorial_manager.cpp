@@ -31,7 +31,7 @@ void TutorialManager::setWelcomeTownTask(WelcomeTownTask task) {
 }
 
 void TutorialManager::showWelcomeDialog(CallbackVoid callback) {
-    showCustomTask(WELCOME_TASK_ID, std::move(callback));
+    showCustomTask(kWelcomeTaskId, std::move(callback));
 }
 
 void TutorialManager::showCustomTask(const std::string& taskId, CallbackVoid callback) {

@@ -27,7 +27,7 @@ class TutorialManager : public AsyncManager<TutorialManager> {
 public:
     // The old local save of the finished set, read once and cleared.
     static constexpr const char* KEY = "tutorial-manager.all-status";
-    static constexpr const char* WELCOME_TASK_ID = "tutorial-first-game-launch";
+    static constexpr const char* kWelcomeTaskId = "tutorial-first-game-launch";
 
     // The town scene's loading task with hidden UI whose launch is `showWelcomeDialog(onWelcomeEnded)`; the
     // start-up installs it. Without it the welcome flow opens the board at once.

@@ -6,11 +6,11 @@
 namespace bw {
 
 async::Task<std::optional<ActiveTestHolder>> EncipheredAbTestStorage::load() {
-    return SecuredKeyValue::readAsync<ActiveTestHolder>(ActiveTestHolder::RECORD_NAME);
+    return SecuredKeyValue::readAsync<ActiveTestHolder>(ActiveTestHolder::kRecordName);
 }
 
 void EncipheredAbTestStorage::save(const ActiveTestHolder& holder) {
-    SecuredKeyValue::writeAsyncLater(ActiveTestHolder::RECORD_NAME, holder);
+    SecuredKeyValue::writeAsyncLater(ActiveTestHolder::kRecordName, holder);
 }
 
 async::Task<std::optional<ActiveTestHolder>> InMemoryAbTestStorage::load() {

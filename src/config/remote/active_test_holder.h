@@ -10,7 +10,7 @@ namespace bw {
 // The stored A/B assignments: test id to variant id (or "skip"), as {"at": [[test id, variant id], ...]}.
 class ActiveTestHolder : public JSONSupport {
 public:
-    static constexpr const char* RECORD_NAME = "remote.ab-tests";
+    static constexpr const char* kRecordName = "remote.ab-tests";
 
     std::map<std::string, std::string> activeTests;
 

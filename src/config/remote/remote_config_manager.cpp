@@ -189,7 +189,7 @@ std::string RemoteConfigManager::startTest(const RemoteAbTest& test) {
     if (const std::optional<std::string> assigned = getTestVariant(test.testId)) return *assigned;
     const std::int32_t draw = random().range(0, 100);
     std::string variantId = draw <= test.maxAudience ? URandom::getArrayRandomElement(test.variants, random()).variantId
-                                                     : std::string(SKIP_VARIANT);
+                                                     : std::string(kSkipVariant);
     activeTests_.insert_or_assign(test.testId, variantId);
     saveActiveTests();
     if (testRunner_) testRunner_->onNewTestStart(test, variantId);

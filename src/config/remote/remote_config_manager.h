@@ -22,7 +22,7 @@ namespace bw {
 // thread only.
 class RemoteConfigManager : public Singleton<RemoteConfigManager> {
 public:
-    static constexpr const char* SKIP_VARIANT = "skip";
+    static constexpr const char* kSkipVariant = "skip";
 
     // `storage` keeps the assignments (the enciphered store when none); `random` draws the assignments (the
     // shared source when none).

@@ -22,30 +22,30 @@ public:
     EngineEvent& operator=(const EngineEvent&) = delete;
 
     ListenerId addListener(Listener listener) {
-        const ListenerId id = state->nextId++;
-        auto next = std::make_shared<Sequence>(*state->listeners);
+        const ListenerId id = state_->nextId++;
+        auto next = std::make_shared<Sequence>(*state_->listeners);
         next->push_back(Entry{id, std::make_shared<const Listener>(std::move(listener))});
-        state->listeners = std::move(next);
+        state_->listeners = std::move(next);
         return id;
     }
 
-    void removeListener(ListenerId id) { removeFrom(*state, id); }
+    void removeListener(ListenerId id) { removeFrom(*state_, id); }
 
     // A call that removes the listener while this event exists and does nothing afterwards, for an owner
     // that may outlive the event.
     std::function<void()> remover(ListenerId id) const {
-        return [weakState = std::weak_ptr<State>(state), id] {
+        return [weakState = std::weak_ptr<State>(state_), id] {
             if (auto alive = weakState.lock()) removeFrom(*alive, id);
         };
     }
 
-    void removeAllListeners() { state->listeners = std::make_shared<const Sequence>(); }
+    void removeAllListeners() { state_->listeners = std::make_shared<const Sequence>(); }
 
-    void invoke(Args... args) const { invokeOn(*state, args...); }
+    void invoke(Args... args) const { invokeOn(*state_, args...); }
 
     // A call that fires this event while it exists and does nothing afterwards.
     std::function<void(Args...)> invoker() const {
-        return [weakState = std::weak_ptr<State>(state)](Args... args) {
+        return [weakState = std::weak_ptr<State>(state_)](Args... args) {
             if (auto alive = weakState.lock()) invokeOn(*alive, args...);
         };
     }
@@ -74,7 +74,7 @@ private:
         for (const Entry& entry : *sequence) (*entry.listener)(args...);
     }
 
-    std::shared_ptr<State> state = std::make_shared<State>();
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace bw

@@ -12,37 +12,37 @@ namespace bw {
 template <class T>
 class KeyValueReader {
 public:
-    explicit KeyValueReader(std::string key) : key(std::move(key)) {}
+    explicit KeyValueReader(std::string key) : key_(std::move(key)) {}
     virtual ~KeyValueReader() = default;
     KeyValueReader(const KeyValueReader&) = delete;
     KeyValueReader& operator=(const KeyValueReader&) = delete;
 
     const T& value() {
-        if (!isReadMade) {
-            currentValue = read(key);
-            isReadMade = true;
+        if (!isReadMade_) {
+            currentValue_ = read(key_);
+            isReadMade_ = true;
         }
-        return currentValue;
+        return currentValue_;
     }
 
     void setValue(T newValue) {
         if (!shouldRewrite(value(), newValue)) return;
-        currentValue = std::move(newValue);
-        write(key, currentValue);
+        currentValue_ = std::move(newValue);
+        write(key_, currentValue_);
     }
 
     // The next read goes to storage again.
-    void refresh() { isReadMade = false; }
+    void refresh() { isReadMade_ = false; }
 
 protected:
     virtual T read(const std::string& key) = 0;
     virtual void write(const std::string& key, const T& value) = 0;
     virtual bool shouldRewrite(const T& a, const T& b) { return !(a == b); }
 
-    bool isReadMade = false;
-    T currentValue{};
+    bool isReadMade_ = false;
+    T currentValue_{};
     // As given to the constructor; the kind decides whether the product prefix is added.
-    std::string key;
+    std::string key_;
 };
 
 // Prefixed keys through KeyValue: false, 0 and the empty text when absent.

@@ -12,17 +12,17 @@ namespace bw {
 template <typename T>
 class BehaviorSubjectRepeat : public SubjectBase<T>, public IBehaviorSubject<T> {
 public:
-    explicit BehaviorSubjectRepeat(T initialValue = T{}) : lastValue(std::move(initialValue)) {}
+    explicit BehaviorSubjectRepeat(T initialValue = T{}) : lastValue_(std::move(initialValue)) {}
 
     // The value is stored before the handlers run, so they read the new value.
     bool setValue(T newValue) override {
         if (!shouldUpdate(newValue)) return false;
-        lastValue = newValue;
+        lastValue_ = newValue;
         this->invoke(newValue);
         return true;
     }
 
-    const T& value() const override { return lastValue; }
+    const T& value() const override { return lastValue_; }
 
     IBehaviorSubject<T>& getReadonly() { return *this; }
 
@@ -33,12 +33,12 @@ protected:
     void onSubscribe(const SubjectHandler<T>& handler) override {
         if (!canDeliverCurrentValue()) return;
         // A copy, so a handler that sets a new value keeps seeing the one it was given.
-        const T current = lastValue;
+        const T current = lastValue_;
         handler(current);
     }
 
 private:
-    T lastValue;
+    T lastValue_;
 };
 
 }  // namespace bw

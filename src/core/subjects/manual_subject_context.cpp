@@ -10,12 +10,12 @@
 namespace bw {
 
 void ManualSubjectContext::registerSubscription(std::function<void()> callback) {
-    cb.push_back(std::move(callback));
+    cb_.push_back(std::move(callback));
 }
 
 void ManualSubjectContext::unsubscribeAll() {
     std::vector<std::function<void()>> taken;
-    taken.swap(cb);
+    taken.swap(cb_);
     for (auto& action : taken) {
         try {
             action();

@@ -19,7 +19,7 @@ public:
     void unsubscribeAll() override;
 
 private:
-    std::vector<std::function<void()>> cb;
+    std::vector<std::function<void()>> cb_;
 };
 
 }  // namespace bw

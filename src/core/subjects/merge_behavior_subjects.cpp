@@ -3,7 +3,7 @@
 namespace bw {
 
 void MergeSubjectsImplementation::subscribe(ISubjectContext* context, SubjectHandler<> handler, bool skipInitial) {
-    for (ISubject<>* subject : subjects) subject->subscribe(context, handler, skipInitial);
+    for (ISubject<>* subject : subjects_) subject->subscribe(context, handler, skipInitial);
 }
 
 std::unique_ptr<ISubject<>> MergeBehaviorSubjects::mergeToSubject(std::vector<ISubject<>*> subjects) {

@@ -20,23 +20,23 @@ public:
     using Merger = std::function<C(const A&, const B&)>;
 
     MergeBehaviorSubjectsImplementation(IBehaviorSubjectReadonly<A>& a, IBehaviorSubjectReadonly<B>& b, Merger merger)
-        : state(std::make_shared<State>(a, b, std::move(merger))) {}
+        : state_(std::make_shared<State>(a, b, std::move(merger))) {}
 
     // Recomputed only by deliveries to this subject's subscriptions.
-    const C& value() const override { return state->value; }
+    const C& value() const override { return state_->value; }
 
     void subscribe(ISubjectContext* context, SubjectHandler<C> handler, bool skipInitial) override {
         auto target = std::make_shared<const SubjectHandler<C>>(std::move(handler));
-        state->a.subscribe(context, SubjectHandler<A>([merged = state, target](const A& x) {
-                               merged->value = merged->merger(x, merged->b.value());
-                               deliver(*merged, *target);
-                           }),
-                           skipInitial);
-        state->b.subscribe(context, SubjectHandler<B>([merged = state, target](const B& y) {
-                               merged->value = merged->merger(merged->a.value(), y);
-                               deliver(*merged, *target);
-                           }),
-                           skipInitial);
+        state_->a.subscribe(context, SubjectHandler<A>([merged = state_, target](const A& x) {
+                                merged->value = merged->merger(x, merged->b.value());
+                                deliver(*merged, *target);
+                            }),
+                            skipInitial);
+        state_->b.subscribe(context, SubjectHandler<B>([merged = state_, target](const B& y) {
+                                merged->value = merged->merger(merged->a.value(), y);
+                                deliver(*merged, *target);
+                            }),
+                            skipInitial);
     }
 
     void subscribe(ISubjectContext* context, SubjectHandler<> handler, bool skipInitial) override {
@@ -59,19 +59,19 @@ private:
         handler(current);
     }
 
-    std::shared_ptr<State> state;
+    std::shared_ptr<State> state_;
 };
 
 // A value-less subject whose subscription subscribes the handler to each source in turn.
 class MergeSubjectsImplementation : public ISubject<> {
 public:
-    explicit MergeSubjectsImplementation(std::vector<ISubject<>*> subjects) : subjects(std::move(subjects)) {}
+    explicit MergeSubjectsImplementation(std::vector<ISubject<>*> subjects) : subjects_(std::move(subjects)) {}
 
     // A failing subscription stops the loop; the ones made before it stay.
     void subscribe(ISubjectContext* context, SubjectHandler<> handler, bool skipInitial) override;
 
 private:
-    std::vector<ISubject<>*> subjects;
+    std::vector<ISubject<>*> subjects_;
 };
 
 namespace MergeBehaviorSubjects {

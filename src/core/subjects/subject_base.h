@@ -23,15 +23,15 @@ public:
     void subscribe(ISubjectContext* context, SubjectHandler<T> handler, bool skipInitial) override {
         if (context == nullptr) throw std::invalid_argument("SubjectBase: no context provided");
         auto stored = std::make_shared<const SubjectHandler<T>>(std::move(handler));
-        const std::uint64_t id = listeners->add(stored);
+        const std::uint64_t id = listeners_->add(stored);
         try {
             // The action only holds the list weakly, so it stays harmless once the subject is gone.
-            context->registerSubscription([weakListeners = std::weak_ptr(listeners), id] {
+            context->registerSubscription([weakListeners = std::weak_ptr(listeners_), id] {
                 if (auto alive = weakListeners.lock()) alive->remove(id);
             });
         } catch (...) {
             // A subscription that no context can release must not stay behind.
-            listeners->remove(id);
+            listeners_->remove(id);
             throw;
         }
         if (!skipInitial) onSubscribe(*stored);
@@ -48,12 +48,12 @@ protected:
     virtual void onSubscribe(const SubjectHandler<T>& handler) = 0;
 
     void invoke(const T& value) const {
-        const auto sequence = listeners->snapshot();
+        const auto sequence = listeners_->snapshot();
         for (const auto& entry : *sequence) (*entry.handler)(value);
     }
 
 private:
-    std::shared_ptr<SubjectListeners<T>> listeners = std::make_shared<SubjectListeners<T>>();
+    std::shared_ptr<SubjectListeners<T>> listeners_ = std::make_shared<SubjectListeners<T>>();
 };
 
 }  // namespace bw

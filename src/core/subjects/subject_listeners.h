@@ -22,11 +22,11 @@ public:
     };
     using Sequence = std::vector<Entry>;
 
-    std::shared_ptr<const Sequence> snapshot() const { return entries.load(std::memory_order_acquire); }
+    std::shared_ptr<const Sequence> snapshot() const { return entries_.load(std::memory_order_acquire); }
 
     // Appends the handler and answers the id that removes it.
     std::uint64_t add(std::shared_ptr<const SubjectHandler<T>> handler) {
-        const std::uint64_t id = nextId.fetch_add(1, std::memory_order_relaxed);
+        const std::uint64_t id = nextId_.fetch_add(1, std::memory_order_relaxed);
         auto current = snapshot();
         for (;;) {
             auto next = std::make_shared<Sequence>(*current);
@@ -52,12 +52,12 @@ public:
 
 private:
     bool swapIn(std::shared_ptr<const Sequence>& expected, std::shared_ptr<Sequence> next) {
-        return entries.compare_exchange_weak(expected, std::shared_ptr<const Sequence>(std::move(next)),
-                                             std::memory_order_acq_rel, std::memory_order_acquire);
+        return entries_.compare_exchange_weak(expected, std::shared_ptr<const Sequence>(std::move(next)),
+                                              std::memory_order_acq_rel, std::memory_order_acquire);
     }
 
-    std::atomic<std::shared_ptr<const Sequence>> entries{std::make_shared<const Sequence>()};
-    std::atomic<std::uint64_t> nextId{0};
+    std::atomic<std::shared_ptr<const Sequence>> entries_{std::make_shared<const Sequence>()};
+    std::atomic<std::uint64_t> nextId_{0};
 };
 
 }  // namespace bw

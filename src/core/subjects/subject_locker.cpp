@@ -12,25 +12,25 @@
 namespace bw {
 
 SubjectLocker::SubjectLocker(ISubjectContext& context, IDelayScheduler& scheduler)
-    : context(context), scheduler(scheduler) {}
+    : context_(context), scheduler_(scheduler) {}
 
 void SubjectLocker::blockSubject() {
-    ++state->blockRequests;
+    ++state_->blockRequests;
 }
 
 void SubjectLocker::unblockSubject(int delayToUnblock) {
-    scheduler.callAfter(delayToUnblock,
-                        [state = state] { state->blockRequests = std::max(state->blockRequests - 1, 0); });
+    scheduler_.callAfter(delayToUnblock,
+                         [state = state_] { state->blockRequests = std::max(state->blockRequests - 1, 0); });
 }
 
 void SubjectLocker::waitForUnblock(std::function<void(bool)> done) {
     auto released = std::make_shared<bool>(false);
-    context.registerSubscription([released] { *released = true; });
-    if (state->blockRequests <= 0) {
+    context_.registerSubscription([released] { *released = true; });
+    if (state_->blockRequests <= 0) {
         done(true);
         return;
     }
-    poll(state, std::move(released), scheduler, std::move(done));
+    poll(state_, std::move(released), scheduler_, std::move(done));
 }
 
 void SubjectLocker::poll(std::shared_ptr<const State> state, std::shared_ptr<const bool> released,

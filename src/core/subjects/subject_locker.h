@@ -19,8 +19,8 @@ public:
     // Neither argument is owned; both must outlive the locker's use.
     SubjectLocker(ISubjectContext& context, IDelayScheduler& scheduler);
 
-    std::int32_t blockRequests() const { return state->blockRequests; }
-    bool isBlocked() const { return state->blockRequests > 0; }
+    std::int32_t blockRequests() const { return state_->blockRequests; }
+    bool isBlocked() const { return state_->blockRequests > 0; }
 
     void blockSubject();
 
@@ -48,9 +48,9 @@ private:
     static void poll(std::shared_ptr<const State> state, std::shared_ptr<const bool> released,
                      IDelayScheduler& scheduler, std::function<void(bool)> done);
 
-    ISubjectContext& context;
-    IDelayScheduler& scheduler;
-    std::shared_ptr<State> state = std::make_shared<State>();
+    ISubjectContext& context_;
+    IDelayScheduler& scheduler_;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace bw

@@ -34,7 +34,7 @@ engine::RoutineId EachSecond::startRoutine(engine::Routine routine) {
 }
 
 void EachSecond::onNextFrame(CallbackVoid callback) {
-    Instance().nextFrameTasks.push_back(std::move(callback));
+    Instance().nextFrameTasks_.push_back(std::move(callback));
 }
 
 void EachSecond::waitSeconds(double afterSeconds, CallbackVoid callback) {
@@ -78,8 +78,8 @@ void EachSecond::onApplicationQuit() {
 }
 
 engine::Routine EachSecond::everyFrame() {
-    if (everyFrameIsRunning) co_return;
-    everyFrameIsRunning = true;
+    if (everyFrameIsRunning_) co_return;
+    everyFrameIsRunning_ = true;
     for (;;) {
         co_await engine::WaitFrame{};
         runNextFrameTasks();
@@ -90,10 +90,10 @@ engine::Routine EachSecond::everyFrame() {
 
 // Callbacks queued while these run go to the other list, for the next frame.
 void EachSecond::runNextFrameTasks() {
-    std::swap(nextFrameTasks, thisFrameTasks);
-    if (thisFrameTasks.empty()) return;
-    for (const CallbackVoid& task : thisFrameTasks) callLogged(task);
-    thisFrameTasks.clear();
+    std::swap(nextFrameTasks_, thisFrameTasks_);
+    if (thisFrameTasks_.empty()) return;
+    for (const CallbackVoid& task : thisFrameTasks_) callLogged(task);
+    thisFrameTasks_.clear();
 }
 
 }  // namespace bw

@@ -53,9 +53,9 @@ private:
     void runNextFrameTasks();
     static engine::Routine callAfter(double afterSeconds, CallbackVoid callback);
 
-    std::vector<CallbackVoid> nextFrameTasks;
-    std::vector<CallbackVoid> thisFrameTasks;
-    bool everyFrameIsRunning = false;
+    std::vector<CallbackVoid> nextFrameTasks_;
+    std::vector<CallbackVoid> thisFrameTasks_;
+    bool everyFrameIsRunning_ = false;
 };
 
 }  // namespace bw

@@ -24,11 +24,12 @@ float curveCoordinate(float start, float control, float end, float t) {
 }  // namespace
 
 Vector2 QuadraticBezierCurve::getNextPoint(Vector2 start, Vector2 end, float t) {
-    if (!centerFound) {
-        center = Vector2{controlCoordinate(maxPoint.x, start.x, end.x), controlCoordinate(maxPoint.y, start.y, end.y)};
-        centerFound = true;
+    if (!centerFound_) {
+        center_ =
+            Vector2{controlCoordinate(maxPoint_.x, start.x, end.x), controlCoordinate(maxPoint_.y, start.y, end.y)};
+        centerFound_ = true;
     }
-    return Vector2{curveCoordinate(start.x, center.x, end.x, t), curveCoordinate(start.y, center.y, end.y, t)};
+    return Vector2{curveCoordinate(start.x, center_.x, end.x, t), curveCoordinate(start.y, center_.y, end.y, t)};
 }
 
 }  // namespace bw

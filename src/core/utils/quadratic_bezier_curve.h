@@ -10,18 +10,18 @@ class QuadraticBezierCurve {
 public:
     static constexpr double CENTER_POINT_T = 0.5;
 
-    explicit QuadraticBezierCurve(Vector2 maxPoint) : maxPoint(maxPoint) {}
+    explicit QuadraticBezierCurve(Vector2 maxPoint) : maxPoint_(maxPoint) {}
 
     // The point at t; t outside 0..1 extrapolates.
     Vector2 getNextPoint(Vector2 start, Vector2 end, float t);
 
-    Vector2 centerPoint() const { return center; }
-    bool isCenterPointFound() const { return centerFound; }
+    Vector2 centerPoint() const { return center_; }
+    bool isCenterPointFound() const { return centerFound_; }
 
 private:
-    Vector2 maxPoint;
-    Vector2 center;
-    bool centerFound = false;
+    Vector2 maxPoint_;
+    Vector2 center_;
+    bool centerFound_ = false;
 };
 
 }  // namespace bw

@@ -8,7 +8,7 @@ MersenneRandomSource MersenneRandomSource::seededFromEntropy() {
 
 std::int32_t MersenneRandomSource::range(std::int32_t minInclusive, std::int32_t maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    return std::uniform_int_distribution<std::int32_t>(minInclusive, maxExclusive - 1)(engine);
+    return std::uniform_int_distribution<std::int32_t>(minInclusive, maxExclusive - 1)(engine_);
 }
 
 }  // namespace bw

@@ -16,14 +16,14 @@ public:
 
 class MersenneRandomSource final : public IRandomSource {
 public:
-    explicit MersenneRandomSource(std::uint32_t seed) : engine(seed) {}
+    explicit MersenneRandomSource(std::uint32_t seed) : engine_(seed) {}
     // Seeded from the device's entropy, so its draws differ from run to run.
     static MersenneRandomSource seededFromEntropy();
 
     std::int32_t range(std::int32_t minInclusive, std::int32_t maxExclusive) override;
 
 private:
-    std::mt19937 engine;
+    std::mt19937 engine_;
 };
 
 }  // namespace bw

@@ -109,7 +109,7 @@ std::shared_ptr<rt::DisplayData> displayFrom(const DisplayDataAsset& r, const rt
         case DisplayType::BoundingBox:
             d->boundingBoxType = at(r.intValues, DisplayDataAsset::INT_BoundingBoxDisplayData_boundingBox_type);
             d->boundingBoxWidth = at(r.floatValues, DisplayDataAsset::FLOAT_BoundingBoxDisplayData_boundingBox_width);
-            d->boundingBoxHeight = at(r.floatValues, DisplayDataAsset::FLOAT_BoundingBoxDisplayData_boundingBox_height);
+            d->boundingBoxHeight = at(r.floatValues, DisplayDataAsset::kFloatBoundingBoxDisplayDataBoundingBoxHeight);
             break;
         case DisplayType::Armature:
             break;

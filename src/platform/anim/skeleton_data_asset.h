@@ -40,7 +40,7 @@ struct DisplayDataAsset {
     static constexpr int STRING_DisplayData_name = 0, STRING_DisplayData_path = 1;
     static constexpr int FLOAT_DisplayData_transform_x = 0, FLOAT_ImageDisplayData_pivot_x = 6,
                          FLOAT_ImageDisplayData_pivot_y = 7, FLOAT_BoundingBoxDisplayData_boundingBox_width = 6,
-                         FLOAT_BoundingBoxDisplayData_boundingBox_height = 7;
+                         kFloatBoundingBoxDisplayDataBoundingBoxHeight = 7;
     std::vector<int> weightDataBonesIds;
     std::vector<int> intValues;
     std::vector<float> floatValues;

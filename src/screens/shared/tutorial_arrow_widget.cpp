@@ -18,7 +18,7 @@ constexpr float kArrowTurn = 45.0f;
 }  // namespace
 
 float TutorialArrowWidget::pressAndMoveDuration(float distance) {
-    return std::max(MIN_PRESS_AND_MOVE, distance / PRESS_AND_MOVE_SPEED);
+    return std::max(kMinPressAndMove, distance / kPressAndMoveSpeed);
 }
 
 TutorialArrowWidget& TutorialArrowWidget::create(engine::GameObject& parent, const char* name) {

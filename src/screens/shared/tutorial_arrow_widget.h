@@ -13,8 +13,8 @@ namespace bw {
 // positions of its parent's space.
 class TutorialArrowWidget : public engine::Component, public TutorialArrow {
 public:
-    static constexpr float MIN_PRESS_AND_MOVE = 0.9f;
-    static constexpr float PRESS_AND_MOVE_SPEED = 800.0f;
+    static constexpr float kMinPressAndMove = 0.9f;
+    static constexpr float kPressAndMoveSpeed = 800.0f;
 
     engine::Ref<UTweenManager> tween;
     engine::Ref<UTweenable> mainNode;

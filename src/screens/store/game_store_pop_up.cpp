@@ -33,7 +33,7 @@ std::string_view stateName(GameStorePopUp::FlashSaleState state) {
 
 void GameStorePopUp::createPopUp(GameScene* parent, const Params& params, Callback<GameStorePopUp> callback) {
     openPopUp<GameStorePopUp>(parent, kScene, [params, callback = std::move(callback)](GameStorePopUp* popUp) {
-        if (popUp) popUp->_params = params;
+        if (popUp) popUp->params_ = params;
         if (callback) callback(popUp);
     });
 }
@@ -203,7 +203,7 @@ void GameStorePopUp::refreshOffer(const std::optional<MergeStoreOffer>& offer) {
 
 void GameStorePopUp::buyFlashSaleItem(FlashSaleItem& slot) {
     const MergeOfferItem item = slot.activeItem();
-    const std::optional<InGameEventInfo> event = _params ? _params->currentEvent : std::nullopt;
+    const std::optional<InGameEventInfo> event = params_ ? params_->currentEvent : std::nullopt;
     // Bought items reach the board's pending content; no fly-back destination is known to the scenes yet.
     MergeDemandManager::Instance().buyOfferItem(item.placement, item, event);
 }
@@ -242,7 +242,7 @@ void GameStorePopUp::onDailyOfferBought(bool bought) {
 }
 
 void GameStorePopUp::onPopUpFullyVisible() {
-    if (_params && _params->notEnoughType == GameStoreNotEnoughCurrencyType::Crystals) onNotEnoughCurrency();
+    if (params_ && params_->notEnoughType == GameStoreNotEnoughCurrencyType::Crystals) onNotEnoughCurrency();
     const ShopLesson& lesson = shopLesson();
     if (lesson.isDue && lesson.start && lesson.isDue() && !renderedItems_.empty())
         async::fireAndForget(startShopLesson(engine::Ref<GameStorePopUp>(this)));

@@ -97,7 +97,7 @@ public:
     void onLevel(std::int32_t level);
     void buyFlashSaleItem(FlashSaleItem& slot);
 
-    const std::optional<Params>& params() const { return _params; }
+    const std::optional<Params>& params() const { return params_; }
     const std::vector<engine::Ref<FlashSaleItem>>& renderedItems() const { return renderedItems_; }
     bool isFlashSaleInitialized() const { return isFlashSaleInitialized_; }
 
@@ -135,7 +135,7 @@ private:
     void layOut();
     void scrollTo(engine::GameObject& target);
 
-    std::optional<Params> _params;
+    std::optional<Params> params_;
     std::vector<engine::Ref<FlashSaleItem>> renderedItems_;
     bool isFlashSaleInitialized_ = false;
     bool isUnlockedBound_ = false;

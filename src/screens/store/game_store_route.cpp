@@ -20,7 +20,7 @@ GameStoreRoute& GameStoreRoute::gameStoreRoute(GameScene& scene) {
     GameStoreRoute* route = object.getComponent<GameStoreRoute>();
     if (!route) {
         route = object.addComponent<GameStoreRoute>();
-        route->_scene = &scene;
+        route->scene_ = &scene;
     }
     return *route;
 }
@@ -49,26 +49,26 @@ void GameStoreRoute::install() {
 
 void GameStoreRoute::startGameStoreRoute(const Params& params, const std::optional<InGameEventInfo>& currentEvent,
                                          CallbackSuccess callback) {
-    if (_last_callback) {
+    if (lastCallback_) {
         if (callback) callback(false);
         return;
     }
-    _last_callback = callback ? std::move(callback) : [](bool) {};
-    _params = params;
+    lastCallback_ = callback ? std::move(callback) : [](bool) {};
+    params_ = params;
     currentEvent_ = currentEvent;
     showChooseCoinsWindow();
     EconomyAnalytics::current().logOpenGameStore(params.referer, currentEvent);
 }
 
 void GameStoreRoute::showChooseCoinsWindow() {
-    GameScene* scene = _scene.get();
+    GameScene* scene = scene_.get();
     if (!scene) {
         callBack(false);
         return;
     }
     GameStorePopUp::Params popUpParams(currentEvent_);
-    popUpParams.refererCategory = _params.referer;
-    popUpParams.notEnoughType = _params.notEnoughType;
+    popUpParams.refererCategory = params_.referer;
+    popUpParams.notEnoughType = params_.notEnoughType;
     const engine::Ref<GameStoreRoute> self(this);
     GameStorePopUp::createPopUp(scene, popUpParams, [self](GameStorePopUp* popUp) {
         GameStoreRoute* route = self.get();
@@ -177,8 +177,8 @@ void GameStoreRoute::success() {
 }
 
 void GameStoreRoute::callBack(bool result) {
-    if (CallbackSuccess callback = std::move(_last_callback)) {
-        _last_callback = nullptr;
+    if (CallbackSuccess callback = std::move(lastCallback_)) {
+        lastCallback_ = nullptr;
         callback(result);
     }
 }

@@ -51,17 +51,17 @@ public:
     void cancel();
     void success();
 
-    bool isBusy() const { return static_cast<bool>(_last_callback); }
+    bool isBusy() const { return static_cast<bool>(lastCallback_); }
     GameStorePopUp* savedPopUp() const { return savedPopUp_.get(); }
-    const Params& params() const { return _params; }
+    const Params& params() const { return params_; }
 
 private:
     void bind(GameStorePopUp& popUp);
     void callBack(bool result);
 
-    engine::Ref<GameScene> _scene;
-    CallbackSuccess _last_callback;
-    Params _params;
+    engine::Ref<GameScene> scene_;
+    CallbackSuccess lastCallback_;
+    Params params_;
     engine::Ref<GameStorePopUp> savedPopUp_;
     std::optional<InGameEventInfo> currentEvent_;
 };

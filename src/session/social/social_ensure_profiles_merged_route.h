@@ -31,7 +31,7 @@ public:
     // The held social network credentials' merge, its result ignored; nothing when they count as merged.
     static async::Task<> ensureHeldCredentialsMerged();
     // The weight of the merge task in the server-connection tasks.
-    static constexpr int LOADING_TASK_WEIGHT = 10;
+    static constexpr int kLoadingTaskWeight = 10;
     // A delayed task: createLoadingTask builds the real one only when it runs.
     static ILoadingTaskV2Ptr getSocialEnsureProfileMergedLoadingTask();
     // Empty when the held social network credentials count as merged; else "SocialEnsureProfilesMerged",

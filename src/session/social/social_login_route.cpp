@@ -13,7 +13,7 @@ namespace bw {
 
 namespace {
 KeyValueReaderBackendTime lastPrompt() {
-    return KeyValueReaderBackendTime(std::string(SocialLoginRoute::LAST_PROMPT_KEY));
+    return KeyValueReaderBackendTime(std::string(SocialLoginRoute::kLastPromptKey));
 }
 }  // namespace
 

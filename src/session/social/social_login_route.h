@@ -16,7 +16,7 @@ struct SocialRouteServices;
 // and reload the game when the merge changed the profile. One object per attempt, alive until its callback.
 class SocialLoginRoute : public std::enable_shared_from_this<SocialLoginRoute> {
 public:
-    static constexpr std::string_view LAST_PROMPT_KEY = "social-login-route.last";
+    static constexpr std::string_view kLastPromptKey = "social-login-route.last";
     // The launch prompt shows once more than this many main-world tasks are done.
     static constexpr int kPromptDoneTasks = 29;
 

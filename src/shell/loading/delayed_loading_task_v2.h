@@ -8,7 +8,7 @@ namespace bw {
 // share. Until the built task has run without failure its id is "[DelayedTask]"; then it is the built task's.
 class DelayedLoadingTaskV2 final : public ILoadingTaskV2 {
 public:
-    static constexpr const char* INITIAL_TASK_ID = "[DelayedTask]";
+    static constexpr const char* kInitialTaskId = "[DelayedTask]";
 
     explicit DelayedLoadingTaskV2(DelayedTask task);
 
@@ -19,7 +19,7 @@ public:
     std::optional<std::vector<ChildLoadingTaskV2>> getChildTasks() const override;
 
 private:
-    std::string taskId_ = INITIAL_TASK_ID;
+    std::string taskId_ = kInitialTaskId;
     DelayedTask task_;
     ILoadingTaskV2Ptr childTask_;
 };

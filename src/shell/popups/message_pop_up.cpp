@@ -43,12 +43,12 @@ void MessagePopUp::createPopUp(GameScene* parent, const std::string& design, Par
 }
 
 void MessagePopUp::Init(Params config) {
-    _params = std::move(config);
-    if (_params.title) setTitle(*_params.title);
-    if (_params.message) writeText(label.get(), *_params.message);
-    if (_params.secondaryMessage) writeText(secondaryLabel.get(), *_params.secondaryMessage);
-    if (CandyButton* button = continueButton.get(); button && _params.buttonTitle) {
-        button->setButtonText(*_params.buttonTitle);
+    params_ = std::move(config);
+    if (params_.title) setTitle(*params_.title);
+    if (params_.message) writeText(label.get(), *params_.message);
+    if (params_.secondaryMessage) writeText(secondaryLabel.get(), *params_.secondaryMessage);
+    if (CandyButton* button = continueButton.get(); button && params_.buttonTitle) {
+        button->setButtonText(*params_.buttonTitle);
     }
 }
 
@@ -68,19 +68,19 @@ void MessagePopUp::runThenHide(CallbackVoid action) {
 }
 
 void MessagePopUp::onClose() {
-    runThenHide(_params.onClose);
+    runThenHide(params_.onClose);
 }
 
 void MessagePopUp::onButtonClick() {
-    runThenHide(_params.onButtonClick);
+    runThenHide(params_.onButtonClick);
 }
 
 void MessagePopUp::onYesClick() {
-    runThenHide(_params.onYes);
+    runThenHide(params_.onYes);
 }
 
 void MessagePopUp::onNoClick() {
-    runThenHide(_params.onNo);
+    runThenHide(params_.onNo);
 }
 
 }  // namespace bw

@@ -37,7 +37,7 @@ public:
                             Callback<MessagePopUp> callback = nullptr, bool isSnapshotAllowed = true);
 
     void Init(Params config);
-    const Params& params() const { return _params; }
+    const Params& params() const { return params_; }
 
     // Each does nothing once closing has begun; otherwise calls the matching callback, then hides.
     void onClose();
@@ -57,7 +57,7 @@ protected:
 private:
     void runThenHide(CallbackVoid action);
 
-    Params _params;
+    Params params_;
 };
 
 }  // namespace bw

@@ -5,8 +5,8 @@
 namespace bw {
 
 void NativePopUp::setCameraAvailability(bool isEnabled) {
-    if (!myCamera) myCamera.emplace(ui::UiCamera::all().begin(), ui::UiCamera::all().end());
-    for (const engine::Ref<ui::UiCamera>& camera : *myCamera) {
+    if (!myCamera_) myCamera_.emplace(ui::UiCamera::all().begin(), ui::UiCamera::all().end());
+    for (const engine::Ref<ui::UiCamera>& camera : *myCamera_) {
         if (ui::UiCamera* existing = camera.get()) existing->setEnabled(isEnabled);
     }
 }

@@ -19,7 +19,7 @@ public:
     void setCameraAvailability(bool isEnabled);
 
 private:
-    std::optional<std::vector<engine::Ref<ui::UiCamera>>> myCamera;
+    std::optional<std::vector<engine::Ref<ui::UiCamera>>> myCamera_;
 };
 
 }  // namespace bw

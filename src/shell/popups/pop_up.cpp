@@ -32,7 +32,7 @@ float gameTime() {
 PopUp::~PopUp() = default;
 
 GameScene* PopUp::parentScene() const {
-    return _parent_scene.get();
+    return parentScene_.get();
 }
 
 bool PopUp::canAcceptClicks() const {
@@ -87,7 +87,7 @@ void PopUp::takePlace() {
         parent->registerPopUp(*this);
         registered_ = true;
     }
-    _parent_scene = parent;
+    parentScene_ = parent;
     pending.nextParent.reset();
     // Taken first: the opener may ask for the next pop-up from its callback.
     PopUpCallback callback = std::exchange(pending.nextCallback, nullptr);
@@ -131,15 +131,15 @@ void PopUp::setTitle(std::string_view title) {
 
 void PopUp::hideInitiated() {
     if (preventQuickClose() && !canAcceptClicks()) return;
-    if (_hide_started) return;
+    if (hideStarted_) return;
     if (!tryToClose()) return;
     signalOnClose().invoke();
     hide();
 }
 
 void PopUp::hide() {
-    if (_hide_started) return;
-    _hide_started = true;
+    if (hideStarted_) return;
+    hideStarted_ = true;
     if (GameScene* scene = parentScene(); scene && registered_) {
         registered_ = false;
         scene->unregisterPopUp(*this);
@@ -169,7 +169,7 @@ void PopUp::endHide() {
 void PopUp::onDestroy() {
     if (GameScene* scene = parentScene(); scene && registered_) scene->unregisterPopUp(*this);
     registered_ = false;
-    _parent_scene.reset();
+    parentScene_.reset();
     decreasePopUpsWithSnapshotsNumber();
 }
 

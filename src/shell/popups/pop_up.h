@@ -83,7 +83,7 @@ public:
 
     // Cleared when the pop-up's object is destroyed.
     GameScene* parentScene() const;
-    bool hideStarted() const { return _hide_started; }
+    bool hideStarted() const { return hideStarted_; }
     bool fullyVisible() const { return fullyVisible_; }
     // Game time (seconds) when the open check placed the pop-up.
     float openTime() const { return openTime_; }
@@ -140,9 +140,9 @@ private:
     void startContent();
     void endHide();
 
-    engine::Ref<GameScene> _parent_scene;
+    engine::Ref<GameScene> parentScene_;
     bool registered_ = false;
-    bool _hide_started = false;
+    bool hideStarted_ = false;
     bool isSnapshotCreated_ = false;
     bool fullyVisible_ = false;
     float openTime_ = 0.0f;

@@ -54,13 +54,13 @@ void PopUpHolder::awake() {
 }
 
 UTweenManager& PopUpHolder::tween() {
-    if (!_tween) _tween = &findOrAddComponent<UTweenManager>(gameObject());
-    return *_tween;
+    if (!tween_) tween_ = &findOrAddComponent<UTweenManager>(gameObject());
+    return *tween_;
 }
 
 UTweenable& PopUpHolder::node() {
-    if (!_node) _node = &findOrAddComponent<UTweenable>(gameObject());
-    return *_node;
+    if (!node_) node_ = &findOrAddComponent<UTweenable>(gameObject());
+    return *node_;
 }
 
 void PopUpHolder::show() {
@@ -86,8 +86,8 @@ void PopUpHolder::show() {
 }
 
 void PopUpHolder::hide(CallbackVoid callback) {
-    if (_hide_started) return;
-    _hide_started = true;
+    if (hideStarted_) return;
+    hideStarted_ = true;
     UTweenable& frame = node();
     tween().stopAllActions(&frame);
     TweenActionPtr leave;
@@ -177,16 +177,16 @@ void PopUpHolder::removeAnchors() {
 }
 
 PopUpBackground* PopUpHolder::background() {
-    if (!_background) _background = getComponentInChildren<PopUpBackground>(true);
-    return _background.get();
+    if (!background_) background_ = getComponentInChildren<PopUpBackground>(true);
+    return background_.get();
 }
 
 ui::Sprite* PopUpHolder::backgroundSprite() {
-    if (!_background_sprite) {
+    if (!backgroundSprite_) {
         PopUpBackground* frameBackground = background();
-        _background_sprite = frameBackground ? frameBackground->sprite() : nullptr;
+        backgroundSprite_ = frameBackground ? frameBackground->sprite() : nullptr;
     }
-    return _background_sprite.get();
+    return backgroundSprite_.get();
 }
 
 }  // namespace bw

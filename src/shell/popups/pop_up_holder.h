@@ -72,7 +72,7 @@ public:
     void setCloseButtonBackground(std::string_view sprite);
     void removeAnchors();
 
-    bool hideStarted() const { return _hide_started; }
+    bool hideStarted() const { return hideStarted_; }
     PopUpBackground* background();
     ui::Sprite* backgroundSprite();
 
@@ -83,11 +83,11 @@ private:
     UTweenManager& tween();
     UTweenable& node();
 
-    engine::Ref<UTweenManager> _tween;
-    engine::Ref<UTweenable> _node;
-    bool _hide_started = false;
-    engine::Ref<PopUpBackground> _background;
-    engine::Ref<ui::Sprite> _background_sprite;
+    engine::Ref<UTweenManager> tween_;
+    engine::Ref<UTweenable> node_;
+    bool hideStarted_ = false;
+    engine::Ref<PopUpBackground> background_;
+    engine::Ref<ui::Sprite> backgroundSprite_;
 };
 
 }  // namespace bw

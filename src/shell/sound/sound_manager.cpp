@@ -10,11 +10,11 @@
 namespace bw {
 
 SoundManager& SoundManager::Instance() {
-    if (SoundManager* manager = _instance.get()) return *manager;
+    if (SoundManager* manager = instance_.get()) return *manager;
     engine::GameObject* object = engine::GameObject::create(std::string(kObjectName));
     object->dontDestroyOnLoad();
     SoundManager* manager = object->addComponent<SoundManager>();
-    _instance = manager;
+    instance_ = manager;
     manager->init();
     return *manager;
 }
@@ -23,9 +23,9 @@ void SoundManager::init() {
     audio::AudioSource* source = gameObject().addComponent<audio::AudioSource>();
     source->setLoop(true);
     musicSource = source;
-    _is_music_on = KeyValue::readInt(MUSIC_STATE, 1) > 0;
-    _is_sound_on = KeyValue::readInt(SOUND_STATE, 1) > 0;
-    ui::UiSound::setEnabled(_is_sound_on);
+    isMusicOn_ = KeyValue::readInt(MUSIC_STATE, 1) > 0;
+    isSoundOn_ = KeyValue::readInt(SOUND_STATE, 1) > 0;
+    ui::UiSound::setEnabled(isSoundOn_);
 }
 
 audio::AudioSource* SoundManager::music() const {
@@ -33,8 +33,8 @@ audio::AudioSource* SoundManager::music() const {
 }
 
 void SoundManager::set_isMusicOn(bool on) {
-    if (on == _is_music_on) return;
-    _is_music_on = on;
+    if (on == isMusicOn_) return;
+    isMusicOn_ = on;
     KeyValue::writeInt(MUSIC_STATE, on ? 1 : 0);
     if (on) {
         turnOnMusic();
@@ -44,8 +44,8 @@ void SoundManager::set_isMusicOn(bool on) {
 }
 
 void SoundManager::set_isSoundOn(bool on) {
-    if (on == _is_sound_on) return;
-    _is_sound_on = on;
+    if (on == isSoundOn_) return;
+    isSoundOn_ = on;
     KeyValue::writeInt(SOUND_STATE, on ? 1 : 0);
     ui::UiSound::setEnabled(on);
     signalOnSoundChanged.invoke();
@@ -65,7 +65,7 @@ void SoundManager::_playBackgroundMusic(const audio::AudioClipPtr& clip) {
     if (!source) return;
     if (source->clip() && clip && source->clip()->name() == clip->name()) return;
     source->setClip(clip);
-    if (_is_music_on) source->play();
+    if (isMusicOn_) source->play();
 }
 
 void SoundManager::_pauseBackgroundMusic() {
@@ -76,11 +76,11 @@ void SoundManager::_pauseBackgroundMusic() {
 }
 
 void SoundManager::_playEffect(const audio::AudioClipPtr& clip) {
-    if (_is_sound_on) ui::UiSound::play(clip);
+    if (isSoundOn_) ui::UiSound::play(clip);
 }
 
 void SoundManager::_playEffectOnce(const audio::AudioClipPtr& clip, int miliseconds) {
-    if (_is_sound_on && shouldPlay(clip, miliseconds)) ui::UiSound::play(clip);
+    if (isSoundOn_ && shouldPlay(clip, miliseconds)) ui::UiSound::play(clip);
 }
 
 bool SoundManager::shouldPlay(const audio::AudioClipPtr& clip, int miliseconds) {

@@ -37,10 +37,10 @@ public:
     // The start-up's early touch: makes the manager.
     static void onLaunch() { Instance(); }
 
-    bool _isMusicOn() const { return _is_music_on; }
+    bool _isMusicOn() const { return isMusicOn_; }
     // Nothing when unchanged; otherwise stores the switch and starts or stops the music.
     void set_isMusicOn(bool on);
-    bool _isSoundOn() const { return _is_sound_on; }
+    bool _isSoundOn() const { return isSoundOn_; }
     // Nothing when unchanged; otherwise stores the switch, sets the widget toolkit's sound switch to it and
     // raises signalOnSoundChanged.
     void set_isSoundOn(bool on);
@@ -71,10 +71,10 @@ public:
 private:
     audio::AudioSource* music() const;
 
-    bool _is_music_on = true;
-    bool _is_sound_on = true;
+    bool isMusicOn_ = true;
+    bool isSoundOn_ = true;
     // The instance.
-    static inline engine::Ref<SoundManager> _instance;
+    static inline engine::Ref<SoundManager> instance_;
 };
 
 }  // namespace bw

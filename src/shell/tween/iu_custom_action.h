@@ -34,11 +34,11 @@ public:
 // Field numbers of custom action classes, handed out in order of first use from 5000 upward.
 class UCustomField {
 public:
-    static UTweenAction::Field generateField() { return static_cast<UTweenAction::Field>(nextFieldId++); }
+    static UTweenAction::Field generateField() { return static_cast<UTweenAction::Field>(nextFieldId_++); }
 
 private:
     // Per-run state: the next field number handed out.
-    static inline int nextFieldId = 5000;
+    static inline int nextFieldId_ = 5000;
 };
 
 }  // namespace bw

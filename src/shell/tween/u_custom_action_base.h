@@ -33,14 +33,14 @@ public:
         return UTweenAction::createCustomAction(duration, std::move(made));
     }
 
-    void apply(float progress) override { this->setValue(interpolate(initialValue, targetValue_, progress)); }
-    void onStart() override { initialValue = this->getValue(); }
+    void apply(float progress) override { this->setValue(interpolate(initialValue_, targetValue_, progress)); }
+    void onStart() override { initialValue_ = this->getValue(); }
     UTweenAction::Field field() const override { return actionField(); }
 
 protected:
     virtual TValue interpolate(const TValue& a, const TValue& b, float percents) const = 0;
 
-    TValue initialValue{};
+    TValue initialValue_{};
 
 private:
     TValue targetValue_{};
@@ -53,25 +53,25 @@ template <typename TParent, typename TValue, typename TComponent>
 class UCustomActionComponent : public UCustomActionBase<TParent, TValue> {
 public:
     void setNode(UTweenable& node) override {
-        component = node.getComponent<TComponent>();
-        hasComponent = component.get() != nullptr;
-        if (!hasComponent) {
+        component_ = node.getComponent<TComponent>();
+        hasComponent_ = component_.get() != nullptr;
+        if (!hasComponent_) {
             engine::Log::error(
                 fmt::format("Component {0} is missing on {1}", typeName<TComponent>(), node.gameObject().name()));
         }
     }
 
-    TValue getValue() override { return hasComponent && component ? readValue() : TValue{}; }
+    TValue getValue() override { return hasComponent_ && component_ ? readValue() : TValue{}; }
     void setValue(TValue value) override {
-        if (hasComponent && component) writeValue(std::move(value));
+        if (hasComponent_ && component_) writeValue(std::move(value));
     }
 
 protected:
     virtual TValue readValue() = 0;
     virtual void writeValue(TValue value) = 0;
 
-    bool hasComponent = false;
-    engine::Ref<TComponent> component;
+    bool hasComponent_ = false;
+    engine::Ref<TComponent> component_;
 };
 
 }  // namespace bw

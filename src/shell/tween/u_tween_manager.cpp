@@ -44,14 +44,14 @@ void UTweenManager::startStep(UTweenable* node, const TweenActionPtr& action, in
         runImmediateAction(node, action, chain);
         return;
     }
-    UTweenManager* previous = node->_manager.get();
+    UTweenManager* previous = node->manager_.get();
     if (previous && previous != this) {
         engine::Log::error("Animation one Tweenable in different managers=" + node->gameObject().name());
     }
-    node->_manager = this;
+    node->manager_ = this;
     if constexpr (DEBUG_FIND_DUPLICATES) node->debugFindDuplicateActions(*action);
     node->onActionAttachOnNode(action);
-    _running.push_back({action, chain});
+    running_.push_back({action, chain});
 }
 
 void UTweenManager::runImmediateAction(UTweenable* node, const TweenActionPtr& action, const TweenActionPtr& chain) {
@@ -66,15 +66,15 @@ void UTweenManager::delayTime(float delay, CallbackVoid callback) {
     if (std::isnan(delay)) engine::Log::exception("UTweenManager: NaN time passed");
     TweenActionPtr timer = UTweenAction::createAction(delay);
     timer->_callback = std::move(callback);
-    _running.push_back({timer, timer});
+    running_.push_back({timer, timer});
 }
 
 void UTweenManager::stopAction(const TweenActionPtr& action, UTweenable* node) {
     if (!action) return;
-    const auto listed = std::find_if(_running.begin(), _running.end(),
+    const auto listed = std::find_if(running_.begin(), running_.end(),
                                      [&action](const Running& entry) { return entry.action == action; });
-    const bool wasRunning = listed != _running.end();
-    if (wasRunning) _running.erase(listed);
+    const bool wasRunning = listed != running_.end();
+    if (wasRunning) running_.erase(listed);
     if (node) node->onActionDetachFromNode(action);
     if (wasRunning) action->notifyChainAbandoned();
 }
@@ -100,14 +100,14 @@ void UTweenManager::stopAllActionsByField(UTweenable* node, UTweenAction::Field 
 }
 
 void UTweenManager::update() {
-    if (_running.empty()) return;
+    if (running_.empty()) return;
     const float dt = engine::Engine::current().time().deltaTime();
-    callbacks.clear();
+    callbacks_.clear();
 
-    const std::size_t count = _running.size();
+    const std::size_t count = running_.size();
     std::vector<std::size_t> finishedPositions;
-    for (std::size_t i = 0; i < count && i < _running.size(); ++i) {
-        const TweenActionPtr action = _running[i].action;
+    for (std::size_t i = 0; i < count && i < running_.size(); ++i) {
+        const TweenActionPtr action = running_[i].action;
         action->_timeLeft -= dt;
         if (action->_tween) callLogged([&action] { action->tweenAction(); });
         if (action->_timeLeft <= 0.0f) finishedPositions.push_back(i);
@@ -117,8 +117,8 @@ void UTweenManager::update() {
     std::vector<Running> finishing(finishedPositions.size());
     for (std::size_t k = finishedPositions.size(); k-- > 0;) {
         const auto position = static_cast<std::ptrdiff_t>(finishedPositions[k]);
-        finishing[k] = std::move(_running[finishedPositions[k]]);
-        _running.erase(_running.begin() + position);
+        finishing[k] = std::move(running_[finishedPositions[k]]);
+        running_.erase(running_.begin() + position);
     }
     for (const Running& entry : finishing) callLogged([&] { finishTask(entry); });
     callCollectedCallbacks();
@@ -133,7 +133,7 @@ void UTweenManager::finishTask(const Running& entry) {
     } else {
         action->_node.reset();
     }
-    if (action->_callback) callbacks.push_back(action->_callback);
+    if (action->_callback) callbacks_.push_back(action->_callback);
     if (action->_nextAction) {
         startStep(node, action->_nextAction, 0, entry.chain);
         return;
@@ -145,15 +145,15 @@ void UTweenManager::finishTask(const Running& entry) {
 }
 
 void UTweenManager::callCollectedCallbacks() {
-    for (std::size_t i = 0; i < callbacks.size(); ++i) {
-        const CallbackVoid callback = callbacks[i];
+    for (std::size_t i = 0; i < callbacks_.size(); ++i) {
+        const CallbackVoid callback = callbacks_[i];
         callLogged(callback);
     }
 }
 
 UTweenManager::~UTweenManager() {
-    const std::vector<Running> abandoned = std::move(_running);
-    _running.clear();
+    const std::vector<Running> abandoned = std::move(running_);
+    running_.clear();
     for (const Running& entry : abandoned) {
         if (UTweenable* node = entry.action->_node.get()) node->onActionDetachFromNode(entry.action);
         entry.action->notifyChainAbandoned();

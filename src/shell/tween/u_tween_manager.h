@@ -38,7 +38,7 @@ public:
     void stopAllActionsByTag(UTweenable* node, int actionTag);
     void stopAllActionsByField(UTweenable* node, UTweenAction::Field field);
 
-    std::size_t runningCount() const { return _running.size(); }
+    std::size_t runningCount() const { return running_.size(); }
 
 protected:
     void update() override;
@@ -56,8 +56,8 @@ private:
     void stopWhere(UTweenable* node, const std::function<bool(const UTweenAction&)>& matches);
     void callCollectedCallbacks();
 
-    std::vector<Running> _running;
-    std::vector<CallbackVoid> callbacks;
+    std::vector<Running> running_;
+    std::vector<CallbackVoid> callbacks_;
 };
 
 }  // namespace bw

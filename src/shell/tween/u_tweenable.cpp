@@ -69,8 +69,8 @@ Value read(UTweenable& node, const Accessors& accessors) {
 }  // namespace
 
 UTweenable::~UTweenable() {
-    if (_actions.empty()) return;
-    if (UTweenManager* manager = _manager.get()) manager->stopAllActions(this);
+    if (actions_.empty()) return;
+    if (UTweenManager* manager = manager_.get()) manager->stopAllActions(this);
 }
 
 ui::Widget* UTweenable::widget() {
@@ -156,15 +156,15 @@ void UTweenable::UpdateAnchors() {
 }
 
 float UTweenable::getRotation() {
-    if (!_has_virtual_rotation) {
-        _virtual_rotation = transform().localEulerAngles().z;
-        _has_virtual_rotation = true;
+    if (!hasVirtualRotation_) {
+        virtualRotation_ = transform().localEulerAngles().z;
+        hasVirtualRotation_ = true;
     }
-    return _virtual_rotation;
+    return virtualRotation_;
 }
 
 void UTweenable::setRotation(float value) {
-    _virtual_rotation = value;
+    virtualRotation_ = value;
     engine::Transform& placement = transform();
     const engine::Vector3 angles = placement.localEulerAngles();
     placement.setLocalEulerAngles({angles.x, angles.y, value});
@@ -190,7 +190,7 @@ void UTweenable::setProgressValue(float value) {
 }
 
 void UTweenable::onActionAttachOnNode(const TweenActionPtr& action) {
-    _actions.push_back(action);
+    actions_.push_back(action);
     UTweenAction& step = *action;
     step._node = this;
     step._timeLeft = step._duration;
@@ -230,13 +230,13 @@ void UTweenable::onActionAttachOnNode(const TweenActionPtr& action) {
 }
 
 void UTweenable::onActionDetachFromNode(const TweenActionPtr& action) {
-    std::erase(_actions, action);
+    std::erase(actions_, action);
     action->_node.reset();
 }
 
 void UTweenable::debugFindDuplicateActions(const UTweenAction& action) const {
     if (action._field == Field::None) return;
-    for (const TweenActionPtr& running : _actions) {
+    for (const TweenActionPtr& running : actions_) {
         if (running->_field != action._field) continue;
         engine::Log::warning(fmt::format("Action Duplicate field={} runningTag={} newTag={}/{}",
                                          UTweenAction::fieldName(action._field), running->tag, action.tag,

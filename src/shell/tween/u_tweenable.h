@@ -62,9 +62,9 @@ public:
     // Warns about every attached action that animates the same field as `action`.
     void debugFindDuplicateActions(const UTweenAction& action) const;
 
-    const std::vector<TweenActionPtr>& actions() const { return _actions; }
+    const std::vector<TweenActionPtr>& actions() const { return actions_; }
     // The manager that last started an action here, while it exists.
-    UTweenManager* manager() const { return _manager.get(); }
+    UTweenManager* manager() const { return manager_.get(); }
 
     bool AnchoredUIWidgetMode = false;
 
@@ -77,10 +77,10 @@ private:
     ui::ProgressBar* progressBar();
     ui::WidgetAnchors* anchors();
 
-    std::vector<TweenActionPtr> _actions;
-    engine::Ref<UTweenManager> _manager;
-    float _virtual_rotation = 0.0f;
-    bool _has_virtual_rotation = false;
+    std::vector<TweenActionPtr> actions_;
+    engine::Ref<UTweenManager> manager_;
+    float virtualRotation_ = 0.0f;
+    bool hasVirtualRotation_ = false;
     engine::Ref<ui::Widget> widget_;
     engine::Ref<render::SpriteRenderer> spriteRenderer_;
     engine::Ref<ui::Sprite> sprite2D_;

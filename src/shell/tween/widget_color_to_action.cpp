@@ -9,11 +9,11 @@ render::Color WidgetColorToAction::interpolate(const render::Color& a, const ren
 }
 
 render::Color WidgetColorToAction::readValue() {
-    return component->color();
+    return component_->color();
 }
 
 void WidgetColorToAction::writeValue(render::Color value) {
-    component->setColor(value);
+    component_->setColor(value);
 }
 
 IUCustomAction<render::Color>& WidgetTween::ColorTo() {

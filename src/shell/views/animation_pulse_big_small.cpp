@@ -8,13 +8,13 @@
 namespace bw {
 
 UTweenManager& AnimationPulseBigSmall::tween() {
-    if (!_tween) _tween = &findOrAddComponent<UTweenManager>(gameObject());
-    return *_tween;
+    if (!tween_) tween_ = &findOrAddComponent<UTweenManager>(gameObject());
+    return *tween_;
 }
 
 UTweenable& AnimationPulseBigSmall::node() {
-    if (!_node) _node = &UTweenAsyncExtensions::getTweenNode(*this);
-    return *_node;
+    if (!node_) node_ = &UTweenAsyncExtensions::getTweenNode(*this);
+    return *node_;
 }
 
 void AnimationPulseBigSmall::start() {
@@ -24,9 +24,9 @@ void AnimationPulseBigSmall::start() {
 void AnimationPulseBigSmall::startAnimation() {
     isStopped = false;
     tween().stopAllActionsByField(&node(), UTweenAction::Field::Scale);
-    bigSmallAction = UTweenAction::RepeatForever(
+    bigSmallAction_ = UTweenAction::RepeatForever(
         UTweenAction::ScaleTo(kHalfPulseSeconds, maxScale)->then(UTweenAction::ScaleTo(kHalfPulseSeconds, 1.0f)));
-    tween().runAction(&node(), bigSmallAction);
+    tween().runAction(&node(), bigSmallAction_);
 }
 
 void AnimationPulseBigSmall::setMaxScale(float newMaxScale) {

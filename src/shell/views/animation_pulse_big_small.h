@@ -30,9 +30,9 @@ protected:
     void start() override;
 
 private:
-    engine::Ref<UTweenManager> _tween;
-    engine::Ref<UTweenable> _node;
-    TweenActionPtr bigSmallAction;
+    engine::Ref<UTweenManager> tween_;
+    engine::Ref<UTweenable> node_;
+    TweenActionPtr bigSmallAction_;
 };
 
 }  // namespace bw

@@ -38,13 +38,13 @@ void BlackOverlay::setAnchor(ui::AnchorPoint& anchor, float relative, float valu
 }
 
 void BlackOverlay::show() {
-    _is_shown = true;
+    isShown_ = true;
     gameObject().setActive(true);
     fadeTo(targetAlpha);
 }
 
 void BlackOverlay::hide() {
-    _is_shown = false;
+    isShown_ = false;
     fadeTo(0.0f);
 }
 
@@ -56,7 +56,7 @@ void BlackOverlay::fadeTo(float alpha) {
 }
 
 void BlackOverlay::onClick() {
-    if (_is_shown) signalOnClick.invoke();
+    if (isShown_) signalOnClick.invoke();
 }
 
 }  // namespace bw

@@ -24,7 +24,7 @@ public:
     void show();
     void hide();
     void onClick();
-    bool isShown() const { return _is_shown; }
+    bool isShown() const { return isShown_; }
 
     bool shownOnCreate = false;
     SignalVoid signalOnClick;
@@ -41,7 +41,7 @@ protected:
 private:
     void fadeTo(float alpha);
 
-    bool _is_shown = false;
+    bool isShown_ = false;
 };
 
 }  // namespace bw

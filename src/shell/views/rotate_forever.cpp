@@ -8,13 +8,13 @@
 namespace bw {
 
 UTweenManager& RotateForever::tween() {
-    if (!_tween) _tween = &findOrAddComponent<UTweenManager>(gameObject());
-    return *_tween;
+    if (!tween_) tween_ = &findOrAddComponent<UTweenManager>(gameObject());
+    return *tween_;
 }
 
 UTweenable& RotateForever::node() {
-    if (!_node) _node = &UTweenAsyncExtensions::getTweenNode(*this);
-    return *_node;
+    if (!node_) node_ = &UTweenAsyncExtensions::getTweenNode(*this);
+    return *node_;
 }
 
 void RotateForever::start() {

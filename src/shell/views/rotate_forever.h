@@ -20,8 +20,8 @@ protected:
     void start() override;
 
 private:
-    engine::Ref<UTweenManager> _tween;
-    engine::Ref<UTweenable> _node;
+    engine::Ref<UTweenManager> tween_;
+    engine::Ref<UTweenable> node_;
 };
 
 }  // namespace bw

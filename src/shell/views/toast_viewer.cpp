@@ -40,8 +40,8 @@ void ToastViewer::showToast(std::string_view text) {
     gameObject().setActive(true);
     const float now = static_cast<float>(engine::Engine::current().time().time());
     ++toastsCount_;
-    const float wait = lastToastEndTime > now ? lastToastEndTime - now : 0.0f;
-    lastToastEndTime = std::max(now, lastToastEndTime) + MIN_TIME_BETWEEN_TOASTS;
+    const float wait = lastToastEndTime_ > now ? lastToastEndTime_ - now : 0.0f;
+    lastToastEndTime_ = std::max(now, lastToastEndTime_) + MIN_TIME_BETWEEN_TOASTS;
     manager.delayTime(wait, [self = engine::Ref<ToastViewer>(this), message = std::string(text)] {
         if (ToastViewer* viewer = self.get()) viewer->startToastAnimation(message);
     });

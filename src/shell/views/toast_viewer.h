@@ -40,7 +40,7 @@ private:
     UTweenManager& ensureTween();
 
     int toastsCount_ = 0;
-    float lastToastEndTime = 0.0f;
+    float lastToastEndTime_ = 0.0f;
 };
 
 }  // namespace bw

@@ -78,41 +78,41 @@ std::shared_ptr<const ui::RuntimeSprite> makeSprite(const render::Image& image, 
 }  // namespace
 
 void WebSprite::Pointer::retain(CallbackVoid callback) {
-    ++_refs;
-    if (_texture) {
+    ++refs_;
+    if (texture_) {
         if (callback) callback();
         return;
     }
-    _cancel_download = false;
-    _waiting_list.push_back(std::move(callback));
-    if (_is_loading) return;
-    _is_loading = true;
+    cancelDownload_ = false;
+    waitingList_.push_back(std::move(callback));
+    if (isLoading_) return;
+    isLoading_ = true;
     if (engine::Component* host = host_.get()) host->startRoutine(downloadTexture());
 }
 
 engine::Routine WebSprite::Pointer::downloadTexture() {
-    _is_loading = true;
-    std::optional<render::Image> image = co_await fetch(_url);
-    _is_loading = false;
-    if (image && !_cancel_download) {
-        if (std::shared_ptr<const ui::RuntimeSprite> sprite = makeSprite(*image, _url)) {
-            _texture = std::move(sprite);
-            for (std::size_t i = 0; i < _waiting_list.size(); ++i) {
-                const CallbackVoid callback = _waiting_list[i];
+    isLoading_ = true;
+    std::optional<render::Image> image = co_await fetch(url_);
+    isLoading_ = false;
+    if (image && !cancelDownload_) {
+        if (std::shared_ptr<const ui::RuntimeSprite> sprite = makeSprite(*image, url_)) {
+            texture_ = std::move(sprite);
+            for (std::size_t i = 0; i < waitingList_.size(); ++i) {
+                const CallbackVoid callback = waitingList_[i];
                 if (callback) callback();
             }
-            _waiting_list.clear();
+            waitingList_.clear();
             co_return;
         }
     }
     // Nobody will call back for the dropped requests: their references come back here.
-    _refs -= std::min(_refs, static_cast<int>(_waiting_list.size()));
-    _waiting_list.clear();
+    refs_ -= std::min(refs_, static_cast<int>(waitingList_.size()));
+    waitingList_.clear();
 }
 
 void WebSprite::Pointer::release() {
-    if (_refs > 0) --_refs;
-    if (_refs != 0 || _allowNoRefs) return;
+    if (refs_ > 0) --refs_;
+    if (refs_ != 0 || allowNoRefs_) return;
     if (engine::Component* host = host_.get()) host->startRoutine(waitUntilDestroy(++releases_));
 }
 
@@ -120,13 +120,13 @@ engine::Routine WebSprite::Pointer::waitUntilDestroy(std::uint64_t release) {
     const engine::WaitSeconds wait{kKeepUnusedSeconds};
     co_await wait;
     // A later release started a wait of its own.
-    if (release == releases_ && _refs == 0) cleanUp();
+    if (release == releases_ && refs_ == 0) cleanUp();
 }
 
 void WebSprite::Pointer::cleanUp() {
-    _waiting_list.clear();
-    _texture.reset();
-    if (_is_loading) _cancel_download = true;
+    waitingList_.clear();
+    texture_.reset();
+    if (isLoading_) cancelDownload_ = true;
 }
 
 void WebSprite::setImageSource(std::shared_ptr<WebImageSource> source) {
@@ -144,14 +144,14 @@ void WebSprite::preloadImage(const std::string& url) {
 }
 
 void WebSprite::setSpriteUrl(const std::string& value) {
-    if (value.empty() || value == _url) return;
-    _url = value;
+    if (value.empty() || value == url_) return;
+    url_ = value;
     Pointer& pointer = getUrlPointer(value);
     if (putInCache) pointer.putToCache();
     pointer.retain([self = engine::Ref<WebSprite>(this), &pointer] {
         WebSprite* sprite = self.get();
         // A picture that arrives after the address has changed is not shown.
-        if (sprite && sprite->_url == pointer.url() && pointer.texture()) sprite->setSprite(pointer.texture());
+        if (sprite && sprite->url_ == pointer.url() && pointer.texture()) sprite->setSprite(pointer.texture());
         pointer.release();
     });
 }

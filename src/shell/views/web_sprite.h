@@ -25,7 +25,7 @@ public:
     // One address in the cache.
     class Pointer {
     public:
-        Pointer(std::string url, engine::Ref<engine::Component> host) : _url(std::move(url)), host_(std::move(host)) {}
+        Pointer(std::string url, engine::Ref<engine::Component> host) : url_(std::move(url)), host_(std::move(host)) {}
 
         // Calls back once the picture is there: at once when it is, else when its download succeeds (a failed
         // download drops the waiting callbacks and gives their references back). Each call must be followed by
@@ -33,26 +33,26 @@ public:
         void retain(CallbackVoid callback);
         void release();
         // Holds the picture even when nobody asks for it.
-        void putToCache() { _allowNoRefs = true; }
-        const std::shared_ptr<const ui::RuntimeSprite>& texture() const { return _texture; }
+        void putToCache() { allowNoRefs_ = true; }
+        const std::shared_ptr<const ui::RuntimeSprite>& texture() const { return texture_; }
         // Drops the picture and the waiting callbacks; a running download is discarded when it ends.
         void cleanUp();
 
-        const std::string& url() const { return _url; }
-        int references() const { return _refs; }
-        bool isLoading() const { return _is_loading; }
+        const std::string& url() const { return url_; }
+        int references() const { return refs_; }
+        bool isLoading() const { return isLoading_; }
 
     private:
         engine::Routine downloadTexture();
         engine::Routine waitUntilDestroy(std::uint64_t release);
 
-        int _refs = 0;
-        std::string _url;
-        bool _is_loading = false;
-        bool _cancel_download = false;
-        std::shared_ptr<const ui::RuntimeSprite> _texture;
-        std::vector<CallbackVoid> _waiting_list;
-        bool _allowNoRefs = false;
+        int refs_ = 0;
+        std::string url_;
+        bool isLoading_ = false;
+        bool cancelDownload_ = false;
+        std::shared_ptr<const ui::RuntimeSprite> texture_;
+        std::vector<CallbackVoid> waitingList_;
+        bool allowNoRefs_ = false;
         std::uint64_t releases_ = 0;
         engine::Ref<engine::Component> host_;
     };
@@ -66,7 +66,7 @@ public:
     // Fetches the picture ahead of time and holds it for good.
     static void preloadImage(const std::string& url);
 
-    const std::string& spriteUrl() const { return _url; }
+    const std::string& spriteUrl() const { return url_; }
     // Shows the picture at the address once it is there; an empty address or the current one changes nothing.
     void setSpriteUrl(const std::string& value);
     void setSpriteDepth(int depth);
@@ -80,7 +80,7 @@ protected:
     void start() override;
 
 private:
-    std::string _url;
+    std::string url_;
 };
 
 }  // namespace bw

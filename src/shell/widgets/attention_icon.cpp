@@ -29,14 +29,14 @@ void AttentionIcon::awake() {
     move = &UTweenAsyncExtensions::getTweenNode(*moving);
     const float height = animateAmplitude * static_cast<float>(moving->width());
     TweenActionPtr rise = UTweenAction::Ease(Easing::EaseOut(), UTweenAction::MoveTo(kRiseSeconds, {0.0f, height}));
-    move_animation = UTweenAction::RepeatForever(rise->then(UTweenAction::MoveTo(kDipSeconds, {0.0f, -0.1f * height}))
+    moveAnimation_ = UTweenAction::RepeatForever(rise->then(UTweenAction::MoveTo(kDipSeconds, {0.0f, -0.1f * height}))
                                                      ->then(UTweenAction::MoveTo(kSettleSeconds, {0.0f, 0.0f}))
                                                      ->then(UTweenAction::DelayTime(kPauseSeconds)));
 }
 
 void AttentionIcon::onEnable() {
-    if (disableAnimation || !move_animation) return;
-    if (UTweenManager* manager = tween.get()) manager->runAction(move.get(), move_animation);
+    if (disableAnimation || !moveAnimation_) return;
+    if (UTweenManager* manager = tween.get()) manager->runAction(move.get(), moveAnimation_);
 }
 
 void AttentionIcon::onDisable() {

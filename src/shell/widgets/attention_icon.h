@@ -34,7 +34,7 @@ protected:
     void onDisable() override;
 
 private:
-    TweenActionPtr move_animation;
+    TweenActionPtr moveAnimation_;
 };
 
 }  // namespace bw

@@ -9,15 +9,15 @@
 namespace bw {
 
 void ButtonCheckbox::setIsChecked(bool checked) {
-    value_given = true;
-    _is_checked = checked;
+    valueGiven_ = true;
+    isChecked_ = checked;
     if (engine::GameObject* mark = checkboxObject.get()) mark->setActive(checked);
     if (UTweenable* faded = modifyOpacityOnChecked.get()) faded->setAlphaWidget(checked ? 1.0f : uncheckedOpacity);
 }
 
 ui::Widget* ButtonCheckbox::widget() {
-    if (!_widget) _widget = getComponent<ui::Widget>();
-    return _widget.get();
+    if (!widget_) widget_ = getComponent<ui::Widget>();
+    return widget_.get();
 }
 
 void ButtonCheckbox::awake() {
@@ -26,11 +26,11 @@ void ButtonCheckbox::awake() {
             if (ButtonCheckbox* alive = self.get()) alive->signalOnClick.invoke(alive->idInGroup());
         });
     }
-    if (!value_given) setIsChecked(false);
+    if (!valueGiven_) setIsChecked(false);
 }
 
 void ButtonCheckbox::start() {
-    if (!_widget) return;
+    if (!widget_) return;
     if (auto* anchors = getComponent<ui::WidgetAnchors>()) anchors->updateAnchors();
 }
 

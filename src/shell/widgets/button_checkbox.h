@@ -14,10 +14,10 @@ namespace bw {
 // widget whose alpha follows the state. A click raises signalOnClick with the member's id in its group.
 class ButtonCheckbox : public engine::Component {
 public:
-    bool isChecked() const { return _is_checked; }
+    bool isChecked() const { return isChecked_; }
     void setIsChecked(bool checked);
-    int idInGroup() const { return _idInGroup; }
-    void setIdInGroup(int id) { _idInGroup = id; }
+    int idInGroup() const { return idInGroup_; }
+    void setIdInGroup(int id) { idInGroup_ = id; }
     ui::Widget* widget();
 
     SignalInt signalOnClick;
@@ -33,10 +33,10 @@ protected:
     void start() override;
 
 private:
-    int _idInGroup = 0;
-    engine::Ref<ui::Widget> _widget;
-    bool _is_checked = false;
-    bool value_given = false;
+    int idInGroup_ = 0;
+    engine::Ref<ui::Widget> widget_;
+    bool isChecked_ = false;
+    bool valueGiven_ = false;
 };
 
 }  // namespace bw

@@ -31,44 +31,44 @@ std::string CandyButton::buttonText() {
 void CandyButton::setButtonText(std::string_view value) {
     if (isCoinsOnMainLabel()) return;
     translateLabel = false;
-    labelTextFromScript = true;
+    labelTextFromScript_ = true;
     if (ui::Label* main = label.get()) main->setText(value);
     if (buttonStyle == Style::FloatingIconOnly) alignRightIcon();
 }
 
 void CandyButton::prepareLabel() {
-    if (labelTextFromScript || isCoinsOnMainLabel()) return;
+    if (labelTextFromScript_ || isCoinsOnMainLabel()) return;
     if (ui::Label* main = label.get()) main->setText(translateLabel ? Translation::_(labelText) : labelText);
     if (buttonStyle == Style::FloatingIconOnly) alignRightIcon();
 }
 
 void CandyButton::start() {
-    isStarted = true;
-    if (cointToDraw >= 0) drawCoins(cointToDraw);
+    isStarted_ = true;
+    if (cointToDraw_ >= 0) drawCoins(cointToDraw_);
     if (buttonStyle == Style::FloatingIconOnly) alignRightIcon();
 }
 
 void CandyButton::drawCoins(int quantity) {
-    if (!isStarted) {
-        cointToDraw = quantity;
+    if (!isStarted_) {
+        cointToDraw_ = quantity;
         return;
     }
-    if (quantity == lastLabelCoins) return;
+    if (quantity == lastLabelCoins_) return;
     if (isCoinsOnMainLabel()) {
         if (ui::Label* main = label.get()) {
             main->setText(quantity == 0 ? Translation::_("Free") : NumbersFormat::formatLongNumber(quantity));
         }
-        labelTextFromScript = true;
-        lastLabelCoins = quantity;
+        labelTextFromScript_ = true;
+        lastLabelCoins_ = quantity;
         alignCoinsIcon();
         return;
     }
     if (ui::Label* amount = rightLabel.get()) amount->setText(std::to_string(quantity));
-    lastLabelCoins = quantity;
+    lastLabelCoins_ = quantity;
 }
 
 void CandyButton::setCoinsQuantity(int quantity) {
-    if (quantity == lastLabelCoins) return;
+    if (quantity == lastLabelCoins_) return;
     drawCoins(quantity);
     if (ui::Sprite* icon = rightIconPlace.get()) icon->gameObject().setActive(quantity != 0);
 }
@@ -78,15 +78,15 @@ void CandyButton::alignCoinsIcon() {
     ui::Sprite* icon = rightIconPlace.get();
     if (!main || !icon) return;
     ui::WidgetAnchors* labelAnchors = main->getComponent<ui::WidgetAnchors>();
-    if (!originalIconSaved) {
-        originalIconSaved = true;
-        savedIconPosition = icon->transform().localPosition();
+    if (!originalIconSaved_) {
+        originalIconSaved_ = true;
+        savedIconPosition_ = icon->transform().localPosition();
         if (labelAnchors) {
-            savedIconAbsolute = labelAnchors->leftAnchor.absolute;
-            savedIconRightAbsolute = labelAnchors->rightAnchor.absolute;
+            savedIconAbsolute_ = labelAnchors->leftAnchor.absolute;
+            savedIconRightAbsolute_ = labelAnchors->rightAnchor.absolute;
         }
     }
-    if (labelAnchors) labelAnchors->leftAnchor.absolute = savedIconAbsolute;
+    if (labelAnchors) labelAnchors->leftAnchor.absolute = savedIconAbsolute_;
     if (auto* iconAnchors = icon->getComponent<ui::WidgetAnchors>()) iconAnchors->unanchor();
 
     const float h = static_cast<float>(icon->height());
@@ -94,13 +94,13 @@ void CandyButton::alignCoinsIcon() {
     const float textWidth = main->printedSize().x;
     const float labelWidth = static_cast<float>(main->width());
     const bool roomy = textWidth < kRoomyTextShare * labelWidth;
-    engine::Vector3 iconPosition = savedIconPosition;
+    engine::Vector3 iconPosition = savedIconPosition_;
     iconPosition.x = roomy ? -textWidth / 2.0f - kIconGapShare * h : -textWidth / 2.0f - h / 2.0f;
     icon->transform().setLocalPosition(iconPosition);
     if (!labelAnchors) return;
     const float shift = roomy ? h / 2.0f : 0.0f;
-    labelAnchors->leftAnchor.absolute = savedIconAbsolute + shift;
-    labelAnchors->rightAnchor.absolute = savedIconRightAbsolute + shift;
+    labelAnchors->leftAnchor.absolute = savedIconAbsolute_ + shift;
+    labelAnchors->rightAnchor.absolute = savedIconRightAbsolute_ + shift;
     labelAnchors->updateAnchors();
 }
 

@@ -99,15 +99,15 @@ protected:
 private:
     void prepareLabel();
 
-    bool labelTextFromScript = false;
-    int lastLabelCoins = -100;
-    bool isStarted = false;
-    int cointToDraw = -1;
-    bool originalIconSaved = false;
+    bool labelTextFromScript_ = false;
+    int lastLabelCoins_ = -100;
+    bool isStarted_ = false;
+    int cointToDraw_ = -1;
+    bool originalIconSaved_ = false;
     // The main label's left and right anchor offsets as authored, and where the right icon was.
-    float savedIconAbsolute = -1.0f;
-    float savedIconRightAbsolute = -1.0f;
-    engine::Vector3 savedIconPosition;
+    float savedIconAbsolute_ = -1.0f;
+    float savedIconRightAbsolute_ = -1.0f;
+    engine::Vector3 savedIconPosition_;
 };
 
 }  // namespace bw

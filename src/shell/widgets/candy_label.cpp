@@ -16,7 +16,7 @@ struct PaletteEntry {
 
 using LabelColor = CandyLabel::LabelColor;
 
-constexpr std::array<PaletteEntry, 26> palette{{
+constexpr std::array<PaletteEntry, 26> kPalette{{
     {LabelColor::PopUpLabelColor, {102, 118, 133, 255}},
     {LabelColor::SceneLabelColor, {255, 255, 255, 255}},
     {LabelColor::PopUpHighlightColor, {76, 88, 102, 255}},
@@ -55,7 +55,7 @@ render::Color toColor(render::Rgba8 bytes) {
 
 std::optional<render::Rgba8> CandyLabel::getColor(LabelColor labelColor) {
     if (labelColor == LabelColor::CustomColor) return std::nullopt;
-    for (const PaletteEntry& entry : palette) {
+    for (const PaletteEntry& entry : kPalette) {
         if (entry.name == labelColor) return entry.color;
     }
     return kWhite;
@@ -66,8 +66,8 @@ render::Color CandyLabel::getColorNotNull(LabelColor labelColor) {
 }
 
 ui::Label* CandyLabel::uilabel() {
-    if (!label) label = getComponent<ui::Label>();
-    return label.get();
+    if (!label_) label_ = getComponent<ui::Label>();
+    return label_.get();
 }
 
 std::string CandyLabel::text() {
@@ -77,12 +77,12 @@ std::string CandyLabel::text() {
 
 void CandyLabel::setText(std::string_view value) {
     if (ui::Label* toolkitLabel = uilabel()) toolkitLabel->setText(value);
-    _has_assigned = true;
+    hasAssigned_ = true;
 }
 
 void CandyLabel::prepareLabel() {
-    if (_has_assigned) return;
-    _has_assigned = true;
+    if (hasAssigned_) return;
+    hasAssigned_ = true;
     if (ui::Label* toolkitLabel = uilabel()) {
         toolkitLabel->setText(translateLabel ? Translation::_(labelText) : labelText);
     }

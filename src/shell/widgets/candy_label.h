@@ -55,7 +55,7 @@ public:
     void setText(std::string_view value);
     const std::string& getLabelText() const { return labelText; }
     ui::Label* uilabel();
-    void setLabel(ui::Label* toolkitLabel) { label = toolkitLabel; }
+    void setLabel(ui::Label* toolkitLabel) { label_ = toolkitLabel; }
 
     // The label's colour becomes `color` and labelColor CustomColor.
     void setColor(render::Color color);
@@ -72,8 +72,8 @@ protected:
 private:
     void prepareLabel();
 
-    engine::Ref<ui::Label> label;
-    bool _has_assigned = false;
+    engine::Ref<ui::Label> label_;
+    bool hasAssigned_ = false;
 };
 
 }  // namespace bw

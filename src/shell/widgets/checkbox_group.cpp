@@ -17,13 +17,13 @@ ButtonCheckbox* member(const std::vector<engine::Ref<ButtonCheckbox>>& checkboxe
 }  // namespace
 
 void CheckboxGroup::setCheckedButton(int value) {
-    if (value == _selected) return;
+    if (value == selected_) return;
     ButtonCheckbox* chosen = member(checkboxes, value);
-    if (_selected >= 0) {
-        if (ButtonCheckbox* previous = member(checkboxes, _selected)) previous->setIsChecked(false);
+    if (selected_ >= 0) {
+        if (ButtonCheckbox* previous = member(checkboxes, selected_)) previous->setIsChecked(false);
     }
     if (chosen) chosen->setIsChecked(true);
-    _selected = value;
+    selected_ = value;
 }
 
 void CheckboxGroup::onClick(int id) {
@@ -37,12 +37,12 @@ void CheckboxGroup::awake() {
         if (!checkbox) continue;
         const int id = static_cast<int>(position);
         checkbox->setIdInGroup(id);
-        if (id != _selected) checkbox->setIsChecked(false);
+        if (id != selected_) checkbox->setIsChecked(false);
         checkbox->signalOnClick.addListener([self = engine::Ref<CheckboxGroup>(this)](int clicked) {
             if (CheckboxGroup* alive = self.get()) alive->onClick(clicked);
         });
     }
-    if (_selected <= 0 && !checkboxes.empty()) setCheckedButton(0);
+    if (selected_ <= 0 && !checkboxes.empty()) setCheckedButton(0);
 }
 
 }  // namespace bw

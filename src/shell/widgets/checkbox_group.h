@@ -14,7 +14,7 @@ class ButtonCheckbox;
 class CheckboxGroup : public engine::Component {
 public:
     // The checked position, -1 before any.
-    int checkedButton() const { return _selected; }
+    int checkedButton() const { return selected_; }
     // Checks the member at `value` and unchecks the one before; std::out_of_range for a position outside the
     // list, which then changes nothing.
     void setCheckedButton(int value);
@@ -28,7 +28,7 @@ protected:
     void awake() override;
 
 private:
-    int _selected = -1;
+    int selected_ = -1;
 };
 
 }  // namespace bw

@@ -32,9 +32,9 @@ void FullScreenBackground::setBackground(std::string_view sprite) {
 
 void FullScreenBackground::refresh() {
     ui::Sprite* picture = background.get();
-    if (!picture || picture->height() == lastHeight) return;
+    if (!picture || picture->height() == lastHeight_) return;
     setBackground(std::string(picture->spriteName()));
-    lastHeight = picture->height();
+    lastHeight_ = picture->height();
 }
 
 }  // namespace bw

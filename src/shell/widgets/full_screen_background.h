@@ -24,7 +24,7 @@ protected:
     void update() override { refresh(); }
 
 private:
-    int lastHeight = -1;
+    int lastHeight_ = -1;
 };
 
 }  // namespace bw

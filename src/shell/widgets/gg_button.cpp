@@ -16,13 +16,13 @@ void GGButton::awake() {
 }
 
 ui::Button* GGButton::button() const {
-    if (!_button) _button = getComponent<ui::Button>();
-    return _button.get();
+    if (!button_) button_ = getComponent<ui::Button>();
+    return button_.get();
 }
 
 ui::Widget* GGButton::widget() const {
-    if (!_widget) _widget = getComponent<ui::Widget>();
-    return _widget.get();
+    if (!widget_) widget_ = getComponent<ui::Widget>();
+    return widget_.get();
 }
 
 bool GGButton::isEnabled() const {

@@ -36,8 +36,8 @@ protected:
 
 private:
     SignalVoid signalOnClick_;
-    mutable engine::Ref<ui::Button> _button;
-    mutable engine::Ref<ui::Widget> _widget;
+    mutable engine::Ref<ui::Button> button_;
+    mutable engine::Ref<ui::Widget> widget_;
 };
 
 }  // namespace bw

@@ -20,20 +20,20 @@ std::uint64_t identityOf(const engine::GameObject& object) {
 void StateLayout::setState(std::string_view newState) {
     if (activeState_ && *activeState_ == newState) return;
     activeState_ = std::string(newState);
-    if (isStartCalled) refreshActiveStateView();
+    if (isStartCalled_) refreshActiveStateView();
 }
 
 void StateLayout::start() {
-    isStartCalled = true;
+    isStartCalled_ = true;
     refreshActiveStateView();
 }
 
 void StateLayout::rebuildCache() {
-    variantsCache.clear();
+    variantsCache_.clear();
     std::vector<std::pair<std::uint64_t, engine::Ref<engine::GameObject>>> shown;
     for (std::size_t position = 0; position < variants.size(); ++position) {
         StateLayoutVariant& variant = variants[position];
-        variantsCache[variant.id] = position;
+        variantsCache_[variant.id] = position;
         variant.visibleTransformIds.clear();
         variant.hideNodes.clear();
         for (const StateLayoutNode& node : variant.visibleNodes) {
@@ -56,8 +56,8 @@ void StateLayout::rebuildCache() {
 
 void StateLayout::refreshActiveStateView() {
     if (!activeState_) return;
-    const auto found = variantsCache.find(*activeState_);
-    if (found == variantsCache.end() || found->second >= variants.size()) {
+    const auto found = variantsCache_.find(*activeState_);
+    if (found == variantsCache_.end() || found->second >= variants.size()) {
         engine::Log::error("Missing layout state " + *activeState_);
         return;
     }

@@ -73,9 +73,9 @@ private:
     void refreshActiveStateView();
 
     // State name -> position in variants.
-    std::map<std::string, std::size_t, std::less<>> variantsCache;
+    std::map<std::string, std::size_t, std::less<>> variantsCache_;
     std::optional<std::string> activeState_;
-    bool isStartCalled = false;
+    bool isStartCalled_ = false;
 };
 
 // The state `id` that shows the objects where they are.

@@ -15,8 +15,8 @@ void WidgetSizeFitGrid::awake() {
 }
 
 ui::Widget* WidgetSizeFitGrid::widget() {
-    if (!_widget) _widget = getComponent<ui::Widget>();
-    return _widget.get();
+    if (!widget_) widget_ = getComponent<ui::Widget>();
+    return widget_.get();
 }
 
 void WidgetSizeFitGrid::onGridChanged() {

@@ -30,7 +30,7 @@ protected:
     void awake() override;
 
 private:
-    engine::Ref<ui::Widget> _widget;
+    engine::Ref<ui::Widget> widget_;
 };
 
 }  // namespace bw

@@ -32,18 +32,18 @@ void SomeTimeLaterViewer::show(CallbackVoid done) {
     gameObject().setActive(true);
     setActive(blackSprite, true);
     setActive(text, true);
-    fadeBackground(SHOW_TIME, 1.0f, SHOW_WAIT, std::move(done));
+    fadeBackground(kShowTime, 1.0f, kShowWait, std::move(done));
 }
 
 void SomeTimeLaterViewer::showNightMode(CallbackVoid done) {
     gameObject().setActive(true);
     setActive(blueSprite, true);
-    fadeBackground(SHOW_TIME, NIGHT_ALPHA, SHOW_WAIT, std::move(done));
+    fadeBackground(kShowTime, kNightAlpha, kShowWait, std::move(done));
 }
 
 void SomeTimeLaterViewer::hide(CallbackVoid done) {
     const engine::Ref<SomeTimeLaterViewer> self(this);
-    fadeBackground(HIDE_TIME, 0.0f, HIDE_WAIT, [self, done = std::move(done)] {
+    fadeBackground(kHideTime, 0.0f, kHideWait, [self, done = std::move(done)] {
         if (SomeTimeLaterViewer* viewer = self.get()) {
             setActive(viewer->blackSprite, false);
             setActive(viewer->text, false);

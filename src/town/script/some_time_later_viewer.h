@@ -17,11 +17,11 @@ class Panel;
 // the blue night picture alone. Its fades run on its own tween manager.
 class SomeTimeLaterViewer : public engine::Component, public ISomeTimeLaterOverlay {
 public:
-    static constexpr float SHOW_TIME = 0.4f;
-    static constexpr float SHOW_WAIT = 0.5f;
-    static constexpr float NIGHT_ALPHA = 0.52f;
-    static constexpr float HIDE_TIME = 0.3f;
-    static constexpr float HIDE_WAIT = 0.1f;
+    static constexpr float kShowTime = 0.4f;
+    static constexpr float kShowWait = 0.5f;
+    static constexpr float kNightAlpha = 0.52f;
+    static constexpr float kHideTime = 0.3f;
+    static constexpr float kHideWait = 0.1f;
 
     engine::Ref<UTweenManager> tween;
     engine::Ref<ui::Panel> panel;

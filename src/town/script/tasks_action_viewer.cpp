@@ -55,7 +55,7 @@ bool needsTask(TaskActionType type) {
 }  // namespace
 
 void TasksActionViewer::showTaskActions(const SerTaskPtr& task, ScriptCallback finalCallback) {
-    if (current_task || !task) {
+    if (currentTask_ || !task) {
         if (finalCallback) finalCallback(ScriptOutcome::Refused);
         return;
     }
@@ -64,14 +64,14 @@ void TasksActionViewer::showTaskActions(const SerTaskPtr& task, ScriptCallback f
 }
 
 void TasksActionViewer::showChangeVariationForTask(const SerTaskPtr& task, ScriptCallback finalCallback) {
-    if (current_task || !task) {
+    if (currentTask_ || !task) {
         if (finalCallback) finalCallback(ScriptOutcome::Refused);
         return;
     }
     beginScript(task, true, task->actions.size(), std::move(finalCallback));
     const unsigned run = run_;
     centerCameraOnCurrentGroup(guarded([this, run] {
-        const SerTaskAction* variation = current_task->getVariationTask();
+        const SerTaskAction* variation = currentTask_->getVariationTask();
         if (!variation) {
             engine::Log::warning("No decor choice in task " + currentTaskId());
             showNextTask();
@@ -113,7 +113,7 @@ void TasksActionViewer::executeTasks(std::vector<SerTaskAction> actions, Callbac
 }
 
 void TasksActionViewer::saveStateChange(std::int32_t serverId, TaskPricingMode pricingMode) {
-    if (!sendToServer || !current_task || !stage) return;
+    if (!sendToServer || !currentTask_ || !stage) return;
     if (approvalRefused_) {
         engine::Log::warning(
             fmt::format("Task {} was not approved; state {} is not reported", currentTaskId(), serverId));
@@ -121,10 +121,10 @@ void TasksActionViewer::saveStateChange(std::int32_t serverId, TaskPricingMode p
     }
     const bool edit = pricingMode == TaskPricingMode::EditExisting || pricingMode == TaskPricingMode::FreeEditExisting;
     if (edit || approved_) {
-        stage->editDecor(*current_task, serverId);
+        stage->editDecor(*currentTask_, serverId);
         return;
     }
-    approved_ = stage->approveTask(*current_task, serverId);
+    approved_ = stage->approveTask(*currentTask_, serverId);
     approvalRefused_ = !approved_;
 }
 
@@ -224,11 +224,11 @@ void TasksActionViewer::start() {
 }
 
 void TasksActionViewer::update() {
-    if (!current_task || !stage || !stage->isMapDestroyed()) return;
-    const std::vector<SerTaskAction>& steps = current_task->actions;
-    const SerTaskAction* playing = current_edit_mode                                  ? current_task->getVariationTask()
-                                   : next_task_id > 0 && next_task_id <= steps.size() ? &steps[next_task_id - 1]
-                                                                                      : nullptr;
+    if (!currentTask_ || !stage || !stage->isMapDestroyed()) return;
+    const std::vector<SerTaskAction>& steps = currentTask_->actions;
+    const SerTaskAction* playing = currentEditMode_                                 ? currentTask_->getVariationTask()
+                                   : nextTaskId_ > 0 && nextTaskId_ <= steps.size() ? &steps[nextTaskId_ - 1]
+                                                                                    : nullptr;
     mapDestroyed(playing);
     callCallback(ScriptOutcome::EndedEarly);
 }
@@ -239,7 +239,7 @@ void TasksActionViewer::onDisable() {
 
 void TasksActionViewer::onDestroy() {
     if (instance_ == this) instance_ = nullptr;
-    if (current_task) {
+    if (currentTask_) {
         engine::Log::error("TasksActionViewer destroyed. Task:" + currentTaskId());
         callCallback(ScriptOutcome::EndedEarly);
     }
@@ -252,10 +252,10 @@ void TasksActionViewer::beginScript(const SerTaskPtr& task, bool editMode, std::
     approvalRefused_ = false;
     groupStateAtStart_ = stage && task->groupId() ? stage->groupState(*task->groupId()) : std::nullopt;
     onTasksStarted();
-    current_task = task;
-    current_edit_mode = editMode;
-    callback = std::move(finalCallback);
-    next_task_id = firstStep;
+    currentTask_ = task;
+    currentEditMode_ = editMode;
+    callback_ = std::move(finalCallback);
+    nextTaskId_ = firstStep;
     if (stage) stage->setPanelVisible(true);
 }
 
@@ -266,7 +266,7 @@ void TasksActionViewer::onTasksStarted() {
     signalOnTaskStarted.invoke();
     stage->pauseHeroes();
     stage->hideAllHeroes();
-    stage->stopFloatingDialogs(FLOATING_DIALOGS_STOP_TIME);
+    stage->stopFloatingDialogs(kFloatingDialogsStopTime);
     stage->setTemporaryZoom(kMinZoomLevel);
     stage->setInputIgnored(true);
     stage->setTaskPinsVisible(false);
@@ -289,22 +289,22 @@ void TasksActionViewer::onTasksFinished() {
 }
 
 void TasksActionViewer::showNextTask() {
-    if (!current_task) return;
-    if (next_task_id >= current_task->actions.size()) {
+    if (!currentTask_) return;
+    if (nextTaskId_ >= currentTask_->actions.size()) {
         callCallback(approvalRefused_ ? ScriptOutcome::NotApproved : ScriptOutcome::Played);
         return;
     }
-    const SerTaskAction step = current_task->actions[next_task_id++];
+    const SerTaskAction step = currentTask_->actions[nextTaskId_++];
     auto called = std::make_shared<bool>(false);
-    showOneAction(step, current_edit_mode, guarded([this, called] {
+    showOneAction(step, currentEditMode_, guarded([this, called] {
                       if (std::exchange(*called, true)) return;
                       showNextTask();
                   }));
 }
 
 void TasksActionViewer::callCallback(ScriptOutcome outcome) {
-    const SerTaskPtr task = std::exchange(current_task, nullptr);
-    const bool editMode = std::exchange(current_edit_mode, false);
+    const SerTaskPtr task = std::exchange(currentTask_, nullptr);
+    const bool editMode = std::exchange(currentEditMode_, false);
     ++run_;
     if (stage) {
         stage->stopFollowing();
@@ -315,7 +315,7 @@ void TasksActionViewer::callCallback(ScriptOutcome outcome) {
         }
     }
     onTasksFinished();
-    if (ScriptCallback finalCallback = std::exchange(callback, nullptr)) finalCallback(outcome);
+    if (ScriptCallback finalCallback = std::exchange(callback_, nullptr)) finalCallback(outcome);
     if (task && !editMode && outcome == ScriptOutcome::Played && hookOnTaskFinished) hookOnTaskFinished(*task);
 }
 
@@ -328,10 +328,10 @@ bool TasksActionViewer::mapDestroyed(const SerTaskAction* step) const {
 
 void TasksActionViewer::showOneAction(const SerTaskAction& step, bool editMode, CallbackVoid callback) {
     if (mapDestroyed(&step)) {
-        if (current_task) callCallback(ScriptOutcome::EndedEarly);
+        if (currentTask_) callCallback(ScriptOutcome::EndedEarly);
         return;
     }
-    if (needsTask(step.type) && !current_task) {
+    if (needsTask(step.type) && !currentTask_) {
         engine::Log::warning(fmt::format("No task for action type={0}", taskActionTypeName(step.type)));
         callback();
         return;
@@ -439,7 +439,7 @@ void TasksActionViewer::smallDialog(const SerTaskAction& step, CallbackVoid call
 }
 
 void TasksActionViewer::someTimeLaterStart(const SerTaskAction& step, CallbackVoid callback) {
-    stage->stopFloatingDialogs(FLOATING_DIALOGS_STOP_TIME);
+    stage->stopFloatingDialogs(kFloatingDialogsStopTime);
     isSomeTimeLaterVisible_ = true;
     ISomeTimeLaterOverlay* overlay = stage->someTimeLater();
     if (!overlay) {
@@ -462,13 +462,13 @@ void TasksActionViewer::someTimeLaterHide(CallbackVoid callback) {
 
 void TasksActionViewer::changeState(const SerTaskAction& step, CallbackVoid callback) {
     saveStateChange(step.serverId1(), TaskPricingMode::NoDecor);
-    const std::string groupId = current_task->groupId().value_or("");
+    const std::string groupId = currentTask_->groupId().value_or("");
     if (!stage->hasStateGroup(groupId)) {
         engine::Log::warning("Group not found with ID=" + groupId);
         callback();
         return;
     }
-    const std::optional<std::string> state = current_task->getStateByServerId(step.serverId1());
+    const std::optional<std::string> state = currentTask_->getStateByServerId(step.serverId1());
     if (!state) {
         engine::Log::warning(fmt::format("State not found in group with server_id={}", step.serverId1()));
         callback();
@@ -497,14 +497,14 @@ void TasksActionViewer::bigDialog(const SerTaskAction& step, CallbackVoid callba
 }
 
 void TasksActionViewer::changeStateChoose(const SerTaskAction& step, bool editMode, CallbackVoid callback) {
-    const std::string groupId = current_task->groupId().value_or("");
+    const std::string groupId = currentTask_->groupId().value_or("");
     if (!stage->hasStateGroup(groupId)) {
         engine::Log::warning("Group not found with ID=" + groupId);
         callback();
         return;
     }
-    if (!current_task->getStateByServerId(step.serverId1()) || !current_task->getStateByServerId(step.serverId2()) ||
-        !current_task->getStateByServerId(step.serverId3())) {
+    if (!currentTask_->getStateByServerId(step.serverId1()) || !currentTask_->getStateByServerId(step.serverId2()) ||
+        !currentTask_->getStateByServerId(step.serverId3())) {
         engine::Log::warning(fmt::format("State not found in group with server_id={}, {}, {}", step.serverId1(),
                                          step.serverId2(), step.serverId3()));
         callback();
@@ -519,7 +519,7 @@ void TasksActionViewer::changeStateChoose(const SerTaskAction& step, bool editMo
         if (player && player->run_ == run) player->saveStateChange(serverId, mode);
     };
     auto choose = [this, step, pricingMode, save = std::move(save), callback = std::move(callback)]() mutable {
-        stage->chooseDecor(current_task, step, pricingMode, std::move(save), std::move(callback));
+        stage->chooseDecor(currentTask_, step, pricingMode, std::move(save), std::move(callback));
     };
     if (step.manualFocus()) {
         choose();
@@ -542,7 +542,7 @@ void TasksActionViewer::changeStateTemporary(const SerTaskAction& step, Callback
         callback();
         return;
     }
-    const std::string groupId = current_task->groupId().value_or("");
+    const std::string groupId = currentTask_->groupId().value_or("");
     if (!stage->hasStateGroup(groupId)) {
         engine::Log::warning("Group not found with ID=" + groupId);
         callback();
@@ -586,11 +586,11 @@ void TasksActionViewer::centerCameraOnGroup(const std::string& groupId, Callback
 }
 
 void TasksActionViewer::centerCameraOnCurrentGroup(CallbackVoid continuation) {
-    if (!current_task || !current_task->groupId() || !stage || !stage->hasStateGroup(*current_task->groupId())) {
+    if (!currentTask_ || !currentTask_->groupId() || !stage || !stage->hasStateGroup(*currentTask_->groupId())) {
         continuation();
         return;
     }
-    centerCameraOnGroup(*current_task->groupId(), std::move(continuation));
+    centerCameraOnGroup(*currentTask_->groupId(), std::move(continuation));
 }
 
 CallbackVoid TasksActionViewer::guarded(CallbackVoid call) {
@@ -601,7 +601,7 @@ CallbackVoid TasksActionViewer::guarded(CallbackVoid call) {
 }
 
 std::string TasksActionViewer::currentTaskId() const {
-    return current_task ? current_task->taskId() : std::string();
+    return currentTask_ ? currentTask_->taskId() : std::string();
 }
 
 }  // namespace bw

@@ -34,7 +34,7 @@ class TasksActionViewer : public engine::Component, public ITownTaskScriptPlayer
 public:
     using ScriptCallback = std::function<void(ScriptOutcome)>;
 
-    static constexpr float FLOATING_DIALOGS_STOP_TIME = 0.2f;
+    static constexpr float kFloatingDialogsStopTime = 0.2f;
 
     // The town it plays on; set when the object is built.
     std::unique_ptr<ITaskScriptStage> stage;
@@ -57,12 +57,12 @@ public:
     void saveStateChange(std::int32_t serverId, TaskPricingMode pricingMode);
 
     bool isSomeTimeLaterVisible() const { return isSomeTimeLaterVisible_; }
-    const SerTaskPtr& currentTask() const { return current_task; }
-    bool currentEditMode() const { return current_edit_mode; }
+    const SerTaskPtr& currentTask() const { return currentTask_; }
+    bool currentEditMode() const { return currentEditMode_; }
 
     // ITaskScriptPlayer
     void showChangeVariationForTask(const SerTaskPtr& task, CallbackVoid finalCallback) override;
-    bool isTaskRunning() const override { return current_task != nullptr; }
+    bool isTaskRunning() const override { return currentTask_ != nullptr; }
 
     // ITownTaskScriptPlayer
     void startTaskAnimation(const IMapTask& task, Done done) override;
@@ -116,10 +116,10 @@ private:
     // The instance.
     static inline TasksActionViewer* instance_ = nullptr;
 
-    SerTaskPtr current_task;
-    bool current_edit_mode = false;
-    std::size_t next_task_id = 0;
-    ScriptCallback callback;
+    SerTaskPtr currentTask_;
+    bool currentEditMode_ = false;
+    std::size_t nextTaskId_ = 0;
+    ScriptCallback callback_;
     bool isSomeTimeLaterVisible_ = false;
     // Counts runs; callbacks of an earlier run find a later number and do nothing.
     unsigned run_ = 0;

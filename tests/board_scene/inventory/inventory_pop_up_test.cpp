@@ -19,7 +19,7 @@ namespace {
 // The inventory lesson's progress at a step the test sets.
 class StepTutorial : public IInventoryTutorial {
 public:
-    std::int32_t step = NOT_STARTED;
+    std::int32_t step = kNotStarted;
     std::int32_t progressId() const override { return step; }
     void markAsFinished() override {}
 };
@@ -158,7 +158,7 @@ TEST_F(InventoryPopUpTest, TheLessonsPopUpHalfStartsOnTheFirstSlotOnlyAtItsStep)
     InventoryPopUpLesson::install([&](MergeGameRunner& runner, InventoryCell& cell, InventoryPopUp&) {
         starts.push_back(cell.gameObject().name() + (&runner == scene->gameRunner() ? " on the board" : ""));
     });
-    for (const std::int32_t step : {IInventoryTutorial::WAITING_FOR_FIRST_ITEM, InventoryPopUpLesson::kPopUpStep}) {
+    for (const std::int32_t step : {IInventoryTutorial::kWaitingForFirstItem, InventoryPopUpLesson::kPopUpStep}) {
         tutorial.step = step;
         InventoryPopUp* popUp = openInventory();
         ASSERT_NE(popUp, nullptr);

@@ -37,14 +37,14 @@ protected:
 
 TEST_F(MergeInfoPanelViewTest, TheIdleAndUndoPanelsShowTheirTextAndOnlyTheirButton) {
     panel_.setDescriptionHowToPlay();
-    EXPECT_EQ(panel_.description->text(), MergeInfoTexts::HOW_TO_PLAY);
+    EXPECT_EQ(panel_.description->text(), MergeInfoTexts::kHowToPlay);
     EXPECT_EQ(panel_.title->text(), "");
     for (const auto* button : {&panel_.buttonSpeedUpCrystals, &panel_.buttonSell, &panel_.buttonUndo,
                                &panel_.buttonOpenChest, &panel_.boosterDuplicate}) {
         EXPECT_FALSE(shown(*button)) << (*button)->gameObject().name();
     }
     panel_.setDescriptionUndo();
-    EXPECT_EQ(panel_.description->text(), MergeInfoTexts::UNDO);
+    EXPECT_EQ(panel_.description->text(), MergeInfoTexts::kUndo);
     EXPECT_TRUE(shown(panel_.buttonUndo));
     EXPECT_EQ(panel_.layout(), MergeInfoActions::ActionsLayout::UndoOnly);
 }

@@ -57,7 +57,7 @@ TEST_F(SocialSwitchedOffTest, LaunchPromptNeverShowsAndContinuesAtOnce) {
     bool continued = false;
     SocialLoginRoute::miniRoute([&] { continued = true; });
     EXPECT_TRUE(continued);
-    EXPECT_FALSE(engine::Preferences::current().hasKey(KeyValue::storedName(SocialLoginRoute::LAST_PROMPT_KEY)));
+    EXPECT_FALSE(engine::Preferences::current().hasKey(KeyValue::storedName(SocialLoginRoute::kLastPromptKey)));
 }
 
 class SocialLoginRouteTest : public test::SocialOnFixture {

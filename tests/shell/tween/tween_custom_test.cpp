@@ -19,8 +19,8 @@ template <typename Self>
 class CounterAction : public UCustomActionComponent<Self, float, Counter> {
 protected:
     float interpolate(const float& a, const float& b, float percents) const override { return a + (b - a) * percents; }
-    float readValue() override { return this->component->value; }
-    void writeValue(float value) override { this->component->value = value; }
+    float readValue() override { return this->component_->value; }
+    void writeValue(float value) override { this->component_->value = value; }
 };
 
 class FirstCounterAction : public CounterAction<FirstCounterAction> {};

@@ -46,7 +46,7 @@ TEST_F(SomeTimeLaterViewerTest, NightModeShowsTheBluePictureHalfFadedWithoutText
     viewer->showNightMode([this] { ++calls; });
     stepSeconds(0.95);
     EXPECT_EQ(calls, 1);
-    EXPECT_NEAR(alpha(), SomeTimeLaterViewer::NIGHT_ALPHA, 1e-4);
+    EXPECT_NEAR(alpha(), SomeTimeLaterViewer::kNightAlpha, 1e-4);
     EXPECT_TRUE(active(viewer->blueSprite));
     EXPECT_FALSE(active(viewer->blackSprite));
     EXPECT_FALSE(active(viewer->text));

@@ -60,7 +60,7 @@ void MergeUserInput::onTouchMove(Vector2 position, SpecialDropPoint specialDropP
     if (!trackingTouch_ || !touchNode_ || !BackendServerTime::game().isTimeValid()) return;
     guarded([&] {
         if (touchNode_->currentState() == DragState::Click && touchNode_->canMove() &&
-            std::hypot(position.x - touchStart_.x, position.y - touchStart_.y) >= DRAG_THRESHOLD - kDistanceTolerance) {
+            std::hypot(position.x - touchStart_.x, position.y - touchStart_.y) >= kDragThreshold - kDistanceTolerance) {
             touchNode_->setDragState(DragState::Drag);
         }
         if (touchNode_->currentState() == DragState::Drag) touchNode_->setNewDragPosition(position, specialDropPoint);

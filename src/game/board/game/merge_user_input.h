@@ -16,7 +16,7 @@ class MergeInputHandler;
 class MergeUserInput {
 public:
     // A press that moves this far from where it started becomes a drag, when the item may move.
-    static constexpr float DRAG_THRESHOLD = 0.3f;
+    static constexpr float kDragThreshold = 0.3f;
 
     // Not owned; none detaches.
     void setInputHandler(MergeInputHandler* inputHandler);

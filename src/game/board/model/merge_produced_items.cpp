@@ -79,7 +79,7 @@ void MergeProducedItems::setFixedRandomItems(const std::vector<ProducedGroup>& g
         nested->producedGroups = std::vector<ProducedGroup>{group};
         sequence.push_back(std::move(nested));
     }
-    fixedRandomItems = std::move(sequence);
+    fixedRandomItems_ = std::move(sequence);
 }
 
 void MergeProducedItems::generateProbabilityPairs(const IMergeItemsCatalogue& allItems) {
@@ -88,9 +88,9 @@ void MergeProducedItems::generateProbabilityPairs(const IMergeItemsCatalogue& al
     } else if (fixedItems) {
         prepareFixedPairs(allItems);
     }
-    if (fixedRandomItems) {
+    if (fixedRandomItems_) {
         fixedItemsMode = true;
-        for (const auto& nested : *fixedRandomItems) nested->generateProbabilityPairs(allItems);
+        for (const auto& nested : *fixedRandomItems_) nested->generateProbabilityPairs(allItems);
     }
 }
 
@@ -124,7 +124,7 @@ void MergeProducedItems::prepareFixedPairs(const IMergeItemsCatalogue& allItems)
 
 std::int32_t MergeProducedItems::getFixedItemsCount() const {
     if (fixedItems) return static_cast<std::int32_t>(fixedItems->size());
-    if (fixedRandomItems) return static_cast<std::int32_t>(fixedRandomItems->size());
+    if (fixedRandomItems_) return static_cast<std::int32_t>(fixedRandomItems_->size());
     return 0;
 }
 
@@ -150,8 +150,8 @@ NewMergeItem MergeProducedItems::drawWeighted(const MergeItem* preferredGenerate
 
 NewMergeItem MergeProducedItems::getNext(std::int32_t creatingIndex, const MergeItem* preferredGeneratedItem) const {
     if (!fixedItemsMode) return drawWeighted(preferredGeneratedItem);
-    if (fixedRandomItems) {
-        const auto* nested = clampedEntry(*fixedRandomItems, creatingIndex);
+    if (fixedRandomItems_) {
+        const auto* nested = clampedEntry(*fixedRandomItems_, creatingIndex);
         return nested ? (*nested)->getNext(0, preferredGeneratedItem) : NewMergeItem{};
     }
     const ItemProbabilityPair* entry = clampedEntry(probabilityPairs, creatingIndex);
@@ -161,8 +161,8 @@ NewMergeItem MergeProducedItems::getNext(std::int32_t creatingIndex, const Merge
 std::vector<MergeItemPtr> MergeProducedItems::getProducedItems() const {
     std::vector<MergeItemPtr> items;
     for (const ItemProbabilityPair& pair : probabilityPairs) items.push_back(pair.item.lock());
-    if (fixedRandomItems) {
-        for (const auto& nested : *fixedRandomItems) {
+    if (fixedRandomItems_) {
+        for (const auto& nested : *fixedRandomItems_) {
             for (MergeItemPtr& item : nested->getProducedItems()) items.push_back(std::move(item));
         }
     }
@@ -180,9 +180,9 @@ std::map<std::string, float> MergeProducedItems::pairProbabilities() const {
 }
 
 std::map<std::string, float> MergeProducedItems::getProducedProbabilities() const {
-    if (!fixedRandomItems) return pairProbabilities();
+    if (!fixedRandomItems_) return pairProbabilities();
     std::map<std::string, float> joined;
-    for (const auto& nested : *fixedRandomItems) joined = joinChances(joined, nested->getProducedProbabilities());
+    for (const auto& nested : *fixedRandomItems_) joined = joinChances(joined, nested->getProducedProbabilities());
     return joined;
 }
 

@@ -76,7 +76,7 @@ public:
     void setFixedRandomItems(const std::vector<ProducedGroup>& groups);
     // The sequence of weighted choices, or none.
     const std::optional<std::vector<std::shared_ptr<MergeProducedItems>>>& getFixedItems() const {
-        return fixedRandomItems;
+        return fixedRandomItems_;
     }
 
     // Prepared by generateProbabilityPairs.
@@ -98,7 +98,7 @@ public:
     std::map<std::string, float> getProducedProbabilities() const;
 
 private:
-    std::optional<std::vector<std::shared_ptr<MergeProducedItems>>> fixedRandomItems;
+    std::optional<std::vector<std::shared_ptr<MergeProducedItems>>> fixedRandomItems_;
 
     void prepareWeightedPairs(const IMergeItemsCatalogue& allItems);
     void prepareFixedPairs(const IMergeItemsCatalogue& allItems);

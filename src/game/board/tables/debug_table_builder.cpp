@@ -20,7 +20,7 @@ std::vector<TableCloudInfo> DebugTableBuilder::createClouds() {
 }
 
 MergeTable DebugTableBuilder::createTable() {
-    MergeTable table(WIDTH, HEIGHT);
+    MergeTable table(kWidth, kHeight);
     addItem(table, {1, 1}, "toolbox-creator", 0);
     if (const MergeCellContentPtr webbed = addItem(table, {1, 2}, "tool", 0)) {
         webbed->blockingLayers = BlockingLayerType::BlockedVisible;

@@ -8,8 +8,8 @@ namespace bw {
 class IInventoryTutorial {
 public:
     // The steps of the tutorial's progress.
-    static constexpr std::int32_t NOT_STARTED = 0;
-    static constexpr std::int32_t WAITING_FOR_FIRST_ITEM = 2;
+    static constexpr std::int32_t kNotStarted = 0;
+    static constexpr std::int32_t kWaitingForFirstItem = 2;
 
     virtual ~IInventoryTutorial() = default;
     virtual std::int32_t progressId() const = 0;

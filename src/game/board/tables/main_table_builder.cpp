@@ -98,7 +98,7 @@ std::vector<TableCloudInfo> MainTableBuilder::createClouds() {
 }
 
 MergeTable MainTableBuilder::createTable() {
-    MergeTable table(WIDTH, HEIGHT);
+    MergeTable table(kWidth, kHeight);
     for (std::size_t i = 0; i < kInitialItems.size(); ++i) {
         const InitialItem& entry = kInitialItems[i];
         const MergeCellContentPtr content = addItem(table, entry.point, entry.groupId, entry.level);

@@ -8,8 +8,8 @@ namespace bw {
 class MainTableBuilder : public BaseTableBuilder {
 public:
     static constexpr const char* MAIN_TABLE_EXPERIENCE_LOCK_ID = "table";
-    static constexpr std::int32_t WIDTH = 7;
-    static constexpr std::int32_t HEIGHT = 9;
+    static constexpr std::int32_t kWidth = 7;
+    static constexpr std::int32_t kHeight = 9;
 
     std::vector<TableCloudInfo> createClouds() override;
     MergeTable createTable() override;

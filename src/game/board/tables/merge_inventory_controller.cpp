@@ -61,14 +61,14 @@ void MergeInventoryController::onTableUpdated(const MergeTable& table) {
     currentCapacity_.setValue(table.inventoryCapacity);
     itemsInInventory_.setValue(std::make_shared<MergeContentList>(table.inventory));
     IInventoryTutorial* tutorial = InventoryTutorial::current();
-    if (!table.inventory.empty() && tutorial && tutorial->progressId() == IInventoryTutorial::NOT_STARTED) {
+    if (!table.inventory.empty() && tutorial && tutorial->progressId() == IInventoryTutorial::kNotStarted) {
         tutorial->markAsFinished();
     }
 }
 
 void MergeInventoryController::addItem(MergeTable& table, const MergeCellContent& content) {
     if (!canPutToInventory()) return;
-    markInventoryTutorialFinishedUnlessAt(IInventoryTutorial::WAITING_FOR_FIRST_ITEM);
+    markInventoryTutorialFinishedUnlessAt(IInventoryTutorial::kWaitingForFirstItem);
     table.inventory.push_back(content.clone());
     tableController_.setNewTable(table, PendingActionMode::SaveLater);
 }

@@ -54,7 +54,7 @@ std::vector<PrizeItem> regularList(std::int32_t index) {
 }
 
 PlayerMultipleRewarded readCycle() {
-    const std::string stored = KeyValue::readString(MultipleRewardedVideoManager::STORAGE_CYCLE, "");
+    const std::string stored = KeyValue::readString(MultipleRewardedVideoManager::kStorageCycle, "");
     if (stored.empty()) return {};
     try {
         return JSONObject::read<PlayerMultipleRewarded>(JSONObject::createFromString(stored));
@@ -100,7 +100,7 @@ bool MultipleRewardedVideoManager::isFeatureEnabled() {
 }
 
 bool MultipleRewardedVideoManager::isFeatureAvailable() const {
-    return isFeatureEnabled() && Api::isOnline() && LevelManager::Instance().currentLevel() > AvailableAfterLevel;
+    return isFeatureEnabled() && Api::isOnline() && LevelManager::Instance().currentLevel() > kAvailableAfterLevel;
 }
 
 bool MultipleRewardedVideoManager::isIntroShown() {
@@ -213,7 +213,7 @@ void MultipleRewardedVideoManager::showRewardedVideo(std::function<void(bool)> c
 }
 
 void MultipleRewardedVideoManager::storeCycle() const {
-    KeyValue::writeString(STORAGE_CYCLE, eventInfo_.toJSON().ToString());
+    KeyValue::writeString(kStorageCycle, eventInfo_.toJSON().ToString());
 }
 
 }  // namespace bw

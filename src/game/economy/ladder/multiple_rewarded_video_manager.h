@@ -18,10 +18,10 @@ class MultipleRewardedVideoManager : public ManagerInstance<MultipleRewardedVide
 public:
     static constexpr std::int64_t RESET_AFTER_MS = 86'400'000;
     static constexpr std::int32_t MaxVideoCount = 5;
-    static constexpr std::int32_t AvailableAfterLevel = 10;
+    static constexpr std::int32_t kAvailableAfterLevel = 10;
     static constexpr const char* STORAGE_IS_INTRO_SHOWN = "multiple_rewarded.is_intro_shown";
     static constexpr const char* STORAGE_SEED = "multiple_rewarded.seed";
-    static constexpr const char* STORAGE_CYCLE = "multiple_rewarded.cycle";
+    static constexpr const char* kStorageCycle = "multiple_rewarded.cycle";
 
     enum class PrizeType : std::int32_t { Coins = 1, Booster = 2, UnlimitedLives = 3 };
     enum class PopUpMode : std::int32_t { NoVideoAvailable = 0, Waiting = 1, Watching = 2, Rewarding = 3 };

@@ -91,7 +91,7 @@ std::vector<CoinsPurchase> PaymentsManager::getCrystalsList() const {
 }
 
 void PaymentsManager::registerConfirmationInfo(const InAppProduct& product, PaymentConfirmationInfo info) {
-    inapp_confirmation_.insert_or_assign(product.id, std::move(info));
+    inappConfirmation_.insert_or_assign(product.id, std::move(info));
 }
 
 PaymentConfirmationInfo* PaymentsManager::getConfirmationInfo(const InAppProduct& product) {
@@ -99,8 +99,8 @@ PaymentConfirmationInfo* PaymentsManager::getConfirmationInfo(const InAppProduct
 }
 
 PaymentConfirmationInfo* PaymentsManager::getConfirmationInfo(std::string_view productId) {
-    const auto found = inapp_confirmation_.find(productId);
-    return found == inapp_confirmation_.end() ? nullptr : &found->second;
+    const auto found = inappConfirmation_.find(productId);
+    return found == inappConfirmation_.end() ? nullptr : &found->second;
 }
 
 std::int32_t PaymentsManager::getTotalCheck() {

@@ -71,7 +71,7 @@ public:
 
 private:
     std::map<std::string, CoinsPurchase, std::less<>> coinsPurchases_;
-    std::map<std::string, PaymentConfirmationInfo, std::less<>> inapp_confirmation_;
+    std::map<std::string, PaymentConfirmationInfo, std::less<>> inappConfirmation_;
 };
 
 }  // namespace bw

@@ -47,14 +47,14 @@ void EnergyRoute::startNotEnoughEnergyRoute(std::optional<InGameEventInfo> newCu
     create(std::move(newCurrentEvent))->startRoute(std::move(callback));
 }
 
-EnergyRoute::EnergyRoute(GameScene* scene) : _scene(scene) {}
+EnergyRoute::EnergyRoute(GameScene* scene) : scene_(scene) {}
 
 void EnergyRoute::startRoute(Callback callback) {
     if (activeRoute()) {
         if (callback) callback(false);
         return;
     }
-    _last_callback = std::move(callback);
+    lastCallback_ = std::move(callback);
     activeRoute() = routeId_;
     tryToUseEnergy();
 }
@@ -75,7 +75,7 @@ void EnergyRoute::tryToUseEnergy() {
 }
 
 void EnergyRoute::showEnergyPopUp(bool isTutorial, bool successVideoWatch, std::int32_t energyForVideo) {
-    GameScene* scene = _scene.get();
+    GameScene* scene = scene_.get();
     if (!scene) {
         engine::Log::warning("[EnergyRoute] the flow's scene is gone; the flow ends");
         abandon();
@@ -146,7 +146,7 @@ void EnergyRoute::onVideoEnded(bool watched, std::int32_t amount) {
         return;
     }
     if (!countersBlocked_) {
-        GameSceneExtensions::blockAutoUpdate(_scene.get());
+        GameSceneExtensions::blockAutoUpdate(scene_.get());
         countersBlocked_ = true;
     }
     EnergyManager& energy = EnergyManager::Instance();
@@ -164,7 +164,7 @@ void EnergyRoute::cancel() {
         callCallback(false);
         return;
     }
-    EnergyRouteServices::current().startEnergySale(_scene.get(),
+    EnergyRouteServices::current().startEnergySale(scene_.get(),
                                                    [self = shared_from_this()] { self->callCallback(false); });
 }
 
@@ -178,12 +178,12 @@ void EnergyRoute::abandon() {
 void EnergyRoute::releaseCounters() {
     if (!countersBlocked_) return;
     countersBlocked_ = false;
-    GameSceneExtensions::unblockAutoUpdate(_scene.get());
+    GameSceneExtensions::unblockAutoUpdate(scene_.get());
 }
 
 void EnergyRoute::callCallback(bool success) {
     clearActiveRouteId();
-    if (Callback callback = std::exchange(_last_callback, nullptr)) callback(success);
+    if (Callback callback = std::exchange(lastCallback_, nullptr)) callback(success);
 }
 
 void EnergyRoute::clearActiveRouteId() {

@@ -58,8 +58,8 @@ private:
     void callCallback(bool success);
     void clearActiveRouteId();
 
-    engine::Ref<GameScene> _scene;
-    Callback _last_callback;
+    engine::Ref<GameScene> scene_;
+    Callback lastCallback_;
     crypto::Guid routeId_ = crypto::Guid::newGuid();
     engine::Ref<EnergyPopUp> popUp_;
     bool ended_ = false;

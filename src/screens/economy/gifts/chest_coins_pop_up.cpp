@@ -106,7 +106,7 @@ void ChestCoinsPopUp::start() {
 }
 
 void ChestCoinsPopUp::init(const Params& params) {
-    myParams = params;
+    myParams_ = params;
     setTitle(Translation::_("Congratulations"));
     if (ui::Label* label = signitureText.get()) label->setText("");
     if (ui::Label* label = coinsLabel.get()) label->setText(std::to_string(params.coins_quantity));
@@ -131,7 +131,7 @@ void ChestCoinsPopUp::launchCoinsFlyAnimation() {
     if (claimed_ || hideStarted()) return;
     claimed_ = true;
     if (CandyButton* button = claimButton.get()) button->gameObject().setActive(false);
-    coinsInChest_ = myParams.coins_quantity;
+    coinsInChest_ = myParams_.coins_quantity;
     if (IConsumableAutoUpdate* counter = coinsCounter(*this)) {
         counter->enableAnimationMode();
         counterFrozen_ = true;
@@ -143,7 +143,7 @@ engine::Routine ChestCoinsPopUp::flyCoins() {
     if (!tween_) tween_ = gameObject().addComponent<UTweenManager>();
     engine::GameObject* zone = animationZone ? &animationZone->gameObject() : nullptr;
     engine::GameObject* origin = coinsOrigin.get();
-    const std::int32_t total = myParams.coins_quantity;
+    const std::int32_t total = myParams_.coins_quantity;
     const std::int32_t pieces = total > 0 ? std::min(total, kFlyingCoins) : 0;
     if (!zone || !origin || pieces == 0) {
         onAddCoinsDuringAnimation(total);

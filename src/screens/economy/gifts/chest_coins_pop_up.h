@@ -78,7 +78,7 @@ public:
     void onLastCoinAdded();
 
     std::int32_t coinsInChest() const { return coinsInChest_; }
-    const Params& params() const { return myParams; }
+    const Params& params() const { return myParams_; }
 
     engine::Ref<CandyButton> claimButton;
     engine::Ref<ui::Label> coinsLabel;
@@ -99,7 +99,7 @@ private:
     engine::Routine flyCoins();
     void releaseCounter();
 
-    Params myParams;
+    Params myParams_;
     std::int32_t coinsInChest_ = 0;
     bool claimed_ = false;
     bool counterFrozen_ = false;

@@ -15,7 +15,7 @@
 namespace bw {
 
 DailyRewardedVideoRoute::DailyRewardedVideoRoute(VideoAdReferrer referrer, GameScene& scene, CallbackVoid callback)
-    : _scene(&scene), _callback(std::move(callback)), referrer_(referrer) {}
+    : scene_(&scene), callback_(std::move(callback)), referrer_(referrer) {}
 
 void DailyRewardedVideoRoute::startRewardedVideoRoute(VideoAdReferrer referrer, GameScene& scene,
                                                       CallbackVoid callback) {
@@ -42,7 +42,7 @@ void DailyRewardedVideoRoute::onVideoEnded(bool watched) {
     ++watchCount_;
     shownCoins_ = watchCount_ == 1 ? kFirstVideoCoins : kSecondVideoCoins;
     RewardedVideoServices::current().logFlowPoint("RewardedVideoTask", "Video" + std::to_string(watchCount_));
-    GameScene* scene = _scene.get();
+    GameScene* scene = scene_.get();
     if (!scene) {
         giveReward(shownCoins_);
         end();
@@ -114,7 +114,7 @@ void DailyRewardedVideoRoute::end() {
     if (ended_) return;
     ended_ = true;
     popUp_.reset();
-    if (CallbackVoid callback = std::move(_callback)) callback();
+    if (CallbackVoid callback = std::move(callback_)) callback();
 }
 
 }  // namespace bw

@@ -38,8 +38,8 @@ private:
     void giveReward(std::int32_t coins);
     void end();
 
-    engine::Ref<GameScene> _scene;
-    CallbackVoid _callback;
+    engine::Ref<GameScene> scene_;
+    CallbackVoid callback_;
     VideoAdReferrer referrer_;
     std::int32_t watchCount_ = 0;
     // The coins of the result shown last; granted when the route ends without a claim.

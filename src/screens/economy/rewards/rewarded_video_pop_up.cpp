@@ -89,7 +89,7 @@ void RewardedVideoPopUp::registerScene(engine::SceneManager& scenes) {
 }
 
 void RewardedVideoPopUp::init(const Params& params) {
-    _params = params;
+    params_ = params;
     setTitle(Translation::_("Congratulations"));
     if (ui::Label* label = coinsLabel.get()) label->setText("+" + std::to_string(params.coinsReward));
     if (StateLayout* layout = stateLayout.get()) {
@@ -112,7 +112,7 @@ void RewardedVideoPopUp::init(const Params& params) {
 void RewardedVideoPopUp::onCollectClick() {
     if (isCollectButtonClick_ || hideStarted()) return;
     isCollectButtonClick_ = true;
-    sumCoinsToAddDuringAnimation_ = _params.coinsReward;
+    sumCoinsToAddDuringAnimation_ = params_.coinsReward;
     onClaimClick_.invoke();
     async::fireAndForget(flyCoinsAndClose(engine::Ref<RewardedVideoPopUp>(this)));
 }
@@ -123,12 +123,12 @@ void RewardedVideoPopUp::showRest() {
 
 async::Task<> RewardedVideoPopUp::flyCoinsAndClose(engine::Ref<RewardedVideoPopUp> self) {
     RewardedVideoPopUp* popUp = self.get();
-    ITopPanelPrizeDestinations* topPanel = popUp && popUp->_params.prizeDestinations
-                                               ? popUp->_params.prizeDestinations->topPanelPrizeDestinations()
+    ITopPanelPrizeDestinations* topPanel = popUp && popUp->params_.prizeDestinations
+                                               ? popUp->params_.prizeDestinations->topPanelPrizeDestinations()
                                                : nullptr;
     IConsumablePrizeDestination* destination = topPanel ? topPanel->coins() : nullptr;
     SceneFlyAnimationViewer* viewer = popUp ? popUp->flyAnimation.get() : nullptr;
-    if (popUp && destination && viewer && popUp->coinsLabel && popUp->_params.coinsReward > 0) {
+    if (popUp && destination && viewer && popUp->coinsLabel && popUp->params_.coinsReward > 0) {
         SceneAnimationViewerParams args;
         args.originPosition = popUp->coinsLabel->gameObject().transform().position();
         args.onOnePortionAdded = [self](std::int32_t portion) {
@@ -137,7 +137,7 @@ async::Task<> RewardedVideoPopUp::flyCoinsAndClose(engine::Ref<RewardedVideoPopU
                 live->showRest();
             }
         };
-        const std::int32_t amount = popUp->_params.coinsReward;
+        const std::int32_t amount = popUp->params_.coinsReward;
         try {
             co_await viewer->startAnimation(amount, *destination, std::move(args));
         } catch (...) {

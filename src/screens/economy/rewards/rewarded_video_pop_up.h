@@ -49,7 +49,7 @@ public:
     // The player claims the coins.
     SignalVoid& onClaimClick() { return onClaimClick_; }
     SignalVoid& signalOnWatchMore() { return signalOnWatchMore_; }
-    const Params& params() const { return _params; }
+    const Params& params() const { return params_; }
     std::int32_t sumCoinsToAddDuringAnimation() const { return sumCoinsToAddDuringAnimation_; }
 
     engine::Ref<ui::Label> coinsLabel;
@@ -62,7 +62,7 @@ private:
     static async::Task<> flyCoinsAndClose(engine::Ref<RewardedVideoPopUp> self);
     void showRest();
 
-    Params _params;
+    Params params_;
     bool isCollectButtonClick_ = false;
     std::int32_t sumCoinsToAddDuringAnimation_ = 0;
     SignalVoid onClaimClick_;

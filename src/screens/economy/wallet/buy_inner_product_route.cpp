@@ -24,7 +24,7 @@ GameScene* BuyInnerProductRoute::liveScene() const {
 
 void BuyInnerProductRoute::start(std::shared_ptr<const InnerProduct> product, Params params,
                                  std::optional<InGameEventInfo> currentEvent, CallbackSuccess callback) {
-    if (last_callback_) {
+    if (lastCallback_) {
         callback(false);
         return;
     }
@@ -38,7 +38,7 @@ void BuyInnerProductRoute::start(std::shared_ptr<const InnerProduct> product, Pa
     product_ = std::move(product);
     params_ = std::move(params);
     currentEvent_ = std::move(currentEvent);
-    last_callback_ = std::move(callback);
+    lastCallback_ = std::move(callback);
     if (!params_.immediateTransaction)
         confirmationInfo_ = TransactionBenefitProcessor::Instance().getConfirmation(product_->benefit());
     checkCoins();
@@ -107,11 +107,11 @@ void BuyInnerProductRoute::showResult(bool success) {
 }
 
 void BuyInnerProductRoute::end(bool success) {
-    if (!last_callback_) return;
+    if (!lastCallback_) return;
     if (countersFrozen_) GameSceneExtensions::unblockAutoUpdate(liveScene());
     countersFrozen_ = false;
-    CallbackSuccess callback = std::move(last_callback_);
-    last_callback_ = nullptr;
+    CallbackSuccess callback = std::move(lastCallback_);
+    lastCallback_ = nullptr;
     product_.reset();
     params_ = Params();
     callback(success);

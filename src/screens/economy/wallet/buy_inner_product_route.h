@@ -47,7 +47,7 @@ private:
     GameScene* liveScene() const;
 
     engine::Ref<GameScene> scene_;
-    CallbackSuccess last_callback_;
+    CallbackSuccess lastCallback_;
     std::shared_ptr<const InnerProduct> product_;
     Params params_;
     std::optional<PaymentConfirmationInfo> confirmationInfo_;

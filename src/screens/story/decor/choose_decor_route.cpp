@@ -208,7 +208,7 @@ void ChooseDecorRoute::chooseAndSetDecorForVideo() {
     for (DecorVariantState& variant : args_.decorVariants) {
         if (randomServerId_ != 0 && variant.serverId == randomServerId_) {
             variant.mode = PurchaseMode::RandomForCrystals;
-            variant.price = RANDOM_DECOR_PRICE;
+            variant.price = kRandomDecorPrice;
         } else if (videoServerId_ != 0 && variant.serverId == videoServerId_) {
             variant.mode = PurchaseMode::Video;
         } else {
@@ -242,7 +242,7 @@ std::int32_t ChooseDecorRoute::getPriceForServerIdImplementation(const SerTask& 
                                                                  TaskPricingMode pricingMode) const {
     if (const DecorVariantState* variant = getDecorById(serverId);
         variant && variant->mode == PurchaseMode::RandomForCrystals) {
-        return RANDOM_DECOR_PRICE;
+        return kRandomDecorPrice;
     }
     return args_.worldTaskController->getPriceForServerId(task, serverId, pricingMode);
 }

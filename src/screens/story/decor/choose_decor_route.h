@@ -155,7 +155,7 @@ protected:
 // The main world's decor choice.
 class ChooseDecorRoute : public ChooseDecorRouteBase {
 public:
-    static constexpr std::int32_t RANDOM_DECOR_PRICE = 20;
+    static constexpr std::int32_t kRandomDecorPrice = 20;
 
     // Seeded index for a list of variants (the task model's pick by default).
     using RandomPick = std::function<std::optional<std::size_t>(const SerTask& task, std::size_t count)>;

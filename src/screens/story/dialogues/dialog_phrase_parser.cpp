@@ -31,39 +31,39 @@ bool isWhiteSpace(std::string_view letter) {
 MDialogPhraseParser::MDialogPhraseParser(const SerDialogPhrase& phrase, Mode mode)
     : MDialogPhraseParser(phrase.getTranslatedText(), mode, DialogNames::current()) {}
 
-MDialogPhraseParser::MDialogPhraseParser(std::string_view text, Mode mode, const DialogNames& names) : _mode(mode) {
+MDialogPhraseParser::MDialogPhraseParser(std::string_view text, Mode mode, const DialogNames& names) : mode_(mode) {
     readPhrase(text, names);
 }
 
 void MDialogPhraseParser::startPart(int colorIndex) {
-    _currentColor = colorIndex;
-    _current = PhrasePart{};
-    _current.min = _length;
+    currentColor_ = colorIndex;
+    current_ = PhrasePart{};
+    current_.min = length_;
     const std::string color(_colors[static_cast<std::size_t>(colorIndex)]);
-    if (_mode == Mode::BracketTags) {
-        _current.prefix = "[" + color + "]";
-        _current.suffix = "[-]";
+    if (mode_ == Mode::BracketTags) {
+        current_.prefix = "[" + color + "]";
+        current_.suffix = "[-]";
     } else {
-        _current.prefix = "<color=#" + color + ">";
-        _current.suffix = "</color>";
+        current_.prefix = "<color=#" + color + ">";
+        current_.suffix = "</color>";
     }
 }
 
 void MDialogPhraseParser::closePart() {
-    _current.max = _length;
-    if (!_current.text.empty()) _parts.push_back(std::move(_current));
-    _current = PhrasePart{};
+    current_.max = length_;
+    if (!current_.text.empty()) parts_.push_back(std::move(current_));
+    current_ = PhrasePart{};
 }
 
 void MDialogPhraseParser::addLetter(std::string_view letter, bool escape) {
-    if (escape && _mode == Mode::BracketTags) {
-        _current.text += ui::escapeMarkup(letter);
+    if (escape && mode_ == Mode::BracketTags) {
+        current_.text += ui::escapeMarkup(letter);
     } else {
-        _current.text += letter;
+        current_.text += letter;
     }
-    _current.letterEnds.push_back(_current.text.size());
-    _waitLetter.push_back(!isWhiteSpace(letter));
-    ++_length;
+    current_.letterEnds.push_back(current_.text.size());
+    waitLetter_.push_back(!isWhiteSpace(letter));
+    ++length_;
 }
 
 void MDialogPhraseParser::addPlainLetters(std::string_view text) {
@@ -75,10 +75,10 @@ void MDialogPhraseParser::addPlainLetters(std::string_view text) {
 }
 
 void MDialogPhraseParser::readPhrase(std::string_view text, const DialogNames& names) {
-    _length = 0;
-    _parts.clear();
-    _pauses.clear();
-    _waitLetter.assign(1, false);
+    length_ = 0;
+    parts_.clear();
+    pauses_.clear();
+    waitLetter_.assign(1, false);
     startPart(0);
     for (std::size_t i = 0; i < text.size();) {
         const std::string_view rest = text.substr(i);
@@ -97,11 +97,11 @@ void MDialogPhraseParser::readPhrase(std::string_view text, const DialogNames& n
             startPart(rest[1] >= '0' && rest[1] <= '9' ? rest[1] - '0' : 0);
             i += 3;
         } else if (rest[0] == '|') {
-            ++_pauses[_length + 1];
-            if (_mode == Mode::RichTextTags) {
-                const int color = _currentColor;
+            ++pauses_[length_ + 1];
+            if (mode_ == Mode::RichTextTags) {
+                const int color = currentColor_;
                 closePart();
-                _parts.push_back(PhrasePart{"<color=grey>", "(pause)", "</color>", _length, _length, {7}});
+                parts_.push_back(PhrasePart{"<color=grey>", "(pause)", "</color>", length_, length_, {7}});
                 startPart(color);
             }
             ++i;
@@ -116,7 +116,7 @@ void MDialogPhraseParser::readPhrase(std::string_view text, const DialogNames& n
 
 std::string MDialogPhraseParser::getFormattedPhrase(int visible_length) const {
     std::string result;
-    for (const PhrasePart& part : _parts) {
+    for (const PhrasePart& part : parts_) {
         if (part.max <= visible_length) {
             result += part.prefix + part.text + part.suffix;
             continue;
@@ -135,13 +135,13 @@ std::string MDialogPhraseParser::getFormattedPhrase(int visible_length) const {
 }
 
 int MDialogPhraseParser::getWaitLetter(int length_p) const {
-    if (length_p < 0 || static_cast<std::size_t>(length_p) >= _waitLetter.size()) return 0;
-    return _waitLetter[static_cast<std::size_t>(length_p)] ? 1 : 0;
+    if (length_p < 0 || static_cast<std::size_t>(length_p) >= waitLetter_.size()) return 0;
+    return waitLetter_[static_cast<std::size_t>(length_p)] ? 1 : 0;
 }
 
 int MDialogPhraseParser::getPause(int length_p) const {
-    const auto found = _pauses.find(length_p);
-    return found == _pauses.end() ? 0 : found->second;
+    const auto found = pauses_.find(length_p);
+    return found == pauses_.end() ? 0 : found->second;
 }
 
 }  // namespace bw

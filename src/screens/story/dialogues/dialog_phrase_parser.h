@@ -44,14 +44,14 @@ public:
 
     // The runs of the first `visible_length` letters.
     std::string getFormattedPhrase(int visible_length) const;
-    std::string getFullPhrase() const { return getFormattedPhrase(_length); }
+    std::string getFullPhrase() const { return getFormattedPhrase(length_); }
 
-    int getLength() const { return _length; }
+    int getLength() const { return length_; }
     // 1 when letter `length_p` (1-based) takes typing time; 0 for white space and past the end.
     int getWaitLetter(int length_p) const;
     // The pauses before letter `length_p`.
     int getPause(int length_p) const;
-    const std::vector<PhrasePart>& parts() const { return _parts; }
+    const std::vector<PhrasePart>& parts() const { return parts_; }
 
 private:
     void readPhrase(std::string_view text, const DialogNames& names);
@@ -60,13 +60,13 @@ private:
     void addLetter(std::string_view letter, bool escape);
     void addPlainLetters(std::string_view text);
 
-    Mode _mode;
-    int _length = 0;
-    int _currentColor = 0;
-    PhrasePart _current;
-    std::vector<PhrasePart> _parts;
-    std::vector<bool> _waitLetter;
-    std::map<int, int> _pauses;
+    Mode mode_;
+    int length_ = 0;
+    int currentColor_ = 0;
+    PhrasePart current_;
+    std::vector<PhrasePart> parts_;
+    std::vector<bool> waitLetter_;
+    std::map<int, int> pauses_;
 };
 
 }  // namespace bw

@@ -51,34 +51,34 @@ void DialogPhraseTyper::typePhrase(const SerDialogPhrase& phrase, CallbackVoid c
 }
 
 void DialogPhraseTyper::typePhrase(std::unique_ptr<MDialogPhraseParser> phrase, CallbackVoid callback) {
-    _current_phrase = std::move(phrase);
-    _current_callback = std::move(callback);
-    _current_length = 0;
-    _is_typing = true;
-    _is_font_size_adjusted = false;
+    currentPhrase_ = std::move(phrase);
+    currentCallback_ = std::move(callback);
+    currentLength_ = 0;
+    isTyping_ = true;
+    isFontSizeAdjusted_ = false;
     nextLetterTime_ = now();
     typeNextLetter(++generation_);
 }
 
 void DialogPhraseTyper::typeNextLetter(unsigned generation) {
-    if (generation != generation_ || !_current_phrase) return;
+    if (generation != generation_ || !currentPhrase_) return;
     try {
-        if (!_is_typing) {
-            setText(_current_phrase->getFullPhrase());
+        if (!isTyping_) {
+            setText(currentPhrase_->getFullPhrase());
             return;
         }
         // Every step that is due by now: a frame may cover several letters' time.
         const double time = now();
         while (nextLetterTime_ <= time + 1e-6) {
-            if (_current_length >= _current_phrase->getLength()) {
+            if (currentLength_ >= currentPhrase_->getLength()) {
                 finishTyping();
                 return;
             }
-            ++_current_length;
-            nextLetterTime_ += delayBefore(*_current_phrase, _current_length);
+            ++currentLength_;
+            nextLetterTime_ += delayBefore(*currentPhrase_, currentLength_);
         }
         // The letter counted last is shown by the next step.
-        setText(_current_phrase->getFormattedPhrase(_current_length - 1));
+        setText(currentPhrase_->getFormattedPhrase(currentLength_ - 1));
         UTweenManager* manager = tween.get();
         if (!manager) throw std::runtime_error("no tween manager");
         manager->delayTime(static_cast<float>(nextLetterTime_ - time),
@@ -92,43 +92,43 @@ void DialogPhraseTyper::typeNextLetter(unsigned generation) {
 }
 
 void DialogPhraseTyper::finishTyping() {
-    _is_typing = false;
-    if (_current_phrase) {
-        _current_length = _current_phrase->getLength();
-        setText(_current_phrase->getFullPhrase());
+    isTyping_ = false;
+    if (currentPhrase_) {
+        currentLength_ = currentPhrase_->getLength();
+        setText(currentPhrase_->getFullPhrase());
     }
     signalOnFinishedTyping.invoke(true);
 }
 
 void DialogPhraseTyper::skip() {
-    if (!_is_typing) {
+    if (!isTyping_) {
         callCallback();
         return;
     }
-    const bool nearlyWhole = _current_phrase && allowSkipSymbols + _current_length >= _current_phrase->getLength();
+    const bool nearlyWhole = currentPhrase_ && allowSkipSymbols + currentLength_ >= currentPhrase_->getLength();
     finishTyping();
     if (nearlyWhole) callCallback();
 }
 
 void DialogPhraseTyper::callCallback() {
-    CallbackVoid callback = std::move(_current_callback);
-    _current_callback = nullptr;
+    CallbackVoid callback = std::move(currentCallback_);
+    currentCallback_ = nullptr;
     if (callback) callback();
 }
 
 void DialogPhraseTyper::clean() {
     ++generation_;
-    _current_phrase.reset();
-    _current_callback = nullptr;
-    _is_typing = false;
-    _current_length = 0;
+    currentPhrase_.reset();
+    currentCallback_ = nullptr;
+    isTyping_ = false;
+    currentLength_ = 0;
     if (ui::Label* label = typeTo.get()) label->setText("");
 }
 
 std::string DialogPhraseTyper::wrapString(const std::string& text) const {
-    if (minTextLength == 0 || !_current_phrase || _current_phrase->getLength() > minTextLength) return text;
+    if (minTextLength == 0 || !currentPhrase_ || currentPhrase_->getLength() > minTextLength) return text;
     std::string filled = text + "[00000000]";
-    const int missing = minTextLength - _current_phrase->getLength();
+    const int missing = minTextLength - currentPhrase_->getLength();
     if (missing > 1) {
         for (int i = 0; i < missing / 2; ++i) filled += " _";
     }
@@ -137,13 +137,13 @@ std::string DialogPhraseTyper::wrapString(const std::string& text) const {
 
 void DialogPhraseTyper::fitLabel() {
     ui::Label* label = typeTo.get();
-    if (!label || !_current_phrase) return;
+    if (!label || !currentPhrase_) return;
     label->setOverflow(ui::Overflow::ShrinkContent);
-    label->setText(removeLonelyReplacementCharacters(wrapString(_current_phrase->getFullPhrase())));
+    label->setText(removeLonelyReplacementCharacters(wrapString(currentPhrase_->getFullPhrase())));
     const float fitted = label->printedFontSize();
     if (fitted > 0.0f) label->setFontSize(static_cast<int>(fitted));
     label->setOverflow(ui::Overflow::ClampContent);
-    _is_font_size_adjusted = true;
+    isFontSizeAdjusted_ = true;
 }
 
 void DialogPhraseTyper::setText(const std::string& text) {
@@ -151,7 +151,7 @@ void DialogPhraseTyper::setText(const std::string& text) {
     if (!label) return;
     try {
         const std::string shown = removeLonelyReplacementCharacters(text);
-        if (!_is_font_size_adjusted && _current_phrase && !shown.empty()) fitLabel();
+        if (!isFontSizeAdjusted_ && currentPhrase_ && !shown.empty()) fitLabel();
         label->setText(wrapString(shown));
     } catch (const std::exception& error) {
         engine::Log::error(std::string("[DialogPhraseTyper] ") + error.what());

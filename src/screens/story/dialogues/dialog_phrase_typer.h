@@ -42,9 +42,9 @@ public:
     // Drops the phrase and empties the label.
     void clean();
 
-    bool isTyping() const { return _is_typing; }
-    int currentLength() const { return _current_length; }
-    const MDialogPhraseParser* currentPhrase() const { return _current_phrase.get(); }
+    bool isTyping() const { return isTyping_; }
+    int currentLength() const { return currentLength_; }
+    const MDialogPhraseParser* currentPhrase() const { return currentPhrase_.get(); }
     // The wait after letter `length` is shown before the next one.
     static float delayBefore(const MDialogPhraseParser& phrase, int length);
     // The text with its short-phrase filling.
@@ -59,11 +59,11 @@ private:
     void fitLabel();
     void callCallback();
 
-    std::unique_ptr<MDialogPhraseParser> _current_phrase;
-    CallbackVoid _current_callback;
-    bool _is_typing = false;
-    int _current_length = 0;
-    bool _is_font_size_adjusted = false;
+    std::unique_ptr<MDialogPhraseParser> currentPhrase_;
+    CallbackVoid currentCallback_;
+    bool isTyping_ = false;
+    int currentLength_ = 0;
+    bool isFontSizeAdjusted_ = false;
     // Counts phrases, so that the timers of a dropped phrase do nothing.
     unsigned generation_ = 0;
     double nextLetterTime_ = 0.0;

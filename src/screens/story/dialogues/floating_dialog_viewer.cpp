@@ -32,19 +32,19 @@ void FloatingDialogViewer::setDepth(int depth) {
 void FloatingDialogViewer::startDialog(const SerDialog& dialog, std::shared_ptr<IDialogFollowTarget> follow,
                                        CallbackSuccess callback) {
     gameObject().setActive(true);
-    CallbackSuccess previous = std::move(dialogCallback);
-    dialogCallback = nullptr;
+    CallbackSuccess previous = std::move(dialogCallback_);
+    dialogCallback_ = nullptr;
     // A dialogue whose fade is cut short has still ended; one that was running is replaced.
     const bool previousEnded = hiding_;
-    activeDialog.reset();
+    activeDialog_.reset();
     hiding_ = false;
     if (previous) previous(previousEnded);
 
     ++session_;
-    activePhrase = 0;
-    activeDialog = dialog;
-    dialogCallback = std::move(callback);
-    followTransform = std::move(follow);
+    activePhrase_ = 0;
+    activeDialog_ = dialog;
+    dialogCallback_ = std::move(callback);
+    followTransform_ = std::move(follow);
     isShown_ = true;
     signalOnDialogStarted.invoke(true);
     if (ui::Label* label = dialogTextLabel.get()) label->setText("");
@@ -52,7 +52,7 @@ void FloatingDialogViewer::startDialog(const SerDialog& dialog, std::shared_ptr<
     if (!manager) return;
     manager->delayTime(0.1f, [self = engine::Ref<FloatingDialogViewer>(this), session = session_] {
         FloatingDialogViewer* viewer = self.get();
-        if (!viewer || viewer->session_ != session || viewer->hiding_ || !viewer->activeDialog) return;
+        if (!viewer || viewer->session_ != session || viewer->hiding_ || !viewer->activeDialog_) return;
         viewer->showNextPhrase();
         if (UTweenManager* fader = viewer->tween.get(); fader && viewer->panel) {
             fader->stopAllActions(viewer->panel.get());
@@ -64,11 +64,11 @@ void FloatingDialogViewer::startDialog(const SerDialog& dialog, std::shared_ptr<
 
 void FloatingDialogViewer::showNextPhrase() {
     if (hiding_) return;
-    if (!activeDialog || activePhrase >= activeDialog->phrases.size()) {
+    if (!activeDialog_ || activePhrase_ >= activeDialog_->phrases.size()) {
         hideDialog(SMOOTH_HIDING_DURATION);
         return;
     }
-    showPhrase(activeDialog->phrases[activePhrase++]);
+    showPhrase(activeDialog_->phrases[activePhrase_++]);
     updatePosition();
 }
 
@@ -84,7 +84,7 @@ void FloatingDialogViewer::showPhrase(const SerDialogPhrase& phrase) {
     }
     const unsigned shown = ++phraseCount_;
     if (UTweenManager* manager = tween.get()) {
-        manager->delayTime(LETTER_TIME * static_cast<float>(parsed.getLength()),
+        manager->delayTime(kLetterTime * static_cast<float>(parsed.getLength()),
                            [self = engine::Ref<FloatingDialogViewer>(this), shown] {
                                FloatingDialogViewer* viewer = self.get();
                                if (viewer && viewer->phraseCount_ == shown) viewer->showNextPhrase();
@@ -93,11 +93,11 @@ void FloatingDialogViewer::showPhrase(const SerDialogPhrase& phrase) {
 }
 
 void FloatingDialogViewer::onSkip() {
-    if (activeDialog && !hiding_) showNextPhrase();
+    if (activeDialog_ && !hiding_) showNextPhrase();
 }
 
 void FloatingDialogViewer::stopDialogs(float hideDuration) {
-    activeDialog.reset();
+    activeDialog_.reset();
     if (ui::Label* label = dialogTextLabel.get()) label->setText("");
     hideDialog(hideDuration);
 }
@@ -126,10 +126,10 @@ void FloatingDialogViewer::onHidden(unsigned session) {
     hiding_ = false;
     signalOnDialogFinished.invoke(true);
     isShown_ = false;
-    activeDialog.reset();
-    followTransform = nullptr;
-    CallbackSuccess callback = std::move(dialogCallback);
-    dialogCallback = nullptr;
+    activeDialog_.reset();
+    followTransform_ = nullptr;
+    CallbackSuccess callback = std::move(dialogCallback_);
+    dialogCallback_ = nullptr;
     if (callback) callback(true);
 }
 
@@ -143,14 +143,14 @@ void FloatingDialogViewer::updatePosition() {
         return;
     }
     const std::optional<engine::Vector3> mapPosition =
-        followTransform ? followTransform->mapPosition() : std::optional<engine::Vector3>();
+        followTransform_ ? followTransform_->mapPosition() : std::optional<engine::Vector3>();
     if (!mapPosition) {
         hideDialog(SMOOTH_HIDING_DURATION);
         return;
     }
-    if (!followTransform->isOnScreen()) {
+    if (!followTransform_->isOnScreen()) {
         // A character off screen runs through its dialogue.
-        if (activeDialog && !hiding_) showNextPhrase();
+        if (activeDialog_ && !hiding_) showNextPhrase();
         return;
     }
     ui::Sprite* bubble = dialogBackground.get();

@@ -27,7 +27,7 @@ class Widget;
 class FloatingDialogViewer : public engine::Component {
 public:
     static constexpr float SMOOTH_HIDING_DURATION = 0.2f;
-    static constexpr float LETTER_TIME = 0.1f;
+    static constexpr float kLetterTime = 0.1f;
 
     // Parts set by the layout.
     IDialogBubbleCamera* input = nullptr;
@@ -52,9 +52,9 @@ public:
     void setDepth(int depth);
 
     bool isShown() const { return isShown_; }
-    bool isRunning() const { return activeDialog.has_value(); }
+    bool isRunning() const { return activeDialog_.has_value(); }
     bool isHiding() const { return hiding_; }
-    std::size_t phraseIndex() const { return activePhrase; }
+    std::size_t phraseIndex() const { return activePhrase_; }
 
 protected:
     void start() override;
@@ -67,11 +67,11 @@ private:
     void onHidden(unsigned session);
     void updatePosition();
 
-    std::optional<SerDialog> activeDialog;
-    std::size_t activePhrase = 0;
-    CallbackSuccess dialogCallback;
+    std::optional<SerDialog> activeDialog_;
+    std::size_t activePhrase_ = 0;
+    CallbackSuccess dialogCallback_;
     bool isShown_ = false;
-    std::shared_ptr<IDialogFollowTarget> followTransform;
+    std::shared_ptr<IDialogFollowTarget> followTransform_;
     // Counts dialogues and shown phrases, so that the timers of earlier ones do nothing.
     unsigned session_ = 0;
     unsigned phraseCount_ = 0;

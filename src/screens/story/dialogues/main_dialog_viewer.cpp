@@ -126,36 +126,36 @@ void MainDialogViewer::afterDelay(float delay, std::function<void()> call) {
     if (!manager) return;
     manager->delayTime(delay, [self = engine::Ref<MainDialogViewer>(this), session = session_, call = std::move(call)] {
         MainDialogViewer* viewer = self.get();
-        if (viewer && viewer->session_ == session && !viewer->closing_ && viewer->activeDialog) call();
+        if (viewer && viewer->session_ == session && !viewer->closing_ && viewer->activeDialog_) call();
     });
 }
 
 void MainDialogViewer::startDialog(const SerDialog& dialog, CallbackSuccess callback) {
     gameObject().setActive(true);
-    if (activeDialog) {
+    if (activeDialog_) {
         engine::Log::warning("The dialog is running");
         if (callback) callback(false);
         return;
     }
     ++session_;
     closing_ = false;
-    activePhrase = 0;
-    activeDialog = dialog;
-    dialogCallback = std::move(callback);
-    currentPhrase = nullptr;
-    lastHero = nullptr;
-    lastScreenInfo.reset();
-    initialRotations.clear();
-    currentPhraseHeroes.clear();
-    allPreviousHeroes.clear();
-    currentHeroActions.clear();
-    currentActionNumber = 0;
-    areActionsFinished = true;
+    activePhrase_ = 0;
+    activeDialog_ = dialog;
+    dialogCallback_ = std::move(callback);
+    currentPhrase_ = nullptr;
+    lastHero_ = nullptr;
+    lastScreenInfo_.reset();
+    initialRotations_.clear();
+    currentPhraseHeroes_.clear();
+    allPreviousHeroes_.clear();
+    currentHeroActions_.clear();
+    currentActionNumber_ = 0;
+    areActionsFinished_ = true;
     signalOnDialogStarted.invoke(true);
-    if (!activeDialog->phrases.empty()) {
-        const SerDialogPhrase& first = activeDialog->phrases.front();
+    if (!activeDialog_->phrases.empty()) {
+        const SerDialogPhrase& first = activeDialog_->phrases.front();
         for (const SerTaskAction& step : first.actions) {
-            if (!step.heroId().empty()) allPreviousHeroes.insert(step.heroId());
+            if (!step.heroId().empty()) allPreviousHeroes_.insert(step.heroId());
         }
         const NextScreenInfo screen = getScreenInfo(first, 0);
         rotateHeroes(screen.mainPhrase, screen.secondaryPhrase);
@@ -166,7 +166,7 @@ void MainDialogViewer::startDialog(const SerDialog& dialog, CallbackSuccess call
 }
 
 void MainDialogViewer::showDialog(const SerDialog& dialog, IDialogMap& map, CallbackSuccess callback) {
-    if (!activeDialog) {
+    if (!activeDialog_) {
         worldRenderer = &map;
         mapLent_ = true;
     }
@@ -175,7 +175,7 @@ void MainDialogViewer::showDialog(const SerDialog& dialog, IDialogMap& map, Call
 
 void MainDialogViewer::showInitialBackground() {
     const SerDialogPhrase* named = nullptr;
-    for (const SerDialogPhrase& phrase : activeDialog->phrases) {
+    for (const SerDialogPhrase& phrase : activeDialog_->phrases) {
         if (phrase.hero && phrase.heroBackground) {
             named = &phrase;
             break;
@@ -217,14 +217,14 @@ void MainDialogViewer::showBorder() {
     stop(manager, dialogBackgroundNode);
     run(manager, dialogBackgroundNode,
         Action::DelayTime(1.0f)->then(Action::Ease(Easing::EaseOutBack(), Action::MoveTo(0.6f, dialogShownPosition))));
-    afterDelay(FIRST_PHRASE_DELAY, [this] { showNextPhrase(); });
+    afterDelay(kFirstPhraseDelay, [this] { showNextPhrase(); });
 }
 
 void MainDialogViewer::showNextPhrase() {
-    if (!activeDialog || closing_) return;
-    if (activePhrase < activeDialog->phrases.size()) {
-        const std::size_t index = activePhrase++;
-        showPhrase(activeDialog->phrases[index], index);
+    if (!activeDialog_ || closing_) return;
+    if (activePhrase_ < activeDialog_->phrases.size()) {
+        const std::size_t index = activePhrase_++;
+        showPhrase(activeDialog_->phrases[index], index);
         return;
     }
     hideDialog();
@@ -238,21 +238,21 @@ MainDialogViewer::NextScreenInfo MainDialogViewer::getScreenInfo(const SerDialog
     screen.activeHeroPosition = sideOf(phrase);
     const HeroPosition other =
         screen.activeHeroPosition == HeroPosition::Left ? HeroPosition::Right : HeroPosition::Left;
-    for (std::size_t i = index + 1; i < activeDialog->phrases.size(); ++i) {
-        if (sideOf(activeDialog->phrases[i]) == other) {
-            screen.secondaryPhrase = &activeDialog->phrases[i];
+    for (std::size_t i = index + 1; i < activeDialog_->phrases.size(); ++i) {
+        if (sideOf(activeDialog_->phrases[i]) == other) {
+            screen.secondaryPhrase = &activeDialog_->phrases[i];
             return screen;
         }
     }
-    if (lastScreenInfo) screen.secondaryPhrase = lastScreenInfo->getPhraseInPosition(other);
+    if (lastScreenInfo_) screen.secondaryPhrase = lastScreenInfo_->getPhraseInPosition(other);
     return screen;
 }
 
 void MainDialogViewer::showPhrase(const SerDialogPhrase& phrase, std::size_t index) {
-    currentPhrase = &phrase;
-    currentPhraseIndex = index;
-    if (MapNewTask* icon = currentTaskIcon.get()) icon->hide();
-    currentTaskIcon = nullptr;
+    currentPhrase_ = &phrase;
+    currentPhraseIndex_ = index;
+    if (MapNewTask* icon = currentTaskIcon_.get()) icon->hide();
+    currentTaskIcon_ = nullptr;
     if (phrase.taskId != 0 && worldRenderer) {
         if (const SerTaskPtr task = worldRenderer->getTaskById(phrase.taskId)) {
             if (auto instance = engine::Engine::current().templates().instantiate("MapNewTask", taskIconPlace.get())) {
@@ -261,13 +261,13 @@ void MainDialogViewer::showPhrase(const SerDialogPhrase& phrase, std::size_t ind
                     icon->setTaskInfo(*task, worldRenderer->taskIconSprite(*task));
                     icon->show();
                     if (soundNewTask) soundNewTask();
-                    currentTaskIcon = icon;
+                    currentTaskIcon_ = icon;
                 }
             }
         }
     }
     const NextScreenInfo screen = getScreenInfo(phrase, index);
-    lastScreenInfo = screen;
+    lastScreenInfo_ = screen;
     if (screen.activeHeroPosition == HeroPosition::Right) {
         showHero(rightHero, phrase);
         updateBackground(phrase, false);
@@ -284,8 +284,8 @@ void MainDialogViewer::showPhrase(const SerDialogPhrase& phrase, std::size_t ind
     if (DialogPhraseTyper* typer = textViewer.get()) typer->clean();
     afterDelay(0.1f, [this, index] {
         DialogPhraseTyper* typer = textViewer.get();
-        if (!typer || currentPhraseIndex != index || !currentPhrase) return;
-        typer->typePhrase(*currentPhrase, [self = engine::Ref<MainDialogViewer>(this), session = session_] {
+        if (!typer || currentPhraseIndex_ != index || !currentPhrase_) return;
+        typer->typePhrase(*currentPhrase_, [self = engine::Ref<MainDialogViewer>(this), session = session_] {
             MainDialogViewer* viewer = self.get();
             if (viewer && viewer->session_ == session) viewer->showNextPhrase();
         });
@@ -295,8 +295,8 @@ void MainDialogViewer::showPhrase(const SerDialogPhrase& phrase, std::size_t ind
 void MainDialogViewer::showHero(Hero& slot, const SerDialogPhrase& phrase) {
     const std::shared_ptr<const MDialogHero> hero = heroOf(phrase);
     if (!hero) return;
-    if (lastHero != &slot) {
-        lastHero = &slot;
+    if (lastHero_ != &slot) {
+        lastHero_ = &slot;
         playPhraseChangeSound();
     }
     if (ui::Label* name = slot.nameLabel.get()) name->setText(Translation::_(hero->heroName));
@@ -376,26 +376,26 @@ void MainDialogViewer::adjustBackground(DialogBackgroundType type) {
 }
 
 void MainDialogViewer::showHeroActions(const SerDialogPhrase& phrase) {
-    currentPhraseHeroes.clear();
-    currentHeroActions = phrase.actions;
-    if (currentHeroActions.empty()) return;
-    currentActionNumber = 0;
-    areActionsFinished = false;
-    for (const SerTaskAction& step : currentHeroActions) {
+    currentPhraseHeroes_.clear();
+    currentHeroActions_ = phrase.actions;
+    if (currentHeroActions_.empty()) return;
+    currentActionNumber_ = 0;
+    areActionsFinished_ = false;
+    for (const SerTaskAction& step : currentHeroActions_) {
         if (step.heroId().empty()) continue;
-        allPreviousHeroes.insert(step.heroId());
-        currentPhraseHeroes.insert(step.heroId());
+        allPreviousHeroes_.insert(step.heroId());
+        currentPhraseHeroes_.insert(step.heroId());
     }
-    runNextHeroAction(currentPhraseIndex);
+    runNextHeroAction(currentPhraseIndex_);
 }
 
 void MainDialogViewer::runNextHeroAction(std::size_t phraseIndex) {
-    if (!worldRenderer || phraseIndex != currentPhraseIndex || areActionsFinished || closing_) return;
-    if (currentActionNumber >= currentHeroActions.size()) {
-        areActionsFinished = true;
+    if (!worldRenderer || phraseIndex != currentPhraseIndex_ || areActionsFinished_ || closing_) return;
+    if (currentActionNumber_ >= currentHeroActions_.size()) {
+        areActionsFinished_ = true;
         return;
     }
-    const SerTaskAction step = currentHeroActions[currentActionNumber++];
+    const SerTaskAction step = currentHeroActions_[currentActionNumber_++];
     const CallbackSuccess next = [self = engine::Ref<MainDialogViewer>(this), session = session_,
                                   phraseIndex](bool /*success*/) {
         MainDialogViewer* viewer = self.get();
@@ -409,21 +409,21 @@ void MainDialogViewer::runNextHeroAction(std::size_t phraseIndex) {
             worldRenderer->rotateTo(step, next);
             break;
         case TaskActionType::DialogAutoAnimations:
-            allPreviousHeroes.clear();
+            allPreviousHeroes_.clear();
             next(true);
             break;
         default:
-            areActionsFinished = true;
+            areActionsFinished_ = true;
             break;
     }
 }
 
 void MainDialogViewer::cancelHeroActions() {
-    if (areActionsFinished) return;
-    areActionsFinished = true;
-    for (const std::string& id : currentPhraseHeroes) {
+    if (areActionsFinished_) return;
+    areActionsFinished_ = true;
+    for (const std::string& id : currentPhraseHeroes_) {
         if (IDialogMapHero* hero = worldRenderer ? worldRenderer->getVisibleHero(id) : nullptr) hero->resetActions();
-        allPreviousHeroes.erase(id);
+        allPreviousHeroes_.erase(id);
     }
 }
 
@@ -435,13 +435,13 @@ IDialogMapHero* MainDialogViewer::mapHeroOf(const SerDialogPhrase* phrase) const
 }
 
 void MainDialogViewer::rememberRotation(IDialogMapHero& hero) {
-    initialRotations.try_emplace(hero.heroId(), hero.targetAngle());
+    initialRotations_.try_emplace(hero.heroId(), hero.targetAngle());
 }
 
 void MainDialogViewer::rotateHeroes(const SerDialogPhrase* mainPhrase, const SerDialogPhrase* secondaryPhrase) {
     IDialogMapHero* first = mapHeroOf(mainPhrase);
     IDialogMapHero* second = mapHeroOf(secondaryPhrase);
-    const auto blocked = [this](IDialogMapHero* hero) { return allPreviousHeroes.contains(hero->heroId()); };
+    const auto blocked = [this](IDialogMapHero* hero) { return allPreviousHeroes_.contains(hero->heroId()); };
     for (IDialogMapHero* hero : {first, second}) {
         if (hero) rememberRotation(*hero);
     }
@@ -457,26 +457,26 @@ void MainDialogViewer::rotateHeroes(const SerDialogPhrase* mainPhrase, const Ser
 
 void MainDialogViewer::rotateHeroesToInitialPositions() {
     if (!worldRenderer) return;
-    for (const auto& [id, angle] : initialRotations) {
+    for (const auto& [id, angle] : initialRotations_) {
         if (IDialogMapHero* hero = worldRenderer->getVisibleHero(id)) hero->setTargetAngle(angle);
     }
 }
 
 void MainDialogViewer::onSkipClick() {
-    if (!activeDialog || closing_) return;
+    if (!activeDialog_ || closing_) return;
     cancelHeroActions();
     if (DialogPhraseTyper* typer = textViewer.get()) typer->skip();
 }
 
 void MainDialogViewer::onSkipWholeDialogClick() {
-    if (!activeDialog || closing_) return;
+    if (!activeDialog_ || closing_) return;
     cancelHeroActions();
     if (DialogPhraseTyper* typer = textViewer.get()) {
         typer->finishTyping();
         typer->clean();
     }
-    if (currentPhrase && skipLogger()) skipLogger()(*currentPhrase);
-    activePhrase = activeDialog->phrases.size();
+    if (currentPhrase_ && skipLogger()) skipLogger()(*currentPhrase_);
+    activePhrase_ = activeDialog_->phrases.size();
     showNextPhrase();
 }
 
@@ -488,8 +488,8 @@ void MainDialogViewer::hideDialog() {
     closing_ = true;
     hideHero(leftHero);
     hideHero(rightHero);
-    if (MapNewTask* icon = currentTaskIcon.get()) icon->hide();
-    currentTaskIcon = nullptr;
+    if (MapNewTask* icon = currentTaskIcon_.get()) icon->hide();
+    currentTaskIcon_ = nullptr;
     if (DialogPhraseTyper* typer = textViewer.get()) typer->clean();
     UTweenManager* manager = tween.get();
     stop(manager, dialogBackgroundNode);
@@ -512,7 +512,7 @@ void MainDialogViewer::hideDialog() {
         run(manager, heroBackgroundNodeFullScreen, Action::FadeToWidget(BACKGROUND_BLACKOUT_TIME, 0.0f)->then(cleared));
     }
     if (manager) {
-        manager->delayTime(CLOSING_TIME, [self, session = session_] {
+        manager->delayTime(kClosingTime, [self, session = session_] {
             MainDialogViewer* viewer = self.get();
             if (viewer && viewer->session_ == session && viewer->closing_) viewer->endDialog();
         });
@@ -534,16 +534,16 @@ void MainDialogViewer::endDialog() {
     signalOnDialogFinished.invoke(true);
     if (engine::GameObject* eater = clickEater.get()) eater->setActive(false);
     showSkipButton(false);
-    activeDialog.reset();
-    currentPhrase = nullptr;
-    lastScreenInfo.reset();
+    activeDialog_.reset();
+    currentPhrase_ = nullptr;
+    lastScreenInfo_.reset();
     closing_ = false;
     if (mapLent_) {
         worldRenderer = nullptr;
         mapLent_ = false;
     }
-    CallbackSuccess callback = std::move(dialogCallback);
-    dialogCallback = nullptr;
+    CallbackSuccess callback = std::move(dialogCallback_);
+    dialogCallback_ = nullptr;
     if (callback) callback(true);
 }
 

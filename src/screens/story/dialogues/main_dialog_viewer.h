@@ -53,8 +53,8 @@ public:
     static constexpr float BACKGROUND_BLACKOUT_TIME = 0.3f;
     static constexpr float BACKGROUND_APPEAR_TIME = 0.3f;
     // From the opening to the first phrase, and from the closing to the end callback.
-    static constexpr float FIRST_PHRASE_DELAY = 2.0f;
-    static constexpr float CLOSING_TIME = 0.6f;
+    static constexpr float kFirstPhraseDelay = 2.0f;
+    static constexpr float kClosingTime = 0.6f;
 
     // A portrait slot.
     struct Hero {
@@ -123,12 +123,12 @@ public:
     void onSkipClick();
     void onSkipWholeDialogClick();
 
-    bool isRunning() const { return activeDialog.has_value(); }
-    const SerDialogPhrase* currentPhraseShown() const { return currentPhrase; }
-    const Hero* lastSpeaker() const { return lastHero; }
-    const std::set<std::string>& previousHeroes() const { return allPreviousHeroes; }
-    bool actionsFinished() const { return areActionsFinished; }
-    MapNewTask* taskIcon() const { return currentTaskIcon.get(); }
+    bool isRunning() const { return activeDialog_.has_value(); }
+    const SerDialogPhrase* currentPhraseShown() const { return currentPhrase_; }
+    const Hero* lastSpeaker() const { return lastHero_; }
+    const std::set<std::string>& previousHeroes() const { return allPreviousHeroes_; }
+    bool actionsFinished() const { return areActionsFinished_; }
+    MapNewTask* taskIcon() const { return currentTaskIcon_.get(); }
 
     // Puts the parts in their hidden places; the layout calls it once its parts are set.
     void init();
@@ -165,20 +165,20 @@ private:
     // Runs `call` after `delay` unless the dialogue has closed or another one has begun meanwhile.
     void afterDelay(float delay, std::function<void()> call);
 
-    std::optional<SerDialog> activeDialog;
-    std::size_t activePhrase = 0;
-    const SerDialogPhrase* currentPhrase = nullptr;
-    std::size_t currentPhraseIndex = 0;
-    CallbackSuccess dialogCallback;
-    engine::Ref<MapNewTask> currentTaskIcon;
-    Hero* lastHero = nullptr;
-    std::optional<NextScreenInfo> lastScreenInfo;
-    std::map<std::string, float> initialRotations;
-    std::set<std::string> currentPhraseHeroes;
-    std::set<std::string> allPreviousHeroes;
-    std::vector<SerTaskAction> currentHeroActions;
-    std::size_t currentActionNumber = 0;
-    bool areActionsFinished = true;
+    std::optional<SerDialog> activeDialog_;
+    std::size_t activePhrase_ = 0;
+    const SerDialogPhrase* currentPhrase_ = nullptr;
+    std::size_t currentPhraseIndex_ = 0;
+    CallbackSuccess dialogCallback_;
+    engine::Ref<MapNewTask> currentTaskIcon_;
+    Hero* lastHero_ = nullptr;
+    std::optional<NextScreenInfo> lastScreenInfo_;
+    std::map<std::string, float> initialRotations_;
+    std::set<std::string> currentPhraseHeroes_;
+    std::set<std::string> allPreviousHeroes_;
+    std::vector<SerTaskAction> currentHeroActions_;
+    std::size_t currentActionNumber_ = 0;
+    bool areActionsFinished_ = true;
     // Counts dialogues; a dialogue that has begun closing keeps no timers.
     unsigned session_ = 0;
     bool closing_ = false;

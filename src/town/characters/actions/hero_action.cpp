@@ -11,17 +11,17 @@ namespace bw {
 
 void IHeroAction::start(Callback callback) {
     if (!callback) return;
-    _callback = std::move(callback);
+    callback_ = std::move(callback);
     onActionStart();
 }
 
 void IHeroAction::cancel() {
-    if (!is_finished) onActionCancel();
+    if (!isFinished_) onActionCancel();
 }
 
 void IHeroAction::finish(Result result) {
-    is_finished = true;
-    if (Callback callback = std::exchange(_callback, nullptr)) callback(result);
+    isFinished_ = true;
+    if (Callback callback = std::exchange(callback_, nullptr)) callback(result);
 }
 
 namespace {
@@ -42,7 +42,7 @@ CallbackSuccess walkEnd(Action* action, std::function<void(Action&, bool)> onEnd
 }  // namespace
 
 void HeroAction_MoveTo::onActionStart() {
-    WalkController* walker = walkerOf(targetHero);
+    WalkController* walker = walkerOf(targetHero_);
     if (!walker || (hasTarget && !target)) {
         finish(Result::Failed);
         return;
@@ -71,7 +71,7 @@ void HeroAction_MoveTo::onWalkEnd(bool success) {
         return;
     }
     if (adjustPositionInTheEnd) {
-        if (WalkController* walker = walkerOf(targetHero)) walker->setPosition(finalPosition);
+        if (WalkController* walker = walkerOf(targetHero_)) walker->setPosition(finalPosition);
     }
     finish(Result::Success);
 }
@@ -79,12 +79,12 @@ void HeroAction_MoveTo::onWalkEnd(bool success) {
 void HeroAction_MoveTo::onActionCancel() {
     finish(Result::Canceled);
     if (animated) {
-        if (WalkController* walker = walkerOf(targetHero)) walker->cancelCurrentWalking();
+        if (WalkController* walker = walkerOf(targetHero_)) walker->cancelCurrentWalking();
     }
 }
 
 void HeroAction_ReturnToTrack::onActionStart() {
-    WalkController* walker = walkerOf(targetHero);
+    WalkController* walker = walkerOf(targetHero_);
     const std::optional<GraphPoint> point = walker ? walker->getMyGraphPoint() : std::nullopt;
     if (!point) {
         finish(Result::Failed);
@@ -98,25 +98,25 @@ void HeroAction_ReturnToTrack::onActionStart() {
 
 void HeroAction_ReturnToTrack::onActionCancel() {
     finish(Result::Canceled);
-    if (WalkController* walker = walkerOf(targetHero)) walker->cancelCurrentWalking();
+    if (WalkController* walker = walkerOf(targetHero_)) walker->cancelCurrentWalking();
 }
 
 void HeroAction_RotateTo::onActionStart() {
-    if (WalkController* walker = walkerOf(targetHero)) walker->rotateTo(rotateTo);
+    if (WalkController* walker = walkerOf(targetHero_)) walker->rotateTo(rotateTo);
     finish(Result::Success);
 }
 
 void HeroAction_RotateToCamera::onActionStart() {
-    if (WalkController* walker = walkerOf(targetHero)) walker->rotateToFaceCamera();
+    if (WalkController* walker = walkerOf(targetHero_)) walker->rotateToFaceCamera();
     finish(Result::Success);
 }
 
 void HeroAction_Wait::onActionStart() {
-    if (!targetHero) {
+    if (!targetHero_) {
         finish(Result::Canceled);
         return;
     }
-    runAfterSeconds(targetHero->timerHost(), seconds, [weak = weakSelf(), hero = targetHero] {
+    runAfterSeconds(targetHero_->timerHost(), seconds, [weak = weakSelf(), hero = targetHero_] {
         const auto alive = weak.lock();
         if (!alive || alive->isFinished() || !hero) return;
         static_cast<HeroAction_Wait&>(*alive).finish(Result::Success);
@@ -124,7 +124,7 @@ void HeroAction_Wait::onActionStart() {
 }
 
 void HeroAction_Wait::onActionCancel() {
-    if (targetHero) targetHero->resetActions();
+    if (targetHero_) targetHero_->resetActions();
     finish(Result::Canceled);
 }
 
@@ -139,7 +139,7 @@ void HeroAction_List::onActionStart() {
 }
 
 void HeroAction_List::performNextAction() {
-    if (canceled || !targetHero) {
+    if (canceled || !targetHero_) {
         finish(Result::Canceled);
         return;
     }
@@ -151,7 +151,7 @@ void HeroAction_List::performNextAction() {
         const auto alive = weak.lock();
         if (!alive) return;
         auto& list = static_cast<HeroAction_List&>(*alive);
-        if (list.canceled || list.is_finished) return;
+        if (list.canceled || list.isFinished_) return;
         if (result == Result::Success) {
             ++list.next_action;
             list.performNextAction();
@@ -168,43 +168,43 @@ void HeroAction_List::onActionCancel() {
     }
     // The step's own Canceled ends the list; a step that does not answer is cut off here.
     actions[static_cast<std::size_t>(next_action)]->cancel();
-    if (!is_finished) {
+    if (!isFinished_) {
         canceled = true;
         finish(Result::Canceled);
     }
 }
 
 void HeroAction_PlayAnimation::onActionStart() {
-    if (targetHero) targetHero->playAnimation(animationName, transitionTime);
+    if (targetHero_) targetHero_->playAnimation(animationName, transitionTime);
     if (!isInfinite) finish(Result::Success);
 }
 
 void HeroAction_PlayAnimation::onActionCancel() {
-    if (targetHero) targetHero->resetActions();
+    if (targetHero_) targetHero_->resetActions();
     finish(Result::Canceled);
 }
 
 void HeroAction_PlayAnimationWithObject::onActionStart() {
-    if (targetHero) {
-        targetHero->addObjectToHook(propTemplate);
-        targetHero->playAnimation(animationName, transitionTime);
+    if (targetHero_) {
+        targetHero_->addObjectToHook(propTemplate);
+        targetHero_->playAnimation(animationName, transitionTime);
     }
     if (!isInfinite) finish(Result::Success);
 }
 
 void HeroAction_PlayAnimationWithObject::onActionCancel() {
-    if (targetHero) targetHero->resetActions();
+    if (targetHero_) targetHero_->resetActions();
     finish(Result::Canceled);
 }
 
 void HeroAction_DialogBatch::onActionStart() {
     ICharacterRemarks* remarks = ICharacterRemarks::current();
     std::optional<CharacterRemark> remark = remarks ? remarks->findRemark(dialogs) : std::nullopt;
-    if (!remark || !targetHero) {
+    if (!remark || !targetHero_) {
         finish(Result::Success);
         return;
     }
-    targetHero->showOneDialogNearMe(remark, [weak = weakSelf()](bool shown) {
+    targetHero_->showOneDialogNearMe(remark, [weak = weakSelf()](bool shown) {
         const auto alive = weak.lock();
         if (!alive || alive->isFinished()) return;
         static_cast<HeroAction_DialogBatch&>(*alive).finish(shown ? Result::Success : Result::Failed);
@@ -222,21 +222,21 @@ void HeroAction_ImmediateAction::onActionStart() {
 }
 
 void HeroAction_CustomWalkAnimation::onActionStart() {
-    if (targetHero) {
-        if (!propTemplate.empty()) targetHero->addObjectToHook(propTemplate);
-        targetHero->playAnimation(animationName, 0.1f);
-        targetHero->resetActionsOnWalkStart = false;
-        if (speed > 0.0f) targetHero->setTemporarySpeed(speed);
+    if (targetHero_) {
+        if (!propTemplate.empty()) targetHero_->addObjectToHook(propTemplate);
+        targetHero_->playAnimation(animationName, 0.1f);
+        targetHero_->resetActionsOnWalkStart = false;
+        if (speed > 0.0f) targetHero_->setTemporarySpeed(speed);
         if (planWalking) {
-            targetHero->whenToWalk = Hero3D::WalkMode::WalkAllTheTime;
-            if (targetHero->heroesController) targetHero->heroesController->refreshHeroAction(*targetHero);
+            targetHero_->whenToWalk = Hero3D::WalkMode::WalkAllTheTime;
+            if (targetHero_->heroesController) targetHero_->heroesController->refreshHeroAction(*targetHero_);
         }
     }
     finish(Result::Success);
 }
 
 void HeroAction_CustomWalkAnimation::onActionCancel() {
-    if (targetHero) targetHero->resetActions();
+    if (targetHero_) targetHero_->resetActions();
     finish(Result::Canceled);
 }
 

@@ -27,8 +27,8 @@ public:
     void start(Callback callback);
     // Nothing once finished.
     void cancel();
-    virtual void setTargetHero(Hero3D* hero) { targetHero = hero; }
-    bool isFinished() const { return is_finished; }
+    virtual void setTargetHero(Hero3D* hero) { targetHero_ = hero; }
+    bool isFinished() const { return isFinished_; }
 
 protected:
     virtual void onActionStart() = 0;
@@ -38,9 +38,9 @@ protected:
     // The action's own handle for callbacks that may outlive a run.
     std::weak_ptr<IHeroAction> weakSelf() { return weak_from_this(); }
 
-    Callback _callback;
-    bool is_finished = false;
-    engine::Ref<Hero3D> targetHero;
+    Callback callback_;
+    bool isFinished_ = false;
+    engine::Ref<Hero3D> targetHero_;
 };
 
 using HeroActionPtr = std::shared_ptr<IHeroAction>;

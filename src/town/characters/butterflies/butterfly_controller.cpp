@@ -45,7 +45,7 @@ void ButterflyController::startSitting() {
 }
 
 void ButterflyController::setWingSpeed(float value) {
-    if (_animator) _animator->setFloat(WalkController::WALK_SPEED_PARAMETER, value);
+    if (_animator) _animator->setFloat(WalkController::kWalkSpeedParameter, value);
 }
 
 void ButterflyController::update() {
@@ -98,7 +98,7 @@ void ButterflyController::flightStep(float deltaTime) {
     }
     const float move = _current_speed * deltaTime;
     _iso_transform->setPosition(p + forward * (factor * move) + engine::Vector3{0.0f, vertical * move, 0.0f});
-    if (full < ARRIVAL_DISTANCE) startSitting();
+    if (full < kArrivalDistance) startSitting();
 }
 
 }  // namespace bw

@@ -29,7 +29,7 @@ public:
     static constexpr float WALK_SPEED_FLYING = 0.9f;
     static constexpr float WALK_SPEED_SITTING = 0.25f;
     static constexpr float _TURNING_SPEED = 100.0f;
-    static constexpr float ARRIVAL_DISTANCE = 0.05f;
+    static constexpr float kArrivalDistance = 0.05f;
 
     SerObjectPtr _occupied_spot;
     engine::Ref<IsoTransform> _iso_transform;

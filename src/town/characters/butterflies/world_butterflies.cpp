@@ -10,13 +10,13 @@
 
 namespace bw {
 
-WorldButterflies::WorldButterflies(WorldHerosController& controller) : _world_heroes_controller(controller) {
-    _template = controller.getWorldRenderer().heroTemplate(BUTTERFLY_ID);
-    if (!_template) {
+WorldButterflies::WorldButterflies(WorldHerosController& controller) : worldHeroesController_(controller) {
+    template_ = controller.getWorldRenderer().heroTemplate(BUTTERFLY_ID);
+    if (!template_) {
         engine::Log::error("Butterfly id is wrong");
         return;
     }
-    _must_be_butterflies = randomButterfliesNumber();
+    mustBeButterflies_ = randomButterfliesNumber();
     giveDirections();
 }
 
@@ -29,11 +29,11 @@ bool WorldButterflies::isEnoughButterflies(int wanted, int existing, int freeSpo
 }
 
 std::vector<SerObjectPtr> WorldButterflies::allSpotsForButterflies() const {
-    return _world_heroes_controller.getButterfliesActionObjects();
+    return worldHeroesController_.getButterfliesActionObjects();
 }
 
 bool WorldButterflies::isFreeSpot(const SerObjectPtr& spot) const {
-    for (const auto& butterfly : _butterflies) {
+    for (const auto& butterfly : butterflies_) {
         if (butterfly && butterfly->_occupied_spot == spot) return false;
     }
     return true;
@@ -50,18 +50,18 @@ std::vector<SerObjectPtr> WorldButterflies::getFreeSpots() const {
 
 std::vector<ButterflyController*> WorldButterflies::butterflies() const {
     std::vector<ButterflyController*> alive;
-    for (const auto& butterfly : _butterflies) {
+    for (const auto& butterfly : butterflies_) {
         if (butterfly) alive.push_back(butterfly.get());
     }
     return alive;
 }
 
 void WorldButterflies::giveDirections() {
-    if (!_template) return;
+    if (!template_) return;
     std::vector<SerObjectPtr> free = getFreeSpots();
     bool spawned = false;
     for (const SerObjectPtr& spot : free) {
-        if (isEnoughButterflies(_must_be_butterflies, static_cast<int>(_butterflies.size()),
+        if (isEnoughButterflies(mustBeButterflies_, static_cast<int>(butterflies_.size()),
                                 static_cast<int>(free.size()))) {
             break;
         }
@@ -70,7 +70,7 @@ void WorldButterflies::giveDirections() {
     }
     if (spawned) free = getFreeSpots();
     std::size_t next = 0;
-    for (const auto& butterfly : _butterflies) {
+    for (const auto& butterfly : butterflies_) {
         if (next >= free.size()) break;
         if (butterfly) butterfly->takeDirection(free[next]);
         ++next;
@@ -79,24 +79,24 @@ void WorldButterflies::giveDirections() {
 
 void WorldButterflies::spawnOn(const SerObjectPtr& spot) {
     const auto made = engine::Engine::current().templates().instantiate(
-        *_template, _world_heroes_controller.getWorldRenderer().sceneObject());
+        *template_, worldHeroesController_.getWorldRenderer().sceneObject());
     auto* butterfly = made ? made->root->getComponent<ButterflyController>() : nullptr;
     if (!butterfly) {
         if (made) engine::destroy(made->root);
         engine::Log::error("Butterfly id is wrong");
         return;
     }
-    _butterflies.emplace_back(butterfly);
+    butterflies_.emplace_back(butterfly);
     if (butterfly->_iso_transform) butterfly->_iso_transform->setPosition(spot->position);
     butterfly->_occupied_spot = spot;
     if (butterfly->_animator) butterfly->_animator->restartAt(engine::Engine::current().random().value());
 }
 
 void WorldButterflies::destroyButterflies() {
-    for (const auto& butterfly : _butterflies) {
+    for (const auto& butterfly : butterflies_) {
         if (butterfly) engine::destroy(&butterfly->gameObject());
     }
-    _butterflies.clear();
+    butterflies_.clear();
 }
 
 }  // namespace bw

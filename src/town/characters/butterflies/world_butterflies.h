@@ -31,17 +31,17 @@ public:
     // Whether (wanted - existing) >= freeSpots / 2 or no butterfly is missing.
     static bool isEnoughButterflies(int wanted, int existing, int freeSpots);
 
-    int wanted() const { return _must_be_butterflies; }
+    int wanted() const { return mustBeButterflies_; }
     std::vector<ButterflyController*> butterflies() const;
     void giveDirections();
 
 private:
     void spawnOn(const SerObjectPtr& spot);
 
-    WorldHerosController& _world_heroes_controller;
-    std::optional<std::string> _template;
-    int _must_be_butterflies = 0;
-    std::vector<engine::Ref<ButterflyController>> _butterflies;
+    WorldHerosController& worldHeroesController_;
+    std::optional<std::string> template_;
+    int mustBeButterflies_ = 0;
+    std::vector<engine::Ref<ButterflyController>> butterflies_;
 };
 
 }  // namespace bw

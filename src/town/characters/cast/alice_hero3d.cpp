@@ -69,11 +69,11 @@ void AliceHero3D::initSupportedActions() {
     standardActions({{"PlayChess", "play_chess", "", 0.2f, 120.0f, kObject},
                      {"PlayCards", "play_cards", "cards", 0.2f, 120.0f, kObject}});
     action(
-        Action_Watering, [this](const HeroActionParameter& p) { return watering(p.interactionWith); },
+        kActionWatering, [this](const HeroActionParameter& p) { return watering(p.interactionWith); },
         HeroActionType::NoRequirements);
     standardActions({{"Applause", "applause", "", 0.1f, 1.6f}, {"Sweeping", "sweeping", "broom", 0.3f, 3.19f}});
     action(
-        Action_Sitting, [this](const HeroActionParameter& p) { return sitting(p.interactionWith); }, kObject);
+        kActionSitting, [this](const HeroActionParameter& p) { return sitting(p.interactionWith); }, kObject);
     action(
         "Reading",
         [this](const HeroActionParameter&) {
@@ -83,7 +83,7 @@ void AliceHero3D::initSupportedActions() {
         HeroActionType::NoRequirements);
     standardActions({{"ReadingTextbook", "reading_textbook", "book", 0.2f, 3.5f}});
     action(
-        Action_GoTalk, [this](const HeroActionParameter& p) { return goTalk(p.interactionWith); }, kObject);
+        kActionGoTalk, [this](const HeroActionParameter& p) { return goTalk(p.interactionWith); }, kObject);
     costumeAction("MakeNormal", &skinnedMeshRenderer, &normalMaterial);
     costumeAction("MakeWet", &skinnedMeshRenderer, &wetMaterial);
     costumeAction("MakePijama", &skinnedMeshRenderer, &pijamaMaterial);
@@ -95,7 +95,7 @@ void AliceHero3D::initSupportedActions() {
         },
         HeroActionType::NoRequirements);
     action(
-        Action_StartSittingIdle,
+        kActionStartSittingIdle,
         [this](const HeroActionParameter& p) {
             return std::make_shared<HeroAction_List>(
                 std::vector<HeroActionPtr>{benchWalk(p.interactionWith), playState("sitting_idle", "", 0.0f)});
@@ -161,11 +161,11 @@ void AliceHero3D::initSupportedActions() {
     costumeAction("MakeNormal", &skinnedMeshRenderer, &normalMaterial);
     costumeAction("MakePinkDress", &skinnedMeshRenderer, &pinkDressMaterial);
 
-    reaction(ClickActionCategory::Bench_Left, Action_Sitting);
-    reaction(ClickActionCategory::Bench_Right, Action_Sitting);
-    reaction(ClickActionCategory::Bush, Action_Watering);
-    reaction(ClickActionCategory::Flowers, Action_Watering);
-    reaction(ClickActionCategory::Fountain, Action_GoTalk);
+    reaction(ClickActionCategory::Bench_Left, kActionSitting);
+    reaction(ClickActionCategory::Bench_Right, kActionSitting);
+    reaction(ClickActionCategory::Bush, kActionWatering);
+    reaction(ClickActionCategory::Flowers, kActionWatering);
+    reaction(ClickActionCategory::Fountain, kActionGoTalk);
     selfPerforming("Phone");
     selfPerforming("Sweeping");
     selfPerforming("Reading");
@@ -175,8 +175,8 @@ void AliceHero3D::initSupportedActions() {
 }
 
 void AliceHero3D::onAppear() {
-    if (!welcomeShown) {
-        welcomeShown = true;
+    if (!welcomeShown_) {
+        welcomeShown_ = true;
         const int day = parent ? parent->currentDayId() : 0;
         runHeroAction(std::make_shared<HeroAction_List>(std::vector<HeroActionPtr>{
                           std::make_shared<HeroAction_RotateToCamera>(), playState("wave_two_hands", "", 0.0f),

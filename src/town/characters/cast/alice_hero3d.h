@@ -14,10 +14,10 @@ class AliceHero3D : public Hero3D {
 public:
     enum class SittingSubAction : int { Reading = 0, DrinkingTea = 1, Idle = 2 };
 
-    static constexpr const char* Action_Sitting = "Sitting";
-    static constexpr const char* Action_Watering = "Watering";
-    static constexpr const char* Action_GoTalk = "GoTalk";
-    static constexpr const char* Action_StartSittingIdle = "StartSittingIdle";
+    static constexpr const char* kActionSitting = "Sitting";
+    static constexpr const char* kActionWatering = "Watering";
+    static constexpr const char* kActionGoTalk = "GoTalk";
+    static constexpr const char* kActionStartSittingIdle = "StartSittingIdle";
 
     engine::Ref<CharacterLook> skinnedMeshRenderer;
     std::string normalMaterial = "alice_normal";
@@ -26,10 +26,10 @@ public:
     std::string pinkDressMaterial = "alice_pink_dress";
 
     // The welcome plays once per run; tests start a new run.
-    static void resetWelcomeForNewRun() { welcomeShown = false; }
-    static bool welcomeShownThisRun() { return welcomeShown; }
+    static void resetWelcomeForNewRun() { welcomeShown_ = false; }
+    static bool welcomeShownThisRun() { return welcomeShown_; }
     // A script greets instead: the first appearance plays no welcome.
-    static void markWelcomeMade() { welcomeShown = true; }
+    static void markWelcomeMade() { welcomeShown_ = true; }
     static SittingSubAction sittingVariant(float r);
 
 protected:
@@ -45,7 +45,7 @@ private:
     void subscribeToDialogues();
 
     // Per-run state: the welcome plays once per run of the program.
-    static inline bool welcomeShown = false;
+    static inline bool welcomeShown_ = false;
     ICharacterRemarks* subscribedTo_ = nullptr;
     std::optional<ICharacterRemarks::ListenerId> dialogStarted_;
     std::optional<ICharacterRemarks::ListenerId> dialogFinished_;

@@ -44,7 +44,7 @@ TrackHeroType trackOf(const std::string& heroId) {
 // The idle state: idle and walk blended by the walking speed, with footsteps while walking.
 anim::AnimatorState locomotion() {
     anim::AnimatorState state{.name = "locomotion"};
-    state.blendParameter = WalkController::WALK_SPEED_PARAMETER;
+    state.blendParameter = WalkController::kWalkSpeedParameter;
     state.blend = {{0.0f, "idle"}, {0.1f, "walk"}};
     auto steps = std::make_shared<AnimationStartSoundParameter>();
     steps->sound = game_sounds::clip(game_sounds::kFootstep);

@@ -26,7 +26,7 @@ bool insideRect(const render::RectF& rect, engine::Vector3 screenPoint) {
 }  // namespace
 
 WorldHerosController::WorldHerosController(ICharactersMapView& worldRenderer)
-    : worldRenderer(worldRenderer), self_(std::make_shared<WorldHerosController*>(this)) {}
+    : worldRenderer_(worldRenderer), self_(std::make_shared<WorldHerosController*>(this)) {}
 
 WorldHerosController::~WorldHerosController() {
     *self_ = nullptr;
@@ -37,30 +37,30 @@ std::int64_t WorldHerosController::now() {
 }
 
 void WorldHerosController::init() {
-    isStopped = false;
-    if (engine::GameObject* host = worldRenderer.sceneObject()) {
+    isStopped_ = false;
+    if (engine::GameObject* host = worldRenderer_.sceneObject()) {
         characterRoutineHost(*host).startRoutine(planningLoop(self_));
     }
 }
 
 engine::Routine WorldHerosController::planningLoop(std::weak_ptr<WorldHerosController*> controller) {
     while (true) {
-        co_await engine::WaitSeconds{PLANNING_PERIOD};
+        co_await engine::WaitSeconds{kPlanningPeriod};
         const auto alive = controller.lock();
-        if (!alive || !*alive || (*alive)->isStopped) co_return;
+        if (!alive || !*alive || (*alive)->isStopped_) co_return;
         (*alive)->manageHeroes();
     }
 }
 
 void WorldHerosController::destroy() {
     mainHero_.reset();
-    isStopped = true;
-    for (auto& [id, hero] : customHeroes) {
+    isStopped_ = true;
+    for (auto& [id, hero] : customHeroes_) {
         if (hero) release(*hero);
     }
-    customHeroes.clear();
-    std::vector<std::pair<std::string, HeroInfo>> planned = std::move(heroes);
-    heroes.clear();
+    customHeroes_.clear();
+    std::vector<std::pair<std::string, HeroInfo>> planned = std::move(heroes_);
+    heroes_.clear();
     for (auto& entry : planned) {
         if (entry.second.hero) release(*entry.second.hero);
     }
@@ -80,14 +80,14 @@ void WorldHerosController::release(Hero3D& hero) {
 }
 
 WorldHerosController::HeroInfo* WorldHerosController::findInfo(const std::string& id) {
-    for (auto& entry : heroes) {
+    for (auto& entry : heroes_) {
         if (entry.first == id) return &entry.second;
     }
     return nullptr;
 }
 
 const WorldHerosController::HeroInfo* WorldHerosController::heroInfo(const std::string& id) const {
-    for (const auto& entry : heroes) {
+    for (const auto& entry : heroes_) {
         if (entry.first == id) return &entry.second;
     }
     return nullptr;
@@ -96,7 +96,7 @@ const WorldHerosController::HeroInfo* WorldHerosController::heroInfo(const std::
 Hero3D* WorldHerosController::getHero(const std::string& id) {
     if (HeroInfo* info = findInfo(id)) {
         if (info->hero) return info->hero.get();
-        std::erase_if(heroes, [&](const auto& entry) { return entry.first == id; });
+        std::erase_if(heroes_, [&](const auto& entry) { return entry.first == id; });
     }
     Hero3D* hero = createHeroById(id);
     if (!hero) return nullptr;
@@ -105,14 +105,14 @@ Hero3D* WorldHerosController::getHero(const std::string& id) {
     const std::int64_t created = now();
     info.lastActionTime = created + 1001;
     info.lastWalkTime = created + 1000;
-    heroes.emplace_back(id, info);
+    heroes_.emplace_back(id, info);
     return hero;
 }
 
 Hero3D* WorldHerosController::createHeroById(const std::string& id) {
-    const std::optional<std::string> templateName = worldRenderer.heroTemplate(id);
+    const std::optional<std::string> templateName = worldRenderer_.heroTemplate(id);
     if (!templateName) return nullptr;
-    const auto made = engine::Engine::current().templates().instantiate(*templateName, worldRenderer.sceneObject());
+    const auto made = engine::Engine::current().templates().instantiate(*templateName, worldRenderer_.sceneObject());
     if (!made) {
         engine::Log::warning(fmt::format("No character template {} for hero {}", *templateName, id));
         return nullptr;
@@ -123,22 +123,22 @@ Hero3D* WorldHerosController::createHeroById(const std::string& id) {
         engine::destroy(made->root);
         return nullptr;
     }
-    hero->parent = &worldRenderer;
+    hero->parent = &worldRenderer_;
     hero->heroesController = this;
     if (hero->walkContorller) {
-        hero->walkContorller->setGraph(worldRenderer.walkingGraph());
-        hero->walkContorller->setMapView(&worldRenderer);
+        hero->walkContorller->setGraph(worldRenderer_.walkingGraph());
+        hero->walkContorller->setMapView(&worldRenderer_);
     }
     hero->init(id);
     return hero;
 }
 
 Hero3D* WorldHerosController::getCustomControlledHero(const std::string& id) {
-    for (const auto& [known, hero] : customHeroes) {
+    for (const auto& [known, hero] : customHeroes_) {
         if (known == id) return hero.get();
     }
     Hero3D* hero = createHeroById(id);
-    customHeroes.emplace_back(id, hero);
+    customHeroes_.emplace_back(id, hero);
     return hero;
 }
 
@@ -153,17 +153,17 @@ Hero3D* WorldHerosController::getVisibleHero(const std::string& id) const {
 
 std::vector<Hero3D*> WorldHerosController::getVisibleHeroes() const {
     std::vector<Hero3D*> result;
-    for (const auto& entry : heroes) {
+    for (const auto& entry : heroes_) {
         if (entry.second.hero) result.push_back(entry.second.hero.get());
     }
     return result;
 }
 
 void WorldHerosController::hideHero(const std::string& id) {
-    for (auto it = heroes.begin(); it != heroes.end(); ++it) {
+    for (auto it = heroes_.begin(); it != heroes_.end(); ++it) {
         if (it->first != id) continue;
         engine::Ref<Hero3D> hero = it->second.hero;
-        heroes.erase(it);
+        heroes_.erase(it);
         if (hero == mainHero_) mainHero_.reset();
         if (hero) engine::destroy(&hero->gameObject());
         return;
@@ -179,7 +179,7 @@ void WorldHerosController::showAllHeroes() {
 }
 
 void WorldHerosController::pauseHeroesAnimations() {
-    animations_allowed = false;
+    animationsAllowed_ = false;
     if (mainHero_) mainHero_->cancelActiveAction();
 }
 
@@ -192,12 +192,12 @@ void WorldHerosController::refreshHeroAction(Hero3D& hero) {
 }
 
 void WorldHerosController::manageHeroes() {
-    if (!animations_allowed) return;
+    if (!animationsAllowed_) return;
     try {
         // Planning may add or remove characters: walk the ids as they were.
         std::vector<std::string> ids;
-        ids.reserve(heroes.size());
-        for (const auto& entry : heroes) ids.push_back(entry.first);
+        ids.reserve(heroes_.size());
+        for (const auto& entry : heroes_) ids.push_back(entry.first);
         for (const std::string& id : ids) {
             if (HeroInfo* info = findInfo(id)) planHeroAction(*info);
         }
@@ -214,7 +214,7 @@ void WorldHerosController::planHeroAction(HeroInfo& info) {
         if (hero->whenToWalk == Hero3D::WalkMode::WalkAllTheTime) planHeroWalkIfRequired(info, area);
         return;
     }
-    if (info.lastActionTime < info.lastWalkTime && now() - info.lastActionTime > ACTIVITY_PAUSE_MS) {
+    if (info.lastActionTime < info.lastWalkTime && now() - info.lastActionTime > kActivityPauseMs) {
         if (planHeroActivity(info, area)) return;
     }
     planHeroWalkIfRequired(info, area);
@@ -230,7 +230,7 @@ const std::vector<GraphVertexPtr>& WorldHerosController::visibleVertices(Hero3D&
 }
 
 void WorldHerosController::planHeroWalkIfRequired(HeroInfo& info, VisibleArea& area) {
-    if (info.hero->whenToWalk == Hero3D::WalkMode::WalkAllTheTime || now() - info.lastWalkTime > WALK_PAUSE_MS) {
+    if (info.hero->whenToWalk == Hero3D::WalkMode::WalkAllTheTime || now() - info.lastWalkTime > kWalkPauseMs) {
         planHeroWalk(info, area);
     }
 }
@@ -319,7 +319,7 @@ std::map<ClickActionCategory, std::vector<SerObjectPtr>> WorldHerosController::g
 std::map<ClickActionCategory, std::vector<SerObjectPtr>> WorldHerosController::actionObjectsAround(
     const std::vector<GraphVertexPtr>& visible) const {
     std::map<ClickActionCategory, std::vector<SerObjectPtr>> result;
-    const GraphAccessibility* accessibility = worldRenderer.graphAccessibility();
+    const GraphAccessibility* accessibility = worldRenderer_.graphAccessibility();
     const Graph* graph = getGraph();
     if (visible.empty() || !accessibility || !graph) return result;
     // Each edge between two visible vertices once, where it is first met in the list's order: the first place
@@ -344,7 +344,7 @@ std::map<ClickActionCategory, std::vector<SerObjectPtr>> WorldHerosController::a
         }
     }
     for (const int id : ids) {
-        SerObjectPtr object = worldRenderer.getDrawnClickActionObject(id);
+        SerObjectPtr object = worldRenderer_.getDrawnClickActionObject(id);
         if (canUseObjectForActions(object.get())) {
             result[object->clickAction->customAnimationAction].push_back(std::move(object));
         }
@@ -356,7 +356,7 @@ std::vector<SerObjectPtr> WorldHerosController::getButterfliesActionObjects() co
     std::vector<SerObjectPtr> result;
     const std::optional<render::RectF> rect = getCameraSizeForActions();
     if (!rect) return result;
-    for (const SerObjectPtr& object : worldRenderer.drawnClickActionObjects()) {
+    for (const SerObjectPtr& object : worldRenderer_.drawnClickActionObjects()) {
         if (!canUseObjectForActions(object.get())) continue;
         const ClickActionCategory category = object->clickAction->customAnimationAction;
         if (category != ClickActionCategory::Bush && category != ClickActionCategory::Flowers) continue;
@@ -372,21 +372,21 @@ render::RectF WorldHerosController::changeRectSize(render::RectF rect, float per
 }
 
 std::optional<render::RectF> WorldHerosController::getCameraSizeForActions() const {
-    const std::optional<render::RectF> camera = worldRenderer.cameraRect();
+    const std::optional<render::RectF> camera = worldRenderer_.cameraRect();
     if (!camera) return std::nullopt;
-    return changeRectSize(*camera, ACTIONS_RECT_SCALE);
+    return changeRectSize(*camera, kActionsRectScale);
 }
 
 Graph* WorldHerosController::getGraph() const {
-    return worldRenderer.walkingGraph();
+    return worldRenderer_.walkingGraph();
 }
 
 void WorldHerosController::initMainHero(MapInitMode mode, std::optional<engine::Vector3> overrideCameraPosition) {
     Graph* graph = getGraph();
     GraphVertexPtr mainVertex;
     bool cameraPut = false;
-    for (const auto& [heroId, trackId] : worldRenderer.heroSpawns()) {
-        const bool allowed = worldRenderer.isHeroAllowed(heroId);
+    for (const auto& [heroId, trackId] : worldRenderer_.heroSpawns()) {
+        const bool allowed = worldRenderer_.isHeroAllowed(heroId);
         const GraphVertexPtr vertex = graph ? graph->getVertexByTrackId(trackId) : nullptr;
         if (heroId == mainHeroId) mainVertex = vertex;
         if (!allowed) continue;
@@ -402,12 +402,12 @@ void WorldHerosController::initMainHero(MapInitMode mode, std::optional<engine::
         if (heroId == mainHeroId) {
             mainHero_ = hero;
             if (mode == MapInitMode::Async) {
-                worldRenderer.setCameraPosition(cameraTarget, false);
+                worldRenderer_.setCameraPosition(cameraTarget, false);
                 cameraPut = true;
             }
         }
     }
-    if (!cameraPut && mainVertex) worldRenderer.setCameraPosition(mainVertex->screenPosition(), false);
+    if (!cameraPut && mainVertex) worldRenderer_.setCameraPosition(mainVertex->screenPosition(), false);
 }
 
 }  // namespace bw

@@ -36,10 +36,10 @@ public:
     };
     enum class MapInitMode : int { Async = 0, DebugSync = 1 };
 
-    static constexpr double PLANNING_PERIOD = 0.3;
-    static constexpr std::int64_t ACTIVITY_PAUSE_MS = 1500;
-    static constexpr std::int64_t WALK_PAUSE_MS = 2000;
-    static constexpr float ACTIONS_RECT_SCALE = 0.9f;
+    static constexpr double kPlanningPeriod = 0.3;
+    static constexpr std::int64_t kActivityPauseMs = 1500;
+    static constexpr std::int64_t kWalkPauseMs = 2000;
+    static constexpr float kActionsRectScale = 0.9f;
     static constexpr const char* mainHeroId = "Hero";
 
     // Set by tutorials while they run: blocks all planning.
@@ -51,7 +51,7 @@ public:
     WorldHerosController& operator=(const WorldHerosController&) = delete;
 
     void init();
-    void stop() { isStopped = true; }
+    void stop() { isStopped_ = true; }
     void destroy();
 
     Hero3D* getHero(const std::string& id);
@@ -64,8 +64,8 @@ public:
     void hideAllHeroes();
     void showAllHeroes();
     void pauseHeroesAnimations();
-    void resumeHeroesAnimations() { animations_allowed = true; }
-    bool animationsAllowed() const { return animations_allowed; }
+    void resumeHeroesAnimations() { animationsAllowed_ = true; }
+    bool animationsAllowed() const { return animationsAllowed_; }
     void onObjectClick(const SerObjectPtr& mapObject, ClickActionCategory category);
     void refreshHeroAction(Hero3D& hero);
     void initMainHero(MapInitMode mode, std::optional<engine::Vector3> overrideCameraPosition);
@@ -81,7 +81,7 @@ public:
     static render::RectF changeRectSize(render::RectF rect, float percents);
     std::optional<render::RectF> getCameraSizeForActions() const;
     Graph* getGraph() const;
-    ICharactersMapView& getWorldRenderer() const { return worldRenderer; }
+    ICharactersMapView& getWorldRenderer() const { return worldRenderer_; }
     const HeroInfo* heroInfo(const std::string& id) const;
     static bool canUseObjectForActions(const SerObject* object);
 
@@ -102,12 +102,12 @@ private:
     static std::int64_t now();
     static engine::Routine planningLoop(std::weak_ptr<WorldHerosController*> controller);
 
-    ICharactersMapView& worldRenderer;
+    ICharactersMapView& worldRenderer_;
     engine::Ref<Hero3D> mainHero_;
-    bool animations_allowed = true;
-    bool isStopped = false;
-    std::vector<std::pair<std::string, HeroInfo>> heroes;
-    std::vector<std::pair<std::string, engine::Ref<Hero3D>>> customHeroes;
+    bool animationsAllowed_ = true;
+    bool isStopped_ = false;
+    std::vector<std::pair<std::string, HeroInfo>> heroes_;
+    std::vector<std::pair<std::string, engine::Ref<Hero3D>>> customHeroes_;
     // Callbacks that outlive the controller find it gone.
     std::shared_ptr<WorldHerosController*> self_;
 };

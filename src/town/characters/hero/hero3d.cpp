@@ -18,7 +18,7 @@ namespace bw {
 
 void Hero3D::awake() {
     if (!walkContorller) walkContorller = getComponent<WalkController>();
-    if (anim::Animator* states = animator()) defaultAnimationState = states->currentStateHash();
+    if (anim::Animator* states = animator()) defaultAnimationState_ = states->currentStateHash();
     if (walkContorller) {
         walkContorller->onDestroying = [self = engine::Ref<Hero3D>(this)] {
             if (self) self->cancelActiveAction();
@@ -28,8 +28,8 @@ void Hero3D::awake() {
 }
 
 void Hero3D::loadSupportedActions() {
-    if (areSupportedActionsLoaded) return;
-    areSupportedActionsLoaded = true;
+    if (areSupportedActionsLoaded_) return;
+    areSupportedActionsLoaded_ = true;
     action(
         Action_Reset,
         [](const HeroActionParameter&) {
@@ -55,24 +55,24 @@ engine::GameObject& Hero3D::timerHost() const {
 }
 
 void Hero3D::action(const std::string& name, HeroActionCreator creator, HeroActionType type) {
-    supportedActions[name] = SupportedAction{std::move(creator), type};
+    supportedActions_[name] = SupportedAction{std::move(creator), type};
 }
 
 void Hero3D::reaction(ClickActionCategory category, const std::string& name) {
-    supportedReactions[category].push_back(name);
+    supportedReactions_[category].push_back(name);
 }
 
 void Hero3D::selfPerforming(const std::string& name) {
-    selfPerformingAction.push_back(name);
+    selfPerformingAction_.push_back(name);
 }
 
 void Hero3D::dialogBatch(ClickActionCategory category, const std::string& batchId) {
-    dialogBatchByReaction[category] = batchId;
+    dialogBatchByReaction_[category] = batchId;
 }
 
 std::optional<std::string> Hero3D::getDialogBatch(ClickActionCategory category) const {
-    const auto found = dialogBatchByReaction.find(category);
-    if (found == dialogBatchByReaction.end()) return std::nullopt;
+    const auto found = dialogBatchByReaction_.find(category);
+    if (found == dialogBatchByReaction_.end()) return std::nullopt;
     return found->second;
 }
 
@@ -129,7 +129,7 @@ HeroActionPtr Hero3D::walkToObject(const SerObjectPtr& object) {
 
 void Hero3D::init(const std::string& heroId) {
     id_ = heroId;
-    runAfterSeconds(timerHost(), APPEAR_DELAY, [self = engine::Ref<Hero3D>(this)] {
+    runAfterSeconds(timerHost(), kAppearDelay, [self = engine::Ref<Hero3D>(this)] {
         if (self) self->onAppear();
     });
     if (walkContorller && !subscribedToWalkStart_) {
@@ -154,8 +154,8 @@ void Hero3D::runHeroActionByName(const std::optional<std::string>& name, const H
         fail();
         return;
     }
-    const auto found = supportedActions.find(*name);
-    if (found == supportedActions.end()) {
+    const auto found = supportedActions_.find(*name);
+    if (found == supportedActions_.end()) {
         engine::Log::warning(fmt::format("The action {} is missing for hero {}", *name, gameObject().name()));
         fail();
         return;
@@ -180,31 +180,31 @@ void Hero3D::runHeroActionByName(const std::optional<std::string>& name, const H
 
 void Hero3D::runHeroAction(HeroActionPtr action, IHeroAction::Callback callback) {
     if (!action) return;
-    if (active_action) cancelActiveAction();
-    active_action = action;
+    if (activeAction_) cancelActiveAction();
+    activeAction_ = action;
     action->setTargetHero(this);
     action->start([self = engine::Ref<Hero3D>(this), started = std::weak_ptr<IHeroAction>(action),
                    callback = std::move(callback)](IHeroAction::Result result) {
-        if (self && self->active_action == started.lock()) self->active_action.reset();
+        if (self && self->activeAction_ == started.lock()) self->activeAction_.reset();
         if (callback) callback(result);
     });
 }
 
 void Hero3D::cancelActiveAction() {
     // The action first, so that a walk it runs ends as cancelled rather than failed.
-    if (HeroActionPtr running = std::exchange(active_action, nullptr)) running->cancel();
+    if (HeroActionPtr running = std::exchange(activeAction_, nullptr)) running->cancel();
     if (walkContorller) walkContorller->cancelCurrentWalking();
 }
 
 std::vector<std::string> Hero3D::getReactionsAbleToPerform(const SerObject* object,
                                                            ClickActionCategory category) const {
     std::vector<std::string> result;
-    const auto found = supportedReactions.find(category);
-    if (found == supportedReactions.end()) return result;
+    const auto found = supportedReactions_.find(category);
+    if (found == supportedReactions_.end()) return result;
     std::vector<std::string> needObject;
     for (const std::string& name : found->second) {
-        const auto registered = supportedActions.find(name);
-        if (registered == supportedActions.end()) continue;
+        const auto registered = supportedActions_.find(name);
+        if (registered == supportedActions_.end()) continue;
         if (registered->second.type == HeroActionType::NoRequirements) {
             result.push_back(name);
         } else {
@@ -214,7 +214,7 @@ std::vector<std::string> Hero3D::getReactionsAbleToPerform(const SerObject* obje
     if (object && !needObject.empty() && walkContorller) {
         if (const std::optional<GraphPoint> point = walkContorller->getNearestPointCoordinates(*object)) {
             const engine::Vector3 d = object->position - point->point;
-            if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) < OBJECT_REACH_DISTANCE) {
+            if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) < kObjectReachDistance) {
                 result.insert(result.end(), needObject.begin(), needObject.end());
             }
         }
@@ -223,7 +223,7 @@ std::vector<std::string> Hero3D::getReactionsAbleToPerform(const SerObject* obje
 }
 
 void Hero3D::onWorldObjectClick(const SerObjectPtr& object, ClickActionCategory category, CallbackSuccess callback) {
-    if (shouldBeIdle) {
+    if (shouldBeIdle_) {
         if (callback) callback(false);
         return;
     }
@@ -250,17 +250,17 @@ void Hero3D::onSelfAction(const std::string& name, CallbackSuccess callback) {
 }
 
 bool Hero3D::canReactToAction(ClickActionCategory category) const {
-    return !shouldBeIdle && supportedReactions.contains(category);
+    return !shouldBeIdle_ && supportedReactions_.contains(category);
 }
 
 std::vector<std::string> Hero3D::getSelfPerformingActions() const {
-    if (shouldBeIdle) return {};
-    return selfPerformingAction;
+    if (shouldBeIdle_) return {};
+    return selfPerformingAction_;
 }
 
 bool Hero3D::isBusy() const {
     const anim::Animator* states = animator();
-    return (states && !states->isCurrent(defaultAnimationState)) || active_action != nullptr;
+    return (states && !states->isCurrent(defaultAnimationState_)) || activeAction_ != nullptr;
 }
 
 bool Hero3D::isWalking() const {
@@ -270,11 +270,11 @@ bool Hero3D::isWalking() const {
 void Hero3D::resetActions() {
     anim::Animator* states = animator();
     if (states && gameObject().activeInHierarchy() &&
-        (!states->isCurrent(defaultAnimationState) || states->isInTransition())) {
-        states->crossFadeInFixedTime(defaultAnimationState, TRANSITION_TIME_TO_DEFAULT_STATE);
+        (!states->isCurrent(defaultAnimationState_) || states->isInTransition())) {
+        states->crossFadeInFixedTime(defaultAnimationState_, TRANSITION_TIME_TO_DEFAULT_STATE);
     }
     // A state still waiting for its frame would otherwise play after the reset.
-    hasPendingAnimation = false;
+    hasPendingAnimation_ = false;
     whenToWalk = WalkMode::WhenNotBusy;
     if (walkContorller) walkContorller->setTemporarySpeed(-1.0f);
     addObjectToHook({});
@@ -287,12 +287,12 @@ void Hero3D::resetActions() {
 }
 
 engine::GameObject* Hero3D::addObjectToHook(const std::string& propTemplate) {
-    if (propTemplate == activeObjectInHookSource && (propTemplate.empty() || activeObjectInHook)) {
-        return activeObjectInHook.get();
+    if (propTemplate == activeObjectInHookSource_ && (propTemplate.empty() || activeObjectInHook_)) {
+        return activeObjectInHook_.get();
     }
-    if (activeObjectInHook) engine::destroy(activeObjectInHook.get());
-    activeObjectInHook.reset();
-    activeObjectInHookSource.clear();
+    if (activeObjectInHook_) engine::destroy(activeObjectInHook_.get());
+    activeObjectInHook_.reset();
+    activeObjectInHookSource_.clear();
     if (propTemplate.empty()) return nullptr;
     engine::GameObject* hand = hookPoint ? hookPoint.get() : &gameObject();
     const auto made = engine::Engine::current().templates().instantiate(propTemplate, hand);
@@ -301,27 +301,27 @@ engine::GameObject* Hero3D::addObjectToHook(const std::string& propTemplate) {
         return nullptr;
     }
     made->root->transform().setLocalPosition(engine::Vector3::zero());
-    activeObjectInHook = made->root;
-    activeObjectInHookSource = propTemplate;
+    activeObjectInHook_ = made->root;
+    activeObjectInHookSource_ = propTemplate;
     return made->root;
 }
 
 void Hero3D::setShouldBeIdle(bool value) {
-    if (shouldBeIdle == value) return;
-    shouldBeIdle = value;
+    if (shouldBeIdle_ == value) return;
+    shouldBeIdle_ = value;
     if (value) resetActions();
 }
 
 void Hero3D::hideTemporary() {
-    if (isTemporaryHidden) return;
-    isTemporaryHidden = true;
+    if (isTemporaryHidden_) return;
+    isTemporaryHidden_ = true;
     resetActions();
     gameObject().setActive(false);
 }
 
 void Hero3D::cancelTemporaryHidden() {
-    if (!isTemporaryHidden) return;
-    isTemporaryHidden = false;
+    if (!isTemporaryHidden_) return;
+    isTemporaryHidden_ = false;
     gameObject().setActive(true);
 }
 
@@ -347,15 +347,15 @@ bool Hero3D::isStateActive(int hash) const {
 }
 
 void Hero3D::startPlaying(int hash) {
-    hasPendingAnimation = true;
-    nextAnimationHashId = hash;
+    hasPendingAnimation_ = true;
+    nextAnimationHashId_ = hash;
 }
 
 void Hero3D::update() {
     anim::Animator* states = animator();
-    if (hasPendingAnimation && states && !states->isInTransition()) {
-        hasPendingAnimation = false;
-        states->play(nextAnimationHashId);
+    if (hasPendingAnimation_ && states && !states->isInTransition()) {
+        hasPendingAnimation_ = false;
+        states->play(nextAnimationHashId_);
     }
 }
 

@@ -48,8 +48,8 @@ public:
     enum class WalkMode : int { WhenNotBusy = 0, WalkAllTheTime = 1 };
 
     static constexpr float TRANSITION_TIME_TO_DEFAULT_STATE = 0.1f;
-    static constexpr float APPEAR_DELAY = 0.3f;
-    static constexpr float OBJECT_REACH_DISTANCE = 1.0f;
+    static constexpr float kAppearDelay = 0.3f;
+    static constexpr float kObjectReachDistance = 1.0f;
     static constexpr const char* Action_Reset = "Reset";
     static constexpr const char* Action_ReturnToTrack = "ReturnToTrack";
 
@@ -66,7 +66,7 @@ public:
     void dialogBatch(ClickActionCategory category, const std::string& batchId);
     std::optional<std::string> getDialogBatch(ClickActionCategory category) const;
     static ClickActionCategory getClickActionType(const SerObject* object);
-    bool hasAction(const std::string& name) const { return supportedActions.contains(name); }
+    bool hasAction(const std::string& name) const { return supportedActions_.contains(name); }
 
     // Running actions.
     void runHeroActionByName(const std::optional<std::string>& name, const HeroActionParameter& parameter,
@@ -78,11 +78,11 @@ public:
     std::vector<std::string> getReactionsAbleToPerform(const SerObject* object, ClickActionCategory category) const;
     bool canReactToAction(ClickActionCategory category) const;
     // Whether any object category has a reaction the character may run now.
-    bool canReactToAnything() const { return !shouldBeIdle && !supportedReactions.empty(); }
+    bool canReactToAnything() const { return !shouldBeIdle_ && !supportedReactions_.empty(); }
     std::vector<std::string> getSelfPerformingActions() const;
     bool isBusy() const;
     bool isWalking() const;
-    const HeroActionPtr& activeAction() const { return active_action; }
+    const HeroActionPtr& activeAction() const { return activeAction_; }
 
     // State and presentation.
     virtual void init(const std::string& heroId);
@@ -90,20 +90,20 @@ public:
     void resetActions();
     void hideTemporary();
     void cancelTemporaryHidden();
-    bool isTemporaryHiddenNow() const { return isTemporaryHidden; }
+    bool isTemporaryHiddenNow() const { return isTemporaryHidden_; }
     void setShouldBeIdle(bool value);
-    bool isShouldBeIdle() const { return shouldBeIdle; }
+    bool isShouldBeIdle() const { return shouldBeIdle_; }
     WalkMode whenToWalk = WalkMode::WhenNotBusy;
 
     virtual void playAnimation(const std::optional<std::string>& name, float transitionTime);
     bool isStateActive(int hash) const;
     void startPlaying(int hash);
-    int defaultState() const { return defaultAnimationState; }
+    int defaultState() const { return defaultAnimationState_; }
     anim::Animator* animator() const;
 
     // The prop now in the hand; an empty template name clears it.
     engine::GameObject* addObjectToHook(const std::string& propTemplate);
-    const std::string& propInHand() const { return activeObjectInHookSource; }
+    const std::string& propInHand() const { return activeObjectInHookSource_; }
 
     void setTemporarySpeed(float speed);
     void removeTemporarySpeed();
@@ -156,20 +156,20 @@ private:
     void loadSupportedActions();
     void onWalkStart();
 
-    HeroActionPtr active_action;
-    engine::Ref<engine::GameObject> activeObjectInHook;
-    std::string activeObjectInHookSource;
-    int defaultAnimationState = 0;
-    bool areSupportedActionsLoaded = false;
-    bool shouldBeIdle = false;
-    bool isTemporaryHidden = false;
+    HeroActionPtr activeAction_;
+    engine::Ref<engine::GameObject> activeObjectInHook_;
+    std::string activeObjectInHookSource_;
+    int defaultAnimationState_ = 0;
+    bool areSupportedActionsLoaded_ = false;
+    bool shouldBeIdle_ = false;
+    bool isTemporaryHidden_ = false;
     std::string id_;
-    std::map<std::string, SupportedAction> supportedActions;
-    std::map<ClickActionCategory, std::vector<std::string>> supportedReactions;
-    std::map<ClickActionCategory, std::string> dialogBatchByReaction;
-    std::vector<std::string> selfPerformingAction;
-    bool hasPendingAnimation = false;
-    int nextAnimationHashId = 0;
+    std::map<std::string, SupportedAction> supportedActions_;
+    std::map<ClickActionCategory, std::vector<std::string>> supportedReactions_;
+    std::map<ClickActionCategory, std::string> dialogBatchByReaction_;
+    std::vector<std::string> selfPerformingAction_;
+    bool hasPendingAnimation_ = false;
+    int nextAnimationHashId_ = 0;
     std::uint64_t walkStartListener_ = 0;
     bool subscribedToWalkStart_ = false;
 };

@@ -59,7 +59,7 @@ void CharacterPuppet::update() {
         mesh->transform().setLocalPosition({0.0f, 0.0f, depth});
     }
     // The walk cycle keeps pace with the walking speed.
-    const float speed = animator ? animator->getFloat(WalkController::WALK_SPEED_PARAMETER) : 0.0f;
+    const float speed = animator ? animator->getFloat(WalkController::kWalkSpeedParameter) : 0.0f;
     mesh->setTimeScale(playingClip_ == "walk" ? std::clamp(speed, 0.3f, 1.5f) : 1.0f);
     if (look && !look->materials.empty()) {
         const auto costume = costumeTextures.find(look->materials.front());

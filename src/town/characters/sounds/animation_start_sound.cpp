@@ -38,83 +38,83 @@ float AnimationStartSound::volumeForDistance(float distance) {
 }
 
 void AnimationStartSound::onStateEnter(anim::Animator& animator, const anim::AnimatorState& /*state*/) {
-    source = animator.gameObject().getComponent<audio::AudioSource>();
-    hasInput = cameraPosition().has_value();
-    playedTimes = 0;
-    sinceLastTime = 0.0f;
-    isPlaying = false;
-    if (source && hasInput) {
+    source_ = animator.gameObject().getComponent<audio::AudioSource>();
+    hasInput_ = cameraPosition().has_value();
+    playedTimes_ = 0;
+    sinceLastTime_ = 0.0f;
+    isPlaying_ = false;
+    if (source_ && hasInput_) {
         startPlaying();
     } else {
         // Silent for this state: without a source or a camera there is nothing to play or to measure.
         engine::Log::error(
             fmt::format("The sound cannot play: {} has no audio source or map input", animator.gameObject().name()));
-        source.reset();
+        source_.reset();
     }
 }
 
 void AnimationStartSound::onStateUpdate(anim::Animator& /*animator*/, const anim::AnimatorState& /*state*/) {
-    if (source) updateSound(engine::Engine::current().time().deltaTime());
+    if (source_) updateSound(engine::Engine::current().time().deltaTime());
 }
 
 void AnimationStartSound::onStateExit(anim::Animator& /*animator*/, const anim::AnimatorState& /*state*/) {
-    if (!source) return;
-    source->stop();
-    source->setClip(nullptr);
-    source.reset();
+    if (!source_) return;
+    source_->stop();
+    source_->setClip(nullptr);
+    source_.reset();
 }
 
 void AnimationStartSound::startPlaying() {
-    if (isPlaying) return;
-    isPlaying = true;
-    source->setClip(sound);
+    if (isPlaying_) return;
+    isPlaying_ = true;
+    source_->setClip(sound);
     updateSound(0.0f);
 }
 
 void AnimationStartSound::updateSound(float deltaTime) {
     if (!SoundManager::isSoundOn()) {
-        if (source->isPlaying()) source->stop();
+        if (source_->isPlaying()) source_->stop();
         return;
     }
     const std::optional<engine::Vector3> camera = cameraPosition();
     if (!camera) {
         // The map input went away: silent for the rest of the state.
-        source->stop();
-        source->setClip(nullptr);
-        source.reset();
+        source_->stop();
+        source_->setClip(nullptr);
+        source_.reset();
         return;
     }
-    if (!source->isPlaying() && canPlaySound()) {
-        if (playedTimes == 0) {
+    if (!source_->isPlaying() && canPlaySound()) {
+        if (playedTimes_ == 0) {
             playNow();
-        } else if (repeat == Repeat::Infinite || (repeat == Repeat::MultipleTimes && playedTimes < repeatTimes)) {
-            if (sinceLastTime > pauseBetweenRepeat || pauseBetweenRepeat <= 0.0001f) {
+        } else if (repeat == Repeat::Infinite || (repeat == Repeat::MultipleTimes && playedTimes_ < repeatTimes)) {
+            if (sinceLastTime_ > pauseBetweenRepeat || pauseBetweenRepeat <= 0.0001f) {
                 playNow();
             } else {
-                sinceLastTime += deltaTime;
+                sinceLastTime_ += deltaTime;
             }
         }
     }
-    const engine::Vector3 at = source->transform().position();
+    const engine::Vector3 at = source_->transform().position();
     const float dx = camera->x - at.x;
     const float dy = camera->y - at.y;
-    source->setVolume(volumeForDistance(std::sqrt(dx * dx + dy * dy)));
+    source_->setVolume(volumeForDistance(std::sqrt(dx * dx + dy * dy)));
 }
 
 void AnimationStartSound::playNow() {
-    ++playedTimes;
-    sinceLastTime = 0.0f;
-    if (sound) source->playOneShot(*sound);
+    ++playedTimes_;
+    sinceLastTime_ = 0.0f;
+    if (sound) source_->playOneShot(*sound);
 }
 
 void AnimationStartSoundParameter::onStateEnter(anim::Animator& animator, const anim::AnimatorState& state) {
-    lastAnimator = &animator;
+    lastAnimator_ = &animator;
     AnimationStartSound::onStateEnter(animator, state);
 }
 
 bool AnimationStartSoundParameter::canPlaySound() const {
-    if (!lastAnimator) return false;
-    const float value = lastAnimator->getFloat(parameterName);
+    if (!lastAnimator_) return false;
+    const float value = lastAnimator_->getFloat(parameterName);
     return comparison == Comparison::Less ? value <= parameterValue : value >= parameterValue;
 }
 

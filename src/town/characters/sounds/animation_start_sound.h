@@ -41,8 +41,8 @@ public:
     void onStateExit(anim::Animator& animator, const anim::AnimatorState& state) override;
 
     virtual bool canPlaySound() const { return true; }
-    bool playing() const { return isPlaying; }
-    int timesPlayed() const { return playedTimes; }
+    bool playing() const { return isPlaying_; }
+    int timesPlayed() const { return playedTimes_; }
 
 protected:
     void startPlaying();
@@ -51,11 +51,11 @@ protected:
 private:
     void playNow();
 
-    bool isPlaying = false;
-    engine::Ref<audio::AudioSource> source;
-    int playedTimes = 0;
-    float sinceLastTime = 0.0f;
-    bool hasInput = false;
+    bool isPlaying_ = false;
+    engine::Ref<audio::AudioSource> source_;
+    int playedTimes_ = 0;
+    float sinceLastTime_ = 0.0f;
+    bool hasInput_ = false;
 };
 
 // A sound gated on an animator number: by default while "WalkSpeed" >= 0.2.
@@ -71,7 +71,7 @@ public:
     bool canPlaySound() const override;
 
 private:
-    engine::Ref<anim::Animator> lastAnimator;
+    engine::Ref<anim::Animator> lastAnimator_;
 };
 
 }  // namespace bw

@@ -74,8 +74,8 @@ void WalkController::jumpTo(engine::Vector3 value) {
 }
 
 std::optional<GraphPoint> WalkController::nearestPoint(engine::Vector3 at) const {
-    if (!graph) return std::nullopt;
-    return graph->getNearestPoint(at, heroTrack, NEAREST_POINT_DISTANCE);
+    if (!graph_) return std::nullopt;
+    return graph_->getNearestPoint(at, heroTrack, kNearestPointDistance);
 }
 
 std::optional<GraphPoint> WalkController::getMyGraphPoint() const {
@@ -142,8 +142,8 @@ void WalkController::walkToInner(IsoTransform* target, WalkTargetAction action,
         if (callback) callback(true);
         return;
     }
-    const int day = mapView ? mapView->currentDayId() : 0;
-    std::optional<GraphTrace> trace = graph->buildTrace(start, endPoint, day, heroTrack);
+    const int day = mapView_ ? mapView_->currentDayId() : 0;
+    std::optional<GraphTrace> trace = graph_->buildTrace(start, endPoint, day, heroTrack);
     if (!trace) {
         if (callback) callback(false);
         return;
@@ -203,12 +203,12 @@ void WalkController::cancelCurrentWalking() {
 }
 
 std::optional<std::vector<GraphVertexPtr>> WalkController::getSupposedTrace(const GraphVertexPtr& vertex) {
-    if (!graph || !vertex) return std::nullopt;
+    if (!graph_ || !vertex) return std::nullopt;
     const std::optional<GraphPoint> start = getMyGraphPoint();
     const std::optional<GraphPoint> end = nearestPoint(vertex->position);
     if (!start || !end) return std::nullopt;
-    const int day = mapView ? mapView->currentDayId() : 0;
-    std::optional<GraphTrace> trace = graph->buildTrace(start, end, day, heroTrack);
+    const int day = mapView_ ? mapView_->currentDayId() : 0;
+    std::optional<GraphTrace> trace = graph_->buildTrace(start, end, day, heroTrack);
     if (!trace) return std::nullopt;
     return std::move(trace->track);
 }
@@ -237,11 +237,11 @@ bool WalkController::isVisibleScreenPoint(engine::Vector3 screenPoint) const {
 }
 
 void WalkController::refreshCameraRect() {
-    const std::optional<render::RectF> camera = mapView ? mapView->cameraRect() : std::nullopt;
+    const std::optional<render::RectF> camera = mapView_ ? mapView_->cameraRect() : std::nullopt;
     hasCameraRect_ = camera.has_value();
     if (!camera) return;
-    const float width = camera->width * CAMERA_RECT_SCALE;
-    const float height = camera->height * CAMERA_RECT_SCALE;
+    const float width = camera->width * kCameraRectScale;
+    const float height = camera->height * kCameraRectScale;
     lastCameraRect = {camera->x + (camera->width - width) / 2.0f, camera->y + (camera->height - height) / 2.0f, width,
                       height};
 }
@@ -251,11 +251,11 @@ void WalkController::update() {
 }
 
 void WalkController::step(float deltaTime) {
-    walk_speed = engine::smoothDamp(walk_speed, target_walk_speed, walk_velocity, SPEED_SMOOTH_TIME, deltaTime);
-    if (animator) animator->setFloat(WALK_SPEED_PARAMETER, walk_speed);
+    walk_speed = engine::smoothDamp(walk_speed, target_walk_speed, walk_velocity, kSpeedSmoothTime, deltaTime);
+    if (animator) animator->setFloat(kWalkSpeedParameter, walk_speed);
     if (walkingTo) animateWalk(deltaTime);
     if (isoTr) {
-        isoTr->setRotation(engine::moveTowardsAngle(isoTr->Rotation(), target_rotate_angle, TURNING_SPEED * deltaTime));
+        isoTr->setRotation(engine::moveTowardsAngle(isoTr->Rotation(), target_rotate_angle, kTurningSpeed * deltaTime));
     }
 }
 
@@ -291,7 +291,7 @@ void WalkController::finishWalking(bool success) {
 void WalkController::performFinishAction(const IsoTransform* target, WalkTargetAction action) {
     switch (action) {
         case WalkTargetAction::RotateToCamera:
-            target_rotate_angle = FACE_CAMERA_ANGLE;
+            target_rotate_angle = kFaceCameraAngle;
             break;
         case WalkTargetAction::FaceTarget:
             rotateTo(target);

@@ -31,12 +31,12 @@ class AudioSource;
 class WalkController : public engine::Component {
 public:
     static constexpr float MIN_DISTANCE = 0.005f;
-    static constexpr float NEAREST_POINT_DISTANCE = 5.0f;
-    static constexpr float SPEED_SMOOTH_TIME = 0.2f;
-    static constexpr float TURNING_SPEED = 500.0f;
-    static constexpr float CAMERA_RECT_SCALE = 1.3f;
-    static constexpr float FACE_CAMERA_ANGLE = -135.0f;
-    static constexpr const char* WALK_SPEED_PARAMETER = "WalkSpeed";
+    static constexpr float kNearestPointDistance = 5.0f;
+    static constexpr float kSpeedSmoothTime = 0.2f;
+    static constexpr float kTurningSpeed = 500.0f;
+    static constexpr float kCameraRectScale = 1.3f;
+    static constexpr float kFaceCameraAngle = -135.0f;
+    static constexpr const char* kWalkSpeedParameter = "WalkSpeed";
 
     bool canTeleport = true;
     engine::Ref<IsoTransform> isoTr;
@@ -80,17 +80,17 @@ public:
 
     void rotateTo(engine::Vector3 point);
     void rotateTo(const IsoTransform* target);
-    void rotateToFaceCamera() { target_rotate_angle = FACE_CAMERA_ANGLE; }
+    void rotateToFaceCamera() { target_rotate_angle = kFaceCameraAngle; }
     void rotateToAngle(float angle) { target_rotate_angle = angle; }
     void rotateToAngleImmediately(float angle);
     float getTargetRotation() const { return target_rotate_angle; }
 
     void setTemporarySpeed(float value) { temporaryWalkingSpeed = value; }
     float getWalkingSpeed() const { return temporaryWalkingSpeed > 0.0f ? temporaryWalkingSpeed : walkingSpeed; }
-    void setGraph(Graph* value) { graph = value; }
-    Graph* getGraph() const { return graph; }
+    void setGraph(Graph* value) { graph_ = value; }
+    Graph* getGraph() const { return graph_; }
     // The map view: the story day for path searches and the camera rectangle.
-    void setMapView(ICharactersMapView* view) { mapView = view; }
+    void setMapView(ICharactersMapView* view) { mapView_ = view; }
 
     bool isVisibleIsoPoint(engine::Vector3 isoPoint) const;
     bool isVisibleScreenPoint(engine::Vector3 screenPoint) const;
@@ -124,8 +124,8 @@ private:
     void refreshCameraRect();
     std::optional<GraphPoint> nearestPoint(engine::Vector3 position) const;
 
-    Graph* graph = nullptr;
-    ICharactersMapView* mapView = nullptr;
+    Graph* graph_ = nullptr;
+    ICharactersMapView* mapView_ = nullptr;
     bool hasCameraRect_ = false;
 };
 

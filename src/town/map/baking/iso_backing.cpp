@@ -47,15 +47,15 @@ BakeSprite BakeSprite::quad(render::SpriteHandle sprite, render::Vec2 size, rend
 void BackingNode::SetColor(render::Color color) {
     IsoBacking* backing = parent.get();
     if (!backing || backing->bake_ != bake || VerticeCount == 0) return;
-    if ((VerticeFirst + VerticeCount) * 4 > backing->colors_arr.size()) return;
+    if ((VerticeFirst + VerticeCount) * 4 > backing->colorsArr_.size()) return;
     for (std::size_t vertex = VerticeFirst; vertex < VerticeFirst + VerticeCount; ++vertex) {
-        float* entry = &backing->colors_arr[vertex * 4];
+        float* entry = &backing->colorsArr_[vertex * 4];
         entry[0] = color.r;
         entry[1] = color.g;
         entry[2] = color.b;
         entry[3] = color.a;
     }
-    backing->colorsDirty = true;
+    backing->colorsDirty_ = true;
 }
 
 void IsoBacking::onEnable() {
@@ -122,12 +122,12 @@ void IsoBacking::finishBaking() {
     }
     mesh_.clear();
     mesh_.reserve(vertexCount);
-    tris_arr.clear();
-    tris_arr.reserve(indexCount);
-    colors_arr.assign(vertexCount * 4, 1.0f);
+    trisArr_.clear();
+    trisArr_.reserve(indexCount);
+    colorsArr_.assign(vertexCount * 4, 1.0f);
     spans_.clear();
     textures_.clear();
-    colorsDirty = false;
+    colorsDirty_ = false;
     for (const auto& node : nodes_) {
         const std::size_t first = mesh_.size();
         const std::size_t slot = textureSlot(node->sprite);
@@ -135,7 +135,7 @@ void IsoBacking::finishBaking() {
         const bool textured = node->sprite && node->sprite->hasImage();
         const render::RectF frame = textured ? node->sprite->textureRect() : render::RectF{0.0f, 0.0f, 1.0f, 1.0f};
         const render::RectF base = textured ? reference->textureRect() : frame;
-        Span span{node->z, first, node->vertices.size(), tris_arr.size(), node->tris.size(), slot, {}};
+        Span span{node->z, first, node->vertices.size(), trisArr_.size(), node->tris.size(), slot, {}};
         float left = std::numeric_limits<float>::max(), bottom = left;
         float right = std::numeric_limits<float>::lowest(), top = right;
         for (std::size_t i = 0; i < node->vertices.size(); ++i) {
@@ -151,7 +151,7 @@ void IsoBacking::finishBaking() {
         }
         span.bounds =
             node->vertices.empty() ? render::RectF{} : render::RectF{left, bottom, right - left, top - bottom};
-        for (const int index : node->tris) tris_arr.push_back(index + static_cast<int>(first));
+        for (const int index : node->tris) trisArr_.push_back(index + static_cast<int>(first));
         spans_.push_back(span);
         node->VerticeFirst = first;
         node->VerticeCount = node->vertices.size();
@@ -169,8 +169,8 @@ void IsoBacking::updatePosition(render::Vec2 position) {
 void IsoBacking::Destroy() {
     // What was drawn stays on screen until the next finish; tints of the old nodes are ignored.
     nodes_.clear();
-    colors_arr.clear();
-    colorsDirty = false;
+    colorsArr_.clear();
+    colorsDirty_ = false;
     ++bake_;
 }
 
@@ -179,11 +179,11 @@ void IsoBacking::lateUpdate() {
 }
 
 void IsoBacking::flushColours() {
-    if (!colorsDirty) return;
-    colorsDirty = false;
-    const std::size_t count = std::min(mesh_.size(), colors_arr.size() / 4);
+    if (!colorsDirty_) return;
+    colorsDirty_ = false;
+    const std::size_t count = std::min(mesh_.size(), colorsArr_.size() / 4);
     for (std::size_t vertex = 0; vertex < count; ++vertex) {
-        const float* entry = &colors_arr[vertex * 4];
+        const float* entry = &colorsArr_[vertex * 4];
         mesh_[vertex].color = {entry[0], entry[1], entry[2], entry[3]};
     }
     ++colourUploads_;
@@ -245,7 +245,7 @@ void IsoBacking::emitRun(render::Renderer& renderer, std::size_t first, std::siz
     draw.sprite = textures_[head.texture].reference;
     draw.vertices = std::span<const render::MeshVertex>(mesh_.data() + firstVertex, vertexEnd - firstVertex);
     draw.indices =
-        std::span<const int>(tris_arr).subspan(head.firstIndex, tail.firstIndex + tail.indexCount - head.firstIndex);
+        std::span<const int>(trisArr_).subspan(head.firstIndex, tail.firstIndex + tail.indexCount - head.firstIndex);
     draw.indexBase = static_cast<int>(firstVertex);
     draw.color = render::Color::white();
     draw.key = key;

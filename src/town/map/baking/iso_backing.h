@@ -81,7 +81,7 @@ public:
     const std::vector<std::shared_ptr<BackingNode>>& nodes() const { return nodes_; }
     // The joined mesh, in draw order.
     const std::vector<render::MeshVertex>& meshVertices() const { return mesh_; }
-    const std::vector<int>& triangles() const { return tris_arr; }
+    const std::vector<int>& triangles() const { return trisArr_; }
     // How often the colours reached the drawn mesh.
     int colourUploads() const { return colourUploads_; }
 
@@ -115,9 +115,9 @@ private:
     std::vector<std::shared_ptr<BackingNode>> nodes_;
     std::vector<Span> spans_;
     std::vector<TextureSlot> textures_;
-    std::vector<int> tris_arr;
-    std::vector<float> colors_arr;
-    bool colorsDirty = false;
+    std::vector<int> trisArr_;
+    std::vector<float> colorsArr_;
+    bool colorsDirty_ = false;
     int colourUploads_ = 0;
     std::vector<render::MeshVertex> mesh_;
     std::vector<float> liveDepths_;

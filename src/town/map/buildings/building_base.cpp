@@ -40,7 +40,7 @@ void BuildingBase::enter(WorldRenderer& renderer, BuildingBase& building) {
 }
 
 void BuildingBase::finishCreating(SerObject& object, WorldRenderer& renderer) {
-    worldRendererCache = &renderer;
+    worldRendererCache_ = &renderer;
     parent = &object;
     parentTransform = object.objectTransform;
     if (ClickAction* action = gameObject().getComponent<ClickAction>()) action->building = this;

@@ -27,7 +27,7 @@ public:
     static T* attachBuilding(SerObject& object, WorldRenderer& renderer);
 
     // The renderer of the map the object belongs to.
-    WorldRenderer* worldRenderer() const { return worldRendererCache; }
+    WorldRenderer* worldRenderer() const { return worldRendererCache_; }
     // A child object with that name at the building's origin, carrying a sprite renderer.
     render::SpriteRenderer* createChildSprite(const std::string& name);
 
@@ -52,7 +52,7 @@ private:
     static void enter(WorldRenderer& renderer, BuildingBase& building);
     void finishCreating(SerObject& object, WorldRenderer& renderer);
 
-    WorldRenderer* worldRendererCache = nullptr;
+    WorldRenderer* worldRendererCache_ = nullptr;
 };
 
 // The five-video ladder's billboard: once the game is ready, shown and opening the ladder only while the ladder is

@@ -72,7 +72,7 @@ void IsoInput::awake() {
     maxZoomCameraSize_ = Isometric::IsoToScreen({0.0f, MaxZoomIsoHeight, 0.0f}).y * 0.5f;
     frame_ = environment_ ? environment_() : defaultEnvironment();
     setZoom(StartZoomLevel);
-    nextZoomLevel = zoomLevel;
+    nextZoomLevel_ = zoomLevel_;
 }
 
 void IsoInput::onEnable() {
@@ -134,7 +134,7 @@ void IsoInput::update() {
     if (frame_.overlayHoldsPointer) return;
     if (lastGesture_ != Gesture::Zoom) zoomAnimationStep();
     if (lastGesture_ != Gesture::Drag) glideStep();
-    if (follow) {
+    if (follow_) {
         reset();
         updateFollow(false);
         return;
@@ -148,7 +148,7 @@ void IsoInput::handleGesture() {
         case Gesture::None:
             if (zoomCheck() || mouseClickCheck()) return;
             pressCheck();
-            if (lastGesture_ == Gesture::MouseDown) mouse_down_time = now();
+            if (lastGesture_ == Gesture::MouseDown) mouseDownTime_ = now();
             return;
         case Gesture::MouseDown:
             if (zoomCheck() || clickCheck()) return;
@@ -165,8 +165,8 @@ void IsoInput::handleGesture() {
 
 void IsoInput::reset() {
     lastGesture_ = Gesture::None;
-    pointA_touchId = -1;
-    pointB_touchId = -1;
+    pointATouchId_ = -1;
+    pointBTouchId_ = -1;
     pressEnd();
 }
 
@@ -174,34 +174,34 @@ bool IsoInput::zoomCheck() {
     if (ignoreZoom) return false;
     const ui::PointerState& pointer = *frame_.pointer;
     if (lastGesture_ == Gesture::None && std::abs(pointer.wheel()) > TOLERANCE) {
-        zoomVelocity = 0.0f;
-        nextZoomLevel = std::clamp(nextZoomLevel + pointer.wheel() * WheelZoomSpeed, 0.0f, 1.0f);
+        zoomVelocity_ = 0.0f;
+        nextZoomLevel_ = std::clamp(nextZoomLevel_ + pointer.wheel() * WheelZoomSpeed, 0.0f, 1.0f);
     }
     const auto& fingers = pointer.fingers();
     if (fingers.size() < 2) return false;
     lastGesture_ = Gesture::Zoom;
-    lastInput = InputSource::Touch;
-    pointA = toScreen(fingers[0].position);
-    pointA_touchId = fingers[0].id;
-    pointB = toScreen(fingers[1].position);
-    pointB_touchId = fingers[1].id;
-    lastZoomFingerDiff = lengthOf(minus(pointA, pointB));
+    lastInput_ = InputSource::Touch;
+    pointA_ = toScreen(fingers[0].position);
+    pointATouchId_ = fingers[0].id;
+    pointB_ = toScreen(fingers[1].position);
+    pointBTouchId_ = fingers[1].id;
+    lastZoomFingerDiff_ = lengthOf(minus(pointA_, pointB_));
     return true;
 }
 
 bool IsoInput::mouseClickCheck() {
     const ui::PointerState& pointer = *frame_.pointer;
-    if (pointer.leftButtonDown()) mouse_down_time = now();
+    if (pointer.leftButtonDown()) mouseDownTime_ = now();
     if (!pointer.leftButtonUp()) return false;
-    pointA = toScreen(pointer.mousePosition());
-    lastInput = InputSource::Mouse;
+    pointA_ = toScreen(pointer.mousePosition());
+    lastInput_ = InputSource::Mouse;
     decideClick();
     pressEnd();
     return true;
 }
 
 bool IsoInput::touchClickCheck() {
-    const ui::PointerFinger* finger = frame_.pointer->finger(pointA_touchId);
+    const ui::PointerFinger* finger = frame_.pointer->finger(pointATouchId_);
     if (finger && finger->phase != ui::PointerPhase::Ended) {
         if (finger->phase != ui::PointerPhase::Canceled) return false;
         reset();
@@ -213,7 +213,7 @@ bool IsoInput::touchClickCheck() {
 }
 
 bool IsoInput::clickCheck() {
-    switch (lastInput) {
+    switch (lastInput_) {
         case InputSource::Mouse:
             return mouseClickCheck();
         case InputSource::Touch:
@@ -228,15 +228,15 @@ void IsoInput::pressCheck() {
     const ui::PointerState& pointer = *frame_.pointer;
     const auto& fingers = pointer.fingers();
     if (fingers.size() == 1) {
-        pointA = pointA_saved = toScreen(fingers[0].position);
-        pointA_saved_time = now();
-        pointA_touchId = fingers[0].id;
-        lastInput = InputSource::Touch;
+        pointA_ = pointASaved_ = toScreen(fingers[0].position);
+        pointASavedTime_ = now();
+        pointATouchId_ = fingers[0].id;
+        lastInput_ = InputSource::Touch;
     } else if (fingers.empty()) {
-        if (pointer.leftButtonDown()) pointA_saved_time = now();
+        if (pointer.leftButtonDown()) pointASavedTime_ = now();
         if (!pointer.leftButtonDown() && !pointer.leftButtonHeld()) return;
-        pointA = pointA_saved = toScreen(pointer.mousePosition());
-        lastInput = InputSource::Mouse;
+        pointA_ = pointASaved_ = toScreen(pointer.mousePosition());
+        lastInput_ = InputSource::Mouse;
     } else {
         return;
     }
@@ -245,25 +245,25 @@ void IsoInput::pressCheck() {
 }
 
 void IsoInput::pressStart() {
-    if (holdingMouseAt) return;
-    IsoTransform* object = getObjectAtCoordinates(pointA, PointerLayerMask);
+    if (holdingMouseAt_) return;
+    IsoTransform* object = getObjectAtCoordinates(pointA_, kPointerLayerMask);
     if (!object || (tutorialAllowClick && !tutorialAllowClick(*object))) return;
-    holdingMouseAt = object;
+    holdingMouseAt_ = object;
     object->handleClickStart();
 }
 
 void IsoInput::pressEnd() {
-    IsoTransform* held = holdingMouseAt.get();
-    holdingMouseAt.reset();
+    IsoTransform* held = holdingMouseAt_.get();
+    holdingMouseAt_.reset();
     if (held) held->handleClickFinish();
 }
 
 void IsoInput::decideClick() {
-    IsoTransform* object = getObjectAtCoordinates(pointA, PointerLayerMask);
+    IsoTransform* object = getObjectAtCoordinates(pointA_, kPointerLayerMask);
     if (!object || (tutorialAllowClick && !tutorialAllowClick(*object))) {
         signalUnhadledClick.invoke();
     } else {
-        const bool longClick = static_cast<float>(now() - mouse_down_time) > LongClickTime;
+        const bool longClick = static_cast<float>(now() - mouseDownTime_) > kLongClickTime;
         const bool handled = longClick ? object->handleLongClick() : object->handleClick();
         if (!handled) signalUnhadledClick.invoke();
     }
@@ -273,8 +273,8 @@ void IsoInput::decideClick() {
 void IsoInput::dragCheck() {
     if (ignoreDrag) return;
     Vector2 position;
-    if (lastInput == InputSource::Touch) {
-        const ui::PointerFinger* finger = frame_.pointer->finger(pointA_touchId);
+    if (lastInput_ == InputSource::Touch) {
+        const ui::PointerFinger* finger = frame_.pointer->finger(pointATouchId_);
         if (!finger) return;
         position = toScreen(finger->position);
     } else {
@@ -282,18 +282,18 @@ void IsoInput::dragCheck() {
     }
     dragMove(position);
     const float scale = screenScale();
-    if (std::abs(pointA.x - pointA_saved.x) * scale > MoveDiff ||
-        std::abs(pointA.y - pointA_saved.y) * scale > MoveDiff) {
+    if (std::abs(pointA_.x - pointASaved_.x) * scale > MoveDiff ||
+        std::abs(pointA_.y - pointASaved_.y) * scale > MoveDiff) {
         lastGesture_ = Gesture::Drag;
     }
 }
 
 void IsoInput::dragMove(Vector2 position) {
-    const Vector2 moved = minus(position, pointA);
-    pointA_drag = pointA;
-    pointA_drag_time = now();
-    pointA = position;
-    const float factor = screenScale() * DragSpeed;
+    const Vector2 moved = minus(position, pointA_);
+    pointADrag_ = pointA_;
+    pointADragTime_ = now();
+    pointA_ = position;
+    const float factor = screenScale() * dragSpeed_;
     const engine::Vector3 camera = getCameraPosition();
     setCameraPosition({camera.x - moved.x * factor, camera.y - moved.y * factor, camera.z}, false);
 }
@@ -301,8 +301,8 @@ void IsoInput::dragMove(Vector2 position) {
 void IsoInput::dragStep() {
     if (zoomCheck()) return;
     const ui::PointerState& pointer = *frame_.pointer;
-    if (lastInput == InputSource::Touch) {
-        const ui::PointerFinger* finger = pointer.finger(pointA_touchId);
+    if (lastInput_ == InputSource::Touch) {
+        const ui::PointerFinger* finger = pointer.finger(pointATouchId_);
         if (!isGone(finger)) {
             dragMove(toScreen(finger->position));
             return;
@@ -316,11 +316,11 @@ void IsoInput::dragStep() {
 }
 
 void IsoInput::glideAfterRelease() {
-    Vector2 moved = minus(pointA, pointA_drag);
-    double elapsed = now() - pointA_drag_time;
+    Vector2 moved = minus(pointA_, pointADrag_);
+    double elapsed = now() - pointADragTime_;
     if (moved.x * moved.x + moved.y * moved.y < 1e-10f) {
-        elapsed = now() - pointA_saved_time;
-        const Vector2 overall = minus(pointA, pointA_saved);
+        elapsed = now() - pointASavedTime_;
+        const Vector2 overall = minus(pointA_, pointASaved_);
         const float length = lengthOf(overall);
         if (!(length > 0.0f)) return;
         const float stretch = 0.1f * static_cast<float>(elapsed) / length;
@@ -328,7 +328,7 @@ void IsoInput::glideAfterRelease() {
     }
     const float t = static_cast<float>(elapsed);
     if (!(t > 0.0f)) return;
-    const float factor = screenScale() * DragSpeed * DragFlyCoef / t;
+    const float factor = screenScale() * dragSpeed_ * DragFlyCoef / t;
     Vector2 speed{moved.x * factor, moved.y * factor};
     const float length = lengthOf(speed);
     if (!std::isfinite(length)) return;
@@ -338,25 +338,25 @@ void IsoInput::glideAfterRelease() {
 }
 
 void IsoInput::pinchStep() {
-    const ui::PointerFinger* a = frame_.pointer->finger(pointA_touchId);
-    const ui::PointerFinger* b = frame_.pointer->finger(pointB_touchId);
+    const ui::PointerFinger* a = frame_.pointer->finger(pointATouchId_);
+    const ui::PointerFinger* b = frame_.pointer->finger(pointBTouchId_);
     if (isGone(a) || isGone(b)) {
         reset();
         return;
     }
-    pointA = toScreen(a->position);
-    pointB = toScreen(b->position);
-    const float distance = lengthOf(minus(pointA, pointB));
+    pointA_ = toScreen(a->position);
+    pointB_ = toScreen(b->position);
+    const float distance = lengthOf(minus(pointA_, pointB_));
     const float scale = screenScale();
-    const float delta = FingerZoomSpeed * (distance - lastZoomFingerDiff) * scale / ScreenHeight;
-    lastZoomFingerDiff = distance;
-    const float level = zoomLevel + delta;
+    const float delta = FingerZoomSpeed * (distance - lastZoomFingerDiff_) * scale / ScreenHeight;
+    lastZoomFingerDiff_ = distance;
+    const float level = zoomLevel_ + delta;
     const float before = getCameraZoom();
     setZoom(level);
-    nextZoomLevel = std::clamp(level, 0.0f, 1.0f);
+    nextZoomLevel_ = std::clamp(level, 0.0f, 1.0f);
     if (!(delta > 0.0f)) return;
     const float grown = getCameraZoom() - before;
-    const Vector2 middle{(pointA.x + pointB.x) * 0.5f, (pointA.y + pointB.y) * 0.5f};
+    const Vector2 middle{(pointA_.x + pointB_.x) * 0.5f, (pointA_.y + pointB_.y) * 0.5f};
     const engine::Vector3 camera = getCameraPosition();
     const float shiftX = grown * (screenWidth() * 0.5f - scale * middle.x) / ScreenHeight * 2.0f;
     const float shiftY = grown * (ScreenHeight * 0.5f - scale * middle.y) / ScreenHeight * 2.0f;
@@ -364,58 +364,58 @@ void IsoInput::pinchStep() {
 }
 
 void IsoInput::setZoom(float level) {
-    if (!isTemporaryZoomOn) level = std::clamp(level, -OverZoomMin, 1.0f + OverZoomMax);
-    zoomLevel = level;
+    if (!isTemporaryZoomOn_) level = std::clamp(level, -OverZoomMin, 1.0f + OverZoomMax);
+    zoomLevel_ = level;
     // A temporary zoom far past level 1 would turn the view inside out.
     const float halfHeight = std::max(0.01f, minZoomCameraSize_ + level * (maxZoomCameraSize_ - minZoomCameraSize_));
     camera().setOrthographicSize(halfHeight);
-    DragSpeed = halfHeight / ScreenHeight * 2.0f;
+    dragSpeed_ = halfHeight / ScreenHeight * 2.0f;
     // The glide target is kept inside the borders of the new size; a pending callback and the glide's speed
     // stay as they are.
-    if (borderInited && hasStartPositionSet) {
-        nextCameraPosition = fixPosition(fixPosition(nextCameraPosition));
+    if (borderInited_ && hasStartPositionSet_) {
+        nextCameraPosition_ = fixPosition(fixPosition(nextCameraPosition_));
     }
 }
 
 void IsoInput::zoomAnimationStep() {
-    const float target = isTemporaryZoomOn ? temporaryZoomLevel : nextZoomLevel;
-    if (std::abs(target - zoomLevel) <= TOLERANCE) return;
-    setZoom(engine::smoothDamp(zoomLevel, target, zoomVelocity, ZoomTime, frame_.deltaTime));
+    const float target = isTemporaryZoomOn_ ? temporaryZoomLevel_ : nextZoomLevel_;
+    if (std::abs(target - zoomLevel_) <= TOLERANCE) return;
+    setZoom(engine::smoothDamp(zoomLevel_, target, zoomVelocity_, ZoomTime, frame_.deltaTime));
 }
 
 void IsoInput::setZoomLevel(float level, bool animate) {
     if (animate) {
-        zoomVelocity = 0.0f;
+        zoomVelocity_ = 0.0f;
     } else {
         setZoom(level);
     }
-    nextZoomLevel = std::clamp(level, 0.0f, 1.0f);
+    nextZoomLevel_ = std::clamp(level, 0.0f, 1.0f);
 }
 
 void IsoInput::setTemporaryZoomLevel(float level) {
-    if (!isTemporaryZoomOn) temporaryPreviousZoomLevel = zoomLevel;
-    temporaryZoomLevel = level;
-    zoomVelocity = 0.0f;
-    isTemporaryZoomOn = true;
+    if (!isTemporaryZoomOn_) temporaryPreviousZoomLevel_ = zoomLevel_;
+    temporaryZoomLevel_ = level;
+    zoomVelocity_ = 0.0f;
+    isTemporaryZoomOn_ = true;
 }
 
 void IsoInput::removeTemporaryZoomLevel() {
-    isTemporaryZoomOn = false;
-    zoomVelocity = 0.0f;
-    nextZoomLevel = std::clamp(temporaryPreviousZoomLevel, 0.0f, 1.0f);
+    isTemporaryZoomOn_ = false;
+    zoomVelocity_ = 0.0f;
+    nextZoomLevel_ = std::clamp(temporaryPreviousZoomLevel_, 0.0f, 1.0f);
 }
 
 void IsoInput::followTransform(IsoTransform* object) {
     if (object) {
-        zoomVelocity = 0.0f;
-        nextZoomLevel = 1.0f;
-        if (!follow) cameraVelocity = engine::Vector3::zero();
+        zoomVelocity_ = 0.0f;
+        nextZoomLevel_ = 1.0f;
+        if (!follow_) cameraVelocity_ = engine::Vector3::zero();
     }
-    follow = object;
+    follow_ = object;
 }
 
 void IsoInput::updateFollow(bool immediate) {
-    if (IsoTransform* followed = follow.get())
+    if (IsoTransform* followed = follow_.get())
         setCameraPosition(Isometric::IsoToScreen(followed->Position()), !immediate);
 }
 
@@ -432,58 +432,58 @@ void IsoInput::placeCamera(engine::Vector3 position) {
 }
 
 engine::Vector3 IsoInput::fixPosition(engine::Vector3 position) const {
-    const bool allSides = std::ranges::all_of(sideSeen, [](bool seen) { return seen; });
+    const bool allSides = std::ranges::all_of(sideSeen_, [](bool seen) { return seen; });
     if (allSides) {
         const float h = getCameraZoom();
         const float w = frame_.safeArea.height > 0.0f ? h * frame_.safeArea.width / frame_.safeArea.height : h;
-        position.x = std::max(position.x, Camera_TL.x + h / TopBottomSlope + w);
-        position.x = std::min(position.x, Camera_BR.x - h / TopBottomSlope - w);
-        position.y = std::max(position.y, Camera_BL.y + w / WidthClampDivisor + h);
-        position.y = std::min(position.y, Camera_TR.y - w / WidthClampDivisor - h);
+        position.x = std::max(position.x, cameraTl_.x + h / kTopBottomSlope + w);
+        position.x = std::min(position.x, cameraBr_.x - h / kTopBottomSlope - w);
+        position.y = std::max(position.y, cameraBl_.y + w / kWidthClampDivisor + h);
+        position.y = std::min(position.y, cameraTr_.y - w / kWidthClampDivisor - h);
     }
     position.z = getZPosition(position.y);
     return position;
 }
 
 bool IsoInput::positionStep(engine::Vector3 position, bool animate) {
-    if (!hasStartPositionSet) return true;
-    if (!borderInited) {
-        cameraStartPosition = position;
+    if (!hasStartPositionSet_) return true;
+    if (!borderInited_) {
+        cameraStartPosition_ = position;
         return true;
     }
     position = fixPosition(fixPosition(position));
     if (animate) {
-        if (planarDistance(getCameraPosition(), position) < ArrivalDistance) return true;
-        nextCameraPosition = position;
+        if (planarDistance(getCameraPosition(), position) < kArrivalDistance) return true;
+        nextCameraPosition_ = position;
         return false;
     }
-    nextCameraPosition = position;
-    nextCameraPositionCallback = nullptr;
+    nextCameraPosition_ = position;
+    nextCameraPositionCallback_ = nullptr;
     placeCamera(position);
     return true;
 }
 
 void IsoInput::setCameraPosition(engine::Vector3 position, bool animate, CallbackVoid callback) {
-    hasStartPositionSet = true;
-    if (animate && !follow) cameraVelocity = engine::Vector3::zero();
+    hasStartPositionSet_ = true;
+    if (animate && !follow_) cameraVelocity_ = engine::Vector3::zero();
     if (positionStep(position, animate)) {
         if (callback) callback();
         return;
     }
-    CallbackVoid previous = std::exchange(nextCameraPositionCallback, std::move(callback));
+    CallbackVoid previous = std::exchange(nextCameraPositionCallback_, std::move(callback));
     if (previous) previous();
 }
 
 void IsoInput::glideStep() {
-    if (!borderInited) return;
+    if (!borderInited_) return;
     const engine::Vector3 camera = getCameraPosition();
-    if (planarDistance(camera, nextCameraPosition) < ArrivalDistance) {
-        nextCameraPosition = camera;
-        if (CallbackVoid arrived = std::exchange(nextCameraPositionCallback, nullptr)) arrived();
+    if (planarDistance(camera, nextCameraPosition_) < kArrivalDistance) {
+        nextCameraPosition_ = camera;
+        if (CallbackVoid arrived = std::exchange(nextCameraPositionCallback_, nullptr)) arrived();
         return;
     }
-    nextCameraPosition = fixPosition(nextCameraPosition);
-    placeCamera(engine::smoothDamp(camera, nextCameraPosition, cameraVelocity, CameraTime, frame_.deltaTime));
+    nextCameraPosition_ = fixPosition(nextCameraPosition_);
+    placeCamera(engine::smoothDamp(camera, nextCameraPosition_, cameraVelocity_, CameraTime, frame_.deltaTime));
 }
 
 Vector2 IsoInput::linesIntersection(Line a, Line b) {
@@ -495,48 +495,48 @@ void IsoInput::registerBorder(CameraBorder side, engine::Vector3 isoPoint) {
     const engine::Vector3 point = Isometric::IsoToScreen(isoPoint);
     switch (side) {
         case CameraBorder::Top:
-            CameraISO_Top = createLine(point, TopBottomSlope);
+            cameraIsoTop_ = createLine(point, kTopBottomSlope);
             break;
         case CameraBorder::Bottom:
-            CameraISO_Bottom = createLine(point, TopBottomSlope);
+            cameraIsoBottom_ = createLine(point, kTopBottomSlope);
             break;
         case CameraBorder::Left:
-            CameraISO_Left = createLine(point, LeftRightSlope);
+            cameraIsoLeft_ = createLine(point, kLeftRightSlope);
             break;
         case CameraBorder::Right:
-            CameraISO_Right = createLine(point, LeftRightSlope);
+            cameraIsoRight_ = createLine(point, kLeftRightSlope);
             break;
     }
-    sideSeen[static_cast<int>(side)] = true;
+    sideSeen_[static_cast<int>(side)] = true;
 }
 
 void IsoInput::setDay(int day) {
     for (int side = 0; side < 4; ++side) {
         const SerCameraBorderInfo* chosen = nullptr;
-        for (const SerCameraBorderInfo& entry : cameraBorder) {
+        for (const SerCameraBorderInfo& entry : cameraBorder_) {
             if (static_cast<int>(entry.type) != side || entry.minDay > day) continue;
             if (!chosen || entry.minDay > chosen->minDay) chosen = &entry;
         }
         if (chosen) registerBorder(static_cast<CameraBorder>(side), chosen->position);
     }
-    const bool allSides = std::ranges::all_of(sideSeen, [](bool seen) { return seen; });
+    const bool allSides = std::ranges::all_of(sideSeen_, [](bool seen) { return seen; });
     if (allSides) {
-        Camera_TL = linesIntersection(CameraISO_Left, CameraISO_Top);
-        Camera_TR = linesIntersection(CameraISO_Right, CameraISO_Top);
-        Camera_BL = linesIntersection(CameraISO_Left, CameraISO_Bottom);
-        Camera_BR = linesIntersection(CameraISO_Right, CameraISO_Bottom);
-    } else if (!missingSideLogged) {
-        missingSideLogged = true;
+        cameraTl_ = linesIntersection(cameraIsoLeft_, cameraIsoTop_);
+        cameraTr_ = linesIntersection(cameraIsoRight_, cameraIsoTop_);
+        cameraBl_ = linesIntersection(cameraIsoLeft_, cameraIsoBottom_);
+        cameraBr_ = linesIntersection(cameraIsoRight_, cameraIsoBottom_);
+    } else if (!missingSideLogged_) {
+        missingSideLogged_ = true;
         for (int side = 0; side < 4; ++side) {
-            if (!sideSeen[side]) {
+            if (!sideSeen_[side]) {
                 engine::Log::warning(std::string("[IsoInput] No camera border on side ") + kSideNames[side] +
                                      " for day " + std::to_string(day) + "; the camera is not kept in bounds.");
             }
         }
     }
-    if (borderInited) return;
-    borderInited = true;
-    if (hasStartPositionSet) setCameraPosition(cameraStartPosition, false);
+    if (borderInited_) return;
+    borderInited_ = true;
+    if (hasStartPositionSet_) setCameraPosition(cameraStartPosition_, false);
 }
 
 render::RectF IsoInput::getCameraSize() const {

@@ -72,13 +72,13 @@ public:
     static constexpr float DragFlyCoef = 0.5f;
     static constexpr float MaxFly = 25.0f;
     static constexpr float TOLERANCE = 0.0001f;
-    static constexpr float LongClickTime = 0.4f;
-    static constexpr float ArrivalDistance = 0.13f;
-    static constexpr float TopBottomSlope = 0.49999887f;
-    static constexpr float LeftRightSlope = -0.49999899f;
-    static constexpr float WidthClampDivisor = 2.0000045f;
+    static constexpr float kLongClickTime = 0.4f;
+    static constexpr float kArrivalDistance = 0.13f;
+    static constexpr float kTopBottomSlope = 0.49999887f;
+    static constexpr float kLeftRightSlope = -0.49999899f;
+    static constexpr float kWidthClampDivisor = 2.0000045f;
     // Every layer but layer 2.
-    static constexpr std::uint32_t PointerLayerMask = ~std::uint32_t{4};
+    static constexpr std::uint32_t kPointerLayerMask = ~std::uint32_t{4};
 
     IsoInput();
 
@@ -98,9 +98,9 @@ public:
     void setTemporaryZoomLevel(float level);
     void removeTemporaryZoomLevel();
     static float getMinZoomLevel() { return 1.0f; }
-    void stopZoomAnimation() { nextZoomLevel = zoomLevel; }
+    void stopZoomAnimation() { nextZoomLevel_ = zoomLevel_; }
 
-    void setCameraBorders(std::vector<SerCameraBorderInfo> borders) { cameraBorder = std::move(borders); }
+    void setCameraBorders(std::vector<SerCameraBorderInfo> borders) { cameraBorder_ = std::move(borders); }
     void setDay(int day);
 
     // (cx - w, cy - h, 2w, 2h) in screen space.
@@ -114,20 +114,20 @@ public:
     static float getZPosition(float y) { return 1.6f * y - 100.0f; }
 
     Gesture lastGesture() const { return lastGesture_; }
-    float zoomLevelNow() const { return zoomLevel; }
-    float nextZoomLevelNow() const { return nextZoomLevel; }
-    float dragSpeed() const { return DragSpeed; }
+    float zoomLevelNow() const { return zoomLevel_; }
+    float nextZoomLevelNow() const { return nextZoomLevel_; }
+    float dragSpeed() const { return dragSpeed_; }
     float minZoomCameraSize() const { return minZoomCameraSize_; }
     float maxZoomCameraSize() const { return maxZoomCameraSize_; }
-    bool hasPendingCallback() const { return static_cast<bool>(nextCameraPositionCallback); }
-    engine::Vector3 cameraVelocityNow() const { return cameraVelocity; }
-    engine::Vector3 glideTarget() const { return nextCameraPosition; }
-    bool bordersRegistered() const { return borderInited; }
+    bool hasPendingCallback() const { return static_cast<bool>(nextCameraPositionCallback_); }
+    engine::Vector3 cameraVelocityNow() const { return cameraVelocity_; }
+    engine::Vector3 glideTarget() const { return nextCameraPosition_; }
+    bool bordersRegistered() const { return borderInited_; }
     // Corners: left, top, bottom and right of the diamond.
-    Vector2 cornerTL() const { return Camera_TL; }
-    Vector2 cornerTR() const { return Camera_TR; }
-    Vector2 cornerBL() const { return Camera_BL; }
-    Vector2 cornerBR() const { return Camera_BR; }
+    Vector2 cornerTL() const { return cameraTl_; }
+    Vector2 cornerTR() const { return cameraTr_; }
+    Vector2 cornerBL() const { return cameraBl_; }
+    Vector2 cornerBR() const { return cameraBr_; }
 
     bool ignoreDrag = false;
     bool ignoreZoom = false;
@@ -181,40 +181,40 @@ private:
     std::function<Environment()> environment_;
     Environment frame_;
 
-    Vector2 pointA;
-    int pointA_touchId = -1;
-    Vector2 pointB;
-    int pointB_touchId = -1;
-    float lastZoomFingerDiff = 0.0f;
-    Vector2 pointA_saved;
-    double pointA_saved_time = 0.0;
-    Vector2 pointA_drag;
-    double pointA_drag_time = 0.0;
+    Vector2 pointA_;
+    int pointATouchId_ = -1;
+    Vector2 pointB_;
+    int pointBTouchId_ = -1;
+    float lastZoomFingerDiff_ = 0.0f;
+    Vector2 pointASaved_;
+    double pointASavedTime_ = 0.0;
+    Vector2 pointADrag_;
+    double pointADragTime_ = 0.0;
     Gesture lastGesture_ = Gesture::None;
-    InputSource lastInput = InputSource::None;
-    engine::Ref<IsoTransform> follow;
-    bool borderInited = false;
-    engine::Vector3 cameraStartPosition;
-    bool hasStartPositionSet = false;
-    Line CameraISO_Top, CameraISO_Bottom, CameraISO_Left, CameraISO_Right;
-    bool sideSeen[4] = {false, false, false, false};
-    bool missingSideLogged = false;
-    float DragSpeed = 0.0f;
+    InputSource lastInput_ = InputSource::None;
+    engine::Ref<IsoTransform> follow_;
+    bool borderInited_ = false;
+    engine::Vector3 cameraStartPosition_;
+    bool hasStartPositionSet_ = false;
+    Line cameraIsoTop_, cameraIsoBottom_, cameraIsoLeft_, cameraIsoRight_;
+    bool sideSeen_[4] = {false, false, false, false};
+    bool missingSideLogged_ = false;
+    float dragSpeed_ = 0.0f;
     float minZoomCameraSize_ = 0.0f;
     float maxZoomCameraSize_ = 0.0f;
-    float zoomLevel = 0.0f;
-    float nextZoomLevel = 0.0f;
-    bool isTemporaryZoomOn = false;
-    float temporaryZoomLevel = 0.0f;
-    float temporaryPreviousZoomLevel = 0.0f;
-    float zoomVelocity = 0.0f;
-    engine::Vector3 cameraVelocity;
-    double mouse_down_time = 0.0;
-    engine::Vector3 nextCameraPosition;
-    CallbackVoid nextCameraPositionCallback;
-    engine::Ref<IsoTransform> holdingMouseAt;
-    Vector2 Camera_TL, Camera_TR, Camera_BL, Camera_BR;
-    std::vector<SerCameraBorderInfo> cameraBorder;
+    float zoomLevel_ = 0.0f;
+    float nextZoomLevel_ = 0.0f;
+    bool isTemporaryZoomOn_ = false;
+    float temporaryZoomLevel_ = 0.0f;
+    float temporaryPreviousZoomLevel_ = 0.0f;
+    float zoomVelocity_ = 0.0f;
+    engine::Vector3 cameraVelocity_;
+    double mouseDownTime_ = 0.0;
+    engine::Vector3 nextCameraPosition_;
+    CallbackVoid nextCameraPositionCallback_;
+    engine::Ref<IsoTransform> holdingMouseAt_;
+    Vector2 cameraTl_, cameraTr_, cameraBl_, cameraBr_;
+    std::vector<SerCameraBorderInfo> cameraBorder_;
 };
 
 }  // namespace bw

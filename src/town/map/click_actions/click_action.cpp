@@ -33,7 +33,7 @@ void ClickAction::start() {
         engine::Log::error("ISO transform missing at " + gameObject().name());
         return;
     }
-    _myIso = iso;
+    myIso_ = iso;
     engine::Ref<ClickAction> self = this;
     iso->signalOnClick = [self] { return self ? self->onClick() : false; };
     if (iso->colliderType == IsoTransform::ColliderType::NoCollider)
@@ -52,7 +52,7 @@ bool ClickAction::onClick() {
 }
 
 void ClickAction::performDefaultAnimation() {
-    IsoTransform* iso = _myIso.get();
+    IsoTransform* iso = myIso_.get();
     UTweenManager* manager = tweens.get();
     if (!iso || !manager) return;
     UTweenable* node = &iso->tweenNode();
@@ -61,16 +61,16 @@ void ClickAction::performDefaultAnimation() {
     manager->stopAllActionsByTag(node, DefaultActionTag);
 
     manager->runAction(node,
-                       tagged(UTweenAction::ScaleTo(BounceTime, Vector2{1.0f, 0.85f})
-                                  ->then(UTweenAction::ScaleTo(BounceTime, Vector2{1.0f, 1.0f}))),
+                       tagged(UTweenAction::ScaleTo(kBounceTime, Vector2{1.0f, 0.85f})
+                                  ->then(UTweenAction::ScaleTo(kBounceTime, Vector2{1.0f, 1.0f}))),
                        DefaultActionTag);
     const engine::Vector3 screen = Isometric::IsoToScreen(iso->Position());
     const render::SpriteRenderer* sprite = iso->sprite.get();
     const float height = sprite ? sprite->size.y : 0.0f;
     const Vector2 rest{screen.x, screen.y};
-    const Vector2 low{screen.x, screen.y - height * BounceDrop};
+    const Vector2 low{screen.x, screen.y - height * kBounceDrop};
     manager->runAction(node,
-                       tagged(UTweenAction::MoveTo(BounceTime, low)->then(UTweenAction::MoveTo(BounceTime, rest))),
+                       tagged(UTweenAction::MoveTo(kBounceTime, low)->then(UTweenAction::MoveTo(kBounceTime, rest))),
                        DefaultActionTag);
 }
 

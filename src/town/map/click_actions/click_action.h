@@ -22,8 +22,8 @@ public:
     using CustomActionHandler = std::function<void(SerObject& mapObject, ClickActionCategory category)>;
 
     static constexpr int DefaultActionTag = 90500;
-    static constexpr float BounceTime = 0.15f;
-    static constexpr float BounceDrop = 0.06499994f;
+    static constexpr float kBounceTime = 0.15f;
+    static constexpr float kBounceDrop = 0.06499994f;
 
     bool defaultAnimationAction = false;
     ClickActionCategory customAnimationAction = ClickActionCategory::None;
@@ -46,7 +46,7 @@ private:
     void playSound() const;
     void startParticles();
 
-    engine::Ref<IsoTransform> _myIso;
+    engine::Ref<IsoTransform> myIso_;
 };
 
 }  // namespace bw

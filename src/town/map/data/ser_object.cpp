@@ -112,11 +112,11 @@ const SerMapAnimation* SerObject::getAnimationForType(MapAnimationType type) con
 }
 
 engine::Vector3 SerObject::screenPosition() {
-    if (!has_screen_point) {
-        _screenPosition = Isometric::IsoToScreen(position);
-        has_screen_point = true;
+    if (!hasScreenPoint_) {
+        screenPosition_ = Isometric::IsoToScreen(position);
+        hasScreenPoint_ = true;
     }
-    return _screenPosition;
+    return screenPosition_;
 }
 
 }  // namespace bw

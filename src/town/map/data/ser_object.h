@@ -84,8 +84,8 @@ public:
     engine::Ref<anim::MeshSkeletonRenderer> skeletonRenderer;
 
 private:
-    bool has_screen_point = false;
-    engine::Vector3 _screenPosition;
+    bool hasScreenPoint_ = false;
+    engine::Vector3 screenPosition_;
 };
 
 using SerObjectPtr = std::shared_ptr<SerObject>;

@@ -33,21 +33,21 @@ void MapBackgroundSound::listen() {
 }
 
 void MapBackgroundSound::setSoundOn(bool on) {
-    if (on == is_playing) return;
-    is_playing = on;
+    if (on == isPlaying_) return;
+    isPlaying_ = on;
     if (on) {
-        for (std::size_t i = sources.size(); i < sounds.size(); ++i) {
+        for (std::size_t i = sources_.size(); i < sounds.size(); ++i) {
             auto* source = gameObject().addComponent<audio::AudioSource>();
             source->setClip(sounds[i]);
             source->setLoop(true);
-            sources.emplace_back(source);
+            sources_.emplace_back(source);
         }
-        for (const engine::Ref<audio::AudioSource>& source : sources) {
+        for (const engine::Ref<audio::AudioSource>& source : sources_) {
             if (source) source->play();
         }
         return;
     }
-    for (const engine::Ref<audio::AudioSource>& source : sources) {
+    for (const engine::Ref<audio::AudioSource>& source : sources_) {
         if (source) source->stop();
     }
 }

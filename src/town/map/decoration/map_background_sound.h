@@ -22,8 +22,8 @@ public:
     // Off: every source stops.
     void setSoundOn(bool on);
 
-    bool isPlaying() const { return is_playing; }
-    std::size_t sourceCount() const { return sources.size(); }
+    bool isPlaying() const { return isPlaying_; }
+    std::size_t sourceCount() const { return sources_.size(); }
 
 protected:
     void start() override;
@@ -33,8 +33,8 @@ protected:
 private:
     void listen();
 
-    std::vector<engine::Ref<audio::AudioSource>> sources;
-    bool is_playing = false;
+    std::vector<engine::Ref<audio::AudioSource>> sources_;
+    bool isPlaying_ = false;
     bool started_ = false;
     std::uint64_t listener_ = 0;
     bool listening_ = false;

@@ -9,38 +9,38 @@
 namespace bw {
 
 void MapSpriteAnimation::setState(const std::string& state) {
-    if (!can_run) return;
-    animation_active = visibleInStates.empty() || std::ranges::find(visibleInStates, state) != visibleInStates.end();
-    setEnabled(animation_active);
+    if (!canRun_) return;
+    animationActive_ = visibleInStates.empty() || std::ranges::find(visibleInStates, state) != visibleInStates.end();
+    setEnabled(animationActive_);
 }
 
 void MapSpriteAnimation::start() {
     // A record read without a frame rate has none: its first frame stays.
-    FPS_time = FPS > 0 ? 1.0f / static_cast<float>(FPS) : 0.0f;
-    next_frame_time = FPS_time;
-    ren = gameObject().getComponent<render::SpriteRenderer>();
-    if (sprites.empty() || !ren) {
-        can_run = false;
+    fpsTime_ = FPS > 0 ? 1.0f / static_cast<float>(FPS) : 0.0f;
+    nextFrameTime_ = fpsTime_;
+    ren_ = gameObject().getComponent<render::SpriteRenderer>();
+    if (sprites.empty() || !ren_) {
+        canRun_ = false;
         setEnabled(false);
         return;
     }
-    if (animation_active) showFrame();
+    if (animationActive_) showFrame();
 }
 
 void MapSpriteAnimation::update() {
-    if (!can_run || !animation_active || FPS <= 0) return;
-    next_frame_time -= engine::Engine::current().time().deltaTime();
-    if (next_frame_time < 0.0f) {
+    if (!canRun_ || !animationActive_ || FPS <= 0) return;
+    nextFrameTime_ -= engine::Engine::current().time().deltaTime();
+    if (nextFrameTime_ < 0.0f) {
         showFrame();
-        next_frame_time = FPS_time;
+        nextFrameTime_ = fpsTime_;
     }
 }
 
 void MapSpriteAnimation::showFrame() {
-    render::SpriteRenderer* sprite = ren.get();
+    render::SpriteRenderer* sprite = ren_.get();
     if (!sprite || sprites.empty()) return;
-    sprite->spriteName = sprites[static_cast<std::size_t>(frame)];
-    frame = (frame + 1) % static_cast<int>(sprites.size());
+    sprite->spriteName = sprites[static_cast<std::size_t>(frame_)];
+    frame_ = (frame_ + 1) % static_cast<int>(sprites.size());
 }
 
 }  // namespace bw

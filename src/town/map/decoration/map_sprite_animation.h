@@ -23,9 +23,9 @@ public:
     // Active (and enabled) exactly in the listed states; ignored once it cannot run.
     void setState(const std::string& state);
 
-    bool canRun() const { return can_run; }
-    bool isAnimationActive() const { return animation_active; }
-    int nextFrame() const { return frame; }
+    bool canRun() const { return canRun_; }
+    bool isAnimationActive() const { return animationActive_; }
+    int nextFrame() const { return frame_; }
 
 protected:
     void start() override;
@@ -34,12 +34,12 @@ protected:
 private:
     void showFrame();
 
-    engine::Ref<render::SpriteRenderer> ren;
-    float FPS_time = 0.0f;
-    float next_frame_time = 0.0f;
-    int frame = 0;
-    bool can_run = true;
-    bool animation_active = true;
+    engine::Ref<render::SpriteRenderer> ren_;
+    float fpsTime_ = 0.0f;
+    float nextFrameTime_ = 0.0f;
+    int frame_ = 0;
+    bool canRun_ = true;
+    bool animationActive_ = true;
 };
 
 }  // namespace bw

@@ -15,7 +15,7 @@ class Graph;
 // point's edge, through the vertices active for the walker. Make a fresh search for every request.
 class GraphAStar {
 public:
-    explicit GraphAStar(Graph& graph) : graph(graph) {}
+    explicit GraphAStar(Graph& graph) : graph_(graph) {}
 
     // None without both points or without a route; an empty track when both lie on one edge. A best route of
     // length 0 (both points on one vertex) gives that vertex as the track.
@@ -43,17 +43,17 @@ private:
     void offerRoute(int vertex);
     GraphTrace traceOfBestRoute() const;
 
-    Graph& graph;
-    GraphPoint start;
-    GraphPoint end;
-    std::vector<Node> nodes;
-    std::vector<int> openSlots;  // vertex per slot, kNone when free
-    std::vector<int> freeSlots;
-    std::size_t openCount = 0;
-    std::optional<int> endA;
-    std::optional<int> endB;
-    float shortest_route = -1.0f;
-    int shortest_last = kNone;
+    Graph& graph_;
+    GraphPoint start_;
+    GraphPoint end_;
+    std::vector<Node> nodes_;
+    std::vector<int> openSlots_;  // vertex per slot, kNone when free
+    std::vector<int> freeSlots_;
+    std::size_t openCount_ = 0;
+    std::optional<int> endA_;
+    std::optional<int> endB_;
+    float shortestRoute_ = -1.0f;
+    int shortestLast_ = kNone;
 };
 
 }  // namespace bw

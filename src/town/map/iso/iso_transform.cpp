@@ -12,13 +12,13 @@
 namespace bw {
 
 void IsoTransform::setPosition(engine::Vector3 position) {
-    _position = position;
+    position_ = position;
     HeuristicSorting::Resolve(*this);
 }
 
 void IsoTransform::setInitialPositionAndSize(engine::Vector3 position, engine::Vector3 size) {
-    _position = position;
-    _size = size;
+    position_ = position;
+    size_ = size;
     HeuristicSorting::Resolve(*this);
 }
 
@@ -27,24 +27,24 @@ void IsoTransform::start() {
 }
 
 UTweenable& IsoTransform::tweenNode() {
-    if (!_tweenNode) _tweenNode = &findOrAddComponent<UTweenable>(gameObject());
-    return *_tweenNode;
+    if (!tweenNode_) tweenNode_ = &findOrAddComponent<UTweenable>(gameObject());
+    return *tweenNode_;
 }
 
 bool IsoTransform::hasTweenNode() const {
-    return static_cast<bool>(_tweenNode) || gameObject().getComponent<UTweenable>() != nullptr;
+    return static_cast<bool>(tweenNode_) || gameObject().getComponent<UTweenable>() != nullptr;
 }
 
 physics::PolygonCollider& IsoTransform::getCollider() {
-    if (!currentCollider) currentCollider = &findOrAddComponent<physics::PolygonCollider>(gameObject());
-    return *currentCollider;
+    if (!currentCollider_) currentCollider_ = &findOrAddComponent<physics::PolygonCollider>(gameObject());
+    return *currentCollider_;
 }
 
 void IsoTransform::updateCollider() {
     if (colliderType == ColliderType::NoCollider) return;
-    const float hx = _size.x / 2.0f;
-    const float hy = _size.y / 2.0f;
-    const float hz = _size.z / 2.0f;
+    const float hx = size_.x / 2.0f;
+    const float hy = size_.y / 2.0f;
+    const float hz = size_.z / 2.0f;
     const auto corner = [](float x, float y, float z) {
         const engine::Vector3 screen = Isometric::IsoToScreen({x, y, z});
         return physics::Point2{screen.x, screen.y};

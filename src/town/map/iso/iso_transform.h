@@ -26,14 +26,14 @@ public:
     using ClickDelegate = std::function<bool()>;
     using LongClickHandler = std::function<bool(IsoTransform&)>;
 
-    const engine::Vector3& Position() const { return _position; }
+    const engine::Vector3& Position() const { return position_; }
     void setPosition(engine::Vector3 position);
-    const engine::Vector3& Size() const { return _size; }
-    void setSize(engine::Vector3 size) { _size = size; }
+    const engine::Vector3& Size() const { return size_; }
+    void setSize(engine::Vector3 size) { size_ = size; }
     void setInitialPositionAndSize(engine::Vector3 position, engine::Vector3 size);
 
-    virtual float Rotation() const { return _rotation; }
-    virtual void setRotation(float degrees) { _rotation = degrees; }
+    virtual float Rotation() const { return rotation_; }
+    virtual void setRotation(float degrees) { rotation_ = degrees; }
 
     // The tween target, added to the object on first request.
     UTweenable& tweenNode();
@@ -66,11 +66,11 @@ protected:
     void start() override;
 
 private:
-    engine::Vector3 _position = engine::Vector3::zero();
-    engine::Vector3 _size = engine::Vector3::one();
-    float _rotation = 0.0f;
-    engine::Ref<UTweenable> _tweenNode;
-    engine::Ref<physics::PolygonCollider> currentCollider;
+    engine::Vector3 position_ = engine::Vector3::zero();
+    engine::Vector3 size_ = engine::Vector3::one();
+    float rotation_ = 0.0f;
+    engine::Ref<UTweenable> tweenNode_;
+    engine::Ref<physics::PolygonCollider> currentCollider_;
 };
 
 // An iso object that turns: its facing turns the child `rotateTransform` about the vertical.

@@ -78,7 +78,7 @@ void CloudLockViewer::refreshLock() {
         engine::destroy(&gameObject());
         return;
     }
-    manager->runAction(target, UTweenAction::Ease(Easing::EaseInBack(), UTweenAction::ScaleTo(HideTime, 0.0f))
+    manager->runAction(target, UTweenAction::Ease(Easing::EaseInBack(), UTweenAction::ScaleTo(kHideTime, 0.0f))
                                    ->then(UTweenAction::CallFunc([self] {
                                        if (self) engine::destroy(self.get());
                                    })));

@@ -23,7 +23,7 @@ class Widget;
 // on a tap, and when the lock is gone hides the area and shrinks away.
 class CloudLockViewer : public engine::Component {
 public:
-    static constexpr float HideTime = 0.3f;
+    static constexpr float kHideTime = 0.3f;
 
     engine::Ref<RootSubjectContext> context;
     engine::Ref<UTweenManager> tween;

@@ -26,7 +26,8 @@ render::Vec2 worldSize(const std::string& spriteName) {
     if (!system || spriteName.empty()) return {1.0f, 1.0f};
     const render::SpriteHandle sprite = system->renderer().sprites().sprite(spriteName);
     if (!sprite || !sprite->hasImage()) return {1.0f, 1.0f};
-    return {static_cast<float>(sprite->width()) / PixelsPerUnit, static_cast<float>(sprite->height()) / PixelsPerUnit};
+    return {static_cast<float>(sprite->width()) / kPixelsPerUnit,
+            static_cast<float>(sprite->height()) / kPixelsPerUnit};
 }
 
 namespace {

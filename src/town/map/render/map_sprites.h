@@ -16,7 +16,7 @@ class SerGroup;
 namespace MapSprites {
 
 // Pixels of a map picture per world unit: the art program draws iso boxes at this scale.
-inline constexpr float PixelsPerUnit = 100.0f;
+inline constexpr float kPixelsPerUnit = 100.0f;
 
 std::string resolve(const std::optional<std::string>& name);
 // The picture's size in world units; 1 x 1 when it has no picture or nothing draws yet.

@@ -82,8 +82,8 @@ WorldRenderer::WorldRenderer() {
 WorldRenderer::~WorldRenderer() = default;
 
 void WorldRenderer::setWorldState(std::shared_ptr<IWorldStateInfo> stateInfo) {
-    worldStatePrivate = std::move(stateInfo);
-    if (worldStatePrivate) areClicksAllowed = worldStatePrivate->areClicksAllowed();
+    worldStatePrivate_ = std::move(stateInfo);
+    if (worldStatePrivate_) areClicksAllowed = worldStatePrivate_->areClicksAllowed();
 }
 
 LoadingTaskPtr WorldRenderer::getDrawAllWorldLoadingTask(std::shared_ptr<IWorldStateInfo> stateInfo) {
@@ -106,9 +106,9 @@ engine::Routine WorldRenderer::drawAllWorldAsync(CallbackPercents percents) {
     const CallbackPercents copying = slice(percents, 0, 5);
     const CallbackPercents drawing = slice(percents, 5, 90);
     const CallbackPercents characters = slice(percents, 90, 100);
-    WorldTaskController* mainTasks = worldStatePrivate ? worldStatePrivate->getMainTasksController() : nullptr;
+    WorldTaskController* mainTasks = worldStatePrivate_ ? worldStatePrivate_->getMainTasksController() : nullptr;
     std::vector<WorldTaskController*> extraTasks =
-        worldStatePrivate ? worldStatePrivate->getExtraCompletedTasks() : std::vector<WorldTaskController*>{};
+        worldStatePrivate_ ? worldStatePrivate_->getExtraCompletedTasks() : std::vector<WorldTaskController*>{};
     if (drawn) {
         report(percents, 100);
         co_return;
@@ -135,8 +135,8 @@ engine::Routine WorldRenderer::drawAllWorldAsync(CallbackPercents percents) {
     co_await yieldWhenBudgetSpent();
 
     std::optional<engine::Vector3> initialPosition;
-    if (worldStatePrivate && worldStatePrivate->config().mapInitialPosition)
-        initialPosition = worldStatePrivate->config().mapInitialPosition(*this);
+    if (worldStatePrivate_ && worldStatePrivate_->config().mapInitialPosition)
+        initialPosition = worldStatePrivate_->config().mapInitialPosition(*this);
     heroesController().initMainHero(IWorldHeroes::MapInitMode::Async, initialPosition);
     drawCloudLocks();
     report(characters, 100);
@@ -184,7 +184,7 @@ engine::Routine WorldRenderer::drawGroupAsync(SerGroup& group, CallbackPercents 
 
 void WorldRenderer::drawWorld(std::shared_ptr<SerWorld> world, WorldTaskController* mainTasks,
                               std::vector<WorldTaskController*> extraTasks) {
-    internalDestroyed = false;
+    internalDestroyed_ = false;
     prepareToDrawWorld(world, mainTasks, extraTasks);
     drawGroup(*world->root, std::nullopt);
     bakeWorld();
@@ -215,8 +215,8 @@ void WorldRenderer::prepareToDrawWorld(const std::shared_ptr<SerWorld>& newWorld
         if (!extra) continue;
         for (const auto& [groupId, state] : WorldHolder::getWorldState(*extra)) world->worldState[groupId] = state;
     }
-    world->heroSpawningPoints = mainTasks && worldStatePrivate
-                                    ? WorldHolder::Instance().getHeroSpawningPoints(*mainTasks, *worldStatePrivate)
+    world->heroSpawningPoints = mainTasks && worldStatePrivate_
+                                    ? WorldHolder::Instance().getHeroSpawningPoints(*mainTasks, *worldStatePrivate_)
                                     : std::map<std::string, std::string>{};
     for (const auto& [groupId, group] : world->stateGroups) {
         const auto state = world->worldState.find(groupId);
@@ -227,7 +227,7 @@ void WorldRenderer::prepareToDrawWorld(const std::shared_ptr<SerWorld>& newWorld
     if (worldUIRoot && !tasksPinRoot) {
         engine::GameObject* pinRoot = engine::GameObject::create("Tasks Pin Root", worldUIRoot.get());
         tasksPinRoot = pinRoot->addComponent<ui::Widget>();
-        tasksPinRoot->setDepth(TasksPinRootDepth);
+        tasksPinRoot->setDepth(kTasksPinRootDepth);
     }
 }
 
@@ -409,15 +409,15 @@ SerObject* WorldRenderer::getDrawnClickActionObject(int id) const {
 }
 
 IWorldHeroes& WorldRenderer::heroesController() {
-    if (!_heroesController) {
-        _heroesController = WorldHeroesFactory::create(*this);
-        _heroesController->init();
+    if (!heroesController_) {
+        heroesController_ = WorldHeroesFactory::create(*this);
+        heroesController_->init();
     }
-    return *_heroesController;
+    return *heroesController_;
 }
 
 void WorldRenderer::drawCloudLocks() {
-    if (!worldStatePrivate || !worldStatePrivate->isWorldUIAllowed() || !world || !cloudLocks) return;
+    if (!worldStatePrivate_ || !worldStatePrivate_->isWorldUIAllowed() || !world || !cloudLocks) return;
     const std::vector<SerGroupPtr> clouds = world->cloudGroups;
     for (const SerGroupPtr& group : clouds) {
         if (!group->cloudLock || !cloudLocks->isLocked(group->cloudLock->lockId)) continue;
@@ -438,7 +438,7 @@ void WorldRenderer::subscribeToActiveTasks() {
 }
 
 void WorldRenderer::setActiveTasks() {
-    if (!worldStatePrivate || !worldStatePrivate->isWorldUIAllowed() || !mainTasksController) return;
+    if (!worldStatePrivate_ || !worldStatePrivate_->isWorldUIAllowed() || !mainTasksController) return;
     const std::shared_ptr<std::vector<IMapTaskPtr>> current = mainTasksController->activeMapTasks().value();
     const std::vector<IMapTaskPtr> tasks = current ? *current : std::vector<IMapTaskPtr>{};
     std::set<std::int32_t> kept;
@@ -557,10 +557,10 @@ void WorldRenderer::forgetDrawnMap() {
 }
 
 void WorldRenderer::destroyHeroes() {
-    if (!_heroesController) return;
-    _heroesController->destroy();
-    _heroesController.reset();
-    internalDestroyed = true;
+    if (!heroesController_) return;
+    heroesController_->destroy();
+    heroesController_.reset();
+    internalDestroyed_ = true;
 }
 
 void WorldRenderer::destroyCompletely() {

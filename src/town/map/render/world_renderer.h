@@ -51,7 +51,7 @@ class WorldRenderer : public engine::Component, public IGroupDrawer {
 public:
     using AnimationType = TransitionConfig::TransitionAnimationType;
 
-    static constexpr int TasksPinRootDepth = 2147483647;
+    static constexpr int kTasksPinRootDepth = 2147483647;
 
     WorldRenderer();
     ~WorldRenderer() override;
@@ -68,7 +68,7 @@ public:
     std::string builderTutorialTemplate;
 
     // Drawing.
-    const std::shared_ptr<IWorldStateInfo>& worldState() const { return worldStatePrivate; }
+    const std::shared_ptr<IWorldStateInfo>& worldState() const { return worldStatePrivate_; }
     void setWorldState(std::shared_ptr<IWorldStateInfo> stateInfo);
     // A routine task that draws the state info's map on this renderer's object.
     LoadingTaskPtr getDrawAllWorldLoadingTask(std::shared_ptr<IWorldStateInfo> stateInfo);
@@ -89,7 +89,7 @@ public:
     // Applies a story day once; the same day again does nothing.
     void setDayId(int day);
     IWorldHeroes& heroesController();
-    bool isDestroyed() const { return internalDestroyed; }
+    bool isDestroyed() const { return internalDestroyed_; }
 
     // Widgets.
     TaskPinViewer* createPinViewer();
@@ -157,9 +157,9 @@ private:
     void updateWorldUIPlacement();
     engine::GameObject* instantiateWidget(const std::string& templateName, engine::GameObject* parent);
 
-    std::shared_ptr<IWorldStateInfo> worldStatePrivate;
-    std::unique_ptr<IWorldHeroes> _heroesController;
-    bool internalDestroyed = false;
+    std::shared_ptr<IWorldStateInfo> worldStatePrivate_;
+    std::unique_ptr<IWorldHeroes> heroesController_;
+    bool internalDestroyed_ = false;
     MapAppearAnimation appear_;
     GroupStage stage_;
     std::uint64_t newDayListener_ = 0;

@@ -25,7 +25,7 @@ namespace {
 using engine::GameObject;
 using engine::TemplateInstance;
 
-constexpr float kUnitsScale = 1.0f / MapSprites::PixelsPerUnit;
+constexpr float kUnitsScale = 1.0f / MapSprites::kPixelsPerUnit;
 
 void toMapScale(GameObject& root) {
     root.transform().setLocalScale({kUnitsScale, kUnitsScale, 1.0f});

@@ -116,7 +116,7 @@ void SnapshotPanel::onSnapshotRendered() {
         panel->isAddSnapshotRunning = false;
     };
     if (UTweenManager* manager = tween.get()) {
-        manager->delayTime(PAUSE_BEFORE_CAMERA_OFF, cameraOff);
+        manager->delayTime(kPauseBeforeCameraOff, cameraOff);
     } else {
         cameraOff();
     }

@@ -22,7 +22,7 @@ class SnapshotPanel : public engine::Component {
 public:
     static constexpr bool USE_SNAPSHOT_FEATURE = true;
     static constexpr float PAUSE_BEFORE_SNAPSHOT_REMOVE = 0.3f;
-    static constexpr float PAUSE_BEFORE_CAMERA_OFF = 0.1f;
+    static constexpr float kPauseBeforeCameraOff = 0.1f;
 
     engine::Ref<SnapshotHandler> snapshotHandler;
     engine::Ref<ui::Panel> snapshotPanel;

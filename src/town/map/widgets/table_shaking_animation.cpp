@@ -13,7 +13,7 @@ void TableShakingAnimation::startShaking() {
     isShakingActive = true;
     for (const engine::Ref<UTweenable>& node : shakeNodes) shakeNode(node.get());
     engine::Ref<TableShakingAnimation> self = this;
-    manager->delayTime(SHAKE_LOCK_TIME, [self] {
+    manager->delayTime(kShakeLockTime, [self] {
         if (self) self->isShakingActive = false;
     });
 }
@@ -38,8 +38,8 @@ void TableShakingAnimation::shakeNode(UTweenable* node) {
 TweenActionPtr TableShakingAnimation::getShakeAction(float sideDuration, float backDuration,
                                                      const TableSprite& sprite) const {
     const auto rest = static_cast<float>(sprite.originalRotation());
-    TweenActionPtr chain = UTweenAction::RotateTo(sideDuration, rest - WOBBLE_DEGREES);
-    chain->then(UTweenAction::RotateTo(sideDuration, rest + WOBBLE_DEGREES));
+    TweenActionPtr chain = UTweenAction::RotateTo(sideDuration, rest - kWobbleDegrees);
+    chain->then(UTweenAction::RotateTo(sideDuration, rest + kWobbleDegrees));
     chain->then(UTweenAction::RotateTo(backDuration, rest));
     return chain;
 }

@@ -20,8 +20,8 @@ public:
     static constexpr float MAX_SHAKING_DIFFERENCE = 15.0f;
     static constexpr float ONE_SHAKE_TIME = 0.0833333358f;
     // A new shake is taken this long after the last one started.
-    static constexpr float SHAKE_LOCK_TIME = 1.5f;
-    static constexpr float WOBBLE_DEGREES = 7.0f;
+    static constexpr float kShakeLockTime = 1.5f;
+    static constexpr float kWobbleDegrees = 7.0f;
 
     engine::Ref<UTweenManager> tween;
     std::vector<engine::Ref<UTweenable>> shakeNodes;

@@ -7,7 +7,7 @@
 namespace bw {
 
 void TextTimer::setTimeEnd(BackendTime endTime) {
-    end_time = endTime;
+    endTime_ = endTime;
     refresh();
 }
 
@@ -32,14 +32,14 @@ void TextTimer::onDisable() {
 
 void TextTimer::refresh() {
     CandyLabel* label = targetLabel.get();
-    if (!end_time.isTimeSet() || !BackendTime::isTimeValid()) {
+    if (!endTime_.isTimeSet() || !BackendTime::isTimeValid()) {
         if (label) label->setText("");
         return;
     }
-    const std::int64_t remaining = end_time.timeSince(BackendTime::BackendNow());
+    const std::int64_t remaining = endTime_.timeSince(BackendTime::BackendNow());
     if (label) label->setText(TimeFormatMS::formatTime(remaining));
     if (remaining <= 0 && autoFinish) {
-        end_time = BackendTime::Unknown();
+        endTime_ = BackendTime::Unknown();
         signalTimeIsUp.invoke();
     }
 }

@@ -20,7 +20,7 @@ public:
     SignalVoid signalTimeIsUp;
 
     void setTimeEnd(BackendTime endTime);
-    const BackendTime& endTime() const { return end_time; }
+    const BackendTime& endTime() const { return endTime_; }
     void refresh();
 
 protected:
@@ -29,7 +29,7 @@ protected:
     void onDisable() override;
 
 private:
-    BackendTime end_time = BackendTime::Unknown();
+    BackendTime endTime_ = BackendTime::Unknown();
     std::uint64_t secondListener_ = 0;
     bool listening_ = false;
 };

@@ -38,7 +38,7 @@ class ScriptedInventoryTutorial : public IInventoryTutorial {
 public:
     std::int32_t progressId() const override { return progress; }
     void markAsFinished() override { ++finished; }
-    std::int32_t progress = NOT_STARTED;
+    std::int32_t progress = kNotStarted;
     int finished = 0;
 };
 
@@ -179,7 +179,7 @@ TEST_F(InventoryTest, RemovingTakesTheFirstOfTheSameItem) {
 
 TEST_F(InventoryTest, PuttingAnItemAwayFinishesTheTutorialUnlessItAsksForIt) {
     startWithStoredBoard(3);
-    tutorial.progress = IInventoryTutorial::WAITING_FOR_FIRST_ITEM;
+    tutorial.progress = IInventoryTutorial::kWaitingForFirstItem;
     MergeTable board = workingBoard();
     inventory().addItem(board, *contentOf("tool", 0));
     EXPECT_EQ(tutorial.finished, 0);

@@ -153,7 +153,7 @@ TEST_F(MainDialogViewerTest, AShownDialogueUsesTheMapItCameWithUntilItEnds) {
     EXPECT_EQ(second, (std::vector<bool>{false}));
     EXPECT_EQ(viewer->worldRenderer, &lent) << "a refused dialogue leaves the running one its map";
     viewer->onSkipWholeDialogClick();
-    stepSeconds(MainDialogViewer::CLOSING_TIME + 0.05);
+    stepSeconds(MainDialogViewer::kClosingTime + 0.05);
     EXPECT_EQ(results, (std::vector<bool>{true}));
     EXPECT_EQ(viewer->worldRenderer, nullptr) << "the map is let go with the dialogue";
 }

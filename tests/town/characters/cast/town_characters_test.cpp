@@ -168,7 +168,7 @@ TEST_F(TownCharactersTest, TheDialoguesTurnResetAndFollowACharacter) {
     seams.setTargetAngle(90.0f);
     EXPECT_FLOAT_EQ(seams.targetAngle(), 90.0f);
     seams.rotateToFaceCamera();
-    EXPECT_FLOAT_EQ(seams.targetAngle(), WalkController::FACE_CAMERA_ANGLE);
+    EXPECT_FLOAT_EQ(seams.targetAngle(), WalkController::kFaceCameraAngle);
     // Granny stands a unit along +x from her: turning to her faces +x.
     granny->walkContorller->setPosition(hero->walkContorller->position() + engine::Vector3{1.0f, 0.0f, 0.0f});
     seams.rotateTo(*CharacterDialogSeams::of(granny));

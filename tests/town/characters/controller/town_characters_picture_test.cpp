@@ -50,7 +50,7 @@ TEST_F(TownCharactersPictureTest, TheMainCharacterAppearsWalksToTheGardenAndSits
     lookAt(*hero);
     stepSeconds(0.8);
     EXPECT_TRUE(AliceHero3D::welcomeShownThisRun());
-    EXPECT_FLOAT_EQ(hero->walkContorller->getTargetRotation(), WalkController::FACE_CAMERA_ANGLE);
+    EXPECT_FLOAT_EQ(hero->walkContorller->getTargetRotation(), WalkController::kFaceCameraAngle);
     const render::Image welcome = drawnFrame();
     ASSERT_TRUE(welcome.savePng(shotPath("town_hero_welcome.png")));
     EXPECT_GT(dressPixels(welcome), 150) << "the puppet is drawn";
@@ -71,7 +71,7 @@ TEST_F(TownCharactersPictureTest, TheMainCharacterAppearsWalksToTheGardenAndSits
     ASSERT_EQ(bench.clickAction->customAnimationAction, ClickActionCategory::Bench_Left);
     // A new player's bench is not mended yet, so not clickable: the character is sent to sit on it.
     std::optional<IHeroAction::Result> sat;
-    hero->runHeroActionByName(AliceHero3D::Action_Sitting, {SerObjectPtr(renderer->world, &bench)},
+    hero->runHeroActionByName(AliceHero3D::kActionSitting, {SerObjectPtr(renderer->world, &bench)},
                               [&sat](IHeroAction::Result result) { sat = result; });
     EXPECT_TRUE(stepFramesUntil(
         [hero] { return hero->getComponent<CharacterPuppet>()->playingClip().starts_with("sitting"); }, 600));

@@ -185,7 +185,7 @@ TEST_F(IsoInputTest, ReleaseGlidesDependOnTheLastMove) {
         float glide;     // expected distance of the glide target from the camera
     };
     const float speed = 7.361222f / 1080.0f * 2.0f;
-    // v = d × screenScale × DragSpeed × 0.5 / t, with t one frame.
+    // v = d × screenScale × dragSpeed × 0.5 / t, with t one frame.
     const std::vector<Case> cases{
         {"slow move", 2.0f, 2.0f * speed * 0.5f * 60.0f},
         {"flick", 2000.0f, 25.0f},
@@ -221,8 +221,8 @@ TEST_F(IsoInputTest, AReleaseOfAStillFingerGlidesAFractionOfADragStep) {
     const Vector3 released = camera();
     touch({kCentre.x + 60.0f, kCentre.y}, ui::TouchPhase::Ended);
     frame();
-    // 0.05 × screenScale × DragSpeed is far below the arrival distance: the camera stays.
-    EXPECT_LT(0.05f * input->dragSpeed(), IsoInput::ArrivalDistance);
+    // 0.05 × screenScale × dragSpeed is far below the arrival distance: the camera stays.
+    EXPECT_LT(0.05f * input->dragSpeed(), IsoInput::kArrivalDistance);
     frame(30);
     EXPECT_FLOAT_EQ(camera().x, released.x);
     EXPECT_FLOAT_EQ(camera().y, released.y);
@@ -464,8 +464,8 @@ TEST_F(IsoInputTest, EachSideTakesTheLatestBorderItsDayAllows) {
         SCOPED_TRACE(c.day);
         input->setDay(c.day);
         const Vector2 topCorner = input->cornerTR();  // right ∩ top
-        const IsoInput::Line top{IsoInput::TopBottomSlope, c.topY};
-        const IsoInput::Line right = IsoInput::createLine({10.0f, 0.0f, 0.0f}, IsoInput::LeftRightSlope);
+        const IsoInput::Line top{IsoInput::kTopBottomSlope, c.topY};
+        const IsoInput::Line right = IsoInput::createLine({10.0f, 0.0f, 0.0f}, IsoInput::kLeftRightSlope);
         const Vector2 expected = IsoInput::linesIntersection(right, top);
         EXPECT_NEAR(topCorner.x, expected.x, 1e-3f);
         EXPECT_NEAR(topCorner.y, expected.y, 1e-3f);

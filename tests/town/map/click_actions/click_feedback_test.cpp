@@ -100,7 +100,7 @@ TEST_F(ClickFeedbackTest, ABushClickBouncesSoundsBurstsAndCallsTheCharactersThen
 
     stepSeconds(0.15);
     EXPECT_NEAR(iso.tweenNode().getScale().y, 0.85f, 0.02f);
-    EXPECT_NEAR(iso.tweenNode().getPosition().y, rest.y - height * ClickAction::BounceDrop, 0.01f);
+    EXPECT_NEAR(iso.tweenNode().getPosition().y, rest.y - height * ClickAction::kBounceDrop, 0.01f);
     stepSeconds(0.2);
     EXPECT_NEAR(iso.tweenNode().getScale().y, 1.0f, 1e-4f);
     EXPECT_NEAR(iso.tweenNode().getPosition().y, rest.y, 1e-4f);

@@ -228,7 +228,7 @@ TEST_F(TownDialoguesTest, TheIntroMidTypingOverTheTownFadesThePanelsUntilItEnds)
     EXPECT_EQ(viewer.worldRenderer, &map);
 
     viewer.onSkipWholeDialogClick();
-    stepSeconds(MainDialogViewer::CLOSING_TIME + ChooseLevelScene::kFadeSeconds + 0.1);
+    stepSeconds(MainDialogViewer::kClosingTime + ChooseLevelScene::kFadeSeconds + 0.1);
     EXPECT_EQ(results, (std::vector<bool>{true}));
     EXPECT_EQ(viewer.worldRenderer, nullptr) << "the map is let go with the dialogue";
     EXPECT_FLOAT_EQ(panelsAlpha(), 1.0f);

@@ -244,7 +244,7 @@ void DailyBonusPopUp::registerScene(engine::SceneManager& scenes) {
 }
 
 void DailyBonusPopUp::init(const Params& params) {
-    _params = params;
+    params_ = params;
     setTitle(Translation::_("Daily Bonus"));
     const engine::Ref<DailyBonusPopUp> self(this);
     const auto onSelf = [self](void (DailyBonusPopUp::*handler)()) {
@@ -278,7 +278,7 @@ void DailyBonusPopUp::applyMode() {
         if (ui::Sprite* s = spinSpritePlacement.get()) s->setSprite(pointer);
         if (ui::Sprite* s = ribbonSpritePlacement.get()) s->setSprite(ribbon);
     };
-    switch (_params.mode) {
+    switch (params_.mode) {
         case DailyBonusMode::Simple:
             if (spinning) spinning->skipClick = false;
             setSprites(daily_bonus_sprites::kWheel, daily_bonus_sprites::kSpinner, daily_bonus_sprites::kRibbon);
@@ -308,7 +308,7 @@ void DailyBonusPopUp::applyMode() {
                 if (DailyBonusPopUp* popUp = self.get()) popUp->onCrystalsClick();
             };
             if (CandyButton* button = buyForCrystalsBtn.get()) {
-                button->setCoinsQuantity(_params.crystalsPrice);
+                button->setCoinsQuantity(params_.crystalsPrice);
                 button->signalOnClick().addListener(buy);
             }
             if (spinning) spinning->signalOnSkipFirstClick().addListener(buy);
@@ -317,20 +317,20 @@ void DailyBonusPopUp::applyMode() {
             break;
         }
     }
-    if (StateLayout* states = gainBonusLayout.get()) states->setState(_params.mode);
+    if (StateLayout* states = gainBonusLayout.get()) states->setState(params_.mode);
 }
 
 void DailyBonusPopUp::onSpinnerClick() {
-    if (!is_wheel_started_) {
-        if (_params.mode == DailyBonusMode::Simple) onFreeSpinClick_.invoke();
+    if (!isWheelStarted_) {
+        if (params_.mode == DailyBonusMode::Simple) onFreeSpinClick_.invoke();
         return;
     }
-    if (!is_process_end_) onGetRewardClick();
+    if (!isProcessEnd_) onGetRewardClick();
 }
 
 void DailyBonusPopUp::onStartClick(DailyBonusPurchaseType /*purchaseType*/) {
-    if (is_wheel_started_) {
-        if (!is_process_end_) onGetRewardClick();
+    if (isWheelStarted_) {
+        if (!isProcessEnd_) onGetRewardClick();
         return;
     }
     Wheel* spinning = wheel.get();
@@ -407,7 +407,7 @@ void DailyBonusPopUp::block() {
 }
 
 void DailyBonusPopUp::onWheelStart() {
-    is_wheel_started_ = true;
+    isWheelStarted_ = true;
     if (StateLayout* zone = popUpZoneStateLayout.get()) zone->setState(ZoneState::OnlyWheel);
     block();
 }
@@ -472,8 +472,8 @@ void DailyBonusPopUp::displayAndSetRewards(DailyBonusPrize& view, Icon icon, std
 }
 
 void DailyBonusPopUp::onGetRewardClick() {
-    if (is_process_end_) return;
-    is_process_end_ = true;
+    if (isProcessEnd_) return;
+    isProcessEnd_ = true;
     flyPrizes();
     if (CandyButton* start = startButton.get()) start->gameObject().setActive(false);
     const engine::Ref<DailyBonusPopUp> self(this);

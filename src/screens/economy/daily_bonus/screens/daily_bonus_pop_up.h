@@ -90,12 +90,12 @@ public:
     SignalVoid& onBuyForCrystalsClick() { return onBuyForCrystalsClick_; }
     SignalVoid& onFreeSpinClick() { return onFreeSpinClick_; }
 
-    const Params& params() const { return _params; }
+    const Params& params() const { return params_; }
     std::int32_t sector() const { return sector_; }
     const std::optional<DailyBonusGift>& dailyBonusGift() const { return dailyBonusGift_; }
     const std::vector<DailyBonusPrize*>& prizes() const { return prizes_; }
     bool isRewardQueued() const { return isRewardQueued_; }
-    bool isProcessEnd() const { return is_process_end_; }
+    bool isProcessEnd() const { return isProcessEnd_; }
 
     engine::Ref<StateLayout> popUpZoneStateLayout;
     engine::Ref<StateLayout> gainBonusLayout;
@@ -123,12 +123,12 @@ private:
     void flyPrizes();
     void releaseCounters();
 
-    Params _params;
+    Params params_;
     std::int32_t sector_ = 0;
     std::optional<DailyBonusGift> dailyBonusGift_;
     std::vector<DailyBonusPrize*> prizes_;
-    bool is_process_end_ = false;
-    bool is_wheel_started_ = false;
+    bool isProcessEnd_ = false;
+    bool isWheelStarted_ = false;
     bool isBonusForWatchVideoClicked_ = false;
     bool isBonusForCrystalsClicked_ = false;
     bool isRewardQueued_ = false;

@@ -209,7 +209,7 @@ void DecorDailyBonusPopUp::registerScene(engine::SceneManager& scenes) {
 }
 
 void DecorDailyBonusPopUp::init(const Params& params) {
-    _params = params;
+    params_ = params;
     setTitle(Translation::_("Stone Cat"));
     const engine::Ref<DecorDailyBonusPopUp> self(this);
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -92,7 +92,7 @@ public:
     engine::Ref<UTweenManager> tween;
 
 private:
-    Params _params;
+    Params params_;
     bool isAnimationShown_ = false;
     int flightsStarted_ = 0;
     SignalVoid signalOnClaim_;

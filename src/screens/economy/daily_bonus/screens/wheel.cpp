@@ -45,11 +45,11 @@ void Wheel::start() {
 }
 
 void Wheel::update() {
-    if (animation_running_) trackFrame(engine::Engine::current().time().deltaTime());
+    if (animationRunning_) trackFrame(engine::Engine::current().time().deltaTime());
 }
 
 void Wheel::onDisable() {
-    animation_running_ = false;
+    animationRunning_ = false;
 }
 
 void Wheel::startWheelAnimation() {
@@ -68,10 +68,10 @@ void Wheel::startSpin() {
         }
         return;
     }
-    if (wheel_started_) return;
-    wheel_started_ = true;
+    if (wheelStarted_) return;
+    wheelStarted_ = true;
     setButtonEnabled(false);
-    _is_tracking_touch = false;
+    isTrackingTouch_ = false;
     signalOnAnimationStarted_.invoke();
 
     const float offset =
@@ -81,11 +81,11 @@ void Wheel::startSpin() {
     const float r0 = disc ? disc->getRotation() : 0.0f;
     const float start = wheel_math::normalize(r0);
     if (disc) disc->setRotation(start);
-    _fortune_previous_angle = start;
-    const float turn = wheel_math::spinTurn(r0, target, _wheel_direction);
+    fortunePreviousAngle_ = start;
+    const float turn = wheel_math::spinTurn(r0, target, wheelDirection_);
     spinTarget_ = start + turn;
     spinSeconds_ = wheel_math::spinDuration(turn);
-    animation_running_ = true;
+    animationRunning_ = true;
     const engine::Ref<Wheel> self(this);
     UTweenManager* tweens = tween.get();
     if (!tweens || !disc) {
@@ -99,7 +99,7 @@ void Wheel::startSpin() {
 }
 
 void Wheel::stopSpin() {
-    animation_running_ = false;
+    animationRunning_ = false;
     SoundManager::playEffect(categorySelectSound);
     UTweenManager* tweens = tween.get();
     const auto index = static_cast<std::size_t>(category);
@@ -136,7 +136,7 @@ void Wheel::hideWheel() {
 
 void Wheel::setClickable(bool clickable) {
     if (UTweenable* pointer = spinner.get()) pointer->setAlphaWidget(clickable ? 1.0f : 0.5f);
-    _is_tracking_touch = clickable;
+    isTrackingTouch_ = clickable;
     setButtonEnabled(clickable);
 }
 
@@ -146,8 +146,8 @@ void Wheel::setButtonEnabled(bool enabled) {
 
 void Wheel::startLoadingNoAnimation() {
     setButtonEnabled(false);
-    _is_tracking_touch = false;
-    animation_running_ = true;
+    isTrackingTouch_ = false;
+    animationRunning_ = true;
 }
 
 void Wheel::startLoadingAnimation() {
@@ -167,56 +167,56 @@ render::Vec2 Wheel::localTouch(const ui::PointerEvent& event) const {
 
 void Wheel::onPress(bool pressed, const ui::PointerEvent& event) {
     if (pressed) {
-        if (!_is_tracking_touch || is_touch_active) return;
-        animation_running_ = true;
-        is_touch_active = true;
-        _wheel_direction = 1;
-        _wheel_speed = 0.0f;
-        if (UTweenable* disc = wheelBackground.get()) _fortune_previous_angle = disc->getRotation();
-        _touch_position = localTouch(event);
+        if (!isTrackingTouch_ || isTouchActive_) return;
+        animationRunning_ = true;
+        isTouchActive_ = true;
+        wheelDirection_ = 1;
+        wheelSpeed_ = 0.0f;
+        if (UTweenable* disc = wheelBackground.get()) fortunePreviousAngle_ = disc->getRotation();
+        touchPosition_ = localTouch(event);
         return;
     }
-    if (!is_touch_active) return;
-    animation_running_ = false;
-    is_touch_active = false;
-    if (_wheel_speed > wheel_math::kFlickSpeed) signalOnWheelClick_.invoke();
+    if (!isTouchActive_) return;
+    animationRunning_ = false;
+    isTouchActive_ = false;
+    if (wheelSpeed_ > wheel_math::kFlickSpeed) signalOnWheelClick_.invoke();
 }
 
 void Wheel::onDrag(const ui::PointerEvent& event) {
-    if (!is_touch_active) return;
+    if (!isTouchActive_) return;
     const render::Vec2 touch = localTouch(event);
     if (UTweenable* disc = wheelBackground.get())
-        disc->setRotation(disc->getRotation() + wheel_math::signedAngle(_touch_position, touch));
-    _touch_position = touch;
+        disc->setRotation(disc->getRotation() + wheel_math::signedAngle(touchPosition_, touch));
+    touchPosition_ = touch;
 }
 
 void Wheel::trackFrame(float dt) {
     UTweenable* disc = wheelBackground.get();
     if (!disc) return;
     const float rotation = disc->getRotation();
-    const float d = wheel_math::deltaAngle(_fortune_previous_angle, rotation);
-    if (d > 0.0f) _wheel_direction = 1;
-    if (d < 0.0f) _wheel_direction = -1;
-    _wheel_speed = dt > 0.0f ? std::min(std::abs(d) / dt, wheel_math::kMaxSpeed) : _wheel_speed;
-    _fortune_previous_angle = rotation;
+    const float d = wheel_math::deltaAngle(fortunePreviousAngle_, rotation);
+    if (d > 0.0f) wheelDirection_ = 1;
+    if (d < 0.0f) wheelDirection_ = -1;
+    wheelSpeed_ = dt > 0.0f ? std::min(std::abs(d) / dt, wheel_math::kMaxSpeed) : wheelSpeed_;
+    fortunePreviousAngle_ = rotation;
 
     UTweenable* pointer = spinner.get();
     const float pointerRotation = pointer ? pointer->getRotation() : 0.0f;
     const std::int32_t sector = wheel_math::getSector(rotation - pointerRotation);
-    if (sector == _old_sector) return;
-    const std::int32_t step = sector == (_old_sector + 1) % wheel_math::WHEEL_SECTIONS ? 1 : -1;
-    if (step != _wheel_direction) return;
-    _old_sector = sector;
+    if (sector == oldSector_) return;
+    const std::int32_t step = sector == (oldSector_ + 1) % wheel_math::WHEEL_SECTIONS ? 1 : -1;
+    if (step != wheelDirection_) return;
+    oldSector_ = sector;
     if (UTweenManager* tweens = tween.get(); tweens && pointer) {
         tweens->stopAllActions(pointer);
         tweens->runAction(
             pointer, UTweenAction::Ease(
                          Easing::EaseOut(),
-                         UTweenAction::RotateTo(0.05f, wheel_math::pointerKick(pointerRotation, _wheel_speed, step)))
+                         UTweenAction::RotateTo(0.05f, wheel_math::pointerKick(pointerRotation, wheelSpeed_, step)))
                          ->then(UTweenAction::RotateTo(0.3f, 0.0f)));
     }
     // The tick's loudness follows the speed: a still disc ticks silently.
-    const float volume = wheel_math::tickVolume(_wheel_speed);
+    const float volume = wheel_math::tickVolume(wheelSpeed_);
     if (volume <= 0.0f || !spinnerSound) return;
     audio::AudioSource* source = tickSource.get();
     if (!source) {

@@ -55,10 +55,10 @@ public:
     // The per-frame pointer logic for a frame of dt seconds.
     void trackFrame(float dt);
 
-    bool wheelStarted() const { return wheel_started_; }
-    bool animationRunning() const { return animation_running_; }
-    std::int32_t wheelDirection() const { return _wheel_direction; }
-    float wheelSpeed() const { return _wheel_speed; }
+    bool wheelStarted() const { return wheelStarted_; }
+    bool animationRunning() const { return animationRunning_; }
+    std::int32_t wheelDirection() const { return wheelDirection_; }
+    float wheelSpeed() const { return wheelSpeed_; }
     // The disc's rotation the running spin ends at.
     float spinTarget() const { return spinTarget_; }
     float spinSeconds() const { return spinSeconds_; }
@@ -74,15 +74,15 @@ private:
     render::Vec2 localTouch(const ui::PointerEvent& event) const;
 
     bool isSignalOnSkipFirstClickInvoked_ = false;
-    bool animation_running_ = false;
-    float _fortune_previous_angle = 0.0f;
-    std::int32_t _wheel_direction = -1;
-    float _wheel_speed = 0.0f;
-    bool wheel_started_ = false;
-    std::int32_t _old_sector = 7;
-    bool _is_tracking_touch = true;
-    bool is_touch_active = false;
-    render::Vec2 _touch_position;
+    bool animationRunning_ = false;
+    float fortunePreviousAngle_ = 0.0f;
+    std::int32_t wheelDirection_ = -1;
+    float wheelSpeed_ = 0.0f;
+    bool wheelStarted_ = false;
+    std::int32_t oldSector_ = 7;
+    bool isTrackingTouch_ = true;
+    bool isTouchActive_ = false;
+    render::Vec2 touchPosition_;
     float spinTarget_ = 0.0f;
     float spinSeconds_ = 0.0f;
     SignalVoid signalOnSkipFirstClick_;

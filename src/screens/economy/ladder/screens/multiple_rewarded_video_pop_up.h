@@ -109,7 +109,7 @@ public:
     static constexpr const char* TASK_INTRO_ID = "special-welcome-multiplerewarded-event";
     static constexpr const char* STORAGE_LAST_SHOWN_TIME = "multiple_rewarded.last_shown";
     static constexpr std::int64_t SHOW_EVERY_MS = 172'800'000;
-    static constexpr std::int32_t ShowIntroOnLevel = 16;
+    static constexpr std::int32_t kShowIntroOnLevel = 16;
 
     // The intro's custom task on the town map, which leaves the town's next task pop-up away when it ends;
     // without a map it is not played (false).

@@ -74,7 +74,7 @@ void MultipleRewardedVideoRoute::miniRoute(GameScene* scene, MiniRouteParams& pa
 }
 
 bool MultipleRewardedVideoRoute::shouldShowIntro() {
-    return !Ladder::Instance().isIntroShown() && LevelManager::Instance().currentLevel() >= ShowIntroOnLevel;
+    return !Ladder::Instance().isIntroShown() && LevelManager::Instance().currentLevel() >= kShowIntroOnLevel;
 }
 
 bool MultipleRewardedVideoRoute::shouldReopen() {
