@@ -196,6 +196,7 @@ public:
 };
 
 void provideMainWorldTasks() {
+    // Owned by the composition root for the process.
     static TaskManagerMainWorld mainWorld;
     MainWorldTasks::install(&mainWorld);
 }
@@ -212,23 +213,29 @@ public:
 };
 
 void provideFriendVisit() {
+    // Owned by the composition root for the process.
     static FriendsManagerVisitAnswers answers;
     FriendVisitFriends::install(&answers);
 }
 
 void provideAnalytics() {
+    // Owned by the composition root for the process.
     static EconomyEvents economy;
     EconomyAnalytics::install(&economy);
     BoardAnalytics::install(&economy);
+    // Owned by the composition root for the process.
     static TaskPopUpEvents taskPopUp;
     TaskPopUpAnalytics::install(&taskPopUp);
 }
 
 void provideMonetization() {
+    // Owned by the composition root for the process.
     static MergeMonetizationBridge monetization;
     MergeMonetizationServices::install(&monetization);
+    // Owned by the composition root for the process.
     static FlashSaleServicesBridge flashSale;
     FlashSaleServices::install(&flashSale);
+    // Owned by the composition root for the process.
     static RewardedVideoServicesBridge rewardedVideos;
     RewardedVideoServices::install(&rewardedVideos);
 }

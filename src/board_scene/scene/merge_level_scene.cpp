@@ -235,6 +235,7 @@ std::function<void(ITaskPopUpScene&, std::shared_ptr<const IMapTask>)>& MergeLev
 }
 
 BoardPiggyBankButtonFactory& MergeLevelScene::piggyBankButtonFactory() {
+    // Slot: filled when the live events are installed.
     static BoardPiggyBankButtonFactory factory;
     return factory;
 }

@@ -4,18 +4,21 @@ namespace bw {
 
 namespace {
 
-// Per-run state: the permission is checked once per run of the program.
-bool askedInThisRun = false;
+bool& askedInThisRun() {
+    // Per-run state: the permission is checked once per run of the program.
+    static bool asked = false;
+    return asked;
+}
 
 }  // namespace
 
 void PushPermissionRoute::checkPushPermissions(GameScene* /*scene*/, CallbackVoid callback) {
-    askedInThisRun = true;
+    askedInThisRun() = true;
     if (callback) callback();
 }
 
 bool PushPermissionRoute::askedInSession() {
-    return askedInThisRun;
+    return askedInThisRun();
 }
 
 }  // namespace bw

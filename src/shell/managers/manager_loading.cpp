@@ -21,7 +21,11 @@ namespace {
 
 using Tasks = std::vector<ILoadingTaskV2Ptr>;
 
-bool managersLoaded = false;
+bool& managersLoaded() {
+    // Per-run state: whether the list has run to its end in this process.
+    static bool loaded = false;
+    return loaded;
+}
 
 ILoadingTaskV2Ptr helpDeskFork() {
     const auto& helpDesk = ManagerLoadingServices::current().helpDeskLoadingTask;
@@ -62,7 +66,7 @@ Tasks matchMakingFinish() {
 }  // namespace
 
 ILoadingTaskV2Ptr ManagerLoading::getLoadingTask() {
-    const bool firstRun = !managersLoaded;
+    const bool firstRun = !managersLoaded();
     std::vector<ILoadingTaskV2Ptr> steps;
     if (firstRun) steps.push_back(onlyOnceEarly().build());
     steps.push_back(getEachTimeManagerInit().build());
@@ -172,16 +176,16 @@ RewardedVideoConfig ManagerLoading::getRewardedVideoConfig() {
 }
 
 void ManagerLoading::markManagersAsLoaded() {
-    managersLoaded = true;
+    managersLoaded() = true;
     LoadGame::markGameAsReady();
 }
 
 bool ManagerLoading::wasManagersLoaded() {
-    return managersLoaded;
+    return managersLoaded();
 }
 
 void ManagerLoading::resetForTests() {
-    managersLoaded = false;
+    managersLoaded() = false;
 }
 
 }  // namespace bw

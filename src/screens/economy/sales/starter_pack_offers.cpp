@@ -11,8 +11,11 @@ namespace bw {
 
 namespace {
 
-// Cache of the stored flag kFinishedKey (written through on every change).
-std::optional<bool> hasSaleFinished;
+std::optional<bool>& hasSaleFinished() {
+    // Cache of the stored flag kFinishedKey (written through on every change).
+    static std::optional<bool> finished;
+    return finished;
+}
 
 BackendTime now() {
     return BackendTime::Now();
@@ -21,18 +24,19 @@ BackendTime now() {
 }  // namespace
 
 bool NewStarterPackSaleInfo::getHasSaleFinished() {
-    if (!hasSaleFinished) hasSaleFinished = KeyValue::readBool(kFinishedKey);
-    return *hasSaleFinished;
+    std::optional<bool>& finished = hasSaleFinished();
+    if (!finished) finished = KeyValue::readBool(kFinishedKey);
+    return *finished;
 }
 
 void NewStarterPackSaleInfo::setHasSaleFinished(bool value) {
     if (getHasSaleFinished() == value) return;
-    hasSaleFinished = value;
+    hasSaleFinished() = value;
     KeyValue::writeBool(kFinishedKey, value);
 }
 
 void NewStarterPackSaleInfo::forgetCachedFlag() {
-    hasSaleFinished.reset();
+    hasSaleFinished().reset();
 }
 
 bool NewStarterPackSaleInfo::isStartConditionFullFilled() {
