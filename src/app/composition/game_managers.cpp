@@ -48,7 +48,7 @@
 #include "record/services/backend_server_time.h"
 #include "screens/economy/achievements/achievements_manager.h"
 #include "screens/economy/achievements/screens/achievement_pop_ups.h"
-#include "screens/economy/currency_views/economy_screens.h"
+#include "screens/economy/currency_views/purchase_screens.h"
 #include "screens/economy/daily_bonus/screens/daily_bonus_route.h"
 #include "screens/economy/daily_bonus/screens/decor_daily_bonus.h"
 #include "screens/economy/ladder/screens/multiple_rewarded_video_pop_up.h"

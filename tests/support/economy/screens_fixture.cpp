@@ -16,7 +16,7 @@
 #include "platform/render/headless_backend.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/ui_root.h"
-#include "screens/economy/currency_views/economy_screens.h"
+#include "screens/economy/currency_views/purchase_screens.h"
 #include "screens/economy/register_economy_screens.h"
 #include "screens/economy/wallet/purchase_screens.h"
 #include "shell/fly/consumable_auto_update.h"

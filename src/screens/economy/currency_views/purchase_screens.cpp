@@ -1,4 +1,4 @@
-#include "screens/economy/currency_views/economy_screens.h"
+#include "screens/economy/currency_views/purchase_screens.h"
 
 #include <memory>
 
