@@ -1,5 +1,6 @@
 #include "app/composition/game_managers.h"
 #include "app/composition/install_game.h"
+#include "config/game_config.h"
 #include "config/game_features.h"
 #include "display.h"
 #include "first_scene_watch.h"
@@ -19,6 +20,7 @@
 #include "screens/sales/sales_game_test.h"
 #include "session/api/api_v2.h"
 #include "shell/entry/launcher.h"
+#include "stop_signals.h"
 #include "town/map/choose_level_scene.h"
 #include "ui_tree_dump.h"
 
@@ -35,9 +37,9 @@
 
 namespace {
 
-// Runs the frame loop until the frame budget is spent or the game quits: back to back headless, in real time
-// with a window.
-int runFrames(bw::engine::Engine& engine, const bw::app::Options& options) {
+// Runs the frame loop until the frame budget is spent, the game quits or a stop signal comes: back to back
+// headless, in real time with a window.
+int runFrames(bw::engine::Engine& engine, const bw::app::Options& options, const bw::app::StopSignals& signals) {
     int ran = 0;
     if (options.headless) {
         bw::engine::HeadlessDriver driver(engine);
@@ -46,7 +48,11 @@ int runFrames(bw::engine::Engine& engine, const bw::app::Options& options) {
         ran = bw::app::runRealtimeFrames(engine, options.frames);
     }
     engine.quit();
-    bw::engine::Log::log(fmt::format("[Bellwick] Stopped after {} frames", ran));
+    if (const auto signal = signals.stoppedBy()) {
+        bw::engine::Log::log(fmt::format("[Bellwick] Stopped by {} after {} frames", *signal, ran));
+    } else {
+        bw::engine::Log::log(fmt::format("[Bellwick] Stopped after {} frames", ran));
+    }
     return 0;
 }
 
@@ -90,6 +96,7 @@ int main(int argc, char** argv) {
     Log::setThreshold(options.logLevel);
 
     bw::engine::Engine engine;
+    const bw::app::StopSignals stopSignals(engine);
     auto& application = engine.application();
     application.setDataPath(bw::app::findDataRoot(options));
     if (options.dataDir) application.setPersistentDataPath(*options.dataDir);
@@ -100,7 +107,7 @@ int main(int argc, char** argv) {
     using bw::engine::Settings;
     Settings::load(
         {application.dataPath() / Settings::kFileName, application.persistentDataPath() / Settings::kFileName});
-    if (options.serverUrl) Settings::set("server.url", *options.serverUrl);
+    if (options.serverUrl) bw::GameConfig::setServerUrl(*options.serverUrl);
 #if BW_DEV_BUILD
     bw::GameFeatures::applyDevelopmentSettings();
     bw::devices::FakeStore::applyDevelopmentSettings();
@@ -148,7 +155,7 @@ int main(int argc, char** argv) {
     }
     bw::app::FirstSceneWatch firstSceneWatch(engine, processStart, options.untilFirstScene);
     bw::engine::GameObject::create("Launcher")->addComponent<bw::Launcher>();
-    const int exitCode = runFrames(engine, options);
+    const int exitCode = runFrames(engine, options, stopSignals);
     if (options.uiTree && !bw::app::writeUiTree(*options.uiTree)) return 1;
     finishServerCalls(engine);
     // The endpoints' HTTP client stops here, while the clocks it reads still exist.
