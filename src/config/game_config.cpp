@@ -29,6 +29,8 @@ constexpr std::array<std::string_view, 19> kAdjustEventNames = {
     Events::ENERGY_140,     Events::ENERGY_220,     Events::ENERGY_340,  Events::ENERGY_580};
 
 constexpr std::string_view kLoopbackHost = "127.0.0.1";
+// The setting of this build's game-server address.
+constexpr const char* kServerUrlSetting = kDevelopmentBuild ? "server.url" : "server.productionUrl";
 
 std::string setting(const std::string& key) {
     return engine::Settings::getOr(key, "");
@@ -60,8 +62,7 @@ std::optional<BackendConfig> GameConfig::NewBackendConfig() {
     sources.developmentBuild = kDevelopmentBuild;
     sources.useLocalBackend = kDevelopmentBuild && shouldUseLocalAsDebugBackend();
     if (sources.useLocalBackend) sources.localServerHost = localServerHost();
-    sources.testServerUrl = kDevelopmentBuild ? setting("server.url") : std::string();
-    sources.productionServerUrl = kDevelopmentBuild ? std::string() : setting("server.productionUrl");
+    (kDevelopmentBuild ? sources.testServerUrl : sources.productionServerUrl) = setting(kServerUrlSetting);
     std::optional<std::string> baseUrl = chooseBackendBaseUrl(sources);
     if (!baseUrl) return std::nullopt;
     std::string passPhrase = setting("server.passPhrase");
@@ -70,6 +71,10 @@ std::optional<BackendConfig> GameConfig::NewBackendConfig() {
         return std::nullopt;
     }
     return BackendConfig{std::move(*baseUrl), std::move(passPhrase)};
+}
+
+void GameConfig::setServerUrl(std::string_view url) {
+    engine::Settings::set(kServerUrlSetting, std::string(url));
 }
 
 std::string GameConfig::GameVersion() {

@@ -43,6 +43,9 @@ public:
     // The game server and body pass phrase; none (logged) when the address is not allowed or no pass phrase is
     // set. A change of the developer switch takes effect where the game-server client is made again.
     static std::optional<BackendConfig> NewBackendConfig();
+    // Replaces the game-server address of this build's settings ("server.url" in development builds,
+    // "server.productionUrl" in release builds) for the rest of the process: the program's --server-url.
+    static void setServerUrl(std::string_view url);
     // The application's version, at most its first 8 characters.
     static std::string GameVersion();
     static ApplicationPackage PackageId();

@@ -96,6 +96,21 @@ TEST_F(GameConfigTest, MissingPassPhraseOrUnsafeAddressGivesNoGameServer) {
     EXPECT_FALSE(logContains("test.bellwick.example"));
 }
 
+TEST_F(GameConfigTest, AnAddressGivenToTheProgramIsTheGameServerOfEveryBuild) {
+    engine::Settings::set("server.url", "https://test.bellwick.example");
+    engine::Settings::set("server.productionUrl", "https://production.bellwick.example");
+    engine::Settings::set("server.passPhrase", "Ab12Cd34Ef56Gh78Ij90Kl12");
+
+    GameConfig::setServerUrl("http://127.0.0.1:41234/");
+    const std::optional<BackendConfig> config = GameConfig::NewBackendConfig();
+    ASSERT_TRUE(config.has_value());
+    EXPECT_EQ(config->apiBaseUrl, "http://127.0.0.1:41234");
+    EXPECT_EQ(engine::Settings::getOr(serverUrlKey(), ""), "http://127.0.0.1:41234/");
+
+    GameConfig::setServerUrl("http://test.bellwick.example");
+    EXPECT_FALSE(GameConfig::NewBackendConfig().has_value());
+}
+
 TEST_F(GameConfigTest, VersionIsCutToEightCharacters) {
     EXPECT_EQ(shortGameVersion("1.2.3"), "1.2.3");
     EXPECT_EQ(shortGameVersion("12.34.56"), "12.34.56");
