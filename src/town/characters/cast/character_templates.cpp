@@ -62,11 +62,12 @@ void buildCharacter(engine::TemplateInstance& made, const Entry& entry) {
     auto* look = root.addComponent<CharacterLook>();
     const auto costume = costumes().find(entry.className);
     if (costume != costumes().end()) look->materials = {costume->second.normal};
+    // The footsteps' source first: the animator enters its first state, locomotion, as it is added.
+    root.addComponent<audio::AudioSource>();
     auto* states = root.addComponent<anim::Animator>();
     states->addState(locomotion());
     for (const std::string& name : stateNames())
         states->addState(anim::AnimatorState{.name = name, .clip = clipForState(name)});
-    root.addComponent<audio::AudioSource>();
     root.addComponent<WalkController>()->heroTrack = trackOf(entry.heroId);
     Hero3D* hero = addHeroByClassName(root, entry.className);
     CharacterPuppet& puppet = CharacterPuppet::attach(root, entry.skeleton);

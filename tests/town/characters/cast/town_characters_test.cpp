@@ -2,12 +2,15 @@
 
 #include "platform/anim/mesh_skeleton_renderer.h"
 #include "platform/anim/skeleton_file.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/transform.h"
+#include "shell/sound/game_sounds.h"
 #include "town/characters/cast/alice_hero3d.h"
 #include "town/characters/cast/character_templates.h"
 #include "town/characters/cast/family_heroes.h"
 #include "town/characters/map_view/character_dialog_seams.h"
 #include "town/characters/puppet/character_puppet.h"
+#include "town/characters/sounds/animation_start_sound.h"
 #include "town/map/iso/iso_transform.h"
 #include "town/map/iso/isometric.h"
 
@@ -80,6 +83,21 @@ TEST_F(TownCharactersTest, EachCastTemplateMakesAPuppetOfItsClassOnItsOwnTrack) 
     const AssetDictionaryObject heroes = CharacterTemplates::heroesDictionary();
     ASSERT_NE(heroes.find("Hero"), nullptr);
     EXPECT_EQ(*heroes.find("Hero"), "Character.Hero");
+}
+
+TEST_F(TownCharactersTest, EachCastCharactersFootstepsPlayOnItsOwnSourceFromItsFirstState) {
+    AnimationStartSound::setCameraSource([] { return engine::Vector3{0.0f, 0.0f, 0.0f}; });
+    for (const char* heroId : {"Hero", "Granny", "Grandpa"}) {
+        SCOPED_TRACE(heroId);
+        Hero3D* hero = controller.getHero(heroId);
+        ASSERT_NE(hero, nullptr);
+        const auto* source = hero->getComponent<audio::AudioSource>();
+        ASSERT_NE(source, nullptr);
+        ASSERT_NE(source->clip(), nullptr) << "the footsteps play on the character's source";
+        EXPECT_EQ(source->clip()->name(), game_sounds::kFootstep);
+    }
+    AnimationStartSound::setCameraSource({});
+    EXPECT_FALSE(logContains("The sound cannot play", engine::LogLevel::Error));
 }
 
 TEST_F(TownCharactersTest, EveryStateTheCastPlaysShowsAClipThePuppetHas) {
