@@ -160,6 +160,8 @@ int main(int argc, char** argv) {
     finishServerCalls(engine);
     // The endpoints' HTTP client stops here, while the clocks it reads still exist.
     bw::ApiV2::relogin();
+    // What the answers of the last calls stored after the quit's flush.
+    Preferences::current().flush();
     sound.leaveDeviceOpenAtExit();
     bw::audio::AudioOutput::setCurrent(nullptr);
     return endProcess(display->screenshotOk() ? exitCode : 1);
