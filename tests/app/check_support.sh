@@ -54,6 +54,13 @@ deliver_new_player() {
 expect() {
   grep -q -- "$2" "$1" || { echo "missing in $1: $2"; grep -Ev "ALSA|Remote config|Load Result|Loading Scene" "$1" | tail -40; exit 1; }
 }
+# expect_clean_logs <log>...: fails on any error or exception line of the game's log and on any placeholder drawn
+# for a picture it lacks, naming each once.
+expect_clean_logs() {
+  local found
+  found=$(grep -hE '^(error|exception): |No image for sprite' "$@" | sort | uniq -c || true)
+  [ -z "$found" ] || { echo "the logs hold errors or placeholders:"; echo "$found" | head -40; exit 1; }
+}
 # keep_only_device_identity: the player's device keeps its identity and nothing else, so that nothing it queued
 # is laid over a record set on the server afterwards.
 keep_only_device_identity() {

@@ -7,8 +7,9 @@
 # choice, the closing bubble) until the town's Play button leads back to the board; there the next map-task lesson
 # is answered the same way, then board tasks 0.2 and 0.3 are handed in from the town's Play button and the
 # experience lesson's two stars merged and the big one collected; back on the town the level-up is claimed; last,
-# a new start on the same profile draws the garden as chosen and offers the next task.
-# Each lesson must reach the server's "tutorialStatuses" and the task its world record.
+# a new start on the same profile draws the garden as chosen and offers the next task, which is played.
+# Each lesson must reach the server's "tutorialStatuses" and the task its world record; no launch logs an error or
+# draws a placeholder.
 # Screenshots of every step go to $BW_SHOT_DIR when it is set, at the window size $BW_WALK_SIZE (540x960 unless
 # set; 1080x1920 gives full-size pictures at a slower pace).
 # Usage: first_session_walkthrough_check.sh <bellwick> <bellwick-server> <data folder>
@@ -247,15 +248,21 @@ SCRIPT
   play "$work/claim.txt" 1720 "$work/claim.log"
 fi
 
-# A new start on the same profile: the town shows the chosen garden, and Tasks offers the second task.
+# A new start on the same profile: the town shows the chosen garden, and Tasks offers the second task, whose Do
+# plays it: the walk to the bench, the mended bench, Grandpa's bubble.
 cat >"$work/fourth.txt" <<SCRIPT
 290 screenshot $shots/21_town_after_the_restart.png
 300 tap 940 1750
 470 screenshot $shots/22_next_task_on_offer.png
 475 ui-tree $work/restart_tree.txt
-500 quit
+480 tap 860 523
+900 screenshot $shots/23_second_task_playing.png
+1800 screenshot $shots/24_bench_mended.png
+2800 quit
 SCRIPT
-play "$work/fourth.txt" 520 "$work/fourth.log"
+play "$work/fourth.txt" 2820 "$work/fourth.log"
+expect "$work/fourth.log" "Finish Task world.2-Mend Grandpa's bench"
+expect "$work/fourth.log" 'Task done=True'
 expect "$work/restart_tree.txt" '"text":"Mend Grandpa'"'"'s bench"'
 if grep -q '"text":"Plant the front garden"' "$work/restart_tree.txt"; then
   echo "the restart offers the finished first task again"
@@ -282,4 +289,8 @@ for player in players.values():
 PY
 )
 grep -qx "main 1 12 \[0\]" <<<"$tasks" || { echo "the server's world record lacks task 1 as garden_2: $tasks"; exit 1; }
-echo "the first story task reached the server: $tasks"
+grep -qx "main 2 10 .*" <<<"$tasks" || { echo "the server's world record lacks task 2: $tasks"; exit 1; }
+echo "the two story tasks reached the server: $tasks"
+
+# The whole first session, every launch of it, logged no error and drew no placeholder.
+expect_clean_logs "$work"/*.log
