@@ -63,8 +63,7 @@ void MergeLevelTutorial::allowNoCells() {
 }
 
 float MergeLevelTutorial::girlYBelow(Point cell, std::int32_t dy) const {
-    // The board's rows count upwards.
-    return getWorldPositionOfPoint(Point(cell.x, cell.y - dy)).y;
+    return getWorldPositionOfPoint(Point(cell.x, cell.y + dy)).y;
 }
 
 float MergeLevelTutorial::cellSize() const {
