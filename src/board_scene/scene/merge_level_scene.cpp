@@ -9,9 +9,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
-#include "screens/economy/level_screens/experience_pop_up.h"
 #include "screens/economy/level_screens/experience_upgrade_pop_up.h"
-#include "screens/economy/wallet/purchase_screens.h"
 #include "screens/story/tasks/task_manager.h"
 #include "screens/story/tasks/world_task_controller.h"
 #include "shell/entry/every_scene_loading.h"
@@ -123,21 +121,7 @@ void MergeLevelScene::bindButtons() {
 }
 
 void MergeLevelScene::bindTopPanel() {
-    if (!topPanel) return;
-    topPanel->follow(*this);
-    topPanel->actions.openTasks = [self = engine::Ref<MergeLevelScene>(this)] {
-        if (MergeLevelScene* scene = self.get()) scene->openTasksPopUp(nullptr);
-    };
-    topPanel->actions.openStore = [self = engine::Ref<MergeLevelScene>(this)] {
-        MergeLevelScene* scene = self.get();
-        if (!scene || !scene->topPanel) return;
-        const std::shared_ptr<ITaskController>& tasks = scene->params_.taskController;
-        PurchaseScreens::current().store(scene->topPanel->refererCategory,
-                                         tasks ? tasks->analyticsEventInfo() : std::nullopt);
-    };
-    topPanel->actions.openExperience = [self = engine::Ref<MergeLevelScene>(this)] {
-        if (MergeLevelScene* scene = self.get()) ExperiencePopUpRoute::startRoute(scene, nullptr);
-    };
+    if (topPanel) topPanel->follow(*this);
 }
 
 engine::Transform* MergeLevelScene::prizePlayLevelDestination() {

@@ -109,8 +109,9 @@ bool BoardTutorialsLogic::firstGeneratorTutorial() {
     if (!lesson || !record.canStart() || record.progressId != 0) return false;
     switch (lessonProducerPlace(gameRunner_.currentTable())) {
         case ProducerPlace::Nowhere:
-            // Nothing to teach on this board: the lesson would wait for ever.
-            record.markAsFinished();
+            // The merge lesson makes the producer; once it is done and the producer is gone, nothing is left to
+            // teach and the lesson would wait for ever.
+            if (manager().howToMerge.isFinished()) record.markAsFinished();
             return false;
         case ProducerPlace::Elsewhere:
             return false;

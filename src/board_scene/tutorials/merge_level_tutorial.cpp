@@ -1,6 +1,7 @@
 #include "board_scene/tutorials/merge_level_tutorial.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "board_scene/rendering/cloud_renderer.h"
 #include "board_scene/rendering/i_rendering_api.h"
@@ -8,10 +9,12 @@
 #include "board_scene/scene/merge_level_scene.h"
 #include "board_scene/scene/table_content_view.h"
 #include "board_scene/tutorials/board_tutorials_logic.h"
+#include "board_scene/tutorials/button_arrow_placement.h"
 #include "board_scene/tutorials/tutorial_progress.h"
 #include "core/translation/translation.h"
 #include "game/board/game/merge_game_runner.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/widget.h"
 #include "shell/widgets/gg_button.h"
 
 namespace bw {
@@ -245,6 +248,16 @@ Tutorial* MergeLevelTutorial::showButtonOverlay(GGButton& button, std::string_vi
     pointer.arrowAngle = arrow.angle;
     pointer.arrowSize = arrow.size;
     pointer.arrowPosition = Vector2(centre.x + arrow.offset.x, centre.y + arrow.offset.y);
+    if (const auto* widget = button.gameObject().getComponent<ui::Widget>(); widget && boardScene()) {
+        SceneBox box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                     std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        for (const engine::Vector3& corner : widget->worldCorners()) {
+            const engine::Vector3 local = boardScene()->transform().inverseTransformPoint(corner);
+            box = {std::min(box.left, local.x), std::min(box.bottom, local.y), std::max(box.right, local.x),
+                   std::max(box.top, local.y)};
+        }
+        pointer.arrowPosition = arrowPositionReaching(box, pointer.arrowPosition, arrow.angle, arrow.size);
+    }
     config.tutorialArrow = pointer;
     Tutorial* overlay = circleOverlay(textKey, centre, radius, config);
     addOverlay(overlay);

@@ -124,7 +124,8 @@ protected:
     // only the pair reacting; the overlay's presses skip the lesson. Without a merge hand the lesson ends as
     // passed. False when the board holds no pair.
     bool showMergeStep(const MergeItemPtr& item, std::string_view textKey, float radiusCells, MergeGirl girl);
-    // The arrow of an overlay on a button: off the button's centre by `offset`, at `angle`, `size` long.
+    // The arrow of an overlay on a button: off the button's centre by `offset`, at `angle`, `size` long; moved
+    // nearer along its direction when its fingertip would stop short of the button.
     struct ButtonArrow {
         Vector2 offset;
         float angle = 0.0f;

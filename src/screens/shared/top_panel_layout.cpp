@@ -8,9 +8,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/progress_bar.h"
 #include "screens/economy/currency_views/currency_counters.h"
-#include "screens/economy/energy/energy_route.h"
 #include "screens/economy/level_screens/experience_auto_update.h"
 #include "screens/shared/button_store.h"
+#include "screens/shared/top_panel_actions.h"
 #include "screens/shared/top_panel_energy_counter.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/sound/game_sounds.h"
@@ -117,9 +117,9 @@ TopPanel& buildTopPanel(engine::GameObject& parent, float y) {
     addBlock(object, 1080, kCounterHeight + 40, kStrip, 0);
     auto* topPanel = object.addComponent<TopPanel>();
     topPanel->destinationsPanel = panel;
+    topPanel->actions = activeSceneTopPanelActions(engine::Ref<TopPanel>(topPanel));
     topPanel->_coins = addCounter(object, kCoins, makeCoins);
     topPanel->_energy = addCounter(object, kEnergy, makeEnergy);
-    topPanel->actions.openEnergy = [] { EnergyRoute::startShowEnergyPopUpRoute(std::nullopt, [](bool) {}); };
     topPanel->_experience = addCounter(object, kExperience, makeExperience);
     topPanel->_crystals = addCounter(object, kCrystals, makeCrystals);
     engine::GameObject& shop = placeObject("ShopButton", object, 470.0f, 0.0f);

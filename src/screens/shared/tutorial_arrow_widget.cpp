@@ -14,11 +14,23 @@ constexpr int kHandSize = 120;
 constexpr float kPressSeconds = 0.25f;
 // The picture's finger points up and to the left; an arrow at angle 0 points to the left.
 constexpr float kArrowTurn = 45.0f;
+// The picture's fingertip lies this share of its size from its centre, towards its top-left corner.
+constexpr float kFingertipReach = 0.57f;
+constexpr float kPi = 3.14159265f;
 
 }  // namespace
 
 float TutorialArrowWidget::pressAndMoveDuration(float distance) {
     return std::max(kMinPressAndMove, distance / kPressAndMoveSpeed);
+}
+
+Vector2 TutorialArrowWidget::arrowDirection(float degrees) {
+    const float radians = degrees * kPi / 180.0f;
+    return Vector2{-std::cos(radians), -std::sin(radians)};
+}
+
+float TutorialArrowWidget::arrowReach(float height) {
+    return kFingertipReach * height;
 }
 
 TutorialArrowWidget& TutorialArrowWidget::create(engine::GameObject& parent, const char* name) {

@@ -22,6 +22,10 @@ public:
 
     // Seconds of one move of the press-and-move loop over `distance` pixels.
     static float pressAndMoveDuration(float distance);
+    // The unit vector an arrow at `degrees` points along.
+    static Vector2 arrowDirection(float degrees);
+    // How far an arrow of that height reaches from its position to its fingertip, along its direction.
+    static float arrowReach(float height);
     // Makes the pointer as a hidden child of `parent`.
     static TutorialArrowWidget& create(engine::GameObject& parent, const char* name);
 

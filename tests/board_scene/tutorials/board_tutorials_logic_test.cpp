@@ -182,10 +182,22 @@ TEST_F(BoardTutorialsLogicTest, AnEventBoardRunsNoRuleAndSendsNoRoutesSignal) {
 
 TEST_F(BoardTutorialsLogicTest, WithoutTheLessonsProducerTheChainGoesOn) {
     start({{{3, 3}, contentOf("tool", 0)}});
+    tutorials().howToMerge.markAsFinished();
     analytics.merged = 20;
     EXPECT_EQ(moveEnd(), (Sequence{"experience"})) << "the producer lesson is finished and the chain goes on";
     EXPECT_TRUE(tutorials().generatorsUsage.isFinished());
     EXPECT_EQ(moveEnd(), (Sequence{"routes"}));
+}
+
+TEST_F(BoardTutorialsLogicTest, BeforeTheMergeLessonHasMadeTheProducerItsLessonIsNotFinished) {
+    start({{{3, 3}, contentOf("toolbox-creator", 1)}});
+    experienceHint = false;
+    analytics.merged = 20;
+    EXPECT_EQ(moveEnd(), (Sequence{"routes"}));
+    EXPECT_FALSE(tutorials().generatorsUsage.isFinished()) << "the merge lesson still makes the producer";
+    tutorials().howToMerge.markAsFinished();
+    moveEnd();
+    EXPECT_TRUE(tutorials().generatorsUsage.isFinished());
 }
 
 TEST_F(BoardTutorialsLogicTest, AProducerOutOfReachLetsTheChainGoOnWithoutFinishingTheLesson) {

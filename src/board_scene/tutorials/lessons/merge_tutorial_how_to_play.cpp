@@ -18,7 +18,28 @@ MergeItemPtr MergeTutorial_HowToPlay::mergeItem() {
     return lessonItem(kGroup, 0);
 }
 
-void MergeTutorial_HowToPlay::start() {
+std::vector<MergeItemPtr> MergeTutorial_HowToPlay::chain() {
+    std::vector<MergeItemPtr> items;
+    for (std::int32_t level = 0; level <= kLastLevel; ++level) items.push_back(lessonItem(kGroup, level));
+    return items;
+}
+
+std::optional<std::int32_t> MergeTutorial_HowToPlay::firstMergeLevel(MergeGameRunner& gameRunner) {
+    const std::vector<MergeItemPtr> items = chain();
+    for (std::int32_t level = 0; level < kLastLevel; ++level) {
+        if (hasMergeHint(gameRunner, items[static_cast<std::size_t>(level)])) return level;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<MergeTutorial_HowToPlay> MergeTutorial_HowToPlay::startTutorial(MergeGameRunner& gameRunner,
+                                                                                TutorialProgress& progress) {
+    auto lesson = std::make_shared<MergeTutorial_HowToPlay>(gameRunner, progress);
+    lesson->start(firstMergeLevel(gameRunner).value_or(0));
+    return lesson;
+}
+
+void MergeTutorial_HowToPlay::start(std::int32_t level) {
     startHoldingBoard(BoardHold::BoardTouches);
     if (BoardTutorialsLogic* logic = lessonsLogic()) {
         const auto lesson = self<MergeTutorial_HowToPlay>();
@@ -27,7 +48,13 @@ void MergeTutorial_HowToPlay::start() {
         logic->onMoveEndSubject().subscribe(&context_, [lesson] { lesson->onMoveMade(); });
     }
     TutorialAnalytics::current().reportFirstSessionStep(FirstSessionStep::HowToPlay_TutorialStarted);
-    step1();
+    if (level == 0) {
+        step1();
+        return;
+    }
+    tutorialProgress_.progressId = level;
+    tutorialStatus.moveToStep(2);
+    showNextMerges();
 }
 
 void MergeTutorial_HowToPlay::step1() {
@@ -53,9 +80,7 @@ void MergeTutorial_HowToPlay::showNextMerges() {
     if (sessionRunning()) inputHandler().setOnlyClickPoints(std::nullopt);
     blockGUI_.reapplyBoardScene(boardScene());
     BoardTutorialsLogic* logic = lessonsLogic();
-    std::vector<MergeItemPtr> chain;
-    for (std::int32_t level = 0; level <= 3; ++level) chain.push_back(lessonItem(kGroup, level));
-    if (!logic || !logic->playMergeTutorial(tutorialProgress_, chain)) passed();
+    if (!logic || !logic->playMergeTutorial(tutorialProgress_, chain())) passed();
 }
 
 void MergeTutorial_HowToPlay::actionsOnEnd() {

@@ -55,8 +55,11 @@ protected:
     test::RecordingTutorialAnalytics analytics;
 };
 
-TEST_F(FirstSessionLessonsTest, TheMergeLessonStartsOnlyOnAMergeOfTwoLevelZeroToolboxes) {
-    startWith({{{2, 3}, contentOf("toolbox-creator", 0)}, {{4, 3}, contentOf("toolbox-creator", 1)}});
+TEST_F(FirstSessionLessonsTest, TheMergeLessonStartsOnlyOnAPairOfToolboxesBelowLevelThree) {
+    startWith({{{2, 3}, contentOf("toolbox-creator", 0)},
+               {{4, 3}, contentOf("toolbox-creator", 1)},
+               {{2, 5}, contentOf("toolbox-creator", 3)},
+               {{4, 5}, contentOf("toolbox-creator", 3)}});
     EXPECT_FALSE(MergeTutorial_HowToPlay::canStartTutorial(harness.game()));
     EXPECT_FALSE(MergeLevelTutorialUtilities::startTutorials(harness.game()));
     EXPECT_FALSE(tutorials().howToMerge.isActive());
@@ -100,6 +103,27 @@ TEST_F(FirstSessionLessonsTest, TheMergeLessonLetsOnlyTheTwoToolboxesReactThenHi
     EXPECT_FALSE(tutorials().isTutorialActive());
     EXPECT_EQ(analytics.steps, (std::vector<FirstSessionStep>{FirstSessionStep::HowToPlay_TutorialStarted,
                                                               FirstSessionStep::HowToPlay_TutorialFinished}));
+}
+
+TEST_F(FirstSessionLessonsTest, AMergeLessonInterruptedByAQuitGoesOnFromTheLevelTheBoardHoldsAPairOf) {
+    // The board of a relaunch after the lesson's first merge: the level-0 pair is gone.
+    startWith({{{2, 3}, contentOf("toolbox-creator", 1)},
+               {{4, 3}, contentOf("toolbox-creator", 1)},
+               {{2, 4}, contentOf("toolbox-creator", 2)}});
+    ASSERT_TRUE(MergeLevelTutorialUtilities::startTutorials(harness.game()));
+    EXPECT_TRUE(tutorials().howToMerge.isActive());
+    EXPECT_EQ(tutorials().howToMerge.progressId, 1);
+    EXPECT_FALSE(allowed()) << "past the overlay step any cell reacts";
+    EXPECT_GE(handTaps(), 1u) << "the hand shows the level-1 merge";
+
+    harness.drag({2, 3}, {4, 3});
+    EXPECT_EQ(tutorials().howToMerge.progressId, 2);
+    EXPECT_FALSE(tutorials().howToMerge.isFinished());
+    harness.drag({2, 4}, {4, 3});
+    EXPECT_EQ(harness.itemAt({4, 3}), "toolbox-creator:3");
+    EXPECT_TRUE(tutorials().howToMerge.isFinished());
+    EXPECT_FALSE(tutorials().isTutorialActive());
+    EXPECT_FALSE(tutorials().generatorsUsage.isFinished()) << "the producer lesson is still to come";
 }
 
 TEST_F(FirstSessionLessonsTest, TheProducerLessonLetsOnlyTheProducerReactThenEndsOnTheMerge) {
