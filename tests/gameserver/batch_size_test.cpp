@@ -49,9 +49,11 @@ TEST(BatchSizeTest, TheClientDeliversALongerQueueInRequestsWithinTheCap) {
     test::ClientHarness client(loop, server.baseUrl());
     ASSERT_EQ(client.logIn(), ApiAuthenticateResult::Success);
     const std::size_t queued = 2 * kMaxParcelsPerRequest + 7;
+    // Names repeat across the requests, so a later request adds to what an earlier one made.
+    constexpr std::size_t kNames = 100;
     for (std::size_t i = 0; i < queued; ++i) {
         client.queue.pending.addAction(
-            std::make_shared<BalancesAddToBalanceAction>(fmt::format("token-{}", i % 700), 1),
+            std::make_shared<BalancesAddToBalanceAction>(fmt::format("token-{}", i % kNames), 1),
             PendingActionMode::SaveLater);
     }
 
@@ -63,7 +65,8 @@ TEST(BatchSizeTest, TheClientDeliversALongerQueueInRequestsWithinTheCap) {
     const Player& local = *client.queue.api.currentPlayer();
     const auto stored = server.storedPlayer(*local.fullId);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(readRecordBalances(local).getBalance("token-0"), 2);
+    EXPECT_EQ(readRecordBalances(local).getBalance("token-0"),
+              static_cast<std::int32_t>((queued + kNames - 1) / kNames));
     EXPECT_EQ(stored->toJSON().ToString(), local.toApiPlayer().toJSON().ToString());
 }
 
