@@ -1,5 +1,6 @@
 #include "gameserver/game_endpoints.h"
 
+#include "gameserver/batch_limits.h"
 #include "gameserver/log_text.h"
 #include "gameserver/parcel_rules.h"
 #include "gameserver/record_limits.h"
@@ -15,6 +16,7 @@
 #include "platform/json/parser.h"
 #include "record/api/device_token.h"
 #include "record/backend/body_codec.h"
+#include "record/pending/action_runs.h"
 #include "record/pending/pending_action_parcel.h"
 
 #include <fmt/format.h>
@@ -214,6 +216,10 @@ std::optional<GameEndpoints::StoredPlayer> GameEndpoints::storedForm(const Playe
 
 std::optional<std::string> GameEndpoints::parcelsRefusal(const std::optional<Parcels>& parcels) const {
     if (!parcels) return std::nullopt;
+    if (auto refusal = batchSizeRefusal(parcels->size())) {
+        engine::Log::warning(fmt::format("[GameServer] a batch of {} parcels refused: {}", parcels->size(), *refusal));
+        return refusal;
+    }
     for (const auto& parcel : *parcels) {
         if (auto refusal = parcelRefusal(parcel, settings_.cheatsAllowed)) {
             engine::Log::warning(fmt::format("[GameServer] parcel {} {} refused: {}", printable(parcel.actionType),
@@ -230,6 +236,7 @@ GameEndpoints::AppliedParcels GameEndpoints::applyParcels(Player& player, const 
     result.total = parcels->size();
     const std::string playerId = player.fullId.value_or("");
     std::set<std::string> seen;
+    std::vector<PendingActionPtr> actions;
     for (const auto& parcel : *parcels) {
         std::string id = parcel.id.toString();
         const bool known = seen.contains(id) ||
@@ -240,15 +247,13 @@ GameEndpoints::AppliedParcels GameEndpoints::applyParcels(Player& player, const 
         }
         seen.insert(id);
         result.newIds.push_back(std::move(id));
-        const PendingActionPtr action = registry_.create(parcel);
-        if (!action) {
-            engine::Log::warning(fmt::format("[GameServer] unknown action {} {} skipped", printable(parcel.actionType),
-                                             printable(parcel.apiVersion)));
-            continue;
-        }
-        action->updatePlayer(player);
-        ++result.applied;
+        if (PendingActionPtr action = registry_.create(parcel))
+            actions.push_back(std::move(action));
+        else
+            result.unknown.push_back(&parcel);
     }
+    applyInRuns(player, actions);
+    result.applied = static_cast<int>(actions.size());
     return result;
 }
 
@@ -258,9 +263,15 @@ void GameEndpoints::markApplied(PlayerDatabase::Transaction& transaction, const 
         if (!transaction.markParcelApplied(id, playerId))
             throw std::runtime_error("a parcel was applied by another request meanwhile");
     }
+    for (const PendingActionParcel* parcel : parcels.unknown)
+        transaction.keepUnknownParcel(parcel->id.toString(), playerId, parcel->toJSON().ToString());
 }
 
 void GameEndpoints::logApplied(const std::string& playerId, const AppliedParcels& parcels) {
+    for (const PendingActionParcel* parcel : parcels.unknown)
+        engine::Log::error(fmt::format("[GameServer] unknown action {} {} of player {} not applied; parcel {} kept",
+                                       printable(parcel->actionType), printable(parcel->apiVersion), playerId,
+                                       parcel->id.toString()));
     engine::Log::log(fmt::format("[GameServer] player {} applied {} of {} actions ({} seen before)", playerId,
                                  parcels.applied, parcels.total, parcels.repeated));
 }

@@ -68,6 +68,8 @@ private:
     // What applying a batch of parcels changed, for the log line written once the player's lock is released.
     struct AppliedParcels {
         std::vector<std::string> newIds;
+        // New parcels of actions the server does not know: marked, not applied, kept in the database.
+        std::vector<const PendingActionParcel*> unknown;
         int applied = 0;
         int repeated = 0;
         std::size_t total = 0;

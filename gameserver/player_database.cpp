@@ -12,8 +12,27 @@ std::int64_t schemaVersion(SqliteConnection& connection) {
 }
 }  // namespace
 
-PlayerDatabase::PlayerDatabase(const std::filesystem::path& file) : file_(file), checkpointer_(file) {
-    migrate();
+PlayerDatabase::PlayerDatabase(const std::filesystem::path& file)
+    : file_(file), checkpointer_(file), writer_([this] { runWriter(); }) {
+    try {
+        migrate();
+    } catch (...) {
+        stopWriter();
+        throw;
+    }
+}
+
+PlayerDatabase::~PlayerDatabase() {
+    stopWriter();
+}
+
+void PlayerDatabase::stopWriter() {
+    {
+        std::lock_guard lock(writeMutex_);
+        stopping_ = true;
+    }
+    writesQueued_.notify_one();
+    writer_.join();
 }
 
 PlayerDatabase::Lease::Lease(PlayerDatabase& database) : database_(database) {
@@ -36,7 +55,8 @@ PlayerDatabase::Lease::~Lease() {
 }
 
 // Version 1 keys applied parcels by player and ties tokens to their device. Tokens of version 0 name no
-// device, so they cannot be expired one by one: they are dropped and their clients log in again.
+// device, so they cannot be expired one by one: they are dropped and their clients log in again. The table of
+// unknown parcels is made whatever the version.
 void PlayerDatabase::migrate() {
     transaction([](Transaction& transaction) {
         SqliteConnection& connection = transaction.connection_;
@@ -57,30 +77,43 @@ void PlayerDatabase::migrate() {
             "ALTER TABLE applied_parcels_of_players RENAME TO applied_parcels;"
             "PRAGMA user_version = 1;");
     });
+    transaction([](Transaction& transaction) {
+        transaction.connection_.execute(
+            "CREATE TABLE IF NOT EXISTS unknown_parcels (player_id TEXT NOT NULL, parcel_id TEXT NOT NULL,"
+            " parcel TEXT NOT NULL, PRIMARY KEY (player_id, parcel_id)) WITHOUT ROWID;");
+    });
 }
 
-// The first writer to find no transaction under way runs every work waiting by then; the others wait until
-// their work has been committed (or has failed).
 void PlayerDatabase::write(const std::function<void(Transaction&)>& work) {
-    PendingWrite mine{work, nullptr};
+    PendingWrite mine{work, nullptr, {}};
+    std::future<void> outcome = mine.outcome.get_future();
+    {
+        std::lock_guard lock(writeMutex_);
+        waitingWrites_.push_back(&mine);
+    }
+    writesQueued_.notify_one();
+    outcome.get();
+}
+
+void PlayerDatabase::runWriter() {
     std::unique_lock lock(writeMutex_);
-    waitingWrites_.push_back(&mine);
-    while (!mine.done) {
-        if (writing_) {
-            written_.wait(lock);
-            continue;
-        }
-        writing_ = true;
+    while (true) {
+        writesQueued_.wait(lock, [this] { return stopping_ || !waitingWrites_.empty(); });
+        if (waitingWrites_.empty()) return;
         std::vector<PendingWrite*> group;
         group.swap(waitingWrites_);
         lock.unlock();
         commitGroup(group);
+        for (PendingWrite* write : group) {
+            // The waiting thread may end the write as soon as the outcome is set: nothing of it is used after.
+            std::promise<void> outcome = std::move(write->outcome);
+            if (write->failure)
+                outcome.set_exception(write->failure);
+            else
+                outcome.set_value();
+        }
         lock.lock();
-        for (PendingWrite* write : group) write->done = true;
-        writing_ = false;
-        written_.notify_all();
     }
-    if (mine.failure) std::rethrow_exception(mine.failure);
 }
 
 void PlayerDatabase::commitGroup(const std::vector<PendingWrite*>& group) {
@@ -194,6 +227,14 @@ bool PlayerDatabase::Transaction::markParcelApplied(std::string_view parcelId, s
     statement.bind(1, playerId).bind(2, parcelId);
     statement.step();
     return connection_.changes() > 0;
+}
+
+void PlayerDatabase::Transaction::keepUnknownParcel(std::string_view parcelId, std::string_view playerId,
+                                                    std::string_view parcelJson) {
+    auto statement =
+        connection_.prepare("INSERT OR IGNORE INTO unknown_parcels (player_id, parcel_id, parcel) VALUES (?1, ?2, ?3)");
+    statement.bind(1, playerId).bind(2, parcelId).bind(3, parcelJson);
+    statement.step();
 }
 
 }  // namespace bw::gameserver

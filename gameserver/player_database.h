@@ -9,21 +9,25 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace bw::gameserver {
 
-// Player records, the identities that find them, access tokens and the parcel ids each player has applied.
+// Player records, the identities that find them, access tokens, the parcel ids each player has applied and the
+// parcels of actions the server does not know.
 // Connections are pooled, one per thread at a time, each keeping its prepared statements. Writes run inside
-// transaction(), one transaction at a time, the writes that arrive meanwhile together in the next; reads run
-// beside them (WAL), and the log is copied back into the file on a thread of its own. A request that reads a
+// transaction() on the database's writer thread, one transaction at a time, the writes that arrive meanwhile
+// together in the next, so that no request waits for another to take its turn; reads run beside them (WAL),
+// and the log is copied back into the file on a thread of its own. A request that reads a
 // record and writes it back holds the player's lock (lockPlayer) from the read to the write.
 class PlayerDatabase {
 public:
@@ -31,6 +35,10 @@ public:
     static constexpr int kTokensPerDevice = 4;
 
     explicit PlayerDatabase(const std::filesystem::path& file);
+    // Ends the writer thread; no write may be under way.
+    ~PlayerDatabase();
+    PlayerDatabase(const PlayerDatabase&) = delete;
+    PlayerDatabase& operator=(const PlayerDatabase&) = delete;
 
     struct StoredRecord {
         std::string playerId;
@@ -51,6 +59,8 @@ public:
         bool isParcelApplied(std::string_view parcelId, std::string_view playerId);
         // True when the player had not applied the parcel id before (it is now marked).
         bool markParcelApplied(std::string_view parcelId, std::string_view playerId);
+        // Keeps the parcel's JSON text of an action the server cannot apply, so that nothing sent is lost.
+        void keepUnknownParcel(std::string_view parcelId, std::string_view playerId, std::string_view parcelJson);
 
     private:
         friend class PlayerDatabase;
@@ -106,10 +116,14 @@ private:
     struct PendingWrite {
         const std::function<void(Transaction&)>& work;
         std::exception_ptr failure;
-        bool done = false;
+        // Set by the writer thread once the work's transaction has ended.
+        std::promise<void> outcome;
     };
 
     void write(const std::function<void(Transaction&)>& work);
+    // The writer thread: commits the works waiting, all at once, for as long as the database lives.
+    void runWriter();
+    void stopWriter();
     // Runs the works in one transaction; never throws: failures land in the works.
     void commitGroup(const std::vector<PendingWrite*>& group);
     void migrate();
@@ -120,11 +134,12 @@ private:
     std::mutex poolMutex_;
     std::vector<std::unique_ptr<SqliteConnection>> idle_;
     mutable std::mutex writeMutex_;
-    std::condition_variable written_;
+    std::condition_variable writesQueued_;
     std::vector<PendingWrite*> waitingWrites_;
-    bool writing_ = false;
+    bool stopping_ = false;
     int commits_ = 0;
     PlayerLocks playerLocks_;
+    std::thread writer_;
 };
 
 }  // namespace bw::gameserver

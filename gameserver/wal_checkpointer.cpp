@@ -31,10 +31,13 @@ int WalCheckpointer::checkpointsRun() const {
 }
 
 int WalCheckpointer::onCommit(void* self, sqlite3*, const char*, int logPages) {
-    if (logPages < kPagesBetweenCheckpoints) return SQLITE_OK;
     auto& checkpointer = *static_cast<WalCheckpointer*>(self);
     {
         std::lock_guard lock(checkpointer.mutex_);
+        // A shorter log has started over since.
+        if (logPages < checkpointer.pagesAtCheckpoint_) checkpointer.pagesAtCheckpoint_ = 0;
+        if (logPages - checkpointer.pagesAtCheckpoint_ < kPagesBetweenCheckpoints) return SQLITE_OK;
+        checkpointer.pagesAtCheckpoint_ = logPages;
         checkpointer.due_ = true;
     }
     checkpointer.wake_.notify_one();

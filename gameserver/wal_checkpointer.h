@@ -11,8 +11,9 @@ namespace bw::gameserver {
 
 // Copies the write-ahead log back into the database file on a thread of its own, so that no request waits on
 // the copy and its fsync. The connections it watches no longer checkpoint when they commit; once the log has
-// grown by kPagesBetweenCheckpoints pages, a commit wakes the thread, which checkpoints without blocking
-// readers or writers.
+// grown by kPagesBetweenCheckpoints pages since the last checkpoint (or since it started over), a commit wakes
+// the thread, which checkpoints without blocking readers or writers. Under steady load readers keep the log
+// from starting over, so it is the growth that counts, not the length.
 class WalCheckpointer {
 public:
     static constexpr int kPagesBetweenCheckpoints = 1000;
@@ -36,6 +37,8 @@ private:
     std::condition_variable wake_;
     bool due_ = false;
     bool stopping_ = false;
+    // Pages the log held when the last checkpoint was asked for.
+    int pagesAtCheckpoint_ = 0;
     int checkpointsRun_ = 0;
     std::thread thread_;
 };

@@ -1,10 +1,12 @@
 #include "support/log_capture.h"
 #include "support/server/game_server_harness.h"
 
+#include "gameserver/sqlite_connection.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/secure_random.h"
 #include "record/backend/body_codec.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace bw {
@@ -127,19 +129,33 @@ TEST_F(BadInputTest, LoggedFieldsCannotStartLinesOfTheirOwn) {
     }
 }
 
-TEST_F(BadInputTest, UnknownActionIsSkippedAndAResentParcelIsAppliedOnce) {
+TEST_F(BadInputTest, UnknownActionIsLoggedAsAnErrorAndKeptAndAResentParcelIsAppliedOnce) {
     auto unknown = PendingActionParcel();
     unknown.actionType = "test.never-registered";
     unknown.apiVersion = "1.0";
+    unknown.data = JSONObject::createFromString(R"({"marker":7})");
     auto save = PendingActionParcel::create(test::boardSave("main", 5));
     Parcels batch = {unknown, save};
     UpdateEndpointRequest request;
     request.pendingActions = batch;
     const std::string json = backendRequestBody(&request).ToString();
     for (int sent = 0; sent < 2; ++sent) ASSERT_EQ(post(requestId, encoded(json, requestId)).status, 200);
-    EXPECT_TRUE(log.contains("[GameServer] unknown action test.never-registered 1.0 skipped"));
+    EXPECT_EQ(log.count(fmt::format("[GameServer] unknown action test.never-registered 1.0 of player {} not applied; "
+                                    "parcel {} kept",
+                                    playerId, unknown.id.toString()),
+                        engine::LogLevel::Error),
+              1)
+        << "logged once: the resent parcel is seen before";
     EXPECT_TRUE(log.contains("applied 0 of 2 actions (2 seen before)"));
     EXPECT_EQ(server.storedPlayer(playerId)->mergeData->mergeTables.size(), 1u);
+
+    gameserver::SqliteConnection database(server.databaseFile);
+    auto kept = database.prepare("SELECT player_id, parcel_id, parcel FROM unknown_parcels");
+    ASSERT_TRUE(kept.step());
+    EXPECT_EQ(kept.columnText(0), playerId);
+    EXPECT_EQ(kept.columnText(1), unknown.id.toString());
+    EXPECT_EQ(kept.columnText(2), unknown.toJSON().ToString()) << "the parcel as it was sent";
+    EXPECT_FALSE(kept.step()) << "kept once";
 }
 
 TEST_F(BadInputTest, OversizedBodyIsRefusedOverHttp) {

@@ -53,5 +53,30 @@ TEST(WalCheckpointerTest, CommitsLeaveTheCopyToTheCheckpointerWhichBringsTheLogI
     EXPECT_GT(std::filesystem::file_size(file), std::uintmax_t{kFirstRows} * record.size());
 }
 
+TEST(WalCheckpointerTest, ALogThatCannotStartOverIsCheckpointedOnceForEachGrowthOfTheCheckpointSize) {
+    test::ScratchFolder folder;
+    const std::filesystem::path file = folder.path() / "players.db";
+    WalCheckpointer checkpointer(file);
+    SqliteConnection writer(file);
+    checkpointer.watch(writer.handle());
+    writer.execute("CREATE TABLE blobs (value TEXT NOT NULL)");
+    // A reader that keeps its snapshot keeps every later page in the log, as steady load does.
+    SqliteConnection reader(file);
+    reader.execute("BEGIN; SELECT count(*) FROM blobs;");
+    const std::string record(4000, 'r');
+    constexpr int kCheckpointSizes = 3;
+    for (int i = 0; i < kCheckpointSizes * WalCheckpointer::kPagesBetweenCheckpoints; ++i) {
+        auto statement = writer.prepare("INSERT INTO blobs (value) VALUES (?1)");
+        statement.bind(1, record);
+        statement.step();
+    }
+    ASSERT_TRUE(ranCheckpointWithin(checkpointer, 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Each commit logs a row's page and the inner page that points at it, at most three: the log grew by the
+    // checkpoint size at most 3 * kCheckpointSizes times, while a checkpoint for each commit would be thousands.
+    EXPECT_LE(checkpointer.checkpointsRun(), kCheckpointSizes * 3) << "not a checkpoint for every commit";
+    reader.execute("COMMIT");
+}
+
 }  // namespace
 }  // namespace bw::gameserver

@@ -3,6 +3,7 @@
 #include "core/ticker/each_second.h"
 #include "platform/async/scheduler.h"
 #include "platform/engine/log.h"
+#include "record/api/request_limits.h"
 #include "record/auth/api_user_id.h"
 #include "record/pending/current_record.h"
 #include "record/pending/pending_queue_store.h"
@@ -221,9 +222,15 @@ void ApiPendingActions::performSendToServerImmediate() {
 
 async::Task<bool> ApiPendingActions::deliverPendingActions(double timeoutSeconds) {
     if (!holder_ || !holder_->hasPendingActions()) co_return true;
-    engine::Log::log(fmt::format("[PA] sending...{}", holder_->getPendingCount()));
-    auto update = updatePlayerFromBackendAsync(timeoutSeconds);
-    co_return co_await update;
+    // A queue longer than one request carries goes in several requests, one after another.
+    const auto queued = static_cast<std::size_t>(holder_->getPendingCount());
+    for (std::size_t batch = 0; batch * kMaxParcelsPerRequest < queued; ++batch) {
+        if (!holder_ || !holder_->hasPendingActions()) break;
+        engine::Log::log(fmt::format("[PA] sending...{}", holder_->getPendingCount()));
+        auto update = updatePlayerFromBackendAsync(timeoutSeconds);
+        if (!co_await update) co_return false;
+    }
+    co_return true;
 }
 
 async::Task<bool> ApiPendingActions::updatePlayerFromBackendAsync(double timeoutSeconds, CallbackSuccess callback) {

@@ -5,12 +5,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace bw {
 
 class Player;
 class MergePlayer;
+class PendingAction;
+
+using PendingActionPtr = std::shared_ptr<PendingAction>;
 
 // One change of server-owned player state: applied at once to the local record, queued, sent later.
 class PendingAction {
@@ -30,9 +34,11 @@ public:
     virtual JSONObject getActionParams() const = 0;
     // Applies the change to a record in place.
     virtual void updatePlayer(Player& player) = 0;
+    // Applies a run of actions of this one's type, in order, with the result of their updatePlayer calls one
+    // after another. A type whose update reads a whole part of the record and writes it back overrides it to
+    // do that once for the run.
+    virtual void updatePlayerInRun(Player& player, std::span<const PendingActionPtr> run) const;
 };
-
-using PendingActionPtr = std::shared_ptr<PendingAction>;
 
 // An action that changes only the merge part of the record.
 class MergePendingAction : public PendingAction {

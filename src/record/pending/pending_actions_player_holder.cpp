@@ -2,6 +2,8 @@
 
 #include "core/json/json_extensions.h"
 #include "platform/engine/log.h"
+#include "record/api/request_limits.h"
+#include "record/pending/action_runs.h"
 #include "record/player/player.h"
 
 #include <fmt/format.h>
@@ -41,9 +43,11 @@ void PendingActions_PlayerHolder::pushPendingAction(const PendingActionPtr& acti
 
 std::optional<PendingActions_PlayerHolder::Parcels> PendingActions_PlayerHolder::takePendingActions() {
     if (pending_actions.empty()) return std::nullopt;
-    engine::Log::log(fmt::format("[PendingActions] take {}", pending_actions.size()));
-    Parcels taken = std::move(pending_actions);
-    pending_actions = {};
+    const auto end =
+        pending_actions.begin() + static_cast<std::ptrdiff_t>(std::min(pending_actions.size(), kMaxParcelsPerRequest));
+    Parcels taken(std::make_move_iterator(pending_actions.begin()), std::make_move_iterator(end));
+    pending_actions.erase(pending_actions.begin(), end);
+    engine::Log::log(fmt::format("[PendingActions] take {}", taken.size()));
     notconfirmed_actions = taken;
     return taken;
 }
@@ -62,9 +66,12 @@ void PendingActions_PlayerHolder::returnPendingActions(Parcels batch) {
 }
 
 void PendingActions_PlayerHolder::applyPendingActions(Player& player) const {
+    std::vector<PendingActionPtr> live;
+    live.reserve(pending_actions.size());
     for (const auto& parcel : pending_actions) {
-        if (parcel.action) parcel.action->updatePlayer(player);
+        if (parcel.action) live.push_back(parcel.action);
     }
+    applyInRuns(player, live);
 }
 
 void PendingActions_PlayerHolder::findUnconfirmedActions() {

@@ -31,7 +31,8 @@ public:
     // live action, and the fresh action says so.
     static bool shouldReplace(const PendingActionParcel& oldParcel, const PendingActionParcel& freshParcel);
 
-    // The whole queue, moved into notconfirmed_actions; none when the queue is empty.
+    // The queue's first kMaxParcelsPerRequest parcels (all of a shorter one), moved into notconfirmed_actions;
+    // none when the queue is empty.
     std::optional<Parcels> takePendingActions();
     // True when a batch was in flight.
     bool confirmDelivery();

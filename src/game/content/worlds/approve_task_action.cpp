@@ -23,6 +23,15 @@ void ApproveTaskAction::updatePlayer(Player& player) {
     WorldProgress::approveTask(player, worldId, taskId, serverId);
 }
 
+void ApproveTaskAction::updatePlayerInRun(Player& player, std::span<const PendingActionPtr> run) const {
+    WorldProgress::edit(player, [&](PlayerAllWorlds& worlds) {
+        for (const PendingActionPtr& action : run) {
+            const auto& approval = static_cast<const ApproveTaskAction&>(*action);
+            WorldProgress::approveTask(worlds, approval.worldId, approval.taskId, approval.serverId);
+        }
+    });
+}
+
 void registerWorldProgressActions(PendingActionRegistry& registry) {
     registry.add<ApproveTaskAction>();
 }

@@ -32,6 +32,7 @@ public:
     JSONObject getActionParams() const override;
     // The task's current server id stays bought (0 on a new record), then the action's becomes current.
     void updatePlayer(Player& player) override;
+    void updatePlayerInRun(Player& player, std::span<const PendingActionPtr> run) const override;
 };
 
 // Teaches a registry to rebuild the approval from its parcel (the game server replays it).

@@ -7,17 +7,6 @@
 
 namespace bw {
 
-namespace {
-
-template <class Change>
-void changeWorldsPart(Player& player, Change&& change) {
-    PlayerAllWorlds worlds = PlayerAllWorlds::read(player.worlds);
-    change(worlds);
-    player.worlds = std::make_shared<RawJsonRecord>(worlds.toJSON());
-}
-
-}  // namespace
-
 PlayerAllWorlds PlayerAllWorlds::read(const RawPart& worlds) {
     return worlds ? JSONObject::read<PlayerAllWorlds>(worlds->json()) : PlayerAllWorlds();
 }
@@ -47,18 +36,30 @@ JSONObject PlayerAllWorlds::toJSON() const {
 }
 
 void WorldProgress::approveTask(Player& player, std::string_view worldId, std::int32_t taskId, std::int32_t serverId) {
-    changeWorldsPart(player, [&](PlayerAllWorlds& worlds) {
-        CompletedTask& task = worlds.getOrCreateWorld(worldId).getOrCreateTask(taskId);
-        task.markAsBought(task.serverId);
-        task.serverId = serverId;
-    });
+    edit(player, [&](PlayerAllWorlds& worlds) { approveTask(worlds, worldId, taskId, serverId); });
 }
 
 void WorldProgress::markDecorBought(Player& player, std::string_view worldId, std::int32_t taskId,
                                     std::int32_t serverId) {
-    changeWorldsPart(player, [&](PlayerAllWorlds& worlds) {
-        worlds.getOrCreateWorld(worldId).getOrCreateTask(taskId).markAsBought(serverId);
-    });
+    edit(player, [&](PlayerAllWorlds& worlds) { markDecorBought(worlds, worldId, taskId, serverId); });
+}
+
+void WorldProgress::approveTask(PlayerAllWorlds& worlds, std::string_view worldId, std::int32_t taskId,
+                                std::int32_t serverId) {
+    CompletedTask& task = worlds.getOrCreateWorld(worldId).getOrCreateTask(taskId);
+    task.markAsBought(task.serverId);
+    task.serverId = serverId;
+}
+
+void WorldProgress::markDecorBought(PlayerAllWorlds& worlds, std::string_view worldId, std::int32_t taskId,
+                                    std::int32_t serverId) {
+    worlds.getOrCreateWorld(worldId).getOrCreateTask(taskId).markAsBought(serverId);
+}
+
+void WorldProgress::edit(Player& player, const std::function<void(PlayerAllWorlds&)>& change) {
+    PlayerAllWorlds worlds = PlayerAllWorlds::read(player.worlds);
+    change(worlds);
+    player.worlds = std::make_shared<RawJsonRecord>(worlds.toJSON());
 }
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,14 @@ struct WorldProgress {
     static void approveTask(Player& player, std::string_view worldId, std::int32_t taskId, std::int32_t serverId);
     // Lists the decor as bought for the task; the world and the task's record are created when missing.
     static void markDecorBought(Player& player, std::string_view worldId, std::int32_t taskId, std::int32_t serverId);
+
+    // The same changes on a copy already read, so that several take one pass over the part (edit).
+    static void approveTask(PlayerAllWorlds& worlds, std::string_view worldId, std::int32_t taskId,
+                            std::int32_t serverId);
+    static void markDecorBought(PlayerAllWorlds& worlds, std::string_view worldId, std::int32_t taskId,
+                                std::int32_t serverId);
+    // Reads a copy of the record's part, lets the change edit it and puts it in place of the part.
+    static void edit(Player& player, const std::function<void(PlayerAllWorlds&)>& change);
 };
 
 }  // namespace bw

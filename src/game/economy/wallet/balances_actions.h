@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@ public:
     std::string apiVersion() const override { return std::string(kApiVersion); }
     JSONObject getActionParams() const override;
     void updatePlayer(Player& player) override;
+    void updatePlayerInRun(Player& player, std::span<const PendingActionPtr> run) const override;
 
     static std::shared_ptr<BalanceChangeAction> fromParams(const JSONObject& params) {
         return std::make_shared<BalanceChangeAction>(params.getString("currency").value_or(""),
@@ -36,14 +38,14 @@ public:
 
 struct BalancesAddKind {
     static constexpr std::string_view kActionId = "economics.balances.add";
-    static void apply(PlayerBalances& balances, std::string_view currency, std::int32_t amount) {
+    static void apply(PlayerBalances::Editor& balances, std::string_view currency, std::int32_t amount) {
         balances.addToBalance(currency, amount);
     }
 };
 
 struct BalancesSubtractKind {
     static constexpr std::string_view kActionId = "economics.balances.subtract";
-    static void apply(PlayerBalances& balances, std::string_view currency, std::int32_t amount) {
+    static void apply(PlayerBalances::Editor& balances, std::string_view currency, std::int32_t amount) {
         balances.subtractFromBalance(currency, amount);
     }
 };
@@ -54,6 +56,14 @@ using BalancesSubtractFromBalanceAction = BalanceChangeAction<BalancesSubtractKi
 // The record's balances as the economy reads them, and the write-back as a new part.
 PlayerBalances readRecordBalances(const Player& player);
 void writeRecordBalances(Player& player, const PlayerBalances& balances);
+// Reads the record's balances once, lets the change edit them and writes them back.
+template <class Change>
+void editRecordBalances(Player& player, Change&& change) {
+    PlayerBalances balances = readRecordBalances(player);
+    PlayerBalances::Editor editor(balances);
+    change(editor);
+    writeRecordBalances(player, balances);
+}
 
 template <class Kind>
 JSONObject BalanceChangeAction<Kind>::getActionParams() const {
@@ -65,9 +75,17 @@ JSONObject BalanceChangeAction<Kind>::getActionParams() const {
 
 template <class Kind>
 void BalanceChangeAction<Kind>::updatePlayer(Player& player) {
-    PlayerBalances balances = readRecordBalances(player);
-    Kind::apply(balances, currency, amount);
-    writeRecordBalances(player, balances);
+    editRecordBalances(player, [&](PlayerBalances::Editor& balances) { Kind::apply(balances, currency, amount); });
+}
+
+template <class Kind>
+void BalanceChangeAction<Kind>::updatePlayerInRun(Player& player, std::span<const PendingActionPtr> run) const {
+    editRecordBalances(player, [&](PlayerBalances::Editor& balances) {
+        for (const PendingActionPtr& action : run) {
+            const auto& change = static_cast<const BalanceChangeAction&>(*action);
+            Kind::apply(balances, change.currency, change.amount);
+        }
+    });
 }
 
 }  // namespace bw

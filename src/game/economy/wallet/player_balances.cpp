@@ -17,6 +17,14 @@ JSONObject listOf(const std::vector<PlayerBalances::Pair>& pairs) {
     return obj;
 }
 
+std::int32_t added(std::int32_t balance, std::int32_t amount) {
+    return saturatedSum(balance, std::max(0, amount));
+}
+
+std::int32_t subtracted(std::int32_t balance, std::int32_t amount) {
+    return flooredDifference(balance, std::max(0, amount));
+}
+
 }  // namespace
 
 void PlayerBalances::Pair::fromJSON(const JSONObject& obj) {
@@ -55,11 +63,32 @@ void PlayerBalances::setBalance(std::string_view currency, std::int32_t value) {
 }
 
 void PlayerBalances::addToBalance(std::string_view currency, std::int32_t amount) {
-    setBalance(currency, saturatedSum(getBalance(currency), std::max(0, amount)));
+    setBalance(currency, added(getBalance(currency), amount));
 }
 
 void PlayerBalances::subtractFromBalance(std::string_view currency, std::int32_t amount) {
-    setBalance(currency, flooredDifference(getBalance(currency), std::max(0, amount)));
+    setBalance(currency, subtracted(getBalance(currency), amount));
+}
+
+PlayerBalances::Editor::Editor(PlayerBalances& balances) : balances_(balances) {
+    positions_.reserve(balances.balances.size());
+    for (std::size_t i = 0; i < balances.balances.size(); ++i) positions_.emplace(balances.balances[i].currency, i);
+}
+
+std::int32_t* PlayerBalances::Editor::balanceOf(std::string_view currency) {
+    if (currency.empty()) return nullptr;
+    if (const auto found = positions_.find(currency); found != positions_.end())
+        return &balances_.balances[found->second].amount;
+    positions_.emplace(std::string(currency), balances_.balances.size());
+    return &balances_.balances.emplace_back(std::string(currency), 0).amount;
+}
+
+void PlayerBalances::Editor::addToBalance(std::string_view currency, std::int32_t amount) {
+    if (std::int32_t* balance = balanceOf(currency)) *balance = added(*balance, amount);
+}
+
+void PlayerBalances::Editor::subtractFromBalance(std::string_view currency, std::int32_t amount) {
+    if (std::int32_t* balance = balanceOf(currency)) *balance = subtracted(*balance, amount);
 }
 
 bool PlayerBalances::producesObject() const {
@@ -72,7 +101,15 @@ JSONObject PlayerBalances::toRecordJSON() const {
 
 void PlayerBalances::fromJSON(const JSONObject& obj) {
     balances.clear();
-    for (const Pair& pair : JsonExtensions::readArray<Pair>(obj, kList)) setBalance(pair.currency, pair.amount);
+    std::unordered_map<std::string, std::size_t> positions;
+    for (Pair& pair : JsonExtensions::readArray<Pair>(obj, kList)) {
+        if (pair.currency.empty()) continue;
+        const auto [found, isNew] = positions.try_emplace(pair.currency, balances.size());
+        if (isNew)
+            balances.push_back(std::move(pair));
+        else
+            balances[found->second].amount = pair.amount;
+    }
 }
 
 JSONObject PlayerBalances::toJSON() const {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/json/json_object.h"
@@ -24,6 +27,28 @@ public:
 
         void fromJSON(const JSONObject& obj) override;
         JSONObject toJSON() const override;
+    };
+
+    // Many changes in a row with one lookup table of the ids, built once: the same results as the
+    // PlayerBalances operations of the same names. Valid while the balances change only through it.
+    class Editor {
+    public:
+        explicit Editor(PlayerBalances& balances);
+        void addToBalance(std::string_view currency, std::int32_t amount);
+        void subtractFromBalance(std::string_view currency, std::int32_t amount);
+
+    private:
+        // The id's balance, created at 0 when missing; none for an empty id.
+        std::int32_t* balanceOf(std::string_view currency);
+
+        struct TextHash {
+            using is_transparent = void;
+            std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+        };
+
+        PlayerBalances& balances_;
+        // Id -> its pair's index.
+        std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> positions_;
     };
 
     std::vector<Pair> balances;

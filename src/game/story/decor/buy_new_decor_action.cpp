@@ -13,6 +13,15 @@ void BuyNewDecorAction::updatePlayer(Player& player) {
     WorldProgress::markDecorBought(player, decor.worldId, decor.taskId, decor.serverId);
 }
 
+void BuyNewDecorAction::updatePlayerInRun(Player& player, std::span<const PendingActionPtr> run) const {
+    WorldProgress::edit(player, [&](PlayerAllWorlds& worlds) {
+        for (const PendingActionPtr& action : run) {
+            const DecorId& bought = static_cast<const BuyNewDecorAction&>(*action).decor;
+            WorldProgress::markDecorBought(worlds, bought.worldId, bought.taskId, bought.serverId);
+        }
+    });
+}
+
 void registerStoryActions(PendingActionRegistry& registry) {
     registry.add<BuyNewDecorAction>();
 }

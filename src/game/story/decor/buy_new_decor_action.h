@@ -26,6 +26,7 @@ public:
     std::string apiVersion() const override { return kApiVersion; }
     JSONObject getActionParams() const override { return decor.toJSON(); }
     void updatePlayer(Player& player) override;
+    void updatePlayerInRun(Player& player, std::span<const PendingActionPtr> run) const override;
 };
 
 // Teaches a registry to rebuild the decor purchase from its parcel (the game server replays it).
