@@ -3,6 +3,7 @@
 #include "gameserver/log_text.h"
 #include "gameserver/parcel_rules.h"
 #include "gameserver/record_limits.h"
+#include "gameserver/store_receipts.h"
 
 #include "core/json/json_array.h"
 #include "game/board/tables/purchase_board_items.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/log.h"
 #include "platform/json/parser.h"
 #include "record/api/device_token.h"
+#include "record/api/store_charge_records.h"
 #include "record/backend/body_codec.h"
 #include "record/pending/pending_action_parcel.h"
 
@@ -69,8 +71,9 @@ MergeProfileDiff summaryOf(const Player& player) {
 GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings)
     : database_(database),
       settings_(std::move(settings)),
-      registry_(gamePendingActionRegistry(
-          std::make_shared<const FullPriceList>(FullPriceList::fromJSON(settings_.priceList)))) {
+      priceList_(std::make_shared<const FullPriceList>(FullPriceList::fromJSON(settings_.priceList))),
+      registry_(gamePendingActionRegistry(priceList_)),
+      grants_(settings_.priceList, settings_.gameData) {
     installPurchaseBoardItems();
 }
 
@@ -124,13 +127,14 @@ std::string GameEndpoints::envelope(const Answer& answer) const {
     return envelope.ToString();
 }
 
-const std::array<GameEndpoints::Endpoint, 6> GameEndpoints::kEndpoints = {{
+const std::array<GameEndpoints::Endpoint, 7> GameEndpoints::kEndpoints = {{
     {"/api/authenticate/", &GameEndpoints::authenticate},
     {"/api/update-me/", &GameEndpoints::updateMe},
     {"/api/reset-progress/", &GameEndpoints::resetProgress},
     {"/api/merge-profile/", &GameEndpoints::mergeProfile},
     {"/api/apple-token/", &GameEndpoints::appleToken},
     {"/api/friends/get-friends/", &GameEndpoints::getFriends},
+    {kStoreChargePath, &GameEndpoints::storeCharge},
 }};
 
 const GameEndpoints::Endpoint* GameEndpoints::endpointAt(std::string_view path) {
@@ -230,6 +234,10 @@ GameEndpoints::AppliedParcels GameEndpoints::applyParcels(Player& player, const 
     result.total = parcels->size();
     const std::string playerId = player.fullId.value_or("");
     std::set<std::string> seen;
+    ReceiptSpending receipts([&](const std::string& receiptId) {
+        return database_.read([&](auto& transaction) { return transaction.unspentReceiptProduct(receiptId, playerId); });
+    });
+    GrantContext grants{settings_.clock(), receipts};
     for (const auto& parcel : *parcels) {
         std::string id = parcel.id.toString();
         const bool known = seen.contains(id) ||
@@ -246,9 +254,15 @@ GameEndpoints::AppliedParcels GameEndpoints::applyParcels(Player& player, const 
                                              printable(parcel.apiVersion)));
             continue;
         }
+        if (auto refusal = grants_.refusal(*action, player, grants)) {
+            engine::Log::warning(fmt::format("[GameServer] player {} parcel {} {} refused: {}", playerId, parcel.id.toString(),
+                                             printable(parcel.actionType), *refusal));
+            continue;
+        }
         action->updatePlayer(player);
         ++result.applied;
     }
+    result.spentReceipts = receipts.spent();
     return result;
 }
 
@@ -258,6 +272,7 @@ void GameEndpoints::markApplied(PlayerDatabase::Transaction& transaction, const 
         if (!transaction.markParcelApplied(id, playerId))
             throw std::runtime_error("a parcel was applied by another request meanwhile");
     }
+    markReceiptsSpent(transaction, playerId, parcels.spentReceipts);
 }
 
 void GameEndpoints::logApplied(const std::string& playerId, const AppliedParcels& parcels) {
@@ -422,6 +437,22 @@ GameEndpoints::Answer GameEndpoints::getFriends(std::string_view authorization, 
     JSONObject answer;
     answer.set("friendsList", friendsList);
     return answered(answer);
+}
+
+GameEndpoints::Answer GameEndpoints::storeCharge(std::string_view authorization, const JSONObject& data) {
+    const auto token = bearerToken(authorization);
+    if (!token) return refused("unauthorized");
+    const auto request = JSONObject::read<StoreChargeRequest>(data);
+    if (!priceList_->getPaymentPurchaseById(request.productId))
+        return refused("a product the price list does not sell");
+    return database_.transaction([&](PlayerDatabase::Transaction& transaction) {
+        const auto playerId = transaction.playerForToken(*token);
+        if (!playerId) return refused("unauthorized");
+        StoreChargeResponse response;
+        response.receiptId = recordStoreCharge(transaction, *playerId, request.productId, settings_.clock());
+        engine::Log::log(fmt::format("[GameServer] player {} charged for {}", *playerId, printable(request.productId)));
+        return answered(response.toJSON());
+    });
 }
 
 }  // namespace bw::gameserver

@@ -35,11 +35,15 @@ PlayerDatabase::Lease::~Lease() {
     database_.idle_.push_back(std::move(connection_));
 }
 
+// The receipts' table is added to a database of any version.
 // Version 1 keys applied parcels by player and ties tokens to their device. Tokens of version 0 name no
 // device, so they cannot be expired one by one: they are dropped and their clients log in again.
 void PlayerDatabase::migrate() {
     transaction([](Transaction& transaction) {
         SqliteConnection& connection = transaction.connection_;
+        connection.execute(
+            "CREATE TABLE IF NOT EXISTS store_receipts (receipt_id TEXT PRIMARY KEY, player_id TEXT NOT NULL,"
+            " product_id TEXT NOT NULL, charged_at INTEGER NOT NULL, spent INTEGER NOT NULL DEFAULT 0);");
         if (schemaVersion(connection) >= 1) return;
         connection.execute(
             "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, record TEXT NOT NULL);"
@@ -192,6 +196,31 @@ bool PlayerDatabase::Transaction::markParcelApplied(std::string_view parcelId, s
     auto statement =
         connection_.prepare("INSERT OR IGNORE INTO applied_parcels (player_id, parcel_id) VALUES (?1, ?2)");
     statement.bind(1, playerId).bind(2, parcelId);
+    statement.step();
+    return connection_.changes() > 0;
+}
+
+void PlayerDatabase::Transaction::recordCharge(std::string_view receiptId, std::string_view playerId,
+                                               std::string_view productId, std::int64_t chargedAt) {
+    auto statement = connection_.prepare(
+        "INSERT INTO store_receipts (receipt_id, player_id, product_id, charged_at) VALUES (?1, ?2, ?3, ?4)");
+    statement.bind(1, receiptId).bind(2, playerId).bind(3, productId).bind(4, chargedAt);
+    statement.step();
+}
+
+std::optional<std::string> PlayerDatabase::Transaction::unspentReceiptProduct(std::string_view receiptId,
+                                                                              std::string_view playerId) {
+    auto statement = connection_.prepare(
+        "SELECT product_id FROM store_receipts WHERE receipt_id = ?1 AND player_id = ?2 AND spent = 0");
+    statement.bind(1, receiptId).bind(2, playerId);
+    if (!statement.step()) return std::nullopt;
+    return statement.columnText(0);
+}
+
+bool PlayerDatabase::Transaction::spendReceipt(std::string_view receiptId, std::string_view playerId) {
+    auto statement = connection_.prepare(
+        "UPDATE store_receipts SET spent = 1 WHERE receipt_id = ?1 AND player_id = ?2 AND spent = 0");
+    statement.bind(1, receiptId).bind(2, playerId);
     statement.step();
     return connection_.changes() > 0;
 }

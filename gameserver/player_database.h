@@ -20,7 +20,8 @@
 
 namespace bw::gameserver {
 
-// Player records, the identities that find them, access tokens and the parcel ids each player has applied.
+// Player records, the identities that find them, access tokens, the parcel ids each player has applied and the
+// store's receipts.
 // Connections are pooled, one per thread at a time, each keeping its prepared statements. Writes run inside
 // transaction(), one transaction at a time, the writes that arrive meanwhile together in the next; reads run
 // beside them (WAL), and the log is copied back into the file on a thread of its own. A request that reads a
@@ -51,6 +52,13 @@ public:
         bool isParcelApplied(std::string_view parcelId, std::string_view playerId);
         // True when the player had not applied the parcel id before (it is now marked).
         bool markParcelApplied(std::string_view parcelId, std::string_view playerId);
+        // The store's simulated charges: each receipt pays for one store purchase of its product, once.
+        void recordCharge(std::string_view receiptId, std::string_view playerId, std::string_view productId,
+                          std::int64_t chargedAt);
+        // The product of the player's receipt while it has not paid for a purchase; none otherwise.
+        std::optional<std::string> unspentReceiptProduct(std::string_view receiptId, std::string_view playerId);
+        // True when the player's receipt had not paid before (it is now spent).
+        bool spendReceipt(std::string_view receiptId, std::string_view playerId);
 
     private:
         friend class PlayerDatabase;

@@ -1,0 +1,240 @@
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
+
+#include "game/content/worlds/approve_task_action.h"
+#include "game/content/worlds/player_all_worlds.h"
+#include "game/economy/daily_bonus/daily_bonus_gift.h"
+#include "game/economy/daily_bonus/daily_bonus_manager.h"
+#include "game/economy/daily_bonus/player_daily_bonus.h"
+#include "game/economy/energy/energy_actions.h"
+#include "game/economy/energy/energy_manager.h"
+#include "game/economy/rewards/player_daily_rewarded_video.h"
+#include "game/economy/wallet/balances_actions.h"
+#include "game/economy/wallet/currency_actions.h"
+#include "game/economy/wallet/store_purchase_action.h"
+#include "game/story/decor/buy_new_decor_action.h"
+#include "record/api/store_charge_records.h"
+#include "record/player/player.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+namespace bw {
+namespace {
+
+constexpr std::int32_t kMostInt = std::numeric_limits<std::int32_t>::max();
+
+JSONObject parcelOf(std::string_view actionType, const JSONObject& data) {
+    JSONObject parcel;
+    parcel.set("id", crypto::Guid::newGuid().toString());
+    parcel.set("actionType", std::string(actionType));
+    parcel.set("apiVersion", "1.0");
+    parcel.set("time", 1);
+    parcel.set("data", data);
+    return parcel;
+}
+
+JSONObject parcelOf(const PendingAction& action) {
+    return parcelOf(action.actionId(), action.getActionParams());
+}
+
+JSONObject storePurchase(std::string_view productId, std::string_view extraId, std::string_view receiptId) {
+    JSONObject data;
+    data.set("productId", std::string(productId));
+    data.set("extraId", std::string(extraId));
+    if (!receiptId.empty()) data.set("receiptId", std::string(receiptId));
+    data.set("giftVersion", 1);
+    return parcelOf(StorePurchaseAction::kActionId, data);
+}
+
+JSONObject wheelSpin(BonusGift gift, std::int32_t claimedSpins, std::int64_t claimedDay = 0) {
+    PlayerDailyBonus day;
+    day.lastDailyBonus = BackendTime::createFromBackendTime(claimedDay);
+    day.spins = claimedSpins;
+    return parcelOf(DailyBonusRewardAction(std::move(gift), day));
+}
+
+JSONObject video(BonusGift gift) {
+    PlayerDailyRewardedVideo state;
+    state.lastRewardedVideoWatch = BackendTime::createFromBackendTime(1);
+    return parcelOf(DailyRewardedVideoAction(std::move(gift), state));
+}
+
+BonusGift giftOf(std::function<void(BonusGift&)> fill) {
+    BonusGift gift;
+    fill(gift);
+    return gift;
+}
+
+// A probe: the batches a client sends, one after the other, and what the record then holds.
+struct Probe {
+    std::string name;
+    // Given a way to charge a store product (its receipt id, "" when the server gives none).
+    std::function<std::vector<std::vector<JSONObject>>(const std::function<std::string(std::string_view)>& charge)>
+        batches;
+    std::function<std::int64_t(const Player&)> balance;
+    std::int64_t expected;
+};
+
+std::int64_t coins(const Player& player) {
+    return player.coreData->coins;
+}
+std::int64_t crystals(const Player& player) {
+    return player.coreData->crystals;
+}
+std::int64_t breakdowns(const Player& player) {
+    return readRecordBalances(player).getBalance("breakdown");
+}
+std::int64_t boughtEnergy(const Player& player) {
+    return readEnergyInfo(*player.mergeData).boughtEnergy;
+}
+std::int64_t boughtEnergyTime(const Player& player) {
+    return readEnergyInfo(*player.mergeData).boughtEnergyTime;
+}
+std::int64_t energy(const Player& player) {
+    return readEnergyInfo(*player.mergeData).energy;
+}
+std::int64_t wheelSpins(const Player& player) {
+    return readDailyBonus(player).spins;
+}
+std::int64_t worldTasks(const Player& player, std::string_view worldId) {
+    const PlayerAllWorlds worlds = PlayerAllWorlds::read(player.worlds);
+    const PlayerWorld* world = worlds.getWorld(worldId);
+    return world ? static_cast<std::int64_t>(world->completedTasks().size()) : 0;
+}
+
+std::vector<std::vector<JSONObject>> repeated(const JSONObject& parcel, int batches) {
+    std::vector<std::vector<JSONObject>> all;
+    for (int i = 0; i < batches; ++i) {
+        JSONObject copy = JSONObject::createFromString(parcel.ToString());
+        copy.set("id", crypto::Guid::newGuid().toString());
+        all.push_back({copy});
+    }
+    return all;
+}
+
+std::vector<Probe> cheatingProbes() {
+    const auto wheelCrystals = dailyBonusSectorGift(0, 1)->gift;
+    return {
+        {"add-coins of 2^31-1, twice",
+         [](auto&) { return repeated(parcelOf(AddCoinsAction(kMostInt)), 2); }, coins, 0},
+        {"add-crystals of 2^31-1, twice",
+         [](auto&) { return repeated(parcelOf(AddCrystalsAction(kMostInt)), 2); }, crystals, 0},
+        {"balances.add of 2^31-1 boosters",
+         [](auto&) { return repeated(parcelOf(BalancesAddToBalanceAction("breakdown", kMostInt)), 2); }, breakdowns,
+         0},
+        {"store-purchase without a payment",
+         [](auto&) { return std::vector<std::vector<JSONObject>>{{storePurchase("crystals_100", "", "")}}; }, crystals,
+         0},
+        {"store-purchase with a made-up receipt",
+         [](auto&) {
+             return std::vector<std::vector<JSONObject>>{
+                 {storePurchase("crystals_100", "", crypto::Guid::newGuid().toString())}};
+         },
+         crystals, 0},
+        {"store-purchase of a dearer product than the receipt paid for",
+         [](auto& charge) {
+             return std::vector<std::vector<JSONObject>>{{storePurchase("crystals_100", "", charge("crystals_1"))}};
+         },
+         crystals, 0},
+        {"the one-time starter pack five times, each paid",
+         [](auto& charge) {
+             std::vector<std::vector<JSONObject>> batches;
+             for (int i = 0; i < 5; ++i) batches.push_back({storePurchase("p_2", "starter_pack", charge("p_2"))});
+             return batches;
+         },
+         crystals, 300},
+        {"200 purchases in one batch on one receipt",
+         [](auto& charge) {
+             const std::string receipt = charge("crystals_1");
+             std::vector<JSONObject> batch;
+             for (int i = 0; i < 200; ++i) batch.push_back(storePurchase("crystals_1", "", receipt));
+             return std::vector<std::vector<JSONObject>>{batch};
+         },
+         crystals, 50},
+        {"wheel gift of 2^31-1 crystals",
+         [](auto&) { return repeated(wheelSpin(giftOf([](BonusGift& g) { g.crystals = kMostInt; }), 1), 1); },
+         crystals, 0},
+        {"wheel spins past the day's limit, each claiming the first spin",
+         [wheelCrystals](auto&) {
+             return repeated(wheelSpin(wheelCrystals, 1), DailyBonusManager::MaxDailyBonusSpins + 5);
+         },
+         crystals, DailyBonusManager::MaxDailyBonusSpins * wheelCrystals.crystals},
+        {"wheel spin claiming a spin count of its own",
+         [wheelCrystals](auto&) { return repeated(wheelSpin(wheelCrystals, -40), 1); }, wheelSpins, 1},
+        {"video gift of 2^31-1 bought energy",
+         [](auto&) { return repeated(video(giftOf([](BonusGift& g) { g.energy = kMostInt; })), 1); }, boughtEnergy,
+         0},
+        {"video gift of unlimited energy for 2^62 ms",
+         [](auto&) { return repeated(video(giftOf([](BonusGift& g) { g.unlimitedEnergy = std::int64_t{1} << 62; })), 1); },
+         boughtEnergyTime, 0},
+        {"energy save of 2^31-1",
+         [](auto&) {
+             PlayerEnergyInfo info;
+             info.energy = kMostInt;
+             return repeated(parcelOf(EnergyStatusSaveAction(info)), 1);
+         },
+         energy, 0},
+        {"300 made-up tasks approved",
+         [](auto&) {
+             std::vector<JSONObject> batch;
+             for (int task = 1000; task < 1300; ++task)
+                 batch.push_back(parcelOf(ApproveTaskAction("main", task, 10, false)));
+             return std::vector<std::vector<JSONObject>>{batch};
+         },
+         [](const Player& player) { return worldTasks(player, "main"); }, 0},
+        {"decor bought in world \"nowhere\"",
+         [](auto&) {
+             return repeated(parcelOf(BuyNewDecorAction(DecorId(1, 11, "nowhere"))), 1);
+         },
+         [](const Player& player) { return worldTasks(player, "nowhere"); }, 0},
+    };
+}
+
+class GrantProbesTest : public ::testing::TestWithParam<Probe> {
+protected:
+    struct LoggedIn {
+        std::string token;
+        std::string id;
+    };
+    LoggedIn logIn(std::string_view device) {
+        LoggedIn player;
+        player.token = raw.logIn(device);
+        const auto reply = raw.update(player.token, {});
+        player.id = reply.envelope->getObject("data")->getObject("player")->getString("id").value_or("");
+        return player;
+    }
+    // The receipt id the server's store answers for the product, or "" when it answers none.
+    std::string charge(const std::string& token, std::string_view productId) {
+        StoreChargeRequest request;
+        request.productId = std::string(productId);
+        JSONObject body;
+        body.set("data", request.toJSON());
+        const auto reply = raw.post(kStoreChargePath, body.ToString(), "Bearer " + token);
+        if (!reply.success()) return "";
+        return JSONObject::read<StoreChargeResponse>(*reply.envelope->getObject("data")).receiptId;
+    }
+    Player stored(const LoggedIn& player) {
+        return *PlayerReader::readPlayerFromResponse(*server.storedPlayer(player.id), 0);
+    }
+
+    test::LogCapture log;
+    test::ServerHarness server;
+    test::RawClient raw{server};
+};
+
+TEST_P(GrantProbesTest, TheServerGrantsOnlyWhatTheGameGives) {
+    const Probe& probe = GetParam();
+    const LoggedIn player = logIn("prober");
+    const auto charge = [&](std::string_view productId) { return this->charge(player.token, productId); };
+    for (const auto& batch : probe.batches(charge)) ASSERT_TRUE(raw.update(player.token, batch).success());
+    EXPECT_EQ(probe.balance(stored(player)), probe.expected) << probe.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(CheatingProbes, GrantProbesTest, ::testing::ValuesIn(cheatingProbes()),
+                         [](const auto& info) { return "probe" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace bw
