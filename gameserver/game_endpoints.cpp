@@ -235,7 +235,8 @@ GameEndpoints::AppliedParcels GameEndpoints::applyParcels(Player& player, const 
     const std::string playerId = player.fullId.value_or("");
     std::set<std::string> seen;
     ReceiptSpending receipts([&](const std::string& receiptId) {
-        return database_.read([&](auto& transaction) { return transaction.unspentReceiptProduct(receiptId, playerId); });
+        return database_.read(
+            [&](auto& transaction) { return transaction.unspentReceiptProduct(receiptId, playerId); });
     });
     GrantContext grants{settings_.clock(), receipts};
     for (const auto& parcel : *parcels) {
@@ -255,8 +256,8 @@ GameEndpoints::AppliedParcels GameEndpoints::applyParcels(Player& player, const 
             continue;
         }
         if (auto refusal = grants_.refusal(*action, player, grants)) {
-            engine::Log::warning(fmt::format("[GameServer] player {} parcel {} {} refused: {}", playerId, parcel.id.toString(),
-                                             printable(parcel.actionType), *refusal));
+            engine::Log::warning(fmt::format("[GameServer] player {} parcel {} {} refused: {}", playerId,
+                                             parcel.id.toString(), printable(parcel.actionType), *refusal));
             continue;
         }
         action->updatePlayer(player);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/json/json_object.h"
+#include "game/economy/wallet/full_price_list.h"
 #include "gameserver/grant_rules.h"
 #include "gameserver/player_database.h"
-#include "game/economy/wallet/full_price_list.h"
 #include "record/actions/pending_action_registry.h"
 #include "record/api/endpoint_records.h"
 #include "record/player/player.h"

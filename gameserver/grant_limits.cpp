@@ -38,7 +38,8 @@ void addWheel(GrantLimits& limits) {
 }
 
 void addVideos(GrantLimits& limits) {
-    raise(limits.coins, std::max(DailyRewardedVideoRules::kFirstVideoCoins, DailyRewardedVideoRules::kSecondVideoCoins));
+    raise(limits.coins,
+          std::max(DailyRewardedVideoRules::kFirstVideoCoins, DailyRewardedVideoRules::kSecondVideoCoins));
     using Ladder = MultipleRewardedVideoManager;
     for (std::int32_t video = 0; video < Ladder::MaxVideoCount; ++video) {
         for (const Ladder::PrizeItem& prize : Ladder::regularPrizes(video)) {

@@ -40,7 +40,8 @@ GrantRefusal videoRefusal(DailyRewardedVideoAction& video, const Player& player,
 WheelGrants::WheelGrants() {
     for (const std::int32_t multiplier : {1, kCrystalSpinMultiplier}) {
         for (std::int32_t sector = 0; sector <= DailyBonusManager::JackPotPrizeIndexAndMaxGiftIndex; ++sector) {
-            if (const auto prize = dailyBonusSectorGift(sector, multiplier)) prizes_.insert(prize->gift.toJSON().ToString());
+            if (const auto prize = dailyBonusSectorGift(sector, multiplier))
+                prizes_.insert(prize->gift.toJSON().ToString());
         }
     }
 }
@@ -50,7 +51,8 @@ GrantRefusal WheelGrants::refusal(PendingAction& action, const Player& player, G
         if (!prizes_.contains(spin->gift.toJSON().ToString())) return "a wheel prize the wheel does not hold";
         return spinRefusal(*spin, player, context.now);
     }
-    if (auto* video = dynamic_cast<DailyRewardedVideoAction*>(&action)) return videoRefusal(*video, player, context.now);
+    if (auto* video = dynamic_cast<DailyRewardedVideoAction*>(&action))
+        return videoRefusal(*video, player, context.now);
     return std::nullopt;
 }
 

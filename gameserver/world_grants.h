@@ -12,8 +12,7 @@
 
 namespace bw::gameserver {
 
-// Map tasks approved and decors bought only of the shipped worlds: a task of the world's story, in one of the
-// task's states or decors.
+// Map tasks approved and decors bought only of the shipped worlds: a task of the world's story.
 class WorldGrants {
 public:
     // The worlds' stories from the game's data folder: "main" from "tasks.json", "holiday" from
@@ -23,7 +22,7 @@ public:
     GrantRefusal refusal(PendingAction& action, const Player& player, GrantContext& context) const;
 
 private:
-    GrantRefusal taskRefusal(std::string_view worldId, std::int32_t taskId, std::int32_t serverId) const;
+    GrantRefusal taskRefusal(std::string_view worldId, std::int32_t taskId) const;
 
     std::map<std::string, SerAllTasksPtr, std::less<>> worlds_;
 };

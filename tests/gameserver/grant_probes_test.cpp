@@ -1,6 +1,8 @@
 #include "support/log_capture.h"
 #include "support/server/game_server_harness.h"
 
+#include "game/content/board_tasks/tasks_list.h"
+#include "game/content/catalogue/consumable_items.h"
 #include "game/content/worlds/approve_task_action.h"
 #include "game/content/worlds/player_all_worlds.h"
 #include "game/economy/daily_bonus/daily_bonus_gift.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <limits>
 
@@ -78,6 +81,10 @@ struct Probe {
     std::int64_t expected;
 };
 
+void PrintTo(const Probe& probe, std::ostream* out) {
+    *out << probe.name;
+}
+
 std::int64_t coins(const Player& player) {
     return player.coreData->coins;
 }
@@ -99,6 +106,10 @@ std::int64_t energy(const Player& player) {
 std::int64_t wheelSpins(const Player& player) {
     return readDailyBonus(player).spins;
 }
+// 1 when the video's time is the server's, not the 1 ms every probe claims.
+std::int64_t videoOnServerTime(const Player& player) {
+    return readDailyRewardedVideo(player).lastRewardedVideoWatch.asBackendTime() > 1 ? 1 : 0;
+}
 std::int64_t worldTasks(const Player& player, std::string_view worldId) {
     const PlayerAllWorlds worlds = PlayerAllWorlds::read(player.worlds);
     const PlayerWorld* world = worlds.getWorld(worldId);
@@ -118,13 +129,11 @@ std::vector<std::vector<JSONObject>> repeated(const JSONObject& parcel, int batc
 std::vector<Probe> cheatingProbes() {
     const auto wheelCrystals = dailyBonusSectorGift(0, 1)->gift;
     return {
-        {"add-coins of 2^31-1, twice",
-         [](auto&) { return repeated(parcelOf(AddCoinsAction(kMostInt)), 2); }, coins, 0},
-        {"add-crystals of 2^31-1, twice",
-         [](auto&) { return repeated(parcelOf(AddCrystalsAction(kMostInt)), 2); }, crystals, 0},
+        {"add-coins of 2^31-1, twice", [](auto&) { return repeated(parcelOf(AddCoinsAction(kMostInt)), 2); }, coins, 0},
+        {"add-crystals of 2^31-1, twice", [](auto&) { return repeated(parcelOf(AddCrystalsAction(kMostInt)), 2); },
+         crystals, 0},
         {"balances.add of 2^31-1 boosters",
-         [](auto&) { return repeated(parcelOf(BalancesAddToBalanceAction("breakdown", kMostInt)), 2); }, breakdowns,
-         0},
+         [](auto&) { return repeated(parcelOf(BalancesAddToBalanceAction("breakdown", kMostInt)), 2); }, breakdowns, 0},
         {"store-purchase without a payment",
          [](auto&) { return std::vector<std::vector<JSONObject>>{{storePurchase("crystals_100", "", "")}}; }, crystals,
          0},
@@ -146,6 +155,13 @@ std::vector<Probe> cheatingProbes() {
              return batches;
          },
          crystals, 300},
+        {"a receipt paying again in a later batch",
+         [](auto& charge) {
+             const std::string receipt = charge("crystals_1");
+             return std::vector<std::vector<JSONObject>>{{storePurchase("crystals_1", "", receipt)},
+                                                         {storePurchase("crystals_1", "", receipt)}};
+         },
+         crystals, 50},
         {"200 purchases in one batch on one receipt",
          [](auto& charge) {
              const std::string receipt = charge("crystals_1");
@@ -155,20 +171,19 @@ std::vector<Probe> cheatingProbes() {
          },
          crystals, 50},
         {"wheel gift of 2^31-1 crystals",
-         [](auto&) { return repeated(wheelSpin(giftOf([](BonusGift& g) { g.crystals = kMostInt; }), 1), 1); },
-         crystals, 0},
+         [](auto&) { return repeated(wheelSpin(giftOf([](BonusGift& g) { g.crystals = kMostInt; }), 1), 1); }, crystals,
+         0},
         {"wheel spins past the day's limit, each claiming the first spin",
          [wheelCrystals](auto&) {
              return repeated(wheelSpin(wheelCrystals, 1), DailyBonusManager::MaxDailyBonusSpins + 5);
          },
          crystals, DailyBonusManager::MaxDailyBonusSpins * wheelCrystals.crystals},
-        {"wheel spin claiming a spin count of its own",
-         [wheelCrystals](auto&) { return repeated(wheelSpin(wheelCrystals, -40), 1); }, wheelSpins, 1},
         {"video gift of 2^31-1 bought energy",
-         [](auto&) { return repeated(video(giftOf([](BonusGift& g) { g.energy = kMostInt; })), 1); }, boughtEnergy,
-         0},
+         [](auto&) { return repeated(video(giftOf([](BonusGift& g) { g.energy = kMostInt; })), 1); }, boughtEnergy, 0},
         {"video gift of unlimited energy for 2^62 ms",
-         [](auto&) { return repeated(video(giftOf([](BonusGift& g) { g.unlimitedEnergy = std::int64_t{1} << 62; })), 1); },
+         [](auto&) {
+             return repeated(video(giftOf([](BonusGift& g) { g.unlimitedEnergy = std::int64_t{1} << 62; })), 1);
+         },
          boughtEnergyTime, 0},
         {"energy save of 2^31-1",
          [](auto&) {
@@ -186,11 +201,66 @@ std::vector<Probe> cheatingProbes() {
          },
          [](const Player& player) { return worldTasks(player, "main"); }, 0},
         {"decor bought in world \"nowhere\"",
-         [](auto&) {
-             return repeated(parcelOf(BuyNewDecorAction(DecorId(1, 11, "nowhere"))), 1);
-         },
+         [](auto&) { return repeated(parcelOf(BuyNewDecorAction(DecorId(1, 11, "nowhere"))), 1); },
          [](const Player& player) { return worldTasks(player, "nowhere"); }, 0},
     };
+}
+
+std::vector<Probe> honestPlay() {
+    const std::int32_t boardTaskCoins = TasksList::getPackage()->chains().front()->tasks.front()->prizeCoins();
+    const std::int32_t crystalItem = CrystalItem::itemGroup()->items.back()->consumableAmount;
+    const auto wheelCrystals = dailyBonusSectorGift(0, 1)->gift;
+    const auto crystalSpinCrystals = dailyBonusSectorGift(0, kCrystalSpinMultiplier)->gift;
+    return {
+        {"a board task's coin prize", [=](auto&) { return repeated(parcelOf(AddCoinsAction(boardTaskCoins)), 1); },
+         coins, boardTaskCoins},
+        {"a collected crystal item", [=](auto&) { return repeated(parcelOf(AddCrystalsAction(crystalItem)), 2); },
+         crystals, 2 * crystalItem},
+        {"a booster from the video ladder",
+         [](auto&) { return repeated(parcelOf(BalancesAddToBalanceAction("breakdown", 1)), 1); }, breakdowns, 1},
+        {"a paid store purchase",
+         [](auto& charge) {
+             return std::vector<std::vector<JSONObject>>{{storePurchase("crystals_1", "", charge("crystals_1"))}};
+         },
+         crystals, 50},
+        {"the starter pack, paid",
+         [](auto& charge) {
+             return std::vector<std::vector<JSONObject>>{{storePurchase("p_2", "starter_pack", charge("p_2"))}};
+         },
+         crystals, 300},
+        {"two wheel spins of a day", [=](auto&) { return repeated(wheelSpin(wheelCrystals, 1), 2); }, wheelSpins, 2},
+        {"a wheel spin counted by the server, whatever count it claims",
+         [=](auto&) { return repeated(wheelSpin(wheelCrystals, -40), 1); }, wheelSpins, 1},
+        {"a crystal spin's prize", [=](auto&) { return repeated(wheelSpin(crystalSpinCrystals, 2), 1); }, crystals,
+         crystalSpinCrystals.crystals},
+        {"a coins-for-video reward", [](auto&) { return repeated(video(BonusGift()), 1); }, videoOnServerTime, 1},
+        {"an energy save at the capacity",
+         [](auto&) {
+             PlayerEnergyInfo info;
+             info.energy = EnergyManager::MAX_ENERGY;
+             return repeated(parcelOf(EnergyStatusSaveAction(info)), 1);
+         },
+         energy, EnergyManager::MAX_ENERGY},
+        {"a story task approved", [](auto&) { return repeated(parcelOf(ApproveTaskAction("main", 1, 11, false)), 1); },
+         [](const Player& player) { return worldTasks(player, "main"); }, 1},
+        {"a decor of a story task bought",
+         [](auto&) { return repeated(parcelOf(BuyNewDecorAction(DecorId(1, 12, "main"))), 1); },
+         [](const Player& player) { return worldTasks(player, "main"); }, 1},
+    };
+}
+
+std::string testName(const ::testing::TestParamInfo<Probe>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char c : info.param.name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return name;
 }
 
 class GrantProbesTest : public ::testing::TestWithParam<Probe> {
@@ -216,7 +286,11 @@ protected:
         if (!reply.success()) return "";
         return JSONObject::read<StoreChargeResponse>(*reply.envelope->getObject("data")).receiptId;
     }
-    Player stored(const LoggedIn& player) {
+    // The record a new player's server keeps after the probe's batches, each of them accepted.
+    Player played(const Probe& probe) {
+        const LoggedIn player = logIn("prober");
+        const auto charge = [&](std::string_view productId) { return this->charge(player.token, productId); };
+        for (const auto& batch : probe.batches(charge)) EXPECT_TRUE(raw.update(player.token, batch).success());
         return *PlayerReader::readPlayerFromResponse(*server.storedPlayer(player.id), 0);
     }
 
@@ -225,16 +299,23 @@ protected:
     test::RawClient raw{server};
 };
 
-TEST_P(GrantProbesTest, TheServerGrantsOnlyWhatTheGameGives) {
+class CheatingProbeTest : public GrantProbesTest {};
+class HonestPlayTest : public GrantProbesTest {};
+
+TEST_P(CheatingProbeTest, IsRefusedWithItsReasonAndChangesNothing) {
     const Probe& probe = GetParam();
-    const LoggedIn player = logIn("prober");
-    const auto charge = [&](std::string_view productId) { return this->charge(player.token, productId); };
-    for (const auto& batch : probe.batches(charge)) ASSERT_TRUE(raw.update(player.token, batch).success());
-    EXPECT_EQ(probe.balance(stored(player)), probe.expected) << probe.name;
+    EXPECT_EQ(probe.balance(played(probe)), probe.expected) << probe.name;
+    EXPECT_TRUE(log.contains("refused: ", engine::LogLevel::Warning)) << probe.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(CheatingProbes, GrantProbesTest, ::testing::ValuesIn(cheatingProbes()),
-                         [](const auto& info) { return "probe" + std::to_string(info.index); });
+TEST_P(HonestPlayTest, IsGranted) {
+    const Probe& probe = GetParam();
+    EXPECT_EQ(probe.balance(played(probe)), probe.expected) << probe.name;
+    EXPECT_FALSE(log.contains("refused")) << probe.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grants, CheatingProbeTest, ::testing::ValuesIn(cheatingProbes()), testName);
+INSTANTIATE_TEST_SUITE_P(Grants, HonestPlayTest, ::testing::ValuesIn(honestPlay()), testName);
 
 }  // namespace
 }  // namespace bw

@@ -84,7 +84,8 @@ async::Task<> answer(std::int32_t frames, std::string id, bool success,
     if (success && installedCharge()) {
         auto charging = installedCharge()(id);
         const std::optional<std::string> receipt = co_await charging;
-        if (!receipt) engine::Log::warning(fmt::format("[FakeStore] purchase of {} failed: the charge was not recorded", id));
+        if (!receipt)
+            engine::Log::warning(fmt::format("[FakeStore] purchase of {} failed: the charge was not recorded", id));
         outcome = {receipt.has_value(), receipt.value_or("")};
     }
     onEnd(outcome);
