@@ -1,5 +1,6 @@
 #include "gameserver/grant_limits.h"
 
+#include "game/board/discovery/discoveries_manager.h"
 #include "game/content/board_tasks/tasks_list.h"
 #include "game/content/catalogue/items_list.h"
 #include "game/economy/daily_bonus/daily_bonus_gift.h"
@@ -17,8 +18,11 @@ void raise(std::int32_t& limit, std::int32_t amount) {
     limit = std::max(limit, amount);
 }
 
+// Sell prices are the discoveries' (assigned over the catalogue's items as the game assigns them).
 void addCatalogue(GrantLimits& limits) {
-    for (const auto& [id, item] : ItemsList::Instance().items()) {
+    const ItemsList& catalogue = ItemsList::Instance();
+    DiscoveriesManager().buildDatabase();
+    for (const auto& [id, item] : catalogue.items()) {
         raise(limits.coins, item->sellPrice);
         if (item->mergeConsumableType == MergeConsumableType::Coins) raise(limits.coins, item->consumableAmount);
         if (item->mergeConsumableType == MergeConsumableType::Crystals) raise(limits.crystals, item->consumableAmount);

@@ -1,8 +1,10 @@
 #include "support/log_capture.h"
 #include "support/server/game_server_harness.h"
 
+#include "game/board/discovery/discoveries_manager.h"
 #include "game/content/board_tasks/tasks_list.h"
 #include "game/content/catalogue/consumable_items.h"
+#include "game/content/catalogue/items_list.h"
 #include "game/content/worlds/approve_task_action.h"
 #include "game/content/worlds/player_all_worlds.h"
 #include "game/economy/daily_bonus/daily_bonus_gift.h"
@@ -206,7 +208,15 @@ std::vector<Probe> cheatingProbes() {
     };
 }
 
+// The sell price the game gives the item (the discoveries assign it over the catalogue).
+std::int32_t sellPriceOf(std::string_view itemId) {
+    const ItemsList& catalogue = ItemsList::Instance();
+    DiscoveriesManager().buildDatabase();
+    return (*catalogue.items().find(itemId))->sellPrice;
+}
+
 std::vector<Probe> honestPlay() {
+    const std::int32_t toolSale = sellPriceOf("tool:3");
     const std::int32_t boardTaskCoins = TasksList::getPackage()->chains().front()->tasks.front()->prizeCoins();
     const std::int32_t crystalItem = CrystalItem::itemGroup()->items.back()->consumableAmount;
     const auto wheelCrystals = dailyBonusSectorGift(0, 1)->gift;
@@ -214,6 +224,12 @@ std::vector<Probe> honestPlay() {
     return {
         {"a board task's coin prize", [=](auto&) { return repeated(parcelOf(AddCoinsAction(boardTaskCoins)), 1); },
          coins, boardTaskCoins},
+        {"a sold tool's coins",
+         [=](auto&) {
+             EXPECT_GT(toolSale, 0);
+             return repeated(parcelOf(AddCoinsAction(toolSale)), 1);
+         },
+         coins, toolSale},
         {"a collected crystal item", [=](auto&) { return repeated(parcelOf(AddCrystalsAction(crystalItem)), 2); },
          crystals, 2 * crystalItem},
         {"a booster from the video ladder",
