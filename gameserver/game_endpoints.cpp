@@ -4,6 +4,7 @@
 #include "gameserver/log_text.h"
 #include "gameserver/parcel_rules.h"
 #include "gameserver/record_limits.h"
+#include "gameserver/store_receipts.h"
 
 #include "core/json/json_array.h"
 #include "game/board/tables/purchase_board_items.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/log.h"
 #include "platform/json/parser.h"
 #include "record/api/device_token.h"
+#include "record/api/store_charge_records.h"
 #include "record/backend/body_codec.h"
 #include "record/pending/action_runs.h"
 #include "record/pending/pending_action_parcel.h"
@@ -71,8 +73,9 @@ MergeProfileDiff summaryOf(const Player& player) {
 GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings)
     : database_(database),
       settings_(std::move(settings)),
-      registry_(gamePendingActionRegistry(
-          std::make_shared<const FullPriceList>(FullPriceList::fromJSON(settings_.priceList)))) {
+      priceList_(std::make_shared<const FullPriceList>(FullPriceList::fromJSON(settings_.priceList))),
+      registry_(gamePendingActionRegistry(priceList_)),
+      grants_(settings_.priceList, settings_.gameData) {
     installPurchaseBoardItems();
 }
 
@@ -126,13 +129,14 @@ std::string GameEndpoints::envelope(const Answer& answer) const {
     return envelope.ToString();
 }
 
-const std::array<GameEndpoints::Endpoint, 6> GameEndpoints::kEndpoints = {{
+const std::array<GameEndpoints::Endpoint, 7> GameEndpoints::kEndpoints = {{
     {"/api/authenticate/", &GameEndpoints::authenticate},
     {"/api/update-me/", &GameEndpoints::updateMe},
     {"/api/reset-progress/", &GameEndpoints::resetProgress},
     {"/api/merge-profile/", &GameEndpoints::mergeProfile},
     {"/api/apple-token/", &GameEndpoints::appleToken},
     {"/api/friends/get-friends/", &GameEndpoints::getFriends},
+    {kStoreChargePath, &GameEndpoints::storeCharge},
 }};
 
 const GameEndpoints::Endpoint* GameEndpoints::endpointAt(std::string_view path) {
@@ -236,7 +240,13 @@ GameEndpoints::AppliedParcels GameEndpoints::applyParcels(Player& player, const 
     result.total = parcels->size();
     const std::string playerId = player.fullId.value_or("");
     std::set<std::string> seen;
-    std::vector<PendingActionPtr> actions;
+    ReceiptSpending receipts([&](const std::string& receiptId) {
+        return database_.read(
+            [&](auto& transaction) { return transaction.unspentReceiptProduct(receiptId, playerId); });
+    });
+    GrantContext grants{settings_.clock(), receipts};
+    // Accepted actions not yet applied: applied together in runs, and before a check that reads the record.
+    std::vector<PendingActionPtr> accepted;
     for (const auto& parcel : *parcels) {
         std::string id = parcel.id.toString();
         const bool known = seen.contains(id) ||
@@ -247,13 +257,25 @@ GameEndpoints::AppliedParcels GameEndpoints::applyParcels(Player& player, const 
         }
         seen.insert(id);
         result.newIds.push_back(std::move(id));
-        if (PendingActionPtr action = registry_.create(parcel))
-            actions.push_back(std::move(action));
-        else
+        const PendingActionPtr action = registry_.create(parcel);
+        if (!action) {
             result.unknown.push_back(&parcel);
+            continue;
+        }
+        if (!accepted.empty() && grants_.readsRecord(*action)) {
+            applyInRuns(player, accepted);
+            accepted.clear();
+        }
+        if (auto refusal = grants_.refusal(*action, player, grants)) {
+            engine::Log::warning(fmt::format("[GameServer] player {} parcel {} {} refused: {}", playerId,
+                                             parcel.id.toString(), printable(parcel.actionType), *refusal));
+            continue;
+        }
+        accepted.push_back(action);
+        ++result.applied;
     }
-    applyInRuns(player, actions);
-    result.applied = static_cast<int>(actions.size());
+    applyInRuns(player, accepted);
+    result.spentReceipts = receipts.spent();
     return result;
 }
 
@@ -265,6 +287,7 @@ void GameEndpoints::markApplied(PlayerDatabase::Transaction& transaction, const 
     }
     for (const PendingActionParcel* parcel : parcels.unknown)
         transaction.keepUnknownParcel(parcel->id.toString(), playerId, parcel->toJSON().ToString());
+    markReceiptsSpent(transaction, playerId, parcels.spentReceipts);
 }
 
 void GameEndpoints::logApplied(const std::string& playerId, const AppliedParcels& parcels) {
@@ -433,6 +456,22 @@ GameEndpoints::Answer GameEndpoints::getFriends(std::string_view authorization, 
     JSONObject answer;
     answer.set("friendsList", friendsList);
     return answered(answer);
+}
+
+GameEndpoints::Answer GameEndpoints::storeCharge(std::string_view authorization, const JSONObject& data) {
+    const auto token = bearerToken(authorization);
+    if (!token) return refused("unauthorized");
+    const auto request = JSONObject::read<StoreChargeRequest>(data);
+    if (!priceList_->getPaymentPurchaseById(request.productId))
+        return refused("a product the price list does not sell");
+    return database_.transaction([&](PlayerDatabase::Transaction& transaction) {
+        const auto playerId = transaction.playerForToken(*token);
+        if (!playerId) return refused("unauthorized");
+        StoreChargeResponse response;
+        response.receiptId = recordStoreCharge(transaction, *playerId, request.productId, settings_.clock());
+        engine::Log::log(fmt::format("[GameServer] player {} charged for {}", *playerId, printable(request.productId)));
+        return answered(response.toJSON());
+    });
 }
 
 }  // namespace bw::gameserver

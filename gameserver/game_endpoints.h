@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/json/json_object.h"
+#include "game/economy/wallet/full_price_list.h"
+#include "gameserver/grant_rules.h"
 #include "gameserver/player_database.h"
 #include "record/actions/pending_action_registry.h"
 #include "record/api/endpoint_records.h"
@@ -9,7 +11,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +32,8 @@ struct EndpointSettings {
     bool cheatsAllowed = false;
     JSONObject priceList;
     JSONObject remoteConfig;
+    // The game's data folder, whose worlds' stories the grant checks read.
+    std::filesystem::path gameData = BW_PACKAGED_DATA_DIR;
     // Server milliseconds since 1970.
     std::function<std::int64_t()> clock;
 };
@@ -73,6 +79,7 @@ private:
         int applied = 0;
         int repeated = 0;
         std::size_t total = 0;
+        std::vector<std::string> spentReceipts;
     };
 
     // A path of the protocol and the member that answers its requests.
@@ -80,7 +87,7 @@ private:
         std::string_view path;
         Answer (GameEndpoints::*answer)(std::string_view authorization, const JSONObject& data);
     };
-    static const std::array<Endpoint, 6> kEndpoints;
+    static const std::array<Endpoint, 7> kEndpoints;
     // The endpoint of the path, or none.
     static const Endpoint* endpointAt(std::string_view path);
     // The request's "data" object (empty when absent), or none when the text is not a JSON object in UTF-8.
@@ -92,6 +99,8 @@ private:
     Answer appleToken(std::string_view authorization, const JSONObject& data);
     // The local server keeps no friendships: every other player is offered as a random friend.
     Answer getFriends(std::string_view authorization, const JSONObject& data);
+    // The store stand-in's charge of a product the price list sells: recorded, answered with its receipt id.
+    Answer storeCharge(std::string_view authorization, const JSONObject& data);
 
     // The device user of the first device credentials whose token checks, or none.
     std::optional<std::string> checkedDeviceUser(const std::optional<AuthenticationInformation>& information) const;
@@ -114,7 +123,9 @@ private:
 
     PlayerDatabase& database_;
     EndpointSettings settings_;
+    std::shared_ptr<const FullPriceList> priceList_;
     PendingActionRegistry registry_;
+    GrantRules grants_;
 };
 
 }  // namespace bw::gameserver

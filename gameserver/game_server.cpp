@@ -33,6 +33,7 @@ EndpointSettings endpointSettings(const GameServerOptions& options) {
     settings.priceList = withOfferBenefits(readDataFile(options.dataRoot / "price_list.json"),
                                            readDataFile(options.dataRoot / "offer_benefits.json"));
     settings.remoteConfig = readDataFile(options.dataRoot / "remote_config.json");
+    settings.gameData = options.gameData;
     settings.clock = options.clock ? options.clock : systemMilliseconds;
     return settings;
 }

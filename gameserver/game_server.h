@@ -19,6 +19,8 @@ struct GameServerOptions {
     std::filesystem::path databaseFile;
     // The folder of "price_list.json" and "remote_config.json".
     std::filesystem::path dataRoot = BW_GAMESERVER_DATA_DIR;
+    // The game's data folder: the worlds' stories whose tasks the server approves.
+    std::filesystem::path gameData = BW_PACKAGED_DATA_DIR;
     std::string passPhrase;
     std::string deviceSalt;
     std::string socialTokenSalt;

@@ -55,8 +55,8 @@ PlayerDatabase::Lease::~Lease() {
 }
 
 // Version 1 keys applied parcels by player and ties tokens to their device. Tokens of version 0 name no
-// device, so they cannot be expired one by one: they are dropped and their clients log in again. The table of
-// unknown parcels is made whatever the version.
+// device, so they cannot be expired one by one: they are dropped and their clients log in again. The tables of
+// unknown parcels and of receipts are made whatever the version.
 void PlayerDatabase::migrate() {
     transaction([](Transaction& transaction) {
         SqliteConnection& connection = transaction.connection_;
@@ -80,7 +80,9 @@ void PlayerDatabase::migrate() {
     transaction([](Transaction& transaction) {
         transaction.connection_.execute(
             "CREATE TABLE IF NOT EXISTS unknown_parcels (player_id TEXT NOT NULL, parcel_id TEXT NOT NULL,"
-            " parcel TEXT NOT NULL, PRIMARY KEY (player_id, parcel_id)) WITHOUT ROWID;");
+            " parcel TEXT NOT NULL, PRIMARY KEY (player_id, parcel_id)) WITHOUT ROWID;"
+            "CREATE TABLE IF NOT EXISTS store_receipts (receipt_id TEXT PRIMARY KEY, player_id TEXT NOT NULL,"
+            " product_id TEXT NOT NULL, charged_at INTEGER NOT NULL, spent INTEGER NOT NULL DEFAULT 0);");
     });
 }
 
@@ -235,6 +237,31 @@ void PlayerDatabase::Transaction::keepUnknownParcel(std::string_view parcelId, s
         connection_.prepare("INSERT OR IGNORE INTO unknown_parcels (player_id, parcel_id, parcel) VALUES (?1, ?2, ?3)");
     statement.bind(1, playerId).bind(2, parcelId).bind(3, parcelJson);
     statement.step();
+}
+
+void PlayerDatabase::Transaction::recordCharge(std::string_view receiptId, std::string_view playerId,
+                                               std::string_view productId, std::int64_t chargedAt) {
+    auto statement = connection_.prepare(
+        "INSERT INTO store_receipts (receipt_id, player_id, product_id, charged_at) VALUES (?1, ?2, ?3, ?4)");
+    statement.bind(1, receiptId).bind(2, playerId).bind(3, productId).bind(4, chargedAt);
+    statement.step();
+}
+
+std::optional<std::string> PlayerDatabase::Transaction::unspentReceiptProduct(std::string_view receiptId,
+                                                                              std::string_view playerId) {
+    auto statement = connection_.prepare(
+        "SELECT product_id FROM store_receipts WHERE receipt_id = ?1 AND player_id = ?2 AND spent = 0");
+    statement.bind(1, receiptId).bind(2, playerId);
+    if (!statement.step()) return std::nullopt;
+    return statement.columnText(0);
+}
+
+bool PlayerDatabase::Transaction::spendReceipt(std::string_view receiptId, std::string_view playerId) {
+    auto statement = connection_.prepare(
+        "UPDATE store_receipts SET spent = 1 WHERE receipt_id = ?1 AND player_id = ?2 AND spent = 0");
+    statement.bind(1, receiptId).bind(2, playerId);
+    statement.step();
+    return connection_.changes() > 0;
 }
 
 }  // namespace bw::gameserver

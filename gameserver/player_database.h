@@ -23,7 +23,7 @@
 namespace bw::gameserver {
 
 // Player records, the identities that find them, access tokens, the parcel ids each player has applied and the
-// parcels of actions the server does not know.
+// parcels of actions the server does not know, and the store's receipts.
 // Connections are pooled, one per thread at a time, each keeping its prepared statements. Writes run inside
 // transaction() on the database's writer thread, one transaction at a time, the writes that arrive meanwhile
 // together in the next, so that no request waits for another to take its turn; reads run beside them (WAL),
@@ -61,6 +61,13 @@ public:
         bool markParcelApplied(std::string_view parcelId, std::string_view playerId);
         // Keeps the parcel's JSON text of an action the server cannot apply, so that nothing sent is lost.
         void keepUnknownParcel(std::string_view parcelId, std::string_view playerId, std::string_view parcelJson);
+        // The store's simulated charges: each receipt pays for one store purchase of its product, once.
+        void recordCharge(std::string_view receiptId, std::string_view playerId, std::string_view productId,
+                          std::int64_t chargedAt);
+        // The product of the player's receipt while it has not paid for a purchase; none otherwise.
+        std::optional<std::string> unspentReceiptProduct(std::string_view receiptId, std::string_view playerId);
+        // True when the player's receipt had not paid before (it is now spent).
+        bool spendReceipt(std::string_view receiptId, std::string_view playerId);
 
     private:
         friend class PlayerDatabase;

@@ -86,8 +86,9 @@ TEST_F(ParcelRulesTest, AmountsMustBeWholeNonNegative32BitNumbers) {
         EXPECT_TRUE(raw.update(player.token, {parcelOf(UseCoinsKind::kActionId, "coins", amount)}).success()) << amount;
     EXPECT_EQ(coins(server, player), 6);
     const Player rich = logIn(server, "rich");
-    EXPECT_TRUE(raw.update(rich.token, {parcelOf(AddCoinsKind::kActionId, "coins", "2147483647")}).success());
-    EXPECT_EQ(coins(server, rich), 2147483647);
+    EXPECT_TRUE(raw.update(rich.token, {parcelOf(AddCoinsKind::kActionId, "coins", "2147483647")}).success())
+        << "the largest whole amount is well formed";
+    EXPECT_EQ(coins(server, rich), 0) << "but more than one grant of the game gives";
 }
 
 TEST_F(ParcelRulesTest, ParcelWithoutAValidIdIsRefused) {

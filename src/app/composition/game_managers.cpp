@@ -41,6 +41,7 @@
 #include "game/economy/wallet/transaction_benefit_processor.h"
 #include "game/story/daily_tasks/task_items_for_daily_task.h"
 #include "game/story/decor/task_decor_benefit_processor.h"
+#include "platform/devices/fake_store.h"
 #include "platform/engine/log.h"
 #include "record/holders/api.h"
 #include "record/holders/local_api.h"
@@ -256,6 +257,8 @@ void provideRecordHooks() {
 
 void provideEconomy() {
     installPurchaseBoardItems();
+    devices::FakeStore::setCharge(
+        [](std::string productId) { return ApiV2::Instance().chargeStorePurchase(std::move(productId)); });
     GameStoreRoute::install();
     installPurchaseScreens();
     TransactionBenefitProcessor::Instance().balancesProcessor().boosterConfirmation = [](const BonusGift& gift) {

@@ -29,6 +29,11 @@ StoreState& state() {
     return store;
 }
 
+FakeStore::Charge& installedCharge() {
+    static FakeStore::Charge charge;  // current() slot: where the stand-in records its charges.
+    return charge;
+}
+
 const json::Node* memberOf(const json::Node* node, std::string_view key) {
     const json::Object* object = node ? node->asObject() : nullptr;
     const json::NodePtr* value = object ? object->find(key) : nullptr;
@@ -72,9 +77,18 @@ const std::vector<StoreProduct>& products() {
     return *store.products;
 }
 
-async::Task<> answer(std::int32_t frames, bool success, std::function<void(bool)> onEnd) {
+async::Task<> answer(std::int32_t frames, std::string id, bool success,
+                     std::function<void(const StorePurchaseOutcome&)> onEnd) {
     for (std::int32_t frame = 0; frame < std::max(frames, 1); ++frame) co_await async::nextFrame();
-    onEnd(success);
+    StorePurchaseOutcome outcome{success, {}};
+    if (success && installedCharge()) {
+        auto charging = installedCharge()(id);
+        const std::optional<std::string> receipt = co_await charging;
+        if (!receipt)
+            engine::Log::warning(fmt::format("[FakeStore] purchase of {} failed: the charge was not recorded", id));
+        outcome = {receipt.has_value(), receipt.value_or("")};
+    }
+    onEnd(outcome);
 }
 
 }  // namespace
@@ -118,21 +132,26 @@ void FakeStore::applyDevelopmentSettings() {
     engine::Log::log(fmt::format("[FakeStore] Purchases answer \"{}\" (dev.store.policy)", *name));
 }
 
-void FakeStore::purchase(std::string_view id, std::function<void(bool success)> onEnd) {
+void FakeStore::setCharge(Charge charge) {
+    installedCharge() = std::move(charge);
+}
+
+void FakeStore::purchase(std::string_view id, std::function<void(const StorePurchaseOutcome&)> onEnd) {
     StoreState& store = state();
     if (store.purchasing || !product(id)) {
         engine::Log::warning(fmt::format("[FakeStore] purchase of {} refused: {}", id,
                                          store.purchasing ? "another purchase runs" : "no such product"));
-        async::fireAndForget(answer(1, false, std::move(onEnd)));
+        async::fireAndForget(answer(1, std::string(id), false, std::move(onEnd)));
         return;
     }
     store.purchasing = true;
     const bool success = store.policy == Policy::Succeed;
-    async::fireAndForget(answer(store.frames, success, [id = std::string(id), success, onEnd = std::move(onEnd)](bool) {
-        state().purchasing = false;
-        if (success) state().purchases.push_back(id);
-        onEnd(success);
-    }));
+    async::fireAndForget(answer(store.frames, std::string(id), success,
+                                [id = std::string(id), onEnd = std::move(onEnd)](const StorePurchaseOutcome& outcome) {
+                                    state().purchasing = false;
+                                    if (outcome.success) state().purchases.push_back(id);
+                                    onEnd(outcome);
+                                }));
 }
 
 bool FakeStore::isPurchasing() {

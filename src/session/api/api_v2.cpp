@@ -4,6 +4,7 @@
 #include "config/remote/remote_config_manager.h"
 #include "core/time/backend_time_manager.h"
 #include "platform/engine/engine.h"
+#include "record/api/store_charge_records.h"
 #include "record/holders/api.h"
 #include "record/holders/local_api.h"
 #include "record/services/server_time.h"
@@ -175,6 +176,17 @@ async::Task<std::optional<SocialAuthData>> ApiV2::exchangeAppleLogInTemporaryTok
     const auto answer = co_await sending;
     if (!answer.success || !answer.data) co_return std::nullopt;
     co_return answer.data->token;
+}
+
+async::Task<std::optional<std::string>> ApiV2::chargeStorePurchase(std::string productId) {
+    const auto keepAlive = weak_from_this().lock();
+    StoreChargeRequest request;
+    request.productId = std::move(productId);
+    auto sending = makeRequest<StoreChargeResponse>(std::string(kStoreChargePath), &request,
+                                                    attempts(2, BackendClient::LONG_TIMEOUT));
+    const auto answer = co_await sending;
+    if (!answer.success || !answer.data || answer.data->receiptId.empty()) co_return std::nullopt;
+    co_return answer.data->receiptId;
 }
 
 void ApiV2::readAndSavePlayer(const IResponseWithPlayer& answer) {

@@ -82,6 +82,8 @@ public:
     async::Task<std::optional<MergeProfileResult>> softMergeProfile(SocialAuthData social);
     async::Task<std::optional<MergeProfileResult>> hardMergeProfile(SocialAuthData social, MergeProfileDiff chosen);
     async::Task<std::optional<SocialAuthData>> exchangeAppleLogInTemporaryToken(SocialAuthData temporary);
+    // The store stand-in's charge of a product, recorded by the game server: its receipt id, or none.
+    async::Task<std::optional<std::string>> chargeStorePurchase(std::string productId);
 
     // Makes the answer's player the current record, with the still-queued actions replayed onto it.
     void readAndSavePlayer(const IResponseWithPlayer& answer);

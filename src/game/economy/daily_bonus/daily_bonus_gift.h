@@ -44,8 +44,11 @@ struct DailyBonusGift {
     }
 };
 
-// Sector 0..7 with the multiplier m (3 for a crystal spin): 0 crystals 25 m, 1 "split-booster", 2 and 6 coins
-// 100 m, 3 "chest-levelup", 4 energy 50 m, 5 "supercharger-booster", 7 the jackpot ("chest-levelup",
+// The prize multiplier of a spin paid with crystals; other spins multiply by 1.
+inline constexpr std::int32_t kCrystalSpinMultiplier = 3;
+
+// Sector 0..7 with the multiplier m (kCrystalSpinMultiplier for a crystal spin): 0 crystals 25 m, 1 "split-booster", 2
+// and 6 coins 100 m, 3 "chest-levelup", 4 energy 50 m, 5 "supercharger-booster", 7 the jackpot ("chest-levelup",
 // "chest-energy" and crystals 25 m). Items are level 0 of their group, m of each, for the main board. None for
 // another sector.
 std::optional<DailyBonusGift> dailyBonusSectorGift(std::int32_t sector, std::int32_t multiplier);

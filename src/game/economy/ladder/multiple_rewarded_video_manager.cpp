@@ -35,24 +35,6 @@ PrizeItem lives(std::int64_t ms) {
     return {PrizeType::UnlimitedLives, 0, ms, Booster::Breakdown};
 }
 
-std::vector<PrizeItem> regularList(std::int32_t index) {
-    if (index < kRichVideosFrom) {
-        return {coins(50),
-                coins(100),
-                lives(1'800'000),
-                booster(Booster::Breakdown),
-                booster(Booster::Supercharger),
-                booster(Booster::Supercharger)};
-    }
-    return {coins(150),
-            coins(200),
-            coins(500),
-            lives(3'600'000),
-            booster(Booster::Breakdown),
-            booster(Booster::Supercharger),
-            booster(Booster::Supercharger)};
-}
-
 PlayerMultipleRewarded readCycle() {
     const std::string stored = KeyValue::readString(MultipleRewardedVideoManager::kStorageCycle, "");
     if (stored.empty()) return {};
@@ -143,6 +125,24 @@ std::int32_t MultipleRewardedVideoManager::getTotalPrizesCount(std::int32_t inde
     return 2;
 }
 
+std::vector<PrizeItem> MultipleRewardedVideoManager::regularPrizes(std::int32_t index) {
+    if (index < kRichVideosFrom) {
+        return {coins(50),
+                coins(100),
+                lives(1'800'000),
+                booster(Booster::Breakdown),
+                booster(Booster::Supercharger),
+                booster(Booster::Supercharger)};
+    }
+    return {coins(150),
+            coins(200),
+            coins(500),
+            lives(3'600'000),
+            booster(Booster::Breakdown),
+            booster(Booster::Supercharger),
+            booster(Booster::Supercharger)};
+}
+
 std::vector<PrizeItem> MultipleRewardedVideoManager::getRewardListByIndex(std::int32_t index) {
     MersenneRandomSource generator(static_cast<std::uint32_t>(getSeed() + index));
     const auto n = static_cast<std::size_t>(getTotalPrizesCount(index));
@@ -155,7 +155,7 @@ std::vector<PrizeItem> MultipleRewardedVideoManager::getRewardListByIndex(std::i
         rare.erase(rare.begin() + static_cast<std::ptrdiff_t>(at));
         if (result.size() < n) result.push_back(entry);
     }
-    std::vector<PrizeItem> regular = regularList(index);
+    std::vector<PrizeItem> regular = regularPrizes(index);
     while (result.size() < n && !regular.empty()) {
         const auto at = static_cast<std::size_t>(generator.range(0, static_cast<std::int32_t>(regular.size())));
         const PrizeItem entry = regular[at];

@@ -60,6 +60,8 @@ public:
     const PlayerMultipleRewarded& eventInfo() const { return eventInfo_; }
 
     static std::int32_t getTotalPrizesCount(std::int32_t index);
+    // The prizes video number index + 1 draws from, besides the rare boosters.
+    static std::vector<PrizeItem> regularPrizes(std::int32_t index);
     // The prizes of video number index + 1, drawn with the seed getSeed() + index.
     std::vector<PrizeItem> getRewardListByIndex(std::int32_t index);
     BonusGift getRewardGiftByIndex(std::int32_t index) { return getRewardGiftByPrizeList(getRewardListByIndex(index)); }

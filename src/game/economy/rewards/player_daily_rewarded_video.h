@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,13 @@
 namespace bw {
 
 class Player;
+
+// Coins for a video: one reward in a rolling day, of the first video's coins, or the second's after a second video.
+struct DailyRewardedVideoRules {
+    static constexpr std::int64_t kInterval = 86'400'000;
+    static constexpr std::int32_t kFirstVideoCoins = 60;
+    static constexpr std::int32_t kSecondVideoCoins = 150;
+};
 
 // The time of the last coins-for-video reward ("dailyRewardedVideo" of the ongoing events).
 class PlayerDailyRewardedVideo : public JSONSupport {

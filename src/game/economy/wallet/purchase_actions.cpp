@@ -17,6 +17,7 @@ void registerPurchaseActions(PendingActionRegistry& registry, std::shared_ptr<co
         const std::string productId = params.getString("productId").value_or("");
         auto action = std::make_shared<StorePurchaseAction>(priceList->getPaymentPurchaseById(productId), productId,
                                                             params.getString("extraId").value_or(""));
+        action->receiptId = params.getString("receiptId").value_or("");
         action->boardContents = params.getObject("boardContents").value_or(JSONObject());
         return action;
     });

@@ -29,9 +29,12 @@ void PurchaseFlow::purchase(const std::optional<InAppProduct>& product, const Pa
         return;
     }
     devices::FakeStore::purchase(
-        product->id, [purchase = std::move(purchase), params, currentEvent, callback = std::move(callback)](bool ok) {
+        product->id, [purchase = std::move(purchase), params, currentEvent,
+                      callback = std::move(callback)](const devices::StorePurchaseOutcome& outcome) {
+            bool ok = outcome.success;
             if (ok) {
                 auto action = std::make_shared<StorePurchaseAction>(purchase, purchase->productId(), params.extraId);
+                action->receiptId = outcome.receiptId;
                 if (const BonusGift* benefit = action->benefit())
                     action->boardContents = PurchaseBoardContents::current().make(*benefit);
                 ok = queuePendingAction(action, PendingActionMode::SaveImmediately);

@@ -23,7 +23,8 @@ struct PaymentParams {
 };
 
 // The real-money purchase flow: buys one store product through the store and reports success or failure
-// once. A success queues the benefit as a StorePurchaseAction of the price list's product (and extra). One
+// once. A success queues the benefit as a StorePurchaseAction of the price list's product (and extra) with the
+// store's receipt, which the game server takes as the payment. One
 // purchase runs at a time, the store's: another, a missing store product, or one the price list does not sell,
 // is answered false at once.
 namespace PurchaseFlow {

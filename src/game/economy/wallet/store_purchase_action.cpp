@@ -17,6 +17,7 @@ JSONObject StorePurchaseAction::getActionParams() const {
     JSONObject params;
     params.set("productId", productId);
     params.set("extraId", extraId);
+    if (!receiptId.empty()) params.set("receiptId", receiptId);
     if (!boardContents.Keys().empty()) params.set("boardContents", boardContents);
     params.set("giftVersion", 1);
     return params;

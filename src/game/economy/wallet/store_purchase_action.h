@@ -12,8 +12,8 @@ namespace bw {
 
 // The benefit of a real-money purchase the store confirmed: applies the product's benefit (or that of the
 // alternative chosen by the extra id) and appends the payment to "transactions" (variation = extra id, the
-// dollar price, the action's time, sandbox). Parameters {"productId", "extraId", "boardContents" when there
-// are any, "giftVersion": 1}; board items come from the carried contents. A product
+// dollar price, the action's time, sandbox). Parameters {"productId", "extraId", "receiptId" of the store's
+// charge, "boardContents" when there are any, "giftVersion": 1}; board items come from the carried contents. A product
 // or extra the replaying side does not sell changes nothing.
 class StorePurchaseAction final : public PendingAction {
 public:
@@ -25,6 +25,8 @@ public:
     std::shared_ptr<const Purchase> purchase;
     std::string productId;
     std::string extraId;
+    // The store's receipt of the charge that paid for it; empty when the store gave none.
+    std::string receiptId;
     // The contents the buying client's boards made for the benefit's board items, by board.
     JSONObject boardContents;
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/callbacks/callback_types.h"
+#include "game/economy/rewards/player_daily_rewarded_video.h"
 #include "game/economy/rewards/rewarded_video_services.h"
 #include "platform/engine/ref.h"
 
@@ -18,9 +19,9 @@ class RewardedVideoPopUp;
 // that fails gives nothing. The callback runs once at the end.
 class DailyRewardedVideoRoute : public std::enable_shared_from_this<DailyRewardedVideoRoute> {
 public:
-    static constexpr std::int64_t VIDEO_INTERVAL = 86'400'000;
-    static constexpr std::int32_t kFirstVideoCoins = 60;
-    static constexpr std::int32_t kSecondVideoCoins = 150;
+    static constexpr std::int64_t VIDEO_INTERVAL = DailyRewardedVideoRules::kInterval;
+    static constexpr std::int32_t kFirstVideoCoins = DailyRewardedVideoRules::kFirstVideoCoins;
+    static constexpr std::int32_t kSecondVideoCoins = DailyRewardedVideoRules::kSecondVideoCoins;
 
     static void startRewardedVideoRoute(VideoAdReferrer referrer, GameScene& scene, CallbackVoid callback);
 

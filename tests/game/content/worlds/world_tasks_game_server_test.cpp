@@ -59,7 +59,10 @@ protected:
 
     test::LogCapture log;
     test::FrameLoop loop;
-    test::ServerHarness server{std::nullopt, 0, test::developmentServer};
+    test::ServerHarness server{std::nullopt, 0, [](gameserver::GameServerOptions& options) {
+                                   test::developmentServer(options);
+                                   options.gameData = "tests/fixtures/story";
+                               }};
     test::ClientHarness client{loop, server.baseUrl()};
     test::BoardServicesScope services{client.queue};
     ManualSubjectContext context;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "game/board/tables/purchase_board_items.h"
 #include "game/board/tables/stored_board_json.h"
 #include "game/economy/daily_bonus/daily_bonus_gift.h"
@@ -62,7 +64,7 @@ protected:
     test::ClientHarness client{loop, server.baseUrl()};
 };
 
-TEST_F(DailyBonusServerTest, TheServerReplaysThePrizeAndTheDayWithTheItemsAtTheFront) {
+TEST_F(DailyBonusServerTest, TheServerReplaysThePrizeOnItsOwnDayWithTheItemsAtTheFront) {
     const DailyBonusGift jackpot = *dailyBonusSectorGift(7, 3);
     PlayerDailyBonus day;
     day.lastDailyBonus = BackendTime::BackendNow();
@@ -76,14 +78,17 @@ TEST_F(DailyBonusServerTest, TheServerReplaysThePrizeAndTheDayWithTheItemsAtTheF
     EXPECT_EQ(onServer.coreData->crystals - crystalsBefore, 75);
     Player storedRecord;
     storedRecord.ongoingEvents = onServer.ongoingEvents;
-    EXPECT_EQ(readDailyBonus(storedRecord).spins, 4);
-    EXPECT_EQ(readDailyBonus(storedRecord).lastDailyBonus, day.lastDailyBonus);
+    EXPECT_EQ(readDailyBonus(storedRecord).spins, 1) << "the day's first spin on the server, not the claimed fifth";
+    const auto serverNow =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+    EXPECT_NEAR(readDailyBonus(storedRecord).lastDailyBonus.asBackendTime(), serverNow.count(), 60'000)
+        << "the server's clock, not the client's";
     const std::vector<std::string> front = {"chest-levelup:0", "chest-levelup:0", "chest-levelup:0",
                                             "chest-energy:0",  "chest-energy:0",  "chest-energy:0"};
     const auto onServerItems = pendingItems(onServer.toJSON().getObject("mergeData").value_or(JSONObject()));
     ASSERT_GE(onServerItems.size(), front.size());
     EXPECT_EQ(std::vector<std::string>(onServerItems.begin(), onServerItems.begin() + 6), front);
-    EXPECT_EQ(readDailyBonus(record()).spins, 4) << "the client's replay stores the same day";
+    EXPECT_EQ(readDailyBonus(record()).spins, 1) << "the client takes the server's day";
 }
 
 }  // namespace

@@ -72,11 +72,11 @@ TEST_F(GameServerEconomyTest, TheServerReplaysEveryEconomyActionAsTheClientDid) 
     CrystalsManager::Instance().init();
     CoinsManager::Instance().cheatAddCoins(300);
     CoinsManager::Instance().subtractCoins("decor", 120, RefererCategory::MapTask, std::nullopt);
-    CrystalsManager::Instance().addCrystals(40, RefererCategory::GameStore, std::nullopt, "crystals_1",
+    CrystalsManager::Instance().addCrystals(20, RefererCategory::MergePickFromBoard, std::nullopt, "crystal:5",
                                             PendingActionMode::SaveLater);
     CrystalsManager::Instance().subtractCrystals("merge.unblock-cell", 15, RefererCategory::MergeUnblockCell,
                                                  std::nullopt);
-    client.queue.pending.addAction(std::make_shared<BalancesAddToBalanceAction>("piggyStep", 3),
+    client.queue.pending.addAction(std::make_shared<BalancesAddToBalanceAction>("breakdown", 1),
                                    PendingActionMode::SaveLater);
     PlayerExperienceLock lock("map");
     lock.unlockedLocks = {"cloud-1"};
@@ -86,8 +86,8 @@ TEST_F(GameServerEconomyTest, TheServerReplaysEveryEconomyActionAsTheClientDid) 
     deliver();
     const ApiPlayer kept = stored();
     EXPECT_EQ(kept.coreData->coins, 180);
-    EXPECT_EQ(kept.coreData->crystals, 25);
-    EXPECT_EQ(readRecordBalances(record()).getBalance("piggyStep"), 3);
+    EXPECT_EQ(kept.coreData->crystals, 5);
+    EXPECT_EQ(readRecordBalances(record()).getBalance("breakdown"), 1);
     EXPECT_EQ(kept.toJSON().ToString(), local) << "the server's record equals the one the client built";
     EXPECT_FALSE(log.contains("unknown action"));
 }

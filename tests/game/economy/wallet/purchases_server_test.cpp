@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/json/json_array.h"
 #include "game/board/tables/purchase_board_items.h"
 #include "game/board/tables/stored_board_json.h"
 #include "game/economy/wallet/balances_actions.h"
@@ -19,6 +20,7 @@
 #include "support/log_capture.h"
 #include "support/server/game_holders_scope.h"
 #include "support/server/game_server_harness.h"
+#include "support/server/store_charge_scope.h"
 
 namespace bw {
 namespace {
@@ -78,6 +80,7 @@ protected:
     test::FrameLoop loop;
     test::ServerHarness server;
     test::ClientHarness client{loop, server.baseUrl()};
+    test::StoreChargeScope storeCharges{client.api};
     test::GameHoldersScope holders{client.queue};
 };
 
@@ -138,6 +141,34 @@ TEST_F(PurchasesServerTest, AStorePurchaseAddsItsCrystalsAndOnePaymentOnTheServe
     EXPECT_EQ(payment.dollarPrice, 10);
     EXPECT_TRUE(payment.sandbox);
     EXPECT_GT(payment.paymentDate, 0);
+    devices::FakeStore::reset();
+}
+
+TEST_F(PurchasesServerTest, AStorePurchaseIsPaidOnlyByAChargeTheServerRecorded) {
+    const JSONObject serverList = gameserver::readDataFile(server.options.dataRoot / "price_list.json");
+    JSONObject clientList = JSONObject::createFromString(serverList.ToString());
+    JSONArray payments = *clientList.getArray("payments");
+    payments.Add(JSONObject::createFromString(R"({"productId": "crystals_free", "dollarPrice": 0,
+        "benefit": {"crystals": 5000, "category": "crystals"}})"));
+    clientList.set("payments", payments);
+    PricelistManager::Instance().setNewPriceList(
+        std::make_shared<const FullPriceList>(FullPriceList::fromJSON(clientList)));
+    devices::FakeStore::setProducts(std::vector<devices::StoreProduct>{{"crystals_free", "sfree", 0, "USD"}});
+    std::optional<bool> result;
+    PurchaseFlow::purchase(ProductId::getInAppProduct("crystals_free"), PaymentParams(RefererCategory::GameStore, ""),
+                           std::nullopt, [&](bool success) { result = success; });
+    ASSERT_TRUE(loop.stepUntil([&] { return result.has_value(); }));
+    EXPECT_FALSE(*result) << "the server sells no such product, so it charges nothing";
+    EXPECT_TRUE(log.contains("the charge was not recorded"));
+
+    client.queue.pending.addAction(
+        std::make_shared<StorePurchaseAction>(
+            PricelistManager::Instance().priceList().getPaymentPurchaseById("crystals_10"), "crystals_10", ""),
+        PendingActionMode::SaveImmediately);
+    deliver();
+    EXPECT_EQ(stored().coreData->crystals, 100) << "a purchase without a receipt";
+    EXPECT_TRUE(stored().coreData->transactions.empty());
+    EXPECT_TRUE(log.contains("a store purchase without a receipt"));
     devices::FakeStore::reset();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,7 @@
 #include "support/log_capture.h"
 #include "support/server/game_holders_scope.h"
 #include "support/server/game_server_harness.h"
+#include "support/server/store_charge_scope.h"
 
 namespace bw {
 namespace {
@@ -110,6 +112,7 @@ protected:
     test::FrameLoop loop;
     test::ServerHarness server{std::nullopt, 0, test::developmentServer};
     test::ClientHarness client{loop, server.baseUrl()};
+    test::StoreChargeScope storeCharges{client.api};
     test::GameHoldersScope holders{client.queue};
     std::unique_ptr<render::Renderer> renderer;
     std::unique_ptr<ui::UiSystem> ui;
@@ -156,7 +159,12 @@ TEST_F(StoreServerTest, CollectedVideoCoinsAndTheWatchTimeReachTheServer) {
     ASSERT_TRUE(kept.ongoingEvents);
     const std::optional<JSONObject> state = kept.ongoingEvents->json().getObject("dailyRewardedVideo");
     ASSERT_TRUE(state);
-    EXPECT_EQ(state->getLong("lastRewardedVideoWatch"), watched.asBackendTime());
+    EXPECT_NEAR(
+        state->getLong("lastRewardedVideoWatch"),
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count(),
+        60'000)
+        << "the server's clock, not the client's";
     EXPECT_TRUE(log.contains("applied 2 of 2 actions"));
 }
 

@@ -255,7 +255,8 @@ void DailyBonusPopUp::init(const Params& params) {
     if (CandyButton* start = startButton.get())
         start->signalOnClick().addListener(onSelf(&DailyBonusPopUp::onSpinnerClick));
     sector_ = DailyBonusManager::Instance().getDailyBonusSector();
-    dailyBonusGift_ = DailyBonusManager::getSectorGift(sector_, params.mode == DailyBonusMode::Crystals ? 3 : 1);
+    dailyBonusGift_ =
+        DailyBonusManager::getSectorGift(sector_, params.mode == DailyBonusMode::Crystals ? kCrystalSpinMultiplier : 1);
     if (Wheel* spinning = wheel.get()) {
         spinning->signalOnWheelClick().addListener(onSelf(&DailyBonusPopUp::onSpinnerClick));
         spinning->category = sector_;

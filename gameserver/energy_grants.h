@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gameserver/grant_context.h"
+#include "gameserver/grant_limits.h"
+
+#include "record/pending/pending_action.h"
+#include "record/player/player.h"
+
+namespace bw::gameserver {
+
+// An energy save raises the energy at most to the capacity (or what the record holds, when more) plus the
+// record's bought energy, one collected energy item and a capacity for each kind of refill the save counts; it
+// lengthens unlimited energy at most by the record's bought time and the longest unlimited-energy prize.
+class EnergyGrants {
+public:
+    explicit EnergyGrants(GrantLimits limits) : limits_(limits) {}
+
+    GrantRefusal refusal(PendingAction& action, const Player& player, GrantContext& context) const;
+
+private:
+    GrantLimits limits_;
+};
+
+}  // namespace bw::gameserver

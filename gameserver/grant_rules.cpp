@@ -1,0 +1,29 @@
+#include "gameserver/grant_rules.h"
+
+#include "game/economy/daily_bonus/player_daily_bonus.h"
+#include "game/economy/energy/energy_actions.h"
+#include "game/economy/rewards/player_daily_rewarded_video.h"
+#include "game/economy/wallet/store_purchase_action.h"
+
+namespace bw::gameserver {
+
+GrantRules::GrantRules(const JSONObject& priceList, const std::filesystem::path& gameData)
+    : GrantRules(GrantLimits::ofGame(), priceList, gameData) {}
+
+GrantRules::GrantRules(const GrantLimits& limits, const JSONObject& priceList, const std::filesystem::path& gameData)
+    : wallet_(limits, priceList), energy_(limits), worlds_(gameData) {}
+
+GrantRefusal GrantRules::refusal(PendingAction& action, const Player& player, GrantContext& context) const {
+    if (auto refused = wallet_.refusal(action, player, context)) return refused;
+    if (auto refused = wheel_.refusal(action, player, context)) return refused;
+    if (auto refused = energy_.refusal(action, player, context)) return refused;
+    return worlds_.refusal(action, player, context);
+}
+
+bool GrantRules::readsRecord(const PendingAction& action) {
+    return dynamic_cast<const StorePurchaseAction*>(&action) || dynamic_cast<const DailyBonusRewardAction*>(&action) ||
+           dynamic_cast<const DailyRewardedVideoAction*>(&action) ||
+           dynamic_cast<const EnergyStatusSaveAction*>(&action);
+}
+
+}  // namespace bw::gameserver

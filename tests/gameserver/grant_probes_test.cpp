@@ -1,0 +1,337 @@
+#include "support/log_capture.h"
+#include "support/server/game_server_harness.h"
+
+#include "game/board/discovery/discoveries_manager.h"
+#include "game/content/board_tasks/tasks_list.h"
+#include "game/content/catalogue/consumable_items.h"
+#include "game/content/catalogue/items_list.h"
+#include "game/content/worlds/approve_task_action.h"
+#include "game/content/worlds/player_all_worlds.h"
+#include "game/economy/daily_bonus/daily_bonus_gift.h"
+#include "game/economy/daily_bonus/daily_bonus_manager.h"
+#include "game/economy/daily_bonus/player_daily_bonus.h"
+#include "game/economy/energy/energy_actions.h"
+#include "game/economy/energy/energy_manager.h"
+#include "game/economy/rewards/player_daily_rewarded_video.h"
+#include "game/economy/wallet/balances_actions.h"
+#include "game/economy/wallet/currency_actions.h"
+#include "game/economy/wallet/store_purchase_action.h"
+#include "game/story/decor/buy_new_decor_action.h"
+#include "record/api/store_charge_records.h"
+#include "record/player/player.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <limits>
+
+namespace bw {
+namespace {
+
+constexpr std::int32_t kMostInt = std::numeric_limits<std::int32_t>::max();
+
+JSONObject parcelOf(std::string_view actionType, const JSONObject& data) {
+    JSONObject parcel;
+    parcel.set("id", crypto::Guid::newGuid().toString());
+    parcel.set("actionType", std::string(actionType));
+    parcel.set("apiVersion", "1.0");
+    parcel.set("time", 1);
+    parcel.set("data", data);
+    return parcel;
+}
+
+JSONObject parcelOf(const PendingAction& action) {
+    return parcelOf(action.actionId(), action.getActionParams());
+}
+
+JSONObject storePurchase(std::string_view productId, std::string_view extraId, std::string_view receiptId) {
+    JSONObject data;
+    data.set("productId", std::string(productId));
+    data.set("extraId", std::string(extraId));
+    if (!receiptId.empty()) data.set("receiptId", std::string(receiptId));
+    data.set("giftVersion", 1);
+    return parcelOf(StorePurchaseAction::kActionId, data);
+}
+
+JSONObject wheelSpin(BonusGift gift, std::int32_t claimedSpins, std::int64_t claimedDay = 0) {
+    PlayerDailyBonus day;
+    day.lastDailyBonus = BackendTime::createFromBackendTime(claimedDay);
+    day.spins = claimedSpins;
+    return parcelOf(DailyBonusRewardAction(std::move(gift), day));
+}
+
+JSONObject video(BonusGift gift) {
+    PlayerDailyRewardedVideo state;
+    state.lastRewardedVideoWatch = BackendTime::createFromBackendTime(1);
+    return parcelOf(DailyRewardedVideoAction(std::move(gift), state));
+}
+
+BonusGift giftOf(std::function<void(BonusGift&)> fill) {
+    BonusGift gift;
+    fill(gift);
+    return gift;
+}
+
+// A probe: the batches a client sends, one after the other, and what the record then holds.
+struct Probe {
+    std::string name;
+    // Given a way to charge a store product (its receipt id, "" when the server gives none).
+    std::function<std::vector<std::vector<JSONObject>>(const std::function<std::string(std::string_view)>& charge)>
+        batches;
+    std::function<std::int64_t(const Player&)> balance;
+    std::int64_t expected;
+};
+
+void PrintTo(const Probe& probe, std::ostream* out) {
+    *out << probe.name;
+}
+
+std::int64_t coins(const Player& player) {
+    return player.coreData->coins;
+}
+std::int64_t crystals(const Player& player) {
+    return player.coreData->crystals;
+}
+std::int64_t breakdowns(const Player& player) {
+    return readRecordBalances(player).getBalance("breakdown");
+}
+std::int64_t boughtEnergy(const Player& player) {
+    return readEnergyInfo(*player.mergeData).boughtEnergy;
+}
+std::int64_t boughtEnergyTime(const Player& player) {
+    return readEnergyInfo(*player.mergeData).boughtEnergyTime;
+}
+std::int64_t energy(const Player& player) {
+    return readEnergyInfo(*player.mergeData).energy;
+}
+std::int64_t wheelSpins(const Player& player) {
+    return readDailyBonus(player).spins;
+}
+// 1 when the video's time is the server's, not the 1 ms every probe claims.
+std::int64_t videoOnServerTime(const Player& player) {
+    return readDailyRewardedVideo(player).lastRewardedVideoWatch.asBackendTime() > 1 ? 1 : 0;
+}
+std::int64_t worldTasks(const Player& player, std::string_view worldId) {
+    const PlayerAllWorlds worlds = PlayerAllWorlds::read(player.worlds);
+    const PlayerWorld* world = worlds.getWorld(worldId);
+    return world ? static_cast<std::int64_t>(world->completedTasks().size()) : 0;
+}
+
+std::vector<std::vector<JSONObject>> repeated(const JSONObject& parcel, int batches) {
+    std::vector<std::vector<JSONObject>> all;
+    for (int i = 0; i < batches; ++i) {
+        JSONObject copy = JSONObject::createFromString(parcel.ToString());
+        copy.set("id", crypto::Guid::newGuid().toString());
+        all.push_back({copy});
+    }
+    return all;
+}
+
+std::vector<Probe> cheatingProbes() {
+    const auto wheelCrystals = dailyBonusSectorGift(0, 1)->gift;
+    return {
+        {"add-coins of 2^31-1, twice", [](auto&) { return repeated(parcelOf(AddCoinsAction(kMostInt)), 2); }, coins, 0},
+        {"add-crystals of 2^31-1, twice", [](auto&) { return repeated(parcelOf(AddCrystalsAction(kMostInt)), 2); },
+         crystals, 0},
+        {"balances.add of 2^31-1 boosters",
+         [](auto&) { return repeated(parcelOf(BalancesAddToBalanceAction("breakdown", kMostInt)), 2); }, breakdowns, 0},
+        {"store-purchase without a payment",
+         [](auto&) { return std::vector<std::vector<JSONObject>>{{storePurchase("crystals_100", "", "")}}; }, crystals,
+         0},
+        {"store-purchase with a made-up receipt",
+         [](auto&) {
+             return std::vector<std::vector<JSONObject>>{
+                 {storePurchase("crystals_100", "", crypto::Guid::newGuid().toString())}};
+         },
+         crystals, 0},
+        {"store-purchase of a dearer product than the receipt paid for",
+         [](auto& charge) {
+             return std::vector<std::vector<JSONObject>>{{storePurchase("crystals_100", "", charge("crystals_1"))}};
+         },
+         crystals, 0},
+        {"the one-time starter pack five times, each paid",
+         [](auto& charge) {
+             std::vector<std::vector<JSONObject>> batches;
+             for (int i = 0; i < 5; ++i) batches.push_back({storePurchase("p_2", "starter_pack", charge("p_2"))});
+             return batches;
+         },
+         crystals, 300},
+        {"a receipt paying again in a later batch",
+         [](auto& charge) {
+             const std::string receipt = charge("crystals_1");
+             return std::vector<std::vector<JSONObject>>{{storePurchase("crystals_1", "", receipt)},
+                                                         {storePurchase("crystals_1", "", receipt)}};
+         },
+         crystals, 50},
+        {"200 purchases in one batch on one receipt",
+         [](auto& charge) {
+             const std::string receipt = charge("crystals_1");
+             std::vector<JSONObject> batch;
+             for (int i = 0; i < 200; ++i) batch.push_back(storePurchase("crystals_1", "", receipt));
+             return std::vector<std::vector<JSONObject>>{batch};
+         },
+         crystals, 50},
+        {"wheel gift of 2^31-1 crystals",
+         [](auto&) { return repeated(wheelSpin(giftOf([](BonusGift& g) { g.crystals = kMostInt; }), 1), 1); }, crystals,
+         0},
+        {"wheel spins past the day's limit, each claiming the first spin",
+         [wheelCrystals](auto&) {
+             return repeated(wheelSpin(wheelCrystals, 1), DailyBonusManager::MaxDailyBonusSpins + 5);
+         },
+         crystals, DailyBonusManager::MaxDailyBonusSpins * wheelCrystals.crystals},
+        {"video gift of 2^31-1 bought energy",
+         [](auto&) { return repeated(video(giftOf([](BonusGift& g) { g.energy = kMostInt; })), 1); }, boughtEnergy, 0},
+        {"video gift of unlimited energy for 2^62 ms",
+         [](auto&) {
+             return repeated(video(giftOf([](BonusGift& g) { g.unlimitedEnergy = std::int64_t{1} << 62; })), 1);
+         },
+         boughtEnergyTime, 0},
+        {"energy save of 2^31-1",
+         [](auto&) {
+             PlayerEnergyInfo info;
+             info.energy = kMostInt;
+             return repeated(parcelOf(EnergyStatusSaveAction(info)), 1);
+         },
+         energy, 0},
+        {"300 made-up tasks approved",
+         [](auto&) {
+             std::vector<JSONObject> batch;
+             for (int task = 1000; task < 1300; ++task)
+                 batch.push_back(parcelOf(ApproveTaskAction("main", task, 10, false)));
+             return std::vector<std::vector<JSONObject>>{batch};
+         },
+         [](const Player& player) { return worldTasks(player, "main"); }, 0},
+        {"decor bought in world \"nowhere\"",
+         [](auto&) { return repeated(parcelOf(BuyNewDecorAction(DecorId(1, 11, "nowhere"))), 1); },
+         [](const Player& player) { return worldTasks(player, "nowhere"); }, 0},
+    };
+}
+
+// The sell price the game gives the item (the discoveries assign it over the catalogue).
+std::int32_t sellPriceOf(std::string_view itemId) {
+    const ItemsList& catalogue = ItemsList::Instance();
+    DiscoveriesManager().buildDatabase();
+    return (*catalogue.items().find(itemId))->sellPrice;
+}
+
+std::vector<Probe> honestPlay() {
+    const std::int32_t toolSale = sellPriceOf("tool:3");
+    const std::int32_t boardTaskCoins = TasksList::getPackage()->chains().front()->tasks.front()->prizeCoins();
+    const std::int32_t crystalItem = CrystalItem::itemGroup()->items.back()->consumableAmount;
+    const auto wheelCrystals = dailyBonusSectorGift(0, 1)->gift;
+    const auto crystalSpinCrystals = dailyBonusSectorGift(0, kCrystalSpinMultiplier)->gift;
+    return {
+        {"a board task's coin prize", [=](auto&) { return repeated(parcelOf(AddCoinsAction(boardTaskCoins)), 1); },
+         coins, boardTaskCoins},
+        {"a sold tool's coins",
+         [=](auto&) {
+             EXPECT_GT(toolSale, 0);
+             return repeated(parcelOf(AddCoinsAction(toolSale)), 1);
+         },
+         coins, toolSale},
+        {"a collected crystal item", [=](auto&) { return repeated(parcelOf(AddCrystalsAction(crystalItem)), 2); },
+         crystals, 2 * crystalItem},
+        {"a booster from the video ladder",
+         [](auto&) { return repeated(parcelOf(BalancesAddToBalanceAction("breakdown", 1)), 1); }, breakdowns, 1},
+        {"a paid store purchase",
+         [](auto& charge) {
+             return std::vector<std::vector<JSONObject>>{{storePurchase("crystals_1", "", charge("crystals_1"))}};
+         },
+         crystals, 50},
+        {"the starter pack, paid",
+         [](auto& charge) {
+             return std::vector<std::vector<JSONObject>>{{storePurchase("p_2", "starter_pack", charge("p_2"))}};
+         },
+         crystals, 300},
+        {"two wheel spins of a day", [=](auto&) { return repeated(wheelSpin(wheelCrystals, 1), 2); }, wheelSpins, 2},
+        {"a wheel spin counted by the server, whatever count it claims",
+         [=](auto&) { return repeated(wheelSpin(wheelCrystals, -40), 1); }, wheelSpins, 1},
+        {"a crystal spin's prize", [=](auto&) { return repeated(wheelSpin(crystalSpinCrystals, 2), 1); }, crystals,
+         crystalSpinCrystals.crystals},
+        {"a coins-for-video reward", [](auto&) { return repeated(video(BonusGift()), 1); }, videoOnServerTime, 1},
+        {"an energy save at the capacity",
+         [](auto&) {
+             PlayerEnergyInfo info;
+             info.energy = EnergyManager::MAX_ENERGY;
+             return repeated(parcelOf(EnergyStatusSaveAction(info)), 1);
+         },
+         energy, EnergyManager::MAX_ENERGY},
+        {"a story task approved", [](auto&) { return repeated(parcelOf(ApproveTaskAction("main", 1, 11, false)), 1); },
+         [](const Player& player) { return worldTasks(player, "main"); }, 1},
+        {"a decor of a story task bought",
+         [](auto&) { return repeated(parcelOf(BuyNewDecorAction(DecorId(1, 12, "main"))), 1); },
+         [](const Player& player) { return worldTasks(player, "main"); }, 1},
+    };
+}
+
+std::string testName(const ::testing::TestParamInfo<Probe>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char c : info.param.name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return name;
+}
+
+class GrantProbesTest : public ::testing::TestWithParam<Probe> {
+protected:
+    struct LoggedIn {
+        std::string token;
+        std::string id;
+    };
+    LoggedIn logIn(std::string_view device) {
+        LoggedIn player;
+        player.token = raw.logIn(device);
+        const auto reply = raw.update(player.token, {});
+        player.id = reply.envelope->getObject("data")->getObject("player")->getString("id").value_or("");
+        return player;
+    }
+    // The receipt id the server's store answers for the product, or "" when it answers none.
+    std::string charge(const std::string& token, std::string_view productId) {
+        StoreChargeRequest request;
+        request.productId = std::string(productId);
+        JSONObject body;
+        body.set("data", request.toJSON());
+        const auto reply = raw.post(kStoreChargePath, body.ToString(), "Bearer " + token);
+        if (!reply.success()) return "";
+        return JSONObject::read<StoreChargeResponse>(*reply.envelope->getObject("data")).receiptId;
+    }
+    // The record a new player's server keeps after the probe's batches, each of them accepted.
+    Player played(const Probe& probe) {
+        const LoggedIn player = logIn("prober");
+        const auto charge = [&](std::string_view productId) { return this->charge(player.token, productId); };
+        for (const auto& batch : probe.batches(charge)) EXPECT_TRUE(raw.update(player.token, batch).success());
+        return *PlayerReader::readPlayerFromResponse(*server.storedPlayer(player.id), 0);
+    }
+
+    test::LogCapture log;
+    test::ServerHarness server;
+    test::RawClient raw{server};
+};
+
+class CheatingProbeTest : public GrantProbesTest {};
+class HonestPlayTest : public GrantProbesTest {};
+
+TEST_P(CheatingProbeTest, IsRefusedWithItsReasonAndChangesNothing) {
+    const Probe& probe = GetParam();
+    EXPECT_EQ(probe.balance(played(probe)), probe.expected) << probe.name;
+    EXPECT_TRUE(log.contains("refused: ", engine::LogLevel::Warning)) << probe.name;
+}
+
+TEST_P(HonestPlayTest, IsGranted) {
+    const Probe& probe = GetParam();
+    EXPECT_EQ(probe.balance(played(probe)), probe.expected) << probe.name;
+    EXPECT_FALSE(log.contains("refused")) << probe.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grants, CheatingProbeTest, ::testing::ValuesIn(cheatingProbes()), testName);
+INSTANTIATE_TEST_SUITE_P(Grants, HonestPlayTest, ::testing::ValuesIn(honestPlay()), testName);
+
+}  // namespace
+}  // namespace bw
