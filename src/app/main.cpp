@@ -145,6 +145,7 @@ int main(int argc, char** argv) {
         }
         script->attach(engine, display->ui(),
                        [&display](const std::filesystem::path& file) { return display->saveScreenshot(file); });
+        display->readFramesFor([&script](std::int64_t frame) { return script->readsFrame(frame); });
     }
     bw::app::FirstSceneWatch firstSceneWatch(engine, processStart, options.untilFirstScene);
     bw::engine::GameObject::create("Launcher")->addComponent<bw::Launcher>();
