@@ -35,13 +35,12 @@
 
 namespace {
 
-// Runs the frame loop until the frame budget is spent or the game quits: back to back headless, in real time
+// Runs the frame loop until the frame budget is spent or the game quits: at a device's pace headless, in real time
 // with a window.
 int runFrames(bw::engine::Engine& engine, const bw::app::Options& options) {
     int ran = 0;
     if (options.headless) {
-        bw::engine::HeadlessDriver driver(engine);
-        ran = driver.run(options.frames.value_or(std::numeric_limits<int>::max()));
+        ran = bw::app::runHeadlessFrames(engine, options.frames.value_or(std::numeric_limits<int>::max()));
     } else {
         ran = bw::app::runRealtimeFrames(engine, options.frames);
     }
