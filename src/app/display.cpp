@@ -2,7 +2,9 @@
 
 #include "platform/engine/log.h"
 #include "platform/render/headless_backend.h"
+#include "platform/render/screen_area.h"
 #include "platform/render/window_backend.h"
+#include "platform/ui/screen_metrics.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +26,12 @@ Display::Display(engine::Engine& engine, const Options& options, const std::file
     rendererOptions.spriteRoot = spriteRoot;
     rendererOptions.clearColor = render::Color::fromBytes(24, 28, 36);
     renderer_ = std::make_unique<render::Renderer>(std::move(backend), std::move(rendererOptions));
+    fitScreenArea();
+    if (options.headless) {
+        // Before the world's and the UI's draw hooks, which submit and flush the frame.
+        drawHook_ =
+            engine_.addPhaseHook(engine::FramePhase::Draw, [this] { renderer_->setDrawsFrames(isFrameRead()); });
+    }
     // World sprites are submitted before the UI's draw hook, which flushes and presents the frame.
     world_ = std::make_unique<render::WorldRenderSystem>(engine_, *renderer_);
     ui_ = std::make_unique<ui::UiSystem>(engine_, *renderer_);
@@ -35,6 +43,7 @@ Display::Display(engine::Engine& engine, const Options& options, const std::file
 
 Display::~Display() {
     if (inputHook_) engine_.removePhaseHook(inputHook_);
+    if (drawHook_) engine_.removePhaseHook(drawHook_);
     debugGui_.reset();
     ui_.reset();
 }
@@ -49,6 +58,20 @@ void Display::pollWindowEvents() {
         if (debugGui_ && debugGui_->handleEvent(event)) return;
         ui_->handleEvent(event);
     });
+    fitScreenArea();
+}
+
+void Display::fitScreenArea() {
+    renderer_->setScreenArea(render::fitDesignWidth(renderer_->outputSize(), {ui::kDesignWidth, ui::kDesignHeight}));
+}
+
+bool Display::isLastFrame() const {
+    return engine_.isQuitRequested() ||
+           (options_.frames && engine_.time().frameCount() >= static_cast<std::int64_t>(*options_.frames));
+}
+
+bool Display::isFrameRead() const {
+    return (options_.screenshot && isLastFrame()) || (readsFrame_ && readsFrame_(engine_.time().frameCount()));
 }
 
 void Display::beforePresent() {
@@ -61,10 +84,7 @@ bool Display::saveScreenshot(const std::filesystem::path& path) const {
 }
 
 void Display::writeScreenshotOnLastFrame() {
-    const bool lastFrame =
-        engine_.isQuitRequested() ||
-        (options_.frames && engine_.time().frameCount() >= static_cast<std::int64_t>(*options_.frames));
-    if (!lastFrame) return;
+    if (!isLastFrame()) return;
     screenshotOk_ = renderer_->saveScreenshot(*options_.screenshot);
     if (screenshotOk_)
         engine::Log::log(fmt::format("[Bellwick] Screenshot written to {}", options_.screenshot->string()));

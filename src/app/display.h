@@ -7,13 +7,19 @@
 #include "platform/render/world_render_system.h"
 #include "platform/ui/ui_system.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace bw::app {
 
 // Where frames go: an SDL window (its events feed the Input phase, closing it quits) or, headless, a surface
 // in memory. The UI system draws into it in the Draw phase; with --screenshot the last frame is written out.
+// The game is shown in the largest part of the output with the design's proportions (ui::kDesignWidth x
+// kDesignHeight), centred, the margins in the scene's background; a window's is fitted again each frame, so a
+// resized window lays the game out anew. Headless, only frames whose pixels are read get drawn: the last one
+// with --screenshot, and those readFramesFor names.
 // Development builds draw the debug GUI over each frame, and window events go to it before the game.
 class Display {
 public:
@@ -27,6 +33,8 @@ public:
     Display& operator=(const Display&) = delete;
 
     ui::UiSystem& ui() { return *ui_; }
+    // Headless, frames besides the screenshot's whose pixels are read after they are drawn (by frame count).
+    void readFramesFor(std::function<bool(std::int64_t frame)> reads) { readsFrame_ = std::move(reads); }
     // The frame last drawn.
     bool saveScreenshot(const std::filesystem::path& path) const;
     // False when a screenshot was asked for and could not be written.
@@ -34,6 +42,9 @@ public:
 
 private:
     void pollWindowEvents();
+    void fitScreenArea();
+    bool isLastFrame() const;
+    bool isFrameRead() const;
     void beforePresent();
     void writeScreenshotOnLastFrame();
 
@@ -43,7 +54,9 @@ private:
     std::unique_ptr<render::WorldRenderSystem> world_;
     std::unique_ptr<ui::UiSystem> ui_;
     std::unique_ptr<debug_gui::DebugGui> debugGui_;
+    std::function<bool(std::int64_t frame)> readsFrame_;
     engine::Engine::HookId inputHook_ = 0;
+    engine::Engine::HookId drawHook_ = 0;
     bool screenshotOk_ = true;
 };
 

@@ -1,5 +1,7 @@
 #include "frame_loop.h"
 
+#include "platform/engine/headless_driver.h"
+
 #include <SDL.h>
 
 namespace bw::app {
@@ -21,6 +23,18 @@ int runRealtimeFrames(engine::Engine& engine, std::optional<int> frames) {
         if (spent < kShortestFrameMs) SDL_Delay(static_cast<Uint32>(kShortestFrameMs - spent));
     }
     return ran;
+}
+
+int runHeadlessFrames(engine::Engine& engine, int frames) {
+    engine::HeadlessDriver driver(engine);
+    const engine::DeviceClock& clock = engine.deviceClock();
+    std::int64_t previous = clock.steadyMs();
+    driver.setBeforeFrame([&](double) {
+        const std::int64_t spent = clock.steadyMs() - previous;
+        if (spent < kShortestFrameMs) SDL_Delay(static_cast<Uint32>(kShortestFrameMs - spent));
+        previous = clock.steadyMs();
+    });
+    return driver.run(frames);
 }
 
 }  // namespace bw::app

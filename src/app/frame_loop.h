@@ -11,4 +11,9 @@ namespace bw::app {
 // keep to about 60 frames a second.
 int runRealtimeFrames(engine::Engine& engine, std::optional<int> frames);
 
+// Runs frames headless with the fixed frame time until the game quits or `frames` have run; answers the frames
+// run. Each frame lasts at least a 60th of a second of real time, as on a device, since the start-up's budgets and
+// the game server's answers keep real time: a script counting frames sees them where a device would.
+int runHeadlessFrames(engine::Engine& engine, int frames);
+
 }  // namespace bw::app

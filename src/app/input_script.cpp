@@ -1,5 +1,6 @@
 #include "input_script.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -101,6 +102,12 @@ InputScript InputScript::load(const std::filesystem::path& file) {
 
 InputScript::~InputScript() {
     if (engine_ && hook_) engine_->removePhaseHook(hook_);
+}
+
+bool InputScript::readsFrame(std::int64_t frame) const {
+    const auto due = steps_.find(frame + 1);
+    return due != steps_.end() &&
+           std::ranges::any_of(due->second, [](const Step& step) { return step.kind == Step::Kind::Screenshot; });
 }
 
 void InputScript::attach(engine::Engine& engine, ui::UiSystem& ui, Screenshot screenshot) {

@@ -50,6 +50,8 @@ public:
     InputScript(InputScript&& other) noexcept = default;
     InputScript& operator=(InputScript&&) = delete;
 
+    // Whether a step reads the pixels `frame` draws: a screenshot runs in the input phase of the next frame.
+    bool readsFrame(std::int64_t frame) const;
     // Runs each frame's steps in the input phase.
     void attach(engine::Engine& engine, ui::UiSystem& ui, Screenshot screenshot);
 

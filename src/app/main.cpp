@@ -37,13 +37,12 @@
 
 namespace {
 
-// Runs the frame loop until the frame budget is spent, the game quits or a stop signal comes: back to back
+// Runs the frame loop until the frame budget is spent, the game quits or a stop signal comes: at a device's pace
 // headless, in real time with a window.
 int runFrames(bw::engine::Engine& engine, const bw::app::Options& options, const bw::app::StopSignals& signals) {
     int ran = 0;
     if (options.headless) {
-        bw::engine::HeadlessDriver driver(engine);
-        ran = driver.run(options.frames.value_or(std::numeric_limits<int>::max()));
+        ran = bw::app::runHeadlessFrames(engine, options.frames.value_or(std::numeric_limits<int>::max()));
     } else {
         ran = bw::app::runRealtimeFrames(engine, options.frames);
     }
@@ -152,6 +151,7 @@ int main(int argc, char** argv) {
         }
         script->attach(engine, display->ui(),
                        [&display](const std::filesystem::path& file) { return display->saveScreenshot(file); });
+        display->readFramesFor([&script](std::int64_t frame) { return script->readsFrame(frame); });
     }
     bw::app::FirstSceneWatch firstSceneWatch(engine, processStart, options.untilFirstScene);
     bw::engine::GameObject::create("Launcher")->addComponent<bw::Launcher>();

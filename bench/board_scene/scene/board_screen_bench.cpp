@@ -51,6 +51,7 @@ public:
     ~BoardScreen() { engine_.quit(); }
 
     void frame() { engine_.runFrame(1.0 / 60.0); }
+    render::Renderer& renderer() { return *renderer_; }
 
 private:
     engine::Engine engine_;
@@ -60,13 +61,21 @@ private:
     std::unique_ptr<TableContentView> contents_;
 };
 
-// One frame of the full board and its panels: the frame loop, the widgets' drawing and the target's fill.
+// One frame of the full board and its panels: the frame loop, the widgets' drawing and the target's fill, or
+// (read:0) a frame nobody reads, which is not drawn.
 void BM_BoardScreenFrame(benchmark::State& state) {
     BoardScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    screen.renderer().setDrawsFrames(state.range(2) != 0);
     for (auto _ : state) screen.frame();
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_BoardScreenFrame)->Args({1, 1})->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardScreenFrame)
+    ->Args({1, 1, 1})
+    ->Args({540, 960, 1})
+    ->Args({1080, 1920, 1})
+    ->Args({1080, 1920, 0})
+    ->ArgNames({"width", "height", "read"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bw

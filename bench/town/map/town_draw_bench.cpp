@@ -123,19 +123,21 @@ void BM_DrawAllContentTown(benchmark::State& state) {
 BENCHMARK(BM_DrawAllContentTown)->Arg(0)->Arg(1)->ArgName("warm_atlas")->Unit(benchmark::kMillisecond);
 
 // One frame of the drawn town: at a 1 x 1 target the map's own CPU without the pixels; at the two portrait
-// screens with the software rasterising.
+// screens with the software rasterising, or (read:0) as a frame nobody reads, which is not drawn.
 void BM_DrawnTownFrame(benchmark::State& state) {
     TownScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     double longest = 0.0;
     scene.drawAll(longest);
+    scene.pictures->setDrawsFrames(state.range(2) != 0);
     for (auto _ : state) scene.engine.runFrame(1.0 / 60.0);
     state.counters["drawCalls"] = static_cast<double>(scene.pictures->lastFrameStats().drawCalls);
 }
 BENCHMARK(BM_DrawnTownFrame)
-    ->Args({1, 1})
-    ->Args({540, 960})
-    ->Args({1080, 1920})
-    ->ArgNames({"width", "height"})
+    ->Args({1, 1, 1})
+    ->Args({540, 960, 1})
+    ->Args({1080, 1920, 1})
+    ->Args({1080, 1920, 0})
+    ->ArgNames({"width", "height", "read"})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,8 +14,12 @@
 namespace bw::audio {
 namespace {
 
-constexpr int kFrequency = 44100;
-constexpr int kChunkSize = 1024;
+// The format of the game's sound files. Mixed in it, a loaded clip keeps its file's size; SDL converts the mix
+// for the device.
+constexpr int kFrequency = 22050;
+constexpr Uint16 kFormat = AUDIO_S16SYS;
+constexpr int kMixChannels = 1;
+constexpr int kChunkSize = 512;
 
 // Clip names come from code and data: only plain relative paths below the sound folder are looked up.
 bool isSafeClipName(const std::string& name) {
@@ -38,7 +42,7 @@ MixerOutput::MixerOutput(std::filesystem::path soundFolder) : soundFolder_(std::
         engine::Log::warning(fmt::format("[Audio] No audio device ({}): sound is silent", SDL_GetError()));
         return;
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+    if (Mix_OpenAudioDevice(kFrequency, kFormat, kMixChannels, kChunkSize, nullptr, 0) != 0) {
         engine::Log::warning(fmt::format("[Audio] No audio device ({}): sound is silent", Mix_GetError()));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

@@ -31,7 +31,8 @@ void FPSDisplay::onDestroy() {
 void FPSDisplay::drawOverlay() const {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     const ui::UiSystem* ui = ui::UiSystem::tryCurrent();
-    const float left = ui != nullptr ? ui->safeArea().x : 0.0f;
+    // The safe area counts from the screen area's corner; the overlay draws on the whole output.
+    const float left = ui != nullptr ? ui->safeArea().x + static_cast<float>(ui->renderer().screenArea().x) : 0.0f;
     const float fontSize = std::nearbyint(screen.y * 2.0f / 100.0f);
     const std::string label = text();
     ImGui::GetForegroundDrawList()->AddText(ImGui::GetFont(), fontSize, ImVec2(left, 0.0f),

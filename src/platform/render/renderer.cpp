@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace bw::render {
 
@@ -50,9 +51,18 @@ Renderer::Renderer(std::unique_ptr<RenderBackend> backend, RendererOptions optio
       atlas_(backend_->sdlRenderer()),
       sprites_(backend_->sdlRenderer(), std::move(options.spriteRoot), batching_ ? &atlas_ : nullptr),
       fonts_(backend_->sdlRenderer(), std::move(options.fonts), batching_ ? &atlas_ : nullptr),
-      clearColor_(options.clearColor) {}
+      clearColor_(options.clearColor),
+      screenTarget_(SDL_GetRenderTarget(backend_->sdlRenderer())) {}
 
 Renderer::~Renderer() = default;
+
+SDL_Rect Renderer::screenArea() const {
+    const PixelSize output = outputSize();
+    const SDL_Rect whole{0, 0, output.width, output.height};
+    SDL_Rect area = screenArea_.value_or(whole);
+    if (!SDL_IntersectRect(&area, &whole, &area)) area = {0, 0, 0, 0};
+    return area;
+}
 
 Renderer::ScreenClip Renderer::screenClip(const std::optional<RectF>& clip) const {
     if (!clip) return std::nullopt;
@@ -280,9 +290,13 @@ Renderer::PixelBox Renderer::pixelBox(const Command& command) const {
     return box;
 }
 
-Renderer::PixelBox Renderer::targetBox() const {
+Renderer::PixelBox Renderer::targetBox(bool onScreen) const {
     SDL_Renderer* renderer = backend_->sdlRenderer();
     PixelBox box;
+    if (onScreen) {
+        const PixelSize screen = screenSize();
+        return {0, 0, screen.width, screen.height};
+    }
     if (SDL_Texture* target = SDL_GetRenderTarget(renderer)) {
         SDL_QueryTexture(target, nullptr, nullptr, &box.right, &box.bottom);
     } else {
@@ -382,14 +396,32 @@ void Renderer::drawBatch(std::size_t first, std::size_t end) {
     stats_.triangles += indexCount / 3;
 }
 
+void Renderer::discardQueue() {
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    fonts_.endFrame();
+}
+
 void Renderer::flush() {
     SDL_Renderer* renderer = backend_->sdlRenderer();
+    const bool onScreen = SDL_GetRenderTarget(renderer) == screenTarget_;
+    const Color clearColor =
+        onScreen ? std::exchange(sceneBackground_, std::nullopt).value_or(clearColor_) : clearColor_;
+    stats_ = {commands_.size(), 0, 0, 0};
+    if (onScreen && !drawsFrames_) {
+        discardQueue();
+        return;
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
-    backend_->clear(toSdl(clearColor_));
+    backend_->clear(toSdl(clearColor));
+    if (onScreen && screenArea_) {
+        const SDL_Rect area = screenArea();
+        SDL_RenderSetViewport(renderer, &area);
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
-    stats_ = {commands_.size(), 0, 0, 0};
-    const PixelBox target = targetBox();
+    const PixelBox target = targetBox(onScreen);
     for (Command& command : commands_) {
         PixelBox& box = command.box;
         box = pixelBox(command);
@@ -413,11 +445,10 @@ void Renderer::flush() {
         start = end;
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    // The whole output again, for what draws after the flush and for reading the frame back.
+    if (onScreen && screenArea_) SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderFlush(renderer);
-    commands_.clear();
-    vertices_.clear();
-    indices_.clear();
-    fonts_.endFrame();
+    discardQueue();
 }
 
 Image Renderer::readPixels() const {

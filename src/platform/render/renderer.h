@@ -57,11 +57,29 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     RenderBackend& backend() const { return *backend_; }
+    // The whole output, pixels and all.
     PixelSize outputSize() const { return backend_->outputSize(); }
+    // The part of the output the frame is drawn into (pixels, y down; see setScreenArea) and its size: the
+    // screen as views, clips and touches see it.
+    SDL_Rect screenArea() const;
+    PixelSize screenSize() const {
+        const SDL_Rect area = screenArea();
+        return {area.w, area.h};
+    }
     SpriteLibrary& sprites() { return sprites_; }
     FontLibrary& fonts() { return fonts_; }
 
     void setClearColor(Color color) { clearColor_ = color; }
+    // The colour the next flush onto the screen clears with instead of the clear colour: a scene's background,
+    // which also fills the margins outside the screen area.
+    void setSceneBackground(Color color) { sceneBackground_ = color; }
+    // Flushes onto the screen draw into this part of the output: views, clips and the culling of items count
+    // from its top-left corner, and the rest of the output only gets cleared. None: the whole output. Flushes
+    // into other targets (render textures) use all of theirs. Clamped to the output.
+    void setScreenArea(std::optional<SDL_Rect> area) { screenArea_ = area; }
+    // Off: a flush onto the screen draws nothing and leaves its pixels as they were, for frames nobody reads;
+    // the queue is emptied and counted as usual. Flushes into other targets still draw.
+    void setDrawsFrames(bool draws) { drawsFrames_ = draws; }
     // Maps the view units of items submitted from now on to screen pixels (identity: pixels, y down).
     // OrthographicCamera::viewTransform gives a camera's.
     void setView(const Transform2D& view) { view_ = view; }
@@ -153,7 +171,9 @@ private:
     // Ends an untextured command whose vertices are all pushed: opaque, it is made plain.
     void endUntextured(Command& command);
     PixelBox pixelBox(const Command& command) const;
-    PixelBox targetBox() const;
+    PixelBox targetBox(bool onScreen) const;
+    // Empties the queue without drawing it.
+    void discardQueue();
     // Sets each sorted command's batch; returns how many batches there are.
     std::size_t assignBatches();
     void drawBatch(std::size_t first, std::size_t end);
@@ -165,6 +185,11 @@ private:
     SpriteLibrary sprites_;
     FontLibrary fonts_;
     Color clearColor_;
+    std::optional<Color> sceneBackground_;
+    // The target the output shows: none for a window, the frame's texture headless.
+    SDL_Texture* screenTarget_;
+    std::optional<SDL_Rect> screenArea_;
+    bool drawsFrames_ = true;
     Transform2D view_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -86,11 +86,16 @@ void WorldRenderSystem::removeSubmitter(SubmitterId id) {
 
 void WorldRenderSystem::drawCameras() {
     const Transform2D previousView = renderer_.view();
+    bool backgroundSet = false;
     for (WorldCamera* camera : activeCamerasInOrder()) {
         if (camera->targetTexture()) {
             renderIntoTarget(*camera);
         } else {
-            submit(*camera, renderer_.outputSize());
+            if (!backgroundSet && camera->clearFlags == CameraClearFlags::SolidColor) {
+                renderer_.setSceneBackground(camera->backgroundColor);
+                backgroundSet = true;
+            }
+            submit(*camera, renderer_.screenSize());
         }
         camera->notifyRendered();
     }

@@ -19,7 +19,8 @@ enum class WorldFrameEnd {
 // Draws the sprite and mesh renderers (ordered together by world z) through the enabled world cameras in the
 // engine's draw phase. Cameras with a target texture draw into it at once (its post-render listeners run right
 // after); the others submit their sprites to the frame, so this system is made before other draw-phase systems (the UI)
-// to draw below them and to find the renderer's queue empty. One at a time.
+// to draw below them and to find the renderer's queue empty. The first of those with a solid background gives the
+// scene's background (Renderer::setSceneBackground). One at a time.
 class WorldRenderSystem {
 public:
     WorldRenderSystem(engine::Engine& engine, Renderer& renderer,

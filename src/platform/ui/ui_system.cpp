@@ -48,10 +48,15 @@ render::RectF UiSystem::safeArea() const {
 
 void UiSystem::handleEvent(const SDL_Event& event) {
     if (InputField::handleKeyboardEvent(event)) return;
-    if (const std::optional<Touch> touch = translator_.translate(event, screenSize())) injectTouch(*touch);
+    const SDL_Rect area = renderer_.screenArea();
+    const render::Vec2 origin{static_cast<float>(area.x), static_cast<float>(area.y)};
+    if (std::optional<Touch> touch = translator_.translate(event, renderer_.outputSize())) {
+        touch->position = touch->position - origin;
+        injectTouch(*touch);
+    }
     if (const auto mouse = translator_.mousePosition()) {
-        pointerPosition_ = mouse;
-        pointer_.recordMousePosition(*mouse);
+        pointerPosition_ = *mouse - origin;
+        pointer_.recordMousePosition(*pointerPosition_);
     }
     pointer_.recordEvent(event);
 }

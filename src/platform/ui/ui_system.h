@@ -37,7 +37,8 @@ public:
     static UiSystem& current();
 
     render::Renderer& renderer() const { return renderer_; }
-    render::PixelSize screenSize() const { return renderer_.outputSize(); }
+    // The renderer's screen area: what the widgets are laid out on; touches count from its top-left corner.
+    render::PixelSize screenSize() const { return renderer_.screenSize(); }
     // Screen pixels, y down.
     render::RectF safeArea() const;
 
@@ -45,8 +46,8 @@ public:
         pending_.push_back(touch);
         pointer_.recordTouch(touch);
     }
-    // SDL mouse and finger events become touches; keyboard events go to the selected input field; others are
-    // ignored.
+    // SDL mouse and finger events (output pixels) become touches at the screen area's pixels; keyboard events go to the
+    // selected input field; others are ignored.
     void handleEvent(const SDL_Event& event);
 
     // Whether the pointer's last known position (the last touch, or the mouse) lies over a collider that

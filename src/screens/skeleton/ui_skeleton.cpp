@@ -317,7 +317,7 @@ bool sameTransform(const engine::AffineTransform& a, const engine::AffineTransfo
 }  // namespace
 
 bool UISkeleton::onScreen(const ui::WidgetDrawContext& context) const {
-    const render::PixelSize size = context.renderer.outputSize();
+    const render::PixelSize size = context.renderer.screenSize();
     render::RectF area = context.renderer.view().inverse().applyToRect(
         {0.0f, 0.0f, static_cast<float>(size.width), static_cast<float>(size.height)});
     if (context.clip) area = ui::intersect(area, *context.clip);

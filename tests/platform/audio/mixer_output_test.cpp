@@ -97,6 +97,21 @@ TEST_F(MixerOutputTest, PlaysAClipFromItsFileByName) {
     EXPECT_FALSE(logContains("[Audio]"));
 }
 
+TEST_F(MixerOutputTest, ALoadedClipTakesNoMoreThanItsFilesSamples) {
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+    writeTone(folder / "music" / "town.wav", 2.0);
+    MixerOutput output(folder);
+    ASSERT_TRUE(output.hasDevice());
+    output.playOneShot(AudioClip("music/town"));
+    const Mix_Chunk* chunk = nullptr;
+    for (int channel = 0; channel < MixerOutput::kChannels && !chunk; ++channel) {
+        if (Mix_Playing(channel)) chunk = Mix_GetChunk(channel);
+    }
+    ASSERT_NE(chunk, nullptr);
+    // Two seconds of 16-bit mono at 22050 Hz, as in the file.
+    EXPECT_EQ(chunk->alen, 2u * 22050u * 2u);
+}
+
 TEST_F(MixerOutputTest, LeftOpenAtExitTheDeviceIsSilencedAndNotClosed) {
     ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
     writeTone(folder / "loop.wav", 0.5);
