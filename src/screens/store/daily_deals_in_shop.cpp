@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/resources/sprite_names.h"
 #include "core/translation/translation.h"
 #include "game/economy/wallet/boosters_balance_reader.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "screens/store/daily_deals_manager.h"
 #include "screens/store/store_parts.h"
+#include "shell/widgets/widget_style.h"
 
 namespace bw {
 
@@ -72,7 +74,7 @@ DailyDealsInShop& DailyDealsInShop::create(engine::GameObject& parent, std::stri
     section->offersCountLayout = counts;
 
     engine::GameObject& buy = placeObject("Buy", root, 0.0f, -215.0f);
-    ui::Sprite& face = addSprite(buy, "", 320, 96, render::Color::fromBytes(80, 170, 80), 4);
+    ui::Sprite& face = widget_style::addFrame(buy, sprite_names::kButtonFrame, 320, 96, widget_style::kGreenButton, 4);
     buy.addComponent<ui::Button>();
     auto* button = buy.addComponent<CandyButton>();
     button->buttonStyle = CandyButton::Style::TitleOnly;

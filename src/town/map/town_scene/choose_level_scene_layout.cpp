@@ -1,4 +1,5 @@
 #include "board_scene/scene/merge_level_scene.h"
+#include "core/resources/sprite_names.h"
 #include "core/subjects/root_subject_context.h"
 #include "core/translation/translation.h"
 #include "platform/engine/game_object.h"
@@ -49,8 +50,9 @@ PanelFade& addFadingZone(engine::GameObject& root, const char* name, ui::Panel*&
 }
 
 GGButton& addRoundButton(engine::GameObject& parent, const char* name, float x, float y, render::Color color,
-                         std::string_view text) {
-    return addTextButton(parent, name, x, y, {kRoundButton, kRoundButton, color, 36, kPlainInk}, Translation::_(text));
+                         std::string_view text, std::string_view icon = {}) {
+    return addTextButton(parent, name, x, y, {kRoundButton, kRoundButton, color, 36, kPlainInk, 1, false, icon},
+                         Translation::_(text));
 }
 
 PlayButton& addPlayButton(engine::GameObject& parent) {
@@ -134,8 +136,8 @@ ChooseLevelScene& ChooseLevelScene::buildLayout(engine::GameObject& root) {
         &addRoundButton(rightZone, "FarmFriendsButton", -kSideX, -600.0f, kPlainPaper, "Friends");
 
     engine::GameObject& bottomZone = bottom->gameObject();
-    scene->settingsButton =
-        &addRoundButton(bottomZone, "SettingsButton", -kSideX, kBottomRowY, kPlainPaper, "Settings");
+    scene->settingsButton = &addRoundButton(bottomZone, "SettingsButton", -kSideX, kBottomRowY, kPlainPaper, "Settings",
+                                            sprite_names::kSettingsIcon);
     scene->playButton = &addPlayButton(bottomZone);
     scene->taskIcon = &addTaskIcon(bottomZone);
 
