@@ -14,7 +14,7 @@ namespace {
 
 void buttonFrame(Svg& svg) {
     svg.rect(3, 3, 94, 94, 18, "#ffffff", "#6a6a6a", 5);
-    svg.rect(12, 80, 76, 8, 4, "#c8c8c8", "none", 0, 0.9f);
+    svg.rect(12, 84, 76, 6, 3, "#c8c8c8", "none", 0, 0.9f);
     svg.rect(12, 9, 76, 6, 3, "#ffffff", "none", 0, 0.6f);
 }
 

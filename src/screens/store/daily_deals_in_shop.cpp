@@ -8,6 +8,7 @@
 #include "game/economy/wallet/boosters_balance_reader.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
+#include "screens/economy/rewards/merge_item_prize_viewer.h"
 #include "screens/store/daily_deals_manager.h"
 #include "screens/store/store_parts.h"
 #include "shell/widgets/widget_style.h"
@@ -143,7 +144,8 @@ void DailyDealsInShop::showRewards() {
     }
     for (const MergeItemBenefit& item : gift.mergeItems) {
         if (filled >= items.size()) break;
-        if (DailyDealsItem* row = nextRow()) row->initMergeItem(item.mergeItemSerializationId, item.amount);
+        if (DailyDealsItem* row = nextRow())
+            row->initMergeItem(MergeItemPrizeViewer::pictureOf(item.mergeItemSerializationId), item.amount);
     }
     if (gift.unlimitedEnergy > 0 && filled < items.size()) {
         if (DailyDealsItem* row = nextRow())

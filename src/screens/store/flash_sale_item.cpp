@@ -6,6 +6,7 @@
 #include "core/translation/translation.h"
 #include "game/economy/wallet/crystals_manager.h"
 #include "platform/engine/game_object.h"
+#include "screens/economy/rewards/merge_item_prize_viewer.h"
 #include "screens/store/store_parts.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/widgets/widget_style.h"
@@ -124,8 +125,9 @@ void FlashSaleItem::setOfferItem(const MergeOfferItem& item) {
         if (CandyButton* crystals = purchaseButtonCrystals.get()) crystals->setCoinsQuantity(item.price);
     }
     infoItem_ = item.itemQuantity.item();
-    // The board sprites are named by the item's serialize id.
-    if (ui::Sprite* logo = itemLogo.get()) logo->setSprite(item.itemQuantity.mergeItemSerializationId);
+    if (ui::Sprite* logo = itemLogo.get()) {
+        logo->setSprite(MergeItemPrizeViewer::pictureOf(item.itemQuantity.mergeItemSerializationId));
+    }
     if (ui::Label* left = leftItemsCount.get()) {
         left->setText(Translation::_("{count} left", {{"count", std::to_string(item.itemQuantity.amount)}}));
     }

@@ -42,14 +42,14 @@ GGButton& addTextButton(engine::GameObject& parent, const char* name, float x, f
     auto* button = object.addComponent<GGButton>();
     button->onClickSound = game_sounds::clip(game_sounds::kButtonClick);
     const float height = static_cast<float>(look.height);
-    const float labelY = look.icon.empty() ? 0.0f : -height * 0.3f;
+    const float labelY = look.icon.empty() ? 0.0f : -height * 0.22f;
     ui::Label& label =
         addLabel(placeObject("Label", object, 0.0f, labelY), text, look.fontSize, look.ink, look.depth + 1);
     if (look.bold) label.setFont(render::FontFace::Bold);
     label.setSize(look.width - 16, std::min(look.height - 16, look.fontSize + look.fontSize / 2));
     if (!look.icon.empty()) {
-        const int side = look.height / 2;
-        addBlock(placeObject("Icon", object, 0.0f, height * 0.12f), side, side, render::Color::white(), look.depth + 1)
+        const int side = look.height * 9 / 20;
+        addBlock(placeObject("Icon", object, 0.0f, height * 0.14f), side, side, render::Color::white(), look.depth + 1)
             .setSprite(look.icon);
     }
     return *button;

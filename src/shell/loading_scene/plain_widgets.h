@@ -29,7 +29,7 @@ struct PlainButtonLook {
     render::Color ink;
     int depth = 1;
     bool bold = false;
-    // A picture above the text, which then takes the button's lower quarter; none: the text alone.
+    // A picture above the text, which then sits in the button's lower part; none: the text alone.
     std::string_view icon;
 };
 

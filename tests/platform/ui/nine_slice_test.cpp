@@ -38,8 +38,12 @@ TEST_P(NineSliceTest, CornersKeepTheirSizeAndThePiecesTileTheBox) {
     EXPECT_FLOAT_EQ(topRight.box.bottom(), c.box.bottom());
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         SCOPED_TRACE(i);
-        if (i % 3 != 2) EXPECT_FLOAT_EQ(pieces[i].box.right(), pieces[i + 1].box.x) << "no gap to the right";
-        if (i < 6) EXPECT_FLOAT_EQ(pieces[i].box.bottom(), pieces[i + 3].box.y) << "no gap above";
+        if (i % 3 != 2) {
+            EXPECT_FLOAT_EQ(pieces[i].box.right(), pieces[i + 1].box.x) << "no gap to the right";
+        }
+        if (i < 6) {
+            EXPECT_FLOAT_EQ(pieces[i].box.bottom(), pieces[i + 3].box.y) << "no gap above";
+        }
     }
     EXPECT_EQ(bottomLeft.image, (DrawRegion{0.0f, 0.0f, 0.25f, 0.125f}));
     EXPECT_EQ(centre.image, (DrawRegion{0.25f, 0.125f, 0.75f, 0.875f}));

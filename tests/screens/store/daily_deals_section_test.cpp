@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/resources/sprite_names.h"
 #include "game/economy/wallet/booster.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
@@ -132,6 +133,17 @@ TEST_F(DailyDealsSectionTest, EveryRewardTypeShowsADrawnPictureThroughTheShipped
         row.initBooster(boosterName(booster), 1);
         EXPECT_TRUE(drawn.contains(row.rewardIcon->spriteName())) << boosterName(booster);
     }
+
+    BonusGift& gift = store.products["p_5"].extraBenefits["daily_offer_2_3"];
+    gift = BonusGift();
+    gift.mergeItems = {MergeItemBenefit("tool:1", 3, "main")};
+    DailyDealsManager::relogin();
+    DailyDealsManager::Instance().init();
+    DailyDealsInShop& shown = section();
+    shown.init();
+    const std::string itemPicture = shown.items[0]->rewardIcon->spriteName();
+    EXPECT_NE(itemPicture, sprite_names::kMissingItem) << "the item's own picture";
+    EXPECT_TRUE(drawn.contains(itemPicture)) << itemPicture;
 }
 
 TEST_F(DailyDealsSectionTest, TheCountdownRaisesItsTimeUpOncePerEndTime) {

@@ -134,7 +134,7 @@ void buildEnergyPopUp(engine::GameObject& root) {
     engine::GameObject& videoTimer = placeObject("VideoTimer", videoOffer, 0.0f, kButtonY);
     popUp->energyForVideoTimer = &addTimer(videoTimer, addText(videoTimer, "Time", 0.0f, 0.0f, kOfferWidth - 40, 56));
     engine::GameObject& videoFull = placeObject("VideoFull", videoOffer, 0.0f, kButtonY);
-    addBlock(videoFull, 420, 150, render::Color::fromBytes(170, 170, 170), 4);
+    widget_style::addFrame(videoFull, sprite_names::kButtonFrame, 420, 150, widget_style::kGreyButton, 4);
     addPlayMark(videoFull);
     popUp->buyButtonLayout =
         &addStateLayout(videoOffer, {showingState(stateName(WatchVideoMode::Button), {&watch.gameObject()}),

@@ -15,6 +15,7 @@
 #include "shell/widgets/attention_icon.h"
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/gg_button.h"
+#include "shell/widgets/widget_style.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/render/world_renderer.h"
 #include "town/map/town_scene/map_view_layout.h"
@@ -57,7 +58,7 @@ GGButton& addRoundButton(engine::GameObject& parent, const char* name, float x, 
 
 PlayButton& addPlayButton(engine::GameObject& parent) {
     engine::GameObject& object = placeObject("PlayButton", parent, 0.0f, kBottomRowY);
-    addBlock(object, kPlayWidth, kPlayHeight, kPlayColor, 1);
+    widget_style::addFrame(object, sprite_names::kButtonFrame, kPlayWidth, kPlayHeight, kPlayColor, 1);
     object.addComponent<ui::Button>();
     auto* play = object.addComponent<PlayButton>();
     play->button = object.addComponent<GGButton>();
