@@ -15,6 +15,7 @@
 #include "reward_art.h"
 #include "sale_art.h"
 #include "story_art.h"
+#include "widget_art.h"
 
 namespace {
 
@@ -73,7 +74,11 @@ int main(int argc, char** argv) {
         bw::art::AtlasSheet portraits("portraits", 2 * kCellSize, 3);
         bw::art::addPortraits(portraits, 2 * kCellSize);
         bw::art::addTaskPortraits(portraits, 2 * kCellSize);
+        bw::art::addAvatars(portraits, 2 * kCellSize);
         portraits.write(out);
+        bw::art::AtlasSheet widgets("widgets", kCellSize, 4);
+        bw::art::addWidgetPictures(widgets);
+        widgets.write(out);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "art: %s\n", error.what());
         return 1;

@@ -72,10 +72,23 @@ void tutorialHand(Svg& svg) {
     svg.path("M72 84 L86 98 L98 86 L84 72 Z", "#ffffff", outline, 3);
 }
 
-// White, so that each button tints it with its own colour; the darker rim and the shaded bottom edge show through.
-void buttonFrame(Svg& svg) {
-    svg.rect(3, 3, 94, 94, 18, "#ffffff", "#8c8c8c", 4);
-    svg.rect(10, 78, 80, 10, 5, "#d4d4d4", "none", 0, 0.8f);
+// A heap of coins: three stacked coins, the front one facing the player.
+void coinsPack(Svg& svg) {
+    for (const float x : {30.0f, 70.0f}) {
+        svg.ellipse(x, 70, 22, 9, "#b07a18", "#7a520c", 2);
+        svg.ellipse(x, 64, 22, 9, svg.linearGradient({255, 226, 120}, {226, 160, 36}), "#7a520c", 2);
+    }
+    svg.circle(50, 46, 30, svg.radialGradient({255, 232, 140}, {232, 170, 40}), "#9a6a10", 3);
+    svg.circle(50, 46, 21, "none", "#fff0b0", 3, 0.8f);
+    svg.rect(46, 34, 8, 24, 3, "#b07a18");
+}
+
+// The energy bolt over the sign of infinity.
+void unlimitedEnergy(Svg& svg) {
+    svg.circle(50, 50, 44, svg.radialGradient({200, 250, 190}, {70, 180, 80}), "#2e7a34", 3);
+    svg.path("M54 12 L32 44 L46 44 L40 66 L64 34 L50 34 Z", "#fff7b0", "#c89a10", 2.5f);
+    svg.path("M28 76 C28 66 42 66 50 76 C58 86 72 86 72 76 C72 66 58 66 50 76 C42 86 28 86 28 76 Z", "none", "#fff7b0",
+             5);
 }
 
 }  // namespace
@@ -92,7 +105,8 @@ void addPanelIcons(AtlasSheet& sheet) {
     add(sprite_names::kPurchaseSuccess, purchaseSuccess);
     add(sprite_names::kPurchaseFailure, purchaseFailure);
     add(sprite_names::kTutorialHand, tutorialHand);
-    add(sprite_names::kButtonFrame, buttonFrame);
+    add(sprite_names::kCoinsPack, coinsPack);
+    add(sprite_names::kUnlimitedEnergy, unlimitedEnergy);
 }
 
 }  // namespace bw::art

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/resources/sprite_names.h"
+
 namespace bw::art {
 namespace {
 
@@ -108,8 +110,13 @@ struct Character {
     Rgb skin;
     Rgb hair;
     Rgb shirt;
-    enum class Hair { Young, Bun, Tufts } hair_style;
+    enum class Hair { Young, Ponytail, Bun, Tufts } hair_style;
 };
+
+// Alice's skin, hair and dress, the colours of her figure on the map (src/tools/skeleton_art).
+constexpr Rgb kSkin{248, 208, 176};
+constexpr Rgb kAliceHair{176, 84, 40};
+constexpr Rgb kAliceDress{40, 150, 150};
 
 void portrait(Svg& svg, const Character& who, const std::string& look) {
     svg.rect(0, 0, 100, 100, 14, svg.linearGradient({250, 240, 222}, {232, 214, 190}));
@@ -125,6 +132,10 @@ void portrait(Svg& svg, const Character& who, const std::string& look) {
         svg.circle(28, 42, 7, who.hair.hex(), who.hair.shade(-0.3f).hex(), 1.0f);
         svg.circle(72, 42, 7, who.hair.hex(), who.hair.shade(-0.3f).hex(), 1.0f);
     } else {
+        if (who.hair_style == Character::Hair::Ponytail) {
+            svg.ellipse(80, 40, 9, 16, who.hair.hex(), who.hair.shade(-0.3f).hex(), 1.0f);
+            svg.circle(73, 28, 4, who.shirt.shade(0.5f).hex(), who.shirt.shade(-0.3f).hex(), 1.0f);
+        }
         svg.path(moveTo(26, 44) + quadTo(28, 16, 50, 18) + quadTo(74, 16, 74, 44) + quadTo(62, 28, 26, 44),
                  who.hair.hex(), who.hair.shade(-0.3f).hex(), 1.0f);
     }
@@ -172,10 +183,11 @@ void addTaskIcons(AtlasSheet& sheet, int cellSize) {
 
 void addPortraits(AtlasSheet& sheet, int cellSize) {
     const float cell = static_cast<float>(cellSize);
+    // Hair and clothes as their figures on the map wear them.
     const std::vector<Character> cast{
-        {"hero", {246, 206, 170}, {150, 90, 50}, {80, 150, 210}, Character::Hair::Young},
-        {"granny", {240, 200, 170}, {220, 220, 226}, {200, 90, 120}, Character::Hair::Bun},
-        {"grandpa", {230, 190, 160}, {200, 200, 206}, {90, 130, 80}, Character::Hair::Tufts},
+        {"hero", kSkin, kAliceHair, kAliceDress, Character::Hair::Ponytail},
+        {"granny", {240, 200, 170}, {200, 200, 210}, {130, 80, 150}, Character::Hair::Bun},
+        {"grandpa", {230, 190, 160}, {240, 240, 240}, {140, 100, 60}, Character::Hair::Tufts},
     };
     for (const Character& who : cast) {
         for (const std::string look : {"default", "happy", "surprised"}) {
@@ -189,7 +201,7 @@ void addTaskPortraits(AtlasSheet& sheet, int cellSize) {
     const float cell = static_cast<float>(cellSize);
     // In the order of the board task heroes.
     const std::vector<Character> cast{
-        {"task_main", {246, 206, 170}, {150, 90, 50}, {80, 150, 210}, Character::Hair::Young},
+        {"task_main", kSkin, kAliceHair, kAliceDress, Character::Hair::Ponytail},
         {"task_mom", {240, 200, 170}, {120, 70, 40}, {220, 120, 150}, Character::Hair::Bun},
         {"task_businessman", {226, 186, 150}, {60, 50, 44}, {70, 80, 110}, Character::Hair::Young},
         {"task_cafe_worker", {236, 196, 160}, {190, 120, 60}, {230, 170, 80}, Character::Hair::Bun},
@@ -200,6 +212,20 @@ void addTaskPortraits(AtlasSheet& sheet, int cellSize) {
     for (const Character& who : cast) {
         sheet.add(std::string("portraits/") + who.id,
                   [who, cell](Svg& svg) { scaled(svg, cell, [&](Svg& s) { portrait(s, who, "default"); }); });
+    }
+}
+
+void addAvatars(AtlasSheet& sheet, int cellSize) {
+    const float cell = static_cast<float>(cellSize);
+    const std::vector<Character> players{
+        {"", {240, 200, 168}, {70, 50, 40}, {220, 110, 70}, Character::Hair::Young},
+        {"", {214, 170, 130}, {30, 26, 24}, {110, 90, 200}, Character::Hair::Ponytail},
+        {"", {246, 212, 184}, {230, 190, 90}, {70, 160, 110}, Character::Hair::Bun},
+    };
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const Character& who = players[i];
+        sheet.add(std::string(sprite_names::kAvatars[i]),
+                  [who, cell](Svg& svg) { scaled(svg, cell, [&](Svg& s) { portrait(s, who, "happy"); }); });
     }
 }
 

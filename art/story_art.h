@@ -10,5 +10,7 @@ void addTaskIcons(AtlasSheet& sheet, int cellSize);
 void addPortraits(AtlasSheet& sheet, int cellSize);
 // The board task heroes' portraits ("portraits/task_<hero>").
 void addTaskPortraits(AtlasSheet& sheet, int cellSize);
+// The players' avatars (sprite_names::kAvatars).
+void addAvatars(AtlasSheet& sheet, int cellSize);
 
 }  // namespace bw::art

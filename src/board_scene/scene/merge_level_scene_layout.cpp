@@ -48,8 +48,8 @@ const render::Color kVideoColor = render::Color::fromBytes(246, 186, 70);
 const render::Color kInfoButtonColor = render::Color::fromBytes(70, 140, 230);
 
 GGButton& addButton(engine::GameObject& parent, const char* name, float x, float y, render::Color color,
-                    std::string_view text) {
-    return addTextButton(parent, name, x, y, {kButtonSize, kButtonSize, color, 34, kPlainInk}, text);
+                    std::string_view text, std::string_view icon) {
+    return addTextButton(parent, name, x, y, {kButtonSize, kButtonSize, color, 34, kPlainInk, 1, false, icon}, text);
 }
 
 ButtonWithTutorial& withTutorial(GGButton& button) {
@@ -166,13 +166,15 @@ MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     auto* uiPanel = ui.addComponent<ui::Panel>();
     view.mergeInfoPanel = &addInfoPanel(ui);
     view.mergeInfoPanel->boardView = &view;
-    GGButton& inventory = addButton(ui, "InventoryButton", -380.0f, kButtonRowY, kPlainPaper, "Inventory");
+    GGButton& inventory =
+        addButton(ui, "InventoryButton", -380.0f, kButtonRowY, kPlainPaper, "Inventory", sprite_names::kInventoryIcon);
     auto* shine = inventory.gameObject().addComponent<InventoryButtonShine>();
     shine->tween = inventory.gameObject().addComponent<UTweenManager>();
     shine->node = inventory.gameObject().addComponent<UTweenable>();
     TasksView& tasks = addTasksView(ui, 0.0f, kTasksY);
     PendingContentView& pending = addPendingContent(tasks);
-    GGButton& back = addButton(ui, "BackToMainSceneButton", 380.0f, kButtonRowY, kPlainPaper, "Town");
+    GGButton& back =
+        addButton(ui, "BackToMainSceneButton", 380.0f, kButtonRowY, kPlainPaper, "Town", sprite_names::kTownIcon);
 
     auto* scene = root.addComponent<MergeLevelScene>();
     scene->mergeAnimation = &view;

@@ -39,8 +39,23 @@ inline constexpr std::string_view kBoosterDuplicate = "panel_icons/Duplicate";
 inline constexpr std::string_view kPurchaseSuccess = "panel_icons/purchase_success";
 inline constexpr std::string_view kPurchaseFailure = "panel_icons/purchase_failure";
 inline constexpr std::string_view kTutorialHand = "panel_icons/tutorial_hand";
-// A white button face with its rim, tinted with the button's colour.
-inline constexpr std::string_view kButtonFrame = "panel_icons/button_frame";
+// The store's coin pack and unlimited energy.
+inline constexpr std::string_view kCoinsPack = "panel_icons/coins_pack";
+inline constexpr std::string_view kUnlimitedEnergy = "panel_icons/unlimited_energy";
+
+// The widgets' own style. Frames are white faces with their rims, tinted with the widget's colour and drawn as
+// nine pieces whose corners keep kFrameBorder pixels.
+inline constexpr std::string_view kButtonFrame = "widgets/button_frame";
+inline constexpr std::string_view kPanelFrame = "widgets/panel_frame";
+inline constexpr float kFrameBorder = 32.0f;
+inline constexpr std::string_view kCloseButton = "widgets/close";
+// Icons of the scenes' buttons.
+inline constexpr std::string_view kInventoryIcon = "widgets/inventory";
+inline constexpr std::string_view kTownIcon = "widgets/town";
+inline constexpr std::string_view kVisitIcon = "widgets/visit";
+inline constexpr std::string_view kSettingsIcon = "widgets/settings";
+// The players' pictures.
+inline constexpr std::array<std::string_view, 3> kAvatars{"avatars/avatar_1", "avatars/avatar_2", "avatars/avatar_3"};
 
 // Overlays on board contents.
 inline constexpr std::string_view kWebLayer0 = "overlays/web_0";

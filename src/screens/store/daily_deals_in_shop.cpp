@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/resources/sprite_names.h"
 #include "core/translation/translation.h"
 #include "game/economy/wallet/boosters_balance_reader.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
+#include "screens/economy/rewards/merge_item_prize_viewer.h"
 #include "screens/store/daily_deals_manager.h"
 #include "screens/store/store_parts.h"
+#include "shell/widgets/widget_style.h"
 
 namespace bw {
 
@@ -72,7 +75,7 @@ DailyDealsInShop& DailyDealsInShop::create(engine::GameObject& parent, std::stri
     section->offersCountLayout = counts;
 
     engine::GameObject& buy = placeObject("Buy", root, 0.0f, -215.0f);
-    ui::Sprite& face = addSprite(buy, "", 320, 96, render::Color::fromBytes(80, 170, 80), 4);
+    ui::Sprite& face = widget_style::addFrame(buy, sprite_names::kButtonFrame, 320, 96, widget_style::kGreenButton, 4);
     buy.addComponent<ui::Button>();
     auto* button = buy.addComponent<CandyButton>();
     button->buttonStyle = CandyButton::Style::TitleOnly;
@@ -141,7 +144,8 @@ void DailyDealsInShop::showRewards() {
     }
     for (const MergeItemBenefit& item : gift.mergeItems) {
         if (filled >= items.size()) break;
-        if (DailyDealsItem* row = nextRow()) row->initMergeItem(item.mergeItemSerializationId, item.amount);
+        if (DailyDealsItem* row = nextRow())
+            row->initMergeItem(MergeItemPrizeViewer::pictureOf(item.mergeItemSerializationId), item.amount);
     }
     if (gift.unlimitedEnergy > 0 && filled < items.size()) {
         if (DailyDealsItem* row = nextRow())

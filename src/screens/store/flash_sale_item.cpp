@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "core/resources/sprite_names.h"
 #include "core/translation/translation.h"
 #include "game/economy/wallet/crystals_manager.h"
 #include "platform/engine/game_object.h"
+#include "screens/economy/rewards/merge_item_prize_viewer.h"
 #include "screens/store/store_parts.h"
 #include "shell/scenes/game_scene.h"
+#include "shell/widgets/widget_style.h"
 
 namespace bw {
 
@@ -22,7 +25,8 @@ constexpr float kButtonY = -150.0f;
 CandyButton& addBuyButton(engine::GameObject& slot, const std::string& name, CandyButton::Style style,
                           std::string_view title, render::Color face, std::string_view icon) {
     engine::GameObject& object = placeObject(name, slot, 0.0f, kButtonY);
-    ui::Sprite& background = addSprite(object, "", kButtonWidth, kButtonHeight, face, 4);
+    ui::Sprite& background =
+        widget_style::addFrame(object, sprite_names::kButtonFrame, kButtonWidth, kButtonHeight, face, 4);
     object.addComponent<ui::Button>();
     auto* button = object.addComponent<CandyButton>();
     button->buttonStyle = style;
@@ -72,13 +76,14 @@ FlashSaleItem& FlashSaleItem::create(engine::GameObject& parent, std::string_vie
     item->infoButton = info.addComponent<ui::Button>();
 
     item->purchaseButtonCrystals = &addBuyButton(slot, "Crystals", CandyButton::Style::CrystalsOnly, "",
-                                                 render::Color::fromBytes(70, 140, 230), "ui/crystal");
-    item->purchaseButtonVideo = &addBuyButton(slot, "Video", CandyButton::Style::TitleOnly, "Watch",
-                                              render::Color::fromBytes(150, 90, 200), "");
+                                                 widget_style::kBlueButton, sprite_names::kPanelCrystals);
+    item->purchaseButtonVideo =
+        &addBuyButton(slot, "Video", CandyButton::Style::TitleOnly, "Watch", widget_style::kPurpleButton, "");
     item->purchaseButtonFree =
-        &addBuyButton(slot, "Free", CandyButton::Style::TitleOnly, "Free", render::Color::fromBytes(80, 170, 80), "");
+        &addBuyButton(slot, "Free", CandyButton::Style::TitleOnly, "Free", widget_style::kGreenButton, "");
     engine::GameObject& soldOut = placeObject("SoldOut", slot, 0.0f, kButtonY);
-    addSprite(soldOut, "", kButtonWidth, kButtonHeight, render::Color::fromBytes(170, 160, 150), 4);
+    widget_style::addFrame(soldOut, sprite_names::kButtonFrame, kButtonWidth, kButtonHeight, widget_style::kGreyButton,
+                           4);
     addBoldLabel(placeObject("Label", soldOut, 0.0f, 0.0f), Translation::_("Sold out"), kButtonWidth - 40, 40,
                  render::Color::white());
 
@@ -120,8 +125,9 @@ void FlashSaleItem::setOfferItem(const MergeOfferItem& item) {
         if (CandyButton* crystals = purchaseButtonCrystals.get()) crystals->setCoinsQuantity(item.price);
     }
     infoItem_ = item.itemQuantity.item();
-    // The board sprites are named by the item's serialize id.
-    if (ui::Sprite* logo = itemLogo.get()) logo->setSprite(item.itemQuantity.mergeItemSerializationId);
+    if (ui::Sprite* logo = itemLogo.get()) {
+        logo->setSprite(MergeItemPrizeViewer::pictureOf(item.itemQuantity.mergeItemSerializationId));
+    }
     if (ui::Label* left = leftItemsCount.get()) {
         left->setText(Translation::_("{count} left", {{"count", std::to_string(item.itemQuantity.amount)}}));
     }

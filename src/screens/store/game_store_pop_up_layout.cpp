@@ -20,6 +20,7 @@
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/gg_button.h"
 #include "shell/widgets/state_layout.h"
+#include "shell/widgets/widget_style.h"
 
 // The store's screen: a big frame whose content is one vertical scroll of four sections.
 namespace bw {
@@ -72,7 +73,8 @@ void buildFlashSale(engine::GameObject& sections, GameStorePopUp& popUp) {
     popUp.flashSaleTable = slots;
 
     engine::GameObject& refresh = placeObject("Refresh", unlocked, 0.0f, -top + 70.0f);
-    ui::Sprite& face = addSprite(refresh, "", 420, 96, render::Color::fromBytes(70, 140, 230), 4);
+    ui::Sprite& face =
+        widget_style::addFrame(refresh, sprite_names::kButtonFrame, 420, 96, widget_style::kBlueButton, 4);
     refresh.addComponent<ui::Button>();
     auto* button = refresh.addComponent<CandyButton>();
     button->buttonStyle = CandyButton::Style::TitleOnly;
@@ -113,7 +115,7 @@ void buildVideo(engine::GameObject& sections, GameStorePopUp& popUp) {
     auto* button = video.addComponent<DailyRewardedVideoCoinsButton>();
 
     engine::GameObject& watch = placeObject("Watch", video, 0.0f, 0.0f);
-    addSprite(watch, "", 620, 130, render::Color::fromBytes(150, 90, 200), 3);
+    widget_style::addFrame(watch, sprite_names::kButtonFrame, 620, 130, widget_style::kPurpleButton, 3);
     watch.addComponent<ui::Button>();
     button->watchVideoButton = watch.addComponent<GGButton>();
     addSprite(placeObject("Coins", watch, -240.0f, 0.0f), sprite_names::kPanelCoins, 80, 80, render::Color::white(), 4);
@@ -121,7 +123,7 @@ void buildVideo(engine::GameObject& sections, GameStorePopUp& popUp) {
                  render::Color::white());
 
     engine::GameObject& wait = placeObject("Wait", video, 0.0f, 0.0f);
-    addSprite(wait, "", 620, 130, render::Color::fromBytes(190, 180, 170), 3);
+    widget_style::addFrame(wait, sprite_names::kButtonFrame, 620, 130, widget_style::kGreyButton, 3);
     addBoldLabel(placeObject("Label", wait, 0.0f, 25.0f), Translation::_("Next free coins in"), 560, 36,
                  render::Color::white());
     ui::Label& timer = addBoldLabel(placeObject("Timer", wait, 0.0f, -28.0f), "", 400, 40, render::Color::white());

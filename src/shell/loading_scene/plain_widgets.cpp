@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/resources/sprite_names.h"
 #include "platform/ui/button.h"
 #include "shell/sound/game_sounds.h"
 #include "shell/widgets/gg_button.h"
+#include "shell/widgets/widget_style.h"
 
 namespace bw {
 
@@ -35,14 +37,21 @@ ui::Label& addLabel(engine::GameObject& object, std::string_view text, int fontS
 GGButton& addTextButton(engine::GameObject& parent, const char* name, float x, float y, const PlainButtonLook& look,
                         std::string_view text) {
     engine::GameObject& object = placeObject(name, parent, x, y);
-    addBlock(object, look.width, look.height, look.color, look.depth);
+    widget_style::addFrame(object, sprite_names::kButtonFrame, look.width, look.height, look.color, look.depth);
     object.addComponent<ui::Button>();
     auto* button = object.addComponent<GGButton>();
     button->onClickSound = game_sounds::clip(game_sounds::kButtonClick);
+    const float height = static_cast<float>(look.height);
+    const float labelY = look.icon.empty() ? 0.0f : -height * 0.22f;
     ui::Label& label =
-        addLabel(placeObject("Label", object, 0.0f, 0.0f), text, look.fontSize, look.ink, look.depth + 1);
+        addLabel(placeObject("Label", object, 0.0f, labelY), text, look.fontSize, look.ink, look.depth + 1);
     if (look.bold) label.setFont(render::FontFace::Bold);
     label.setSize(look.width - 16, std::min(look.height - 16, look.fontSize + look.fontSize / 2));
+    if (!look.icon.empty()) {
+        const int side = look.height * 9 / 20;
+        addBlock(placeObject("Icon", object, 0.0f, height * 0.14f), side, side, render::Color::white(), look.depth + 1)
+            .setSprite(look.icon);
+    }
     return *button;
 }
 

@@ -29,9 +29,12 @@ struct PlainButtonLook {
     render::Color ink;
     int depth = 1;
     bool bold = false;
+    // A picture above the text, which then sits in the button's lower part; none: the text alone.
+    std::string_view icon;
 };
 
-// A block with its text centred on it that clicks with the buttons' sound; the label sits one depth above.
+// A framed button face with its text centred on it (or an icon above its text) that clicks with the buttons'
+// sound; the label and the icon sit one depth above.
 GGButton& addTextButton(engine::GameObject& parent, const char* name, float x, float y, const PlainButtonLook& look,
                         std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "shell/popups/pop_up_layout.h"
 
+#include "core/resources/sprite_names.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
@@ -14,24 +15,17 @@
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/gg_button.h"
+#include "shell/widgets/widget_style.h"
 
 namespace bw {
 namespace {
 
 // Drawing order inside the pop-up's panel.
 constexpr int kOverlayDepth = 0;
-constexpr int kBorderDepth = 1;
 constexpr int kFrameDepth = 2;
 constexpr int kButtonDepth = 3;
 constexpr int kTextDepth = 4;
 constexpr int kCloseDepth = 5;
-
-// Until pictures are packaged, frames and buttons are drawn in plain colours (sprites without names).
-const render::Color kFrameColor = render::Color::fromBytes(252, 246, 232);
-const render::Color kBorderColor = render::Color::fromBytes(142, 96, 64);
-const render::Color kButtonColor = render::Color::fromBytes(86, 176, 74);
-const render::Color kCloseColor = render::Color::fromBytes(222, 84, 70);
-constexpr float kBorderWidth = 14.0f;
 
 constexpr int kCloseButtonSize = 120;
 constexpr int kTitleHeight = 120;
@@ -69,25 +63,11 @@ BlackOverlay& addDimmingLayer(engine::GameObject& root) {
 
 GGButton& addCloseButton(engine::GameObject& parent, float x, float y) {
     engine::GameObject& object = childAt(parent, "CloseButton", x, y);
-    addSprite(object, "", kCloseButtonSize, kCloseButtonSize, kCloseDepth).setColor(kCloseColor);
-    auto* cross = childAt(object, "Cross", 0.0f, 0.0f).addComponent<ui::Label>();
-    cross->setSize(kCloseButtonSize, kCloseButtonSize);
-    cross->setFont(render::FontFace::Bold);
-    cross->setFontSize(kCloseButtonSize * 2 / 3);
-    cross->setDepth(kCloseDepth);
-    cross->setText("X");
+    addSprite(object, std::string(sprite_names::kCloseButton), kCloseButtonSize, kCloseButtonSize, kCloseDepth);
     object.addComponent<ui::Button>();
     GGButton& button = *object.addComponent<GGButton>();
     button.onClickSound = game_sounds::clip(game_sounds::kButtonClick);
     return button;
-}
-
-// A darker edge around the frame background, following its size.
-void addBorder(engine::GameObject& background) {
-    engine::GameObject& border = childAt(background, "Border", 0.0f, 0.0f);
-    addSprite(border, "", 0, 0, kBorderDepth).setColor(kBorderColor);
-    border.addComponent<ui::WidgetAnchors>()->setAnchor(&background, -kBorderWidth, -kBorderWidth, kBorderWidth,
-                                                        kBorderWidth);
 }
 
 }  // namespace
@@ -103,13 +83,16 @@ PopUpFrame buildPopUpFrame(engine::GameObject& root, PopUp& popUp, PopUpHolder::
     popUp.popUpHolder = holder;
 
     engine::GameObject& backgroundObject = childAt(frame, "Background", 0.0f, 0.0f);
-    addSprite(backgroundObject, "", 0, 0, kFrameDepth).setColor(kFrameColor);
+    widget_style::addFrame(backgroundObject, sprite_names::kPanelFrame, 0, 0, widget_style::kPopUpPaper, kFrameDepth);
     // Touches on the frame stop there instead of reaching the dimming layer.
     backgroundObject.addComponent<ui::BoxCollider>();
     auto* background = backgroundObject.addComponent<PopUpBackground>();
+    const std::string panelFrame(sprite_names::kPanelFrame);
+    for (std::string* picture : {&background->popupBackgroundBig, &background->popupBackgroundSmall,
+                                 &background->popupBackgroundBigSquare, &background->popupBackgroundSmallRectangle})
+        *picture = panelFrame;
     popUp.popUpBackground = background;
     holder->updateSize();
-    addBorder(backgroundObject);
 
     const float width = static_cast<float>(holder->backgroundSprite()->width());
     const float height = static_cast<float>(holder->backgroundSprite()->height());
@@ -139,8 +122,8 @@ ui::Label& addPopUpText(engine::GameObject& parent, const std::string& name, flo
 CandyButton& addPopUpButton(engine::GameObject& parent, const std::string& name, float x, float y,
                             const std::string& title) {
     engine::GameObject& object = childAt(parent, name, x, y);
-    ui::Sprite& picture = addSprite(object, "", kButtonWidth, kButtonHeight, kButtonDepth);
-    picture.setColor(kButtonColor);
+    ui::Sprite& picture = widget_style::addFrame(object, sprite_names::kButtonFrame, kButtonWidth, kButtonHeight,
+                                                 widget_style::kGreenButton, kButtonDepth);
     object.addComponent<ui::Button>();
     auto* button = object.addComponent<CandyButton>();
     button->buttonStyle = CandyButton::Style::TitleOnly;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/resources/sprite_names.h"
 #include "shell/loading/legacy/loading_template_holder.h"
 
 namespace bw {
@@ -31,9 +32,17 @@ void GlobalIconStorage::registerTemplates(engine::ObjectTemplates& templates) {
     });
     templates.registerTemplate(kTemplate, [](engine::TemplateInstance& made) {
         auto* storage = made.root->addComponent<GlobalIconStorage>();
-        storage->avatars = {"avatars/avatar_1", "avatars/avatar_2", "avatars/avatar_3"};
-        storage->energyIcons.textures = {{"small-energy", "panel_icons/energy"},
-                                         {"unlimited-energy", "items/energy/4"}};
+        storage->avatars.assign(sprite_names::kAvatars.begin(), sprite_names::kAvatars.end());
+        storage->energyIcons.textures = {{"small-energy", std::string(sprite_names::kPanelEnergy)},
+                                         {"unlimited-energy", std::string(sprite_names::kUnlimitedEnergy)}};
+        storage->coinsStorage.textures = {{"coins-pack2", std::string(sprite_names::kCoinsPack)}};
+        storage->dailyOfferStorage.textures = {{"crystal", std::string(sprite_names::kPanelCrystals)},
+                                               {"energy", std::string(sprite_names::kPanelEnergy)},
+                                               {"unlimitedEnergy", std::string(sprite_names::kUnlimitedEnergy)}};
+        // By the boosters' enumeration names.
+        storage->boosterIcons.textures = {{"Breakdown", std::string(sprite_names::kBoosterBreakdown)},
+                                          {"Supercharger", std::string(sprite_names::kBoosterSupercharger)},
+                                          {"Duplicate", std::string(sprite_names::kBoosterDuplicate)}};
         storage->saleButtons.templates = {{"StarterPack", "SaleIcon.StarterPack"},
                                           {"EnergySaleIcon", "SaleIcon.EnergySale"},
                                           {"SuperEnergySaleIcon", "SaleIcon.SuperEnergySale"},

@@ -1,3 +1,4 @@
+#include "core/resources/sprite_names.h"
 #include "core/translation/translation.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
@@ -14,6 +15,7 @@
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/state_layout.h"
+#include "shell/widgets/widget_style.h"
 #include "town/task_popup/task_pop_up.h"
 #include "town/task_popup/task_pop_up_one_row.h"
 
@@ -84,8 +86,8 @@ StateLayoutVariant prizesState(TaskPopUpOneRow::PrizesLayout layout,
 
 CandyButton& addDoButton(engine::GameObject& parent) {
     engine::GameObject& object = placeObject("DoItButton", parent, 0.0f, 0.0f);
-    ui::Sprite& picture =
-        addBlock(object, kButtonWidth, kButtonHeight, render::Color::fromBytes(86, 176, 74), kRowButtonDepth);
+    ui::Sprite& picture = widget_style::addFrame(object, sprite_names::kButtonFrame, kButtonWidth, kButtonHeight,
+                                                 widget_style::kGreenButton, kRowButtonDepth);
     object.addComponent<ui::Button>();
     auto* button = object.addComponent<CandyButton>();
     button->labelText = "Do";

@@ -3,14 +3,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 
+#include "core/resources/sprite_names.h"
+#include "game/economy/wallet/booster.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_system.h"
 #include "screens/store/daily_deals_in_shop.h"
 #include "screens/store/daily_deals_manager.h"
+#include "shell/resources/global_icon_storage.h"
 #include "support/economy/sales_fixture.h"
+#include "support/render/drawn_pictures.h"
 
 namespace bw {
 namespace {
@@ -109,6 +115,35 @@ TEST_F(DailyDealsSectionTest, FewerRewardsShowFewerRowsAndABoughtDealHidesTheSec
     shown.init();
     EXPECT_TRUE(shows(shown.gameObject())) << "the next device day";
     EXPECT_EQ(shown.offer()->toString(), "daily_offer_1_1");
+}
+
+// With the shipped icon storages each reward shows a picture the art program draws, not a placeholder.
+TEST_F(DailyDealsSectionTest, EveryRewardTypeShowsADrawnPictureThroughTheShippedIconStorages) {
+    GlobalIconStorage::registerTemplates(loop.engine.templates());
+    loop.engine.templates().instantiate(GlobalIconStorage::kTemplate);
+    loop.step();
+    ASSERT_NE(GlobalIconStorage::Instance(), nullptr);
+    const std::set<std::string> drawn = test::drawnPictures(BW_SOURCE_DATA_DIR);
+    for (const DailyDealsRewardType type : {DailyDealsRewardType::Coins, DailyDealsRewardType::Crystals,
+                                            DailyDealsRewardType::Energy, DailyDealsRewardType::UnlimitedEnergy}) {
+        EXPECT_TRUE(drawn.contains(DailyDealsItem::getSprite(type))) << stateName(type);
+    }
+    DailyDealsItem& row = DailyDealsItem::create(*root, "Row", 0.0f, 0.0f);
+    for (const Booster booster : {Booster::Breakdown, Booster::Supercharger, Booster::Duplicate}) {
+        row.initBooster(boosterName(booster), 1);
+        EXPECT_TRUE(drawn.contains(row.rewardIcon->spriteName())) << boosterName(booster);
+    }
+
+    BonusGift& gift = store.products["p_5"].extraBenefits["daily_offer_2_3"];
+    gift = BonusGift();
+    gift.mergeItems = {MergeItemBenefit("tool:1", 3, "main")};
+    DailyDealsManager::relogin();
+    DailyDealsManager::Instance().init();
+    DailyDealsInShop& shown = section();
+    shown.init();
+    const std::string itemPicture = shown.items[0]->rewardIcon->spriteName();
+    EXPECT_NE(itemPicture, sprite_names::kMissingItem) << "the item's own picture";
+    EXPECT_TRUE(drawn.contains(itemPicture)) << itemPicture;
 }
 
 TEST_F(DailyDealsSectionTest, TheCountdownRaisesItsTimeUpOncePerEndTime) {

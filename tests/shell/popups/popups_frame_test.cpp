@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/resources/sprite_names.h"
 #include "platform/audio/recording_output.h"
-
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "shell/popups/i_pop_up_theme.h"
@@ -155,8 +155,8 @@ TEST_F(PopUpFrameTest, AThemeChangesOnlyWhatItHas) {
     auto* closeSprite = popUp->popUpBackground->closeButton->getComponent<ui::Sprite>();
 
     popUp->applyTheme(Theme{});
-    EXPECT_EQ(holder.backgroundSprite()->spriteName(), "");
-    EXPECT_EQ(closeSprite->spriteName(), "");
+    EXPECT_EQ(holder.backgroundSprite()->spriteName(), sprite_names::kPanelFrame);
+    EXPECT_EQ(closeSprite->spriteName(), sprite_names::kCloseButton);
     EXPECT_EQ(title.color(), titleColor);
 
     Theme board;

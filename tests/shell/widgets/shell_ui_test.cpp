@@ -15,6 +15,9 @@ ShellUiTest::ShellUiTest() {
     std::random_device seed;
     spriteRoot_ = std::filesystem::temp_directory_path() / fmt::format("bw_shell_test_{:08x}", seed());
     std::filesystem::create_directories(spriteRoot_);
+    // The widgets' own pictures, as shipped.
+    for (const char* file : {"widgets.atlas", "widgets.png"})
+        std::filesystem::copy_file(std::filesystem::path(BW_SOURCE_DATA_DIR) / "art" / file, spriteRoot_ / file);
     render::RendererOptions options;
     options.spriteRoot = spriteRoot_;
     options.clearColor = render::Color::fromBytes(20, 30, 40);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/resources/sprite_names.h"
+#include "core/translation/translation.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -14,6 +15,7 @@
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/state_layout.h"
+#include "shell/widgets/widget_style.h"
 
 namespace bw {
 
@@ -33,10 +35,10 @@ constexpr float kAmountY = -10.0f;
 constexpr float kButtonY = -240.0f;
 constexpr float kStateY = -560.0f;
 constexpr int kStateWidth = 860;
+constexpr int kFullBarHeight = 110;
 
 const render::Color kOfferColor = render::Color::fromBytes(236, 222, 196);
 const render::Color kInk = render::Color::fromBytes(70, 50, 36);
-const render::Color kFullBar = render::Color::fromBytes(111, 164, 15);
 const render::Color kWhite = render::Color::fromBytes(255, 255, 255);
 
 ui::Label& addText(engine::GameObject& parent, const char* name, float x, float y, int width, int fontSize) {
@@ -132,7 +134,7 @@ void buildEnergyPopUp(engine::GameObject& root) {
     engine::GameObject& videoTimer = placeObject("VideoTimer", videoOffer, 0.0f, kButtonY);
     popUp->energyForVideoTimer = &addTimer(videoTimer, addText(videoTimer, "Time", 0.0f, 0.0f, kOfferWidth - 40, 56));
     engine::GameObject& videoFull = placeObject("VideoFull", videoOffer, 0.0f, kButtonY);
-    addBlock(videoFull, 420, 150, render::Color::fromBytes(170, 170, 170), 4);
+    widget_style::addFrame(videoFull, sprite_names::kButtonFrame, 420, 150, widget_style::kGreyButton, 4);
     addPlayMark(videoFull);
     popUp->buyButtonLayout =
         &addStateLayout(videoOffer, {showingState(stateName(WatchVideoMode::Button), {&watch.gameObject()}),
@@ -144,7 +146,13 @@ void buildEnergyPopUp(engine::GameObject& root) {
                   placedVariant(stateName(BuyMode::WithoutVideo), {{&crystalsOffer, 0.0f}})});
 
     engine::GameObject& full = placeObject("FullBar", content, 0.0f, kStateY);
-    addBlock(full, kStateWidth, 40, kFullBar, 4);
+    widget_style::addFrame(full, sprite_names::kButtonFrame, kStateWidth, kFullBarHeight, widget_style::kGreenButton,
+                           4);
+    addIcon(full, sprite_names::kPanelEnergy, -kStateWidth / 2.0f + 70.0f);
+    ui::Label& fullText = addLabel(placeObject("Text", full, 40.0f, 0.0f), Translation::_("Your energy is full"), 52,
+                                   CandyLabel::getColorNotNull(CandyLabel::LabelColor::PlayButtonColor), 6);
+    fullText.setFont(render::FontFace::Bold);
+    fullText.setSize(kStateWidth - 200, kFullBarHeight - 20);
     engine::GameObject& unlimited = placeObject("Unlimited", content, 0.0f, kStateY);
     addBlock(placeObject("Icon", unlimited, -200.0f, 0.0f), 110, 110, kWhite, 5).setSprite(sprite_names::kPanelEnergy);
     popUp->unlimitedEnergyTimer = &addTimer(unlimited, addText(unlimited, "Time", 60.0f, 0.0f, 400, 64));

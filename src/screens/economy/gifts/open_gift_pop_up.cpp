@@ -57,7 +57,7 @@ std::string boosterIcon(Booster booster) {
     if (GlobalIconStorage* icons = GlobalIconStorage::Instance()) {
         if (std::optional<std::string> icon = icons->boosterIcons.getIcon(name)) return *icon;
     }
-    return "boosters/" + name;
+    return std::string(sprite_names::kBoosterIconsFolder) + name;
 }
 
 void buildOpenGiftPopUp(engine::GameObject& root) {

@@ -1,4 +1,5 @@
 #include "board_scene/scene/merge_level_scene.h"
+#include "core/resources/sprite_names.h"
 #include "core/subjects/root_subject_context.h"
 #include "core/translation/translation.h"
 #include "platform/engine/game_object.h"
@@ -14,6 +15,7 @@
 #include "shell/widgets/attention_icon.h"
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/gg_button.h"
+#include "shell/widgets/widget_style.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/render/world_renderer.h"
 #include "town/map/town_scene/map_view_layout.h"
@@ -49,13 +51,14 @@ PanelFade& addFadingZone(engine::GameObject& root, const char* name, ui::Panel*&
 }
 
 GGButton& addRoundButton(engine::GameObject& parent, const char* name, float x, float y, render::Color color,
-                         std::string_view text) {
-    return addTextButton(parent, name, x, y, {kRoundButton, kRoundButton, color, 36, kPlainInk}, Translation::_(text));
+                         std::string_view text, std::string_view icon = {}) {
+    return addTextButton(parent, name, x, y, {kRoundButton, kRoundButton, color, 36, kPlainInk, 1, false, icon},
+                         Translation::_(text));
 }
 
 PlayButton& addPlayButton(engine::GameObject& parent) {
     engine::GameObject& object = placeObject("PlayButton", parent, 0.0f, kBottomRowY);
-    addBlock(object, kPlayWidth, kPlayHeight, kPlayColor, 1);
+    widget_style::addFrame(object, sprite_names::kButtonFrame, kPlayWidth, kPlayHeight, kPlayColor, 1);
     object.addComponent<ui::Button>();
     auto* play = object.addComponent<PlayButton>();
     play->button = object.addComponent<GGButton>();
@@ -134,8 +137,8 @@ ChooseLevelScene& ChooseLevelScene::buildLayout(engine::GameObject& root) {
         &addRoundButton(rightZone, "FarmFriendsButton", -kSideX, -600.0f, kPlainPaper, "Friends");
 
     engine::GameObject& bottomZone = bottom->gameObject();
-    scene->settingsButton =
-        &addRoundButton(bottomZone, "SettingsButton", -kSideX, kBottomRowY, kPlainPaper, "Settings");
+    scene->settingsButton = &addRoundButton(bottomZone, "SettingsButton", -kSideX, kBottomRowY, kPlainPaper, "Settings",
+                                            sprite_names::kSettingsIcon);
     scene->playButton = &addPlayButton(bottomZone);
     scene->taskIcon = &addTaskIcon(bottomZone);
 

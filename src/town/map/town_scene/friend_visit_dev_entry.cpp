@@ -3,6 +3,7 @@
 #include "core/json/json_array.h"
 #include "core/json/json_object.h"
 #include "core/json/json_support.h"
+#include "core/resources/sprite_names.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -62,8 +63,9 @@ async::Task<std::optional<std::vector<PlayerShort>>> FriendVisitDevEntry::loadPl
 GGButton* FriendVisitDevEntry::addButton(ChooseLevelScene& scene) {
     ui::Panel* zone = scene.RightPanelZone.get();
     if (!zone) return nullptr;
-    GGButton& button = addTextButton(zone->gameObject(), "DevVisitButton", kButtonX, kButtonY,
-                                     {180, 110, kPlainPaper, 34, kPlainInk}, "Visit");
+    GGButton& button =
+        addTextButton(zone->gameObject(), "DevVisitButton", kButtonX, kButtonY,
+                      {180, 180, kPlainPaper, 34, kPlainInk, 1, false, sprite_names::kVisitIcon}, "Visit");
     button.signalOnClick().addListener(
         [self = engine::Ref<ChooseLevelScene>(&scene)] { async::fireAndForget(visitFirstPlayer(self)); });
     return &button;

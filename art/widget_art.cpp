@@ -1,0 +1,73 @@
+#include "widget_art.h"
+
+#include <string>
+
+#include "core/resources/sprite_names.h"
+#include "svg.h"
+
+namespace bw::art {
+
+namespace {
+
+// Frames are white where the widget's face is, so that each widget tints them with its own colour; their rims lie
+// within the quarter of the cell that keeps its size.
+
+void buttonFrame(Svg& svg) {
+    svg.rect(3, 3, 94, 94, 18, "#ffffff", "#6a6a6a", 5);
+    svg.rect(12, 84, 76, 6, 3, "#c8c8c8", "none", 0, 0.9f);
+    svg.rect(12, 9, 76, 6, 3, "#ffffff", "none", 0, 0.6f);
+}
+
+void panelFrame(Svg& svg) {
+    svg.rect(3, 3, 94, 94, 16, "#ffffff", "#8e6040", 6);
+    svg.rect(11, 11, 78, 78, 10, "none", "#d8c0a0", 2);
+}
+
+void closeButton(Svg& svg) {
+    svg.circle(50, 52, 44, "#7a2418");
+    svg.circle(50, 48, 44, svg.radialGradient({250, 130, 110}, {206, 60, 46}), "#7a2418", 4);
+    svg.path("M32 30 L68 66 M68 30 L32 66", "none", "#ffffff", 12);
+}
+
+void inventory(Svg& svg) {
+    svg.rect(16, 34, 68, 50, 8, svg.linearGradient({214, 150, 90}, {160, 96, 46}), "#5a3414", 3);
+    svg.path("M16 46 L84 46", "none", "#5a3414", 3);
+    svg.path("M20 34 C20 14 80 14 80 34 Z", svg.linearGradient({226, 168, 104}, {190, 120, 60}), "#5a3414", 3);
+    svg.rect(42, 40, 16, 14, 3, "#f6d060", "#7a5410", 2);
+}
+
+void town(Svg& svg) {
+    svg.rect(24, 46, 52, 38, 3, "#f6e6c4", "#5a3a22", 3);
+    svg.path("M14 50 L50 16 L86 50 Z", "#d0563c", "#6a2a1a", 3);
+    svg.rect(44, 62, 12, 22, 2, "#8a5630", "#5a3a22", 2);
+    svg.rect(30, 56, 10, 10, 1, "#9ad4f0", "#5a3a22", 2);
+    svg.rect(60, 56, 10, 10, 1, "#9ad4f0", "#5a3a22", 2);
+}
+
+void visit(Svg& svg) {
+    svg.circle(36, 34, 13, "#f6cfaa", "#7a4a2a", 2.5f);
+    svg.path("M14 84 C14 58 58 58 58 84 Z", "#4aa0d8", "#20587a", 2.5f);
+    svg.circle(66, 40, 12, "#f6cfaa", "#7a4a2a", 2.5f);
+    svg.path("M46 86 C46 62 86 62 86 86 Z", "#e87a9a", "#8a3050", 2.5f);
+}
+
+void settings(Svg& svg) {
+    svg.path(starPath(50, 50, 40, 31, 8, -90.0f + 22.5f), "#9aa4b0", "#3e4650", 3);
+    svg.circle(50, 50, 27, "#b8c0ca", "#3e4650", 3);
+    svg.circle(50, 50, 11, "#ffffff", "#3e4650", 3);
+}
+
+}  // namespace
+
+void addWidgetPictures(AtlasSheet& sheet) {
+    const auto add = [&sheet](std::string_view name, void (*draw)(Svg&)) { sheet.addScaled(std::string(name), draw); };
+    add(sprite_names::kButtonFrame, buttonFrame);
+    add(sprite_names::kPanelFrame, panelFrame);
+    add(sprite_names::kCloseButton, closeButton);
+    add(sprite_names::kInventoryIcon, inventory);
+    add(sprite_names::kTownIcon, town);
+    add(sprite_names::kVisitIcon, visit);
+    add(sprite_names::kSettingsIcon, settings);
+}
+
+}  // namespace bw::art
