@@ -4,6 +4,7 @@
 #include "gameserver/log_text.h"
 #include "gameserver/parcel_rules.h"
 #include "gameserver/record_limits.h"
+#include "gameserver/social_tokens.h"
 #include "gameserver/store_receipts.h"
 
 #include "core/json/json_array.h"
@@ -12,7 +13,7 @@
 #include "platform/crypto/base64.h"
 #include "platform/crypto/guid.h"
 #include "platform/crypto/secure_random.h"
-#include "platform/devices/social/social_token.h"
+#include "platform/devices/social/social_token_issuer.h"
 #include "platform/engine/log.h"
 #include "platform/json/parser.h"
 #include "record/api/device_token.h"
@@ -159,16 +160,17 @@ std::optional<std::string> GameEndpoints::checkedDeviceUser(
 
 const SocialAuthData* GameEndpoints::checkedSocialCredentials(
     const std::optional<AuthenticationInformation>& information) const {
-    if (!information || settings_.socialTokenSalt.empty()) return nullptr;
+    if (!information) return nullptr;
     for (const auto& provider : information->providers) {
         if (!provider.providerId || *provider.providerId == kDevice || !provider.userId || provider.userId->empty())
             continue;
         const bool known = *provider.providerId == SocialAuthData::ID_FACEBOOK ||
                            *provider.providerId == SocialAuthData::ID_APPLE_LOGIN;
         if (!known || !provider.token) return nullptr;
-        const std::string expected =
-            devices::socialToken(*provider.providerId, *provider.userId, settings_.socialTokenSalt);
-        return *provider.token == expected ? &provider : nullptr;
+        return socialTokenVouchesFor(settings_.socialTokenSecret, *provider.providerId, *provider.userId,
+                                     *provider.token)
+                   ? &provider
+                   : nullptr;
     }
     return nullptr;
 }
@@ -320,7 +322,7 @@ GameEndpoints::Answer GameEndpoints::authenticate(std::string_view /*authorizati
         database_.transaction([&](PlayerDatabase::Transaction& transaction) {
             markApplied(transaction, playerId, applied);
             transaction.saveRecord(playerId, stored->text);
-            transaction.storeToken(*response.accessToken, playerId, *deviceUser);
+            transaction.storeToken(*response.accessToken, playerId, *deviceUser, settings_.clock());
         });
         answeredPlayer = std::move(stored->json);
     }
@@ -338,7 +340,8 @@ GameEndpoints::Answer GameEndpoints::updateMe(std::string_view authorization, co
     if (!token) return refused("unauthorized");
     const auto request = JSONObject::read<UpdateEndpointRequest>(data);
     if (auto refusal = parcelsRefusal(request.pendingActions)) return refused(*refusal);
-    const auto playerId = database_.read([&](auto& transaction) { return transaction.playerForToken(*token); });
+    const auto playerId =
+        database_.read([&](auto& transaction) { return transaction.playerForToken(*token, settings_.clock()); });
     if (!playerId) return refused("unauthorized");
     AppliedParcels applied;
     JSONObject answer;
@@ -366,7 +369,8 @@ GameEndpoints::Answer GameEndpoints::updateMe(std::string_view authorization, co
 GameEndpoints::Answer GameEndpoints::resetProgress(std::string_view authorization, const JSONObject& /*data*/) {
     const auto token = bearerToken(authorization);
     if (!token) return refused("unauthorized");
-    const auto playerId = database_.read([&](auto& transaction) { return transaction.playerForToken(*token); });
+    const auto playerId =
+        database_.read([&](auto& transaction) { return transaction.playerForToken(*token, settings_.clock()); });
     if (!playerId) return refused("unauthorized");
     const auto lock = database_.lockPlayer(*playerId);
     const PlayerPtr old = database_.read([&](auto& transaction) { return loadPlayer(transaction, *playerId); });
@@ -389,7 +393,7 @@ GameEndpoints::Answer GameEndpoints::mergeProfile(std::string_view authorization
     const SocialAuthData* social = checkedSocialCredentials(request.authenticationInformation);
     if (!deviceUser || !social) return refused("authentication failed");
     return database_.transaction([&](PlayerDatabase::Transaction& transaction) {
-        const auto currentId = transaction.playerForToken(*token);
+        const auto currentId = transaction.playerForToken(*token, settings_.clock());
         if (!currentId || transaction.playerForIdentity(kDevice, *deviceUser) != currentId)
             return refused("unauthorized");
         const auto socialPlayerId = transaction.playerForIdentity(*social->providerId, *social->userId);
@@ -422,18 +426,18 @@ GameEndpoints::Answer GameEndpoints::appleToken(std::string_view authorization, 
     if (!request.token || request.token->providerId != SocialAuthData::ID_APPLE_LOGIN || !request.token->userId ||
         request.token->userId->empty())
         return refused("apple credentials required");
-    if (settings_.socialTokenSalt.empty() ||
-        request.token->token != devices::socialToken(devices::SocialTokenKind::AppleIdentity, *request.token->userId,
-                                                     settings_.socialTokenSalt))
+    if (!request.token->token ||
+        !socialTokenVouchesFor(settings_.socialTokenSecret, devices::SocialTokenKind::AppleIdentity,
+                               *request.token->userId, *request.token->token))
         return refused("apple credentials refused");
     return database_.read([&](PlayerDatabase::Transaction& transaction) {
-        if (!transaction.playerForToken(*token)) return refused("unauthorized");
+        if (!transaction.playerForToken(*token, settings_.clock())) return refused("unauthorized");
         ApiAppleTokenRequest response;
         response.token.emplace();
         response.token->providerId = std::string(SocialAuthData::ID_APPLE_LOGIN);
         response.token->userId = request.token->userId;
         response.token->token =
-            devices::socialToken(devices::SocialTokenKind::Apple, *request.token->userId, settings_.socialTokenSalt);
+            socialTokenOf(settings_.socialTokenSecret, devices::SocialTokenKind::Apple, *request.token->userId);
         return answered(response.toJSON());
     });
 }
@@ -443,7 +447,7 @@ GameEndpoints::Answer GameEndpoints::getFriends(std::string_view authorization, 
     if (!token) return refused("unauthorized");
     const auto others = database_.read([&](PlayerDatabase::Transaction& transaction) {
         std::optional<std::vector<PlayerDatabase::StoredRecord>> records;
-        if (const auto playerId = transaction.playerForToken(*token))
+        if (const auto playerId = transaction.playerForToken(*token, settings_.clock()))
             records = transaction.otherRecords(*playerId, kRandomFriends);
         return records;
     });

@@ -24,8 +24,9 @@ namespace bw::gameserver {
 struct EndpointSettings {
     std::string passPhrase;
     std::string deviceSalt;
-    // Social credentials are accepted only with a token signed with it; none is accepted while it is empty.
-    std::string socialTokenSalt;
+    // The server's own secret: social credentials are accepted only with a token made with it (socialTokenOf);
+    // none is accepted while it is empty.
+    std::string socialTokenSecret;
     // Deciphered request texts beyond this size are refused.
     std::size_t maxRequestTextBytes = 16 * 1024 * 1024;
     // Development servers apply cheat actions; others refuse them.

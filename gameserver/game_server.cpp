@@ -2,7 +2,9 @@
 
 #include "gameserver/http_front.h"
 #include "gameserver/offer_benefits.h"
+#include "gameserver/server_secret.h"
 
+#include "platform/devices/social/social_token_issuer.h"
 #include "platform/engine/log.h"
 #include "platform/engine/settings.h"
 
@@ -24,11 +26,20 @@ std::int64_t systemMilliseconds() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// The options with the social token secret filled in from the server's own file when none is given.
+GameServerOptions withSocialTokenSecret(GameServerOptions options) {
+    if (options.socialTokenSecret.empty()) {
+        const std::filesystem::path folder = options.databaseFile.parent_path();
+        options.socialTokenSecret = serverSecret((folder.empty() ? "." : folder) / GameServerOptions::kSecretFile);
+    }
+    return options;
+}
+
 EndpointSettings endpointSettings(const GameServerOptions& options) {
     EndpointSettings settings;
     settings.passPhrase = options.passPhrase;
     settings.deviceSalt = options.deviceSalt;
-    settings.socialTokenSalt = options.socialTokenSalt;
+    settings.socialTokenSecret = options.socialTokenSecret;
     settings.cheatsAllowed = options.developmentMode;
     settings.priceList = withOfferBenefits(readDataFile(options.dataRoot / "price_list.json"),
                                            readDataFile(options.dataRoot / "offer_benefits.json"));
@@ -55,14 +66,14 @@ GameServerOptions GameServerOptions::fromSettings() {
     GameServerOptions options;
     options.passPhrase = engine::Settings::get("server.passPhrase").value_or("");
     options.deviceSalt = engine::Settings::get("device.salt").value_or("");
-    options.socialTokenSalt = engine::Settings::get("social.tokenSalt").value_or("");
     return options;
 }
 
 GameServer::GameServer(GameServerOptions options)
-    : options_(std::move(options)),
+    : options_(withSocialTokenSecret(std::move(options))),
       database_(options_.databaseFile),
-      endpoints_(database_, endpointSettings(options_)) {
+      endpoints_(database_, endpointSettings(options_)),
+      identities_(options_.databaseFile, options_.socialTokenSecret) {
     if (options_.passPhrase.empty() || options_.deviceSalt.empty())
         throw std::invalid_argument("the game server needs the pass phrase and the device salt");
 }
@@ -84,6 +95,12 @@ int GameServer::start() {
         response.status = reply.status;
         response.set_content(reply.body, reply.status == 200 ? "text/json" : "text/plain");
     });
+    http_->Post(std::string(devices::SocialTokenIssuer::kLogInPath),
+                [this](const httplib::Request& request, httplib::Response& response) {
+                    const HttpReply reply = identities_.logIn(request.body);
+                    response.status = reply.status;
+                    response.set_content(reply.body, "application/json");
+                });
     port_ = options_.port == 0 ? http_->bind_to_any_port("127.0.0.1") : options_.port;
     if (options_.port != 0 && !http_->bind_to_port("127.0.0.1", options_.port)) port_ = -1;
     if (port_ <= 0) throw std::runtime_error(fmt::format("cannot listen on 127.0.0.1:{}", options_.port));

@@ -3,6 +3,7 @@
 #include "gameserver/connection_limits.h"
 #include "gameserver/game_endpoints.h"
 #include "gameserver/player_database.h"
+#include "gameserver/social_identity_service.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -23,7 +24,9 @@ struct GameServerOptions {
     std::filesystem::path gameData = BW_PACKAGED_DATA_DIR;
     std::string passPhrase;
     std::string deviceSalt;
-    std::string socialTokenSalt;
+    // The secret of the stand-ins' social tokens; when empty, the one kept in kSecretFile beside the database
+    // (made on the first start).
+    std::string socialTokenSecret;
     // Request bodies beyond this size are refused with 413.
     std::size_t maxBodyBytes = 4 * 1024 * 1024;
     std::function<std::int64_t()> clock;
@@ -31,8 +34,9 @@ struct GameServerOptions {
     bool developmentMode = false;
     ConnectionLimits connections;
 
-    // Pass phrase, device salt and social token salt from the settings "server.passPhrase", "device.salt" and
-    // "social.tokenSalt".
+    static constexpr std::string_view kSecretFile = "server_secret";
+
+    // Pass phrase and device salt from the settings "server.passPhrase" and "device.salt".
     static GameServerOptions fromSettings();
 };
 
@@ -56,6 +60,7 @@ private:
     GameServerOptions options_;
     PlayerDatabase database_;
     GameEndpoints endpoints_;
+    SocialIdentityService identities_;
     std::unique_ptr<GuardedHttpServer> http_;
     std::thread listener_;
     int port_ = 0;

@@ -1,5 +1,8 @@
 #include "gameserver/player_database.h"
 
+#include "platform/crypto/digest.h"
+#include "platform/crypto/keyed_digest.h"
+
 #include <functional>
 
 namespace bw::gameserver {
@@ -10,6 +13,14 @@ std::int64_t schemaVersion(SqliteConnection& connection) {
     statement.step();
     return statement.columnInt(0);
 }
+
+// Tokens are kept as digests, so that a copy of the database logs nobody in.
+std::string tokenKey(std::string_view token) {
+    return crypto::hexText(crypto::sha256(crypto::asBytes(token)));
+}
+
+// Expired tokens of other devices dropped by each log-in: more than the one it adds, so the table stays bounded.
+constexpr std::int64_t kExpiredTokensSweptPerLogIn = 8;
 }  // namespace
 
 PlayerDatabase::PlayerDatabase(const std::filesystem::path& file)
@@ -55,27 +66,32 @@ PlayerDatabase::Lease::~Lease() {
 }
 
 // Version 1 keys applied parcels by player and ties tokens to their device. Tokens of version 0 name no
-// device, so they cannot be expired one by one: they are dropped and their clients log in again. The tables of
-// unknown parcels and of receipts are made whatever the version.
+// device, so they cannot be expired one by one: they are dropped and their clients log in again. Version 2 keeps
+// tokens as digests with their expiry; the tokens of version 1 are dropped the same way. The tables of unknown
+// parcels and of receipts are made whatever the version.
 void PlayerDatabase::migrate() {
     transaction([](Transaction& transaction) {
         SqliteConnection& connection = transaction.connection_;
-        if (schemaVersion(connection) >= 1) return;
+        const std::int64_t version = schemaVersion(connection);
+        if (version >= 2) return;
+        if (version == 1) {
+            connection.execute("DROP TABLE tokens;");
+            createTokens(connection);
+            return;
+        }
         connection.execute(
             "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, record TEXT NOT NULL);"
             "CREATE TABLE IF NOT EXISTS identities (provider TEXT NOT NULL, user TEXT NOT NULL,"
             " player_id TEXT NOT NULL, PRIMARY KEY (provider, user));"
             "DROP TABLE IF EXISTS tokens;"
-            "CREATE TABLE tokens (token TEXT PRIMARY KEY, player_id TEXT NOT NULL, device TEXT NOT NULL);"
-            "CREATE INDEX tokens_of_device ON tokens (device);"
             "CREATE TABLE IF NOT EXISTS applied_parcels (parcel_id TEXT PRIMARY KEY, player_id TEXT NOT NULL);"
             "CREATE TABLE applied_parcels_of_players (player_id TEXT NOT NULL, parcel_id TEXT NOT NULL,"
             " PRIMARY KEY (player_id, parcel_id)) WITHOUT ROWID;"
             "INSERT INTO applied_parcels_of_players (player_id, parcel_id)"
             " SELECT player_id, parcel_id FROM applied_parcels;"
             "DROP TABLE applied_parcels;"
-            "ALTER TABLE applied_parcels_of_players RENAME TO applied_parcels;"
-            "PRAGMA user_version = 1;");
+            "ALTER TABLE applied_parcels_of_players RENAME TO applied_parcels;");
+        createTokens(connection);
     });
     transaction([](Transaction& transaction) {
         transaction.connection_.execute(
@@ -84,6 +100,15 @@ void PlayerDatabase::migrate() {
             "CREATE TABLE IF NOT EXISTS store_receipts (receipt_id TEXT PRIMARY KEY, player_id TEXT NOT NULL,"
             " product_id TEXT NOT NULL, charged_at INTEGER NOT NULL, spent INTEGER NOT NULL DEFAULT 0);");
     });
+}
+
+void PlayerDatabase::createTokens(SqliteConnection& connection) {
+    connection.execute(
+        "CREATE TABLE tokens (token_key TEXT PRIMARY KEY, player_id TEXT NOT NULL, device TEXT NOT NULL,"
+        " expires_at INTEGER NOT NULL);"
+        "CREATE INDEX tokens_of_device ON tokens (device, expires_at);"
+        "CREATE INDEX tokens_by_expiry ON tokens (expires_at);"
+        "PRAGMA user_version = 2;");
 }
 
 void PlayerDatabase::write(const std::function<void(Transaction&)>& work) {
@@ -175,23 +200,28 @@ void PlayerDatabase::Transaction::linkIdentity(std::string_view provider, std::s
     statement.step();
 }
 
-std::optional<std::string> PlayerDatabase::Transaction::playerForToken(std::string_view token) {
-    auto statement = connection_.prepare("SELECT player_id FROM tokens WHERE token = ?1");
-    statement.bind(1, token);
+std::optional<std::string> PlayerDatabase::Transaction::playerForToken(std::string_view token, std::int64_t now) {
+    auto statement = connection_.prepare("SELECT player_id FROM tokens WHERE token_key = ?1 AND expires_at > ?2");
+    statement.bind(1, tokenKey(token)).bind(2, now);
     if (!statement.step()) return std::nullopt;
     return statement.columnText(0);
 }
 
-void PlayerDatabase::Transaction::storeToken(std::string_view token, std::string_view playerId,
-                                             std::string_view device) {
-    auto insert = connection_.prepare("INSERT INTO tokens (token, player_id, device) VALUES (?1, ?2, ?3)");
-    insert.bind(1, token).bind(2, playerId).bind(3, device);
+void PlayerDatabase::Transaction::storeToken(std::string_view token, std::string_view playerId, std::string_view device,
+                                             std::int64_t now) {
+    auto insert =
+        connection_.prepare("INSERT INTO tokens (token_key, player_id, device, expires_at) VALUES (?1, ?2, ?3, ?4)");
+    insert.bind(1, tokenKey(token)).bind(2, playerId).bind(3, device).bind(4, now + kTokenLifetimeMilliseconds);
     insert.step();
-    auto expire = connection_.prepare(
-        "DELETE FROM tokens WHERE device = ?1 AND rowid NOT IN"
-        " (SELECT rowid FROM tokens WHERE device = ?1 ORDER BY rowid DESC LIMIT ?2)");
-    expire.bind(1, device).bind(2, std::int64_t{kTokensPerDevice});
-    expire.step();
+    auto expireOwn = connection_.prepare(
+        "DELETE FROM tokens WHERE device = ?1 AND (expires_at <= ?2 OR rowid NOT IN"
+        " (SELECT rowid FROM tokens WHERE device = ?1 ORDER BY expires_at DESC, rowid DESC LIMIT ?3))");
+    expireOwn.bind(1, device).bind(2, now).bind(3, std::int64_t{kLiveTokensPerDevice});
+    expireOwn.step();
+    auto sweep = connection_.prepare(
+        "DELETE FROM tokens WHERE rowid IN (SELECT rowid FROM tokens WHERE expires_at <= ?1 LIMIT ?2)");
+    sweep.bind(1, now).bind(2, kExpiredTokensSweptPerLogIn);
+    sweep.step();
 }
 
 std::optional<std::string> PlayerDatabase::Transaction::loadRecord(std::string_view playerId) {

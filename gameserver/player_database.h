@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -22,8 +23,8 @@
 
 namespace bw::gameserver {
 
-// Player records, the identities that find them, access tokens, the parcel ids each player has applied and the
-// parcels of actions the server does not know, and the store's receipts.
+// Player records, the identities that find them, access tokens (kept as their SHA-256 digests), the parcel ids
+// each player has applied, the parcels of actions the server does not know, and the store's receipts.
 // Connections are pooled, one per thread at a time, each keeping its prepared statements. Writes run inside
 // transaction() on the database's writer thread, one transaction at a time, the writes that arrive meanwhile
 // together in the next, so that no request waits for another to take its turn; reads run beside them (WAL),
@@ -31,8 +32,11 @@ namespace bw::gameserver {
 // record and writes it back holds the player's lock (lockPlayer) from the read to the write.
 class PlayerDatabase {
 public:
-    // The newest access tokens kept for each device; older ones expire.
-    static constexpr int kTokensPerDevice = 4;
+    // An access token expires this long after its log-in (server milliseconds).
+    static constexpr std::int64_t kTokenLifetimeMilliseconds = 24 * 60 * 60 * 1000;
+    // The live tokens kept for each device, so that the sessions of one device stay apart while the rows of a
+    // device stay bounded; a log-in beyond them expires the device's oldest.
+    static constexpr int kLiveTokensPerDevice = 64;
 
     explicit PlayerDatabase(const std::filesystem::path& file);
     // Ends the writer thread; no write may be under way.
@@ -49,9 +53,11 @@ public:
     public:
         std::optional<std::string> playerForIdentity(std::string_view provider, std::string_view user);
         void linkIdentity(std::string_view provider, std::string_view user, std::string_view playerId);
-        std::optional<std::string> playerForToken(std::string_view token);
-        // Stores a token of the device's player and expires the device's tokens beyond kTokensPerDevice.
-        void storeToken(std::string_view token, std::string_view playerId, std::string_view device);
+        // The player of the token, unless it has expired by now.
+        std::optional<std::string> playerForToken(std::string_view token, std::int64_t now);
+        // Stores a token of the device's player, made now, and drops expired tokens: the device's, the device's
+        // beyond kLiveTokensPerDevice and a few of other devices.
+        void storeToken(std::string_view token, std::string_view playerId, std::string_view device, std::int64_t now);
         std::optional<std::string> loadRecord(std::string_view playerId);
         void saveRecord(std::string_view playerId, std::string_view recordJson);
         // Up to `limit` records of players other than the given one, the most recently created first.
@@ -134,6 +140,7 @@ private:
     // Runs the works in one transaction; never throws: failures land in the works.
     void commitGroup(const std::vector<PendingWrite*>& group);
     void migrate();
+    static void createTokens(SqliteConnection& connection);
 
     std::filesystem::path file_;
     // Declared before the connections, so that it outlives them.

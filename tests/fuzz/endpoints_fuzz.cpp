@@ -31,7 +31,7 @@ gameserver::EndpointSettings fuzzSettings() {
     gameserver::EndpointSettings settings;
     settings.passPhrase = "fuzz pass phrase";
     settings.deviceSalt = "fuzz device salt";
-    settings.socialTokenSalt = "fuzz social salt";
+    settings.socialTokenSecret = "fuzz social secret";
     settings.maxRequestTextBytes = 1 << 20;
     settings.clock = [] { return std::int64_t{1'700'000'000'000}; };
     return settings;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,10 @@ std::vector<PlayerShort> randomFriends(const test::RawClient::Reply& reply) {
 
 std::string playerOf(const test::ServerHarness& server, const std::string& token) {
     gameserver::PlayerDatabase database(server.databaseFile);
-    return database.read([&](auto& transaction) { return transaction.playerForToken(token).value_or(""); });
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    return database.read([&](auto& transaction) { return transaction.playerForToken(token, now).value_or(""); });
 }
 
 TEST(FriendsEndpointTest, EveryOtherPlayerIsOfferedWithTheirTownAndLevel) {

@@ -1,7 +1,7 @@
 #include "support/log_capture.h"
 #include "support/server/game_server_harness.h"
 
-#include "platform/devices/social/social_token.h"
+#include "platform/devices/social/social_token_issuer.h"
 #include "platform/engine/settings.h"
 #include "record/backend/body_codec.h"
 
@@ -20,6 +20,12 @@ using test::energySave;
 
 class ProtocolTest : public ::testing::Test {
 protected:
+    // The token the server's identity service answers for the user's account.
+    std::string issuedToken(std::string_view kind, const std::string& user) {
+        devices::SocialTokenIssuer issuer(server.baseUrl());
+        return loop.run(issuer.tokenFor(kind, {user, "password of " + user})).value_or("");
+    }
+
     test::LogCapture log;
     test::FrameLoop loop;
     test::ServerHarness server;
@@ -71,8 +77,7 @@ TEST_F(ProtocolTest, WrongDeviceTokenIsRefused) {
     EXPECT_TRUE(log.contains("BackendFailed Error: authentication failed (/api/authenticate/)"));
 }
 
-TEST_F(ProtocolTest, WrongAccessTokenIsBackendFailedAndTheActionsGoBack) {
-    ASSERT_EQ(client.logIn(), ApiAuthenticateResult::Success);
+TEST_F(ProtocolTest, WrongAccessTokenWithoutALogInToRepeatIsBackendFailedAndTheActionsGoBack) {
     client.api.mainBackend()->setAccessToken("not-a-token");
     client.queue.pending.addAction(energySave(8), PendingActionMode::SaveLater);
     EXPECT_FALSE(client.loop.run(client.api.updatePlayerFromBackend(120)));
@@ -95,7 +100,7 @@ TEST_F(ProtocolTest, SocialProfileOfAnotherPlayerAsksForAChoice) {
     SocialAuthData facebook;
     facebook.providerId = std::string(SocialAuthData::ID_FACEBOOK);
     facebook.userId = "fb-1";
-    facebook.token = devices::socialToken(devices::SocialTokenKind::Facebook, "fb-1", devices::socialTokenSalt());
+    facebook.token = issuedToken(devices::SocialTokenKind::Facebook, "fb-1");
 
     test::ClientHarness other(loop, server.baseUrl());
     other.api.hooks.getAuthData = [&](const std::optional<SocialAuthData>& social) {
@@ -130,8 +135,7 @@ TEST_F(ProtocolTest, AppleTemporaryTokenIsExchanged) {
     SocialAuthData temporary;
     temporary.providerId = std::string(SocialAuthData::ID_APPLE_LOGIN);
     temporary.userId = "apple-user";
-    temporary.token =
-        devices::socialToken(devices::SocialTokenKind::AppleIdentity, "apple-user", devices::socialTokenSalt());
+    temporary.token = issuedToken(devices::SocialTokenKind::AppleIdentity, "apple-user");
     const auto lasting = client.loop.run(client.api.exchangeAppleLogInTemporaryToken(temporary));
     ASSERT_TRUE(lasting);
     EXPECT_EQ(lasting->userId, "apple-user");

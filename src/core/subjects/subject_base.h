@@ -49,7 +49,8 @@ protected:
 
     void invoke(const T& value) const {
         const auto sequence = listeners_->snapshot();
-        for (const auto& entry : *sequence) (*entry.handler)(value);
+        for (const auto& entry : *sequence)
+            if (entry.handler) (*entry.handler)(value);
     }
 
 private:

@@ -15,6 +15,12 @@ namespace bw {
 
 namespace {
 
+template <typename TResponse>
+bool isTokenRefused(const BackendPlayerResponse<TResponse>& answer) {
+    return answer.requestStatus == RequestResultStatus::BackendFailed && answer.error &&
+           answer.error->message == ApiV2::kUnauthorized;
+}
+
 BackendRequestConfig attempts(int retries, int timeoutSeconds) {
     BackendRequestConfig config;
     config.retries = retries;
@@ -108,6 +114,7 @@ async::Task<ApiAuthenticateResult> ApiV2::authenticate(AuthenticationInformation
     }
     pendingActions_.confirmDelivery();
     mainBackend_->setAccessToken(data.accessToken);
+    lastLogIn_ = request.authenticationInformation;
     readAndSavePlayer(data);
     if (hooks.setNewPriceList) hooks.setNewPriceList(data.priceList);
     countryCode_ = data.countryCode;
@@ -128,7 +135,10 @@ async::Task<bool> ApiV2::updatePlayerFromBackend(int timeoutSeconds) {
         co_return true;
     }
     pendingActions_.returnPendingActions(request.pendingActions, kUpdatePath);
-    co_return false;
+    if (!isTokenRefused(answer) || !lastLogIn_) co_return false;
+    engine::Log::warning("[ApiV2] the server refused the access token; logging in again");
+    auto loggingIn = authenticate(*lastLogIn_);
+    co_return co_await loggingIn == ApiAuthenticateResult::Success;
 }
 
 async::Task<bool> ApiV2::resetProgress() {

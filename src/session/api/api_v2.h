@@ -43,6 +43,8 @@ public:
     static constexpr std::string_view kResetProgressPath = "/api/reset-progress/";
     static constexpr std::string_view kMergeProfilePath = "/api/merge-profile/";
     static constexpr std::string_view kAppleTokenPath = "/api/apple-token/";
+    // The server's refusal of a token it does not know or that has expired.
+    static constexpr std::string_view kUnauthorized = "unauthorized";
 
     // The endpoints over the holders, the queue (they become its update request) and the server time, sending
     // through http.
@@ -75,6 +77,8 @@ public:
                                                               std::optional<BackendRequestConfig> config);
 
     async::Task<ApiAuthenticateResult> authenticate(AuthenticationInformation information);
+    // When the server refuses the token (it expired), logs in again with the credentials of the last log-in,
+    // which delivers the queue as the update would have; true when that log-in succeeded.
     async::Task<bool> updatePlayerFromBackend(int timeoutSeconds) override;
     async::Task<bool> resetProgress();
     async::Task<std::optional<MergeProfileResult>> mergeProfile(std::optional<SocialAuthData> social,
@@ -115,6 +119,8 @@ private:
     std::unique_ptr<BackendClient> mainBackend_;
     bool initMade_ = false;
     std::optional<std::string> countryCode_;
+    // The credentials of the last successful log-in, for logging in again when the token expires.
+    std::optional<AuthenticationInformation> lastLogIn_;
     int requestsInFlight_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "session/startup/server_managers.h"
 
+#include "config/game_config.h"
 #include "core/secure/secured_key_value.h"
+#include "platform/devices/social/social_token_issuer.h"
 #include "record/auth/api_user_id.h"
 #include "record/holders/api.h"
 #include "record/holders/local_api.h"
@@ -118,6 +120,9 @@ void ServerManagers::install() {
     installStartUp();
     installManagerLoading();
     SocialRouteServices::current().credentials = &ApiAuth::Instance();
+    // The stand-ins' identity service is the game server's.
+    if (auto backend = GameConfig::NewBackendConfig())
+        devices::SocialTokenIssuer::install(std::make_unique<devices::SocialTokenIssuer>(backend->apiBaseUrl));
 }
 
 }  // namespace bw

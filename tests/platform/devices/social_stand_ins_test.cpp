@@ -1,7 +1,5 @@
 #include "platform/devices/social/sign_in_service_stand_in.h"
 #include "platform/devices/social/social_network_stand_in.h"
-#include "platform/devices/social/social_token.h"
-#include "platform/engine/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +8,10 @@
 namespace bw::devices {
 namespace {
 
-TEST(SocialTokenTest, DependsOnKindUserAndSalt) {
-    const std::string token = socialToken(SocialTokenKind::Facebook, "u-1", "salt");
-    EXPECT_EQ(token.size(), 28u) << "Base64 of a SHA-1";
-    EXPECT_EQ(token, socialToken(SocialTokenKind::Facebook, "u-1", "salt"));
-    EXPECT_NE(token, socialToken(SocialTokenKind::Apple, "u-1", "salt"));
-    EXPECT_NE(token, socialToken(SocialTokenKind::Facebook, "u-2", "salt"));
-    EXPECT_NE(token, socialToken(SocialTokenKind::Facebook, "u-1", "other"));
-}
-
 class SocialNetworkStandInTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Settings::set("social.tokenSalt", "test-salt");
+        SocialTokenIssuer::install(nullptr);
         SocialNetworkStandIn::reset();
     }
     SocialNetworkStandIn& network() { return SocialNetworkStandIn::current(); }
@@ -39,17 +28,22 @@ TEST_F(SocialNetworkStandInTest, InitialisesAsScripted) {
     EXPECT_EQ(completions, 2) << "the completion runs whatever the outcome";
 }
 
-TEST_F(SocialNetworkStandInTest, LogInPromptLogsInTheScriptedUserWithASignedToken) {
+TEST_F(SocialNetworkStandInTest, LogInPromptWithoutAnIdentityServiceLogsNobodyIn) {
     int results = 0;
     network().logInWithReadPermissions({"public_profile"}, [&] { ++results; });
-    EXPECT_FALSE(network().isLoggedIn()) << "no scripted user: the player cancelled";
+    EXPECT_FALSE(network().isLoggedIn()) << "no scripted account: the player cancelled";
 
-    network().script.logInAs = "u-1";
+    network().script.logInAs = SocialAccount{"u-1", "secret"};
     network().logInWithReadPermissions({"public_profile"}, [&] { ++results; });
     EXPECT_EQ(results, 2);
+    EXPECT_FALSE(network().isLoggedIn()) << "no service signs the account in";
+}
+
+TEST_F(SocialNetworkStandInTest, LoggedInUserHandsOutItsTokenUntilItLogsOut) {
+    network().script.loggedIn = SocialAccessToken{"token of u-1", "u-1"};
     ASSERT_TRUE(network().currentAccessToken());
     EXPECT_EQ(network().currentAccessToken()->userId, "u-1");
-    EXPECT_EQ(network().currentAccessToken()->tokenString, socialToken(SocialTokenKind::Facebook, "u-1", "test-salt"));
+    EXPECT_EQ(network().currentAccessToken()->tokenString, "token of u-1");
 
     network().logOut();
     EXPECT_FALSE(network().isLoggedIn());
@@ -66,7 +60,7 @@ TEST_F(SocialNetworkStandInTest, ScriptedFailureThrowsFromTheOperations) {
 
 TEST_F(SocialNetworkStandInTest, ResetStartsOverFromTheScript) {
     network().init(nullptr);
-    SocialNetworkStandIn::reset({.loggedIn = "u-2"});
+    SocialNetworkStandIn::reset({.loggedIn = SocialAccessToken{"token of u-2", "u-2"}});
     EXPECT_FALSE(network().isInitialized());
     EXPECT_TRUE(network().isLoggedIn());
 }
@@ -74,7 +68,7 @@ TEST_F(SocialNetworkStandInTest, ResetStartsOverFromTheScript) {
 class SignInServiceStandInTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Settings::set("social.tokenSalt", "test-salt");
+        SocialTokenIssuer::install(nullptr);
         SignInServiceStandIn::reset();
     }
 };
@@ -86,7 +80,7 @@ TEST_F(SignInServiceStandInTest, UnsupportedPlatformHasNoManager) {
 }
 
 TEST_F(SignInServiceStandInTest, AnswersComeFromThePump) {
-    const auto credential = SignInIdCredential::of("apple-1");
+    const SignInIdCredential credential{"apple-1", {'t', 'm', 'p'}};
     SignInServiceStandIn::current().script.answer = SignInCredential{credential};
     const auto manager = SignInServiceStandIn::current().createManager();
     ASSERT_TRUE(manager);
@@ -99,8 +93,6 @@ TEST_F(SignInServiceStandInTest, AnswersComeFromThePump) {
     user.reset();
     manager->update();
     EXPECT_FALSE(user) << "each log-in answers once";
-    EXPECT_EQ(std::string(credential.identityToken.begin(), credential.identityToken.end()),
-              socialToken(SocialTokenKind::AppleIdentity, "apple-1", "test-salt"));
 }
 
 TEST_F(SignInServiceStandInTest, ScriptedErrorReachesTheErrorCallback) {
@@ -111,6 +103,18 @@ TEST_F(SignInServiceStandInTest, ScriptedErrorReachesTheErrorCallback) {
     manager->update();
     EXPECT_EQ(code, 1001);
     EXPECT_EQ(manager->logInsStarted(), 1);
+}
+
+TEST_F(SignInServiceStandInTest, AccountWithoutAnIdentityServiceIsAnError) {
+    SignInServiceStandIn::current().script.answer = SocialAccount{"apple-1", "secret"};
+    const auto manager = SignInServiceStandIn::current().createManager();
+    bool signedIn = false;
+    std::optional<int> code;
+    manager->loginWithAppleId([&](const SignInCredential&) { signedIn = true; },
+                              [&](const SignInError& error) { code = error.code; });
+    manager->update();
+    EXPECT_FALSE(signedIn);
+    EXPECT_EQ(code, 1000);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "core/storage/key_value.h"
 #include "platform/devices/social/sign_in_service_stand_in.h"
 #include "platform/devices/social/social_network_stand_in.h"
-#include "platform/devices/social/social_token.h"
+#include "platform/devices/social/social_token_issuer.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
 #include "record/api/device_token.h"
@@ -111,14 +111,6 @@ struct DeviceClient {
     ApiV2 api;
 };
 
-inline SocialAuthData facebookCredentials(std::string user) {
-    SocialAuthData data;
-    data.providerId = std::string(SocialAuthData::ID_FACEBOOK);
-    data.userId = std::move(user);
-    data.token = devices::socialToken(devices::SocialTokenKind::Facebook, *data.userId, devices::socialTokenSalt());
-    return data;
-}
-
 // A fresh engine, in-memory preferences and enciphered store, fresh stand-ins of the social network and the
 // sign-in service, and the route services over test doubles.
 class SocialFixture : public EngineFixture {
@@ -141,6 +133,7 @@ protected:
     }
     ~SocialFixture() override {
         TearDown();
+        devices::SocialTokenIssuer::install(nullptr);
         SocialRouteServices::current() = {};
         SocialAuthenticate::setInstance(nullptr);
     }
@@ -167,9 +160,10 @@ protected:
         return made;
     }
 
-    // The game server and this device's client, logged in.
+    // The game server, its identity service installed for the stand-ins, and this device's client, logged in.
     void connect() {
         server = std::make_unique<test::ServerHarness>();
+        devices::SocialTokenIssuer::install(std::make_unique<devices::SocialTokenIssuer>(server->baseUrl()));
         client = newClient(server->baseUrl());
         ASSERT_EQ(run(client->api.authenticate(client->deviceCredentials())), ApiAuthenticateResult::Success);
         services.api = &client->api;
@@ -181,6 +175,18 @@ protected:
         ASSERT_EQ(run(other->api.authenticate(other->deviceCredentials())), ApiAuthenticateResult::Success);
         const auto linked = run(other->api.softMergeProfile(social));
         ASSERT_TRUE(linked && linked->merge);
+    }
+
+    // The stand-in network's account of the user.
+    static devices::SocialAccount account(std::string user) { return {user, "password of " + user}; }
+    // The stand-in network's credentials of the user, as the game server's identity service issues them.
+    SocialAuthData facebookCredentials(std::string user) {
+        SocialAuthData data;
+        data.providerId = std::string(SocialAuthData::ID_FACEBOOK);
+        data.userId = user;
+        data.token =
+            run(devices::SocialTokenIssuer::current()->tokenFor(devices::SocialTokenKind::Facebook, account(user)));
+        return data;
     }
 
     void installFacebook() {

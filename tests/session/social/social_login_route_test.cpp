@@ -9,8 +9,6 @@
 namespace bw {
 namespace {
 
-using test::facebookCredentials;
-
 // The result a route's callback received, if any.
 struct Outcome {
     std::optional<bool> value;
@@ -44,7 +42,11 @@ TEST_F(SocialSwitchedOffTest, LogInWithAnyProviderAnswersFalseAtOnceAndOpensNoth
 }
 
 TEST_F(SocialSwitchedOffTest, LogOutAnswersFalseAtOnceAndKeepsTheCredentials) {
-    credentials.facebook = facebookCredentials("fb-1");
+    SocialAuthData held;
+    held.providerId = std::string(SocialAuthData::ID_FACEBOOK);
+    held.userId = "fb-1";
+    held.token = "held token";
+    credentials.facebook = held;
     auto loggingOut = SocialLoginRoute::logOut();
     ASSERT_TRUE(loggingOut.isCompleted());
     EXPECT_FALSE(loggingOut.result());
@@ -65,7 +67,7 @@ protected:
     void SetUp() override {
         connect();
         installFacebook();
-        devices::SocialNetworkStandIn::current().script.logInAs = "fb-1";
+        devices::SocialNetworkStandIn::current().script.logInAs = account("fb-1");
     }
     bool ended(const Outcome& outcome) {
         return waitFor([&] { return outcome.value.has_value(); });
@@ -163,8 +165,9 @@ TEST_F(SocialLoginRouteTest, PickedProviderGoesOnWithoutReportingFalse) {
 }
 
 TEST_F(SocialLoginRouteTest, AppleLogInIsExchangedStoredAndMerged) {
-    const auto signedIn = devices::SignInIdCredential::of("apple-1");
-    devices::SignInServiceStandIn::current().script.answer = devices::SignInCredential{signedIn};
+    devices::SignInServiceStandIn::current().script.answer = account("apple-1");
+    const auto identityToken = run(
+        devices::SocialTokenIssuer::current()->tokenFor(devices::SocialTokenKind::AppleIdentity, account("apple-1")));
     ApiAppleTokenExchange exchange(client->api);
     apple.init(&exchange);
     Outcome outcome;
@@ -173,8 +176,7 @@ TEST_F(SocialLoginRouteTest, AppleLogInIsExchangedStoredAndMerged) {
     EXPECT_EQ(outcome.value, true);
     ASSERT_TRUE(credentials.apple);
     EXPECT_EQ(credentials.apple->userId, "apple-1");
-    EXPECT_NE(credentials.apple->token, std::string(signedIn.identityToken.begin(), signedIn.identityToken.end()))
-        << "the permanent credential replaces the temporary one";
+    EXPECT_NE(credentials.apple->token, identityToken) << "the permanent credential replaces the temporary one";
     EXPECT_EQ(KeyValue::readString("merged.profile", ""), "apple-1");
     step(2);
     AppleLogIn fresh;
@@ -281,7 +283,7 @@ TEST_F(HeldCredentialsMergeTest, UnmergedHeldCredentialsAreMergedOnce) {
     run(SocialEnsureProfilesMergedRoute::ensureHeldCredentialsMerged());
     EXPECT_EQ(mergeRequests(logLines()), 0) << "no credentials held";
 
-    credentials.facebook = test::facebookCredentials("fb-1");
+    credentials.facebook = facebookCredentials("fb-1");
     run(SocialEnsureProfilesMergedRoute::ensureHeldCredentialsMerged());
     EXPECT_EQ(mergeRequests(logLines()), 1);
     EXPECT_EQ(SocialEnsureProfilesMergedRoute::getMergedProfileId(), "fb-1");
@@ -290,8 +292,8 @@ TEST_F(HeldCredentialsMergeTest, UnmergedHeldCredentialsAreMergedOnce) {
 }
 
 TEST_F(HeldCredentialsMergeTest, FailedHardMergeRetriesTheSameChoice) {
-    linkOnAnotherDevice(test::facebookCredentials("fb-1"));
-    const auto merging = SocialEnsureProfilesMergedRoute::startRoute(test::facebookCredentials("fb-1"));
+    linkOnAnotherDevice(facebookCredentials("fb-1"));
+    const auto merging = SocialEnsureProfilesMergedRoute::startRoute(facebookCredentials("fb-1"));
     ASSERT_TRUE(waitFor([&] { return !screens.conflicts.empty(); }));
     const auto unreachable = newClient("http://127.0.0.1:9");
     services.api = &unreachable->api;

@@ -17,8 +17,6 @@
 namespace bw {
 namespace {
 
-using test::facebookCredentials;
-
 MergeProfileDiff summary(std::string playerId, std::int32_t level, std::int32_t coins, std::int32_t crystals) {
     MergeProfileDiff diff;
     diff.playerId = std::move(playerId);
@@ -165,7 +163,7 @@ protected:
     void SetUp() override {
         connect();
         installFacebook();
-        devices::SocialNetworkStandIn::current().script.logInAs = "fb-1";
+        devices::SocialNetworkStandIn::current().script.logInAs = account("fb-1");
     }
 };
 

@@ -102,13 +102,13 @@ TEST_F(FacebookProviderTest, LoggedInUserGivesItsCredentials) {
     ASSERT_EQ(loggedOut.calls, 1);
     EXPECT_FALSE(*loggedOut.value);
 
-    SocialNetworkStandIn::current().script.loggedIn = "fb-1";
+    SocialNetworkStandIn::current().script.loggedIn = devices::SocialAccessToken{"token of fb-1", "fb-1"};
     Received<OptionalSocialAuthData> loggedIn;
     provider.isLoggedIn(loggedIn.callback());
     ASSERT_TRUE(loggedIn.value && *loggedIn.value);
     const SocialAuthData& data = **loggedIn.value;
     EXPECT_EQ(data.providerId, "facebook");
-    EXPECT_EQ(data.token, devices::socialToken(devices::SocialTokenKind::Facebook, "fb-1", devices::socialTokenSalt()));
+    EXPECT_EQ(data.token, "token of fb-1");
     EXPECT_EQ(data.userId, "fb-1");
 }
 
@@ -116,10 +116,12 @@ TEST_F(FacebookProviderTest, LogInAsksTheSettingsPermissionsAndAnswersTheLogInTe
     FacebookParams gaming;
     gaming.permissions = FacebookParams::GamingPermissions;
     FacebookAuthenticate gamingProvider(gaming);
-    SocialNetworkStandIn::current().script.logInAs = "fb-2";
-    const auto credentials = stepUntilCompleted(gamingProvider.logInAsync());
+    connect();
+    SocialNetworkStandIn::current().script.logInAs = account("fb-2");
+    const auto credentials = run(gamingProvider.logInAsync());
     ASSERT_TRUE(credentials);
     EXPECT_EQ(credentials->userId, "fb-2");
+    EXPECT_EQ(credentials->token, facebookCredentials("fb-2").token) << "the identity service's token";
     EXPECT_EQ(SocialNetworkStandIn::current().lastPermissions(), FacebookParams::GamingPermissions);
     EXPECT_EQ(gamingProvider.facebookParams().permissions, FacebookParams::GamingPermissions);
 

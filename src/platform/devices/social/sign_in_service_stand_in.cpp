@@ -1,21 +1,16 @@
 #include "platform/devices/social/sign_in_service_stand_in.h"
 
-#include "platform/devices/social/social_token.h"
-
 namespace bw::devices {
 
 namespace {
+const SignInError kUnreachable{1000, "The sign-in service did not sign the account in."};
+
 std::unique_ptr<SignInServiceStandIn>& instance() {
     // Instance storage.
     static std::unique_ptr<SignInServiceStandIn> service = std::make_unique<SignInServiceStandIn>();
     return service;
 }
 }  // namespace
-
-SignInIdCredential SignInIdCredential::of(std::string_view user) {
-    const std::string token = socialToken(SocialTokenKind::AppleIdentity, user, socialTokenSalt());
-    return {std::string(user), std::vector<std::uint8_t>(token.begin(), token.end())};
-}
 
 SignInServiceStandIn& SignInServiceStandIn::current() {
     return *instance();
@@ -44,10 +39,27 @@ void SignInServiceManager::update() {
     for (auto& logIn : due) {
         if (const auto* credential = std::get_if<SignInCredential>(&answer)) {
             if (logIn.onSuccess) logIn.onSuccess(*credential);
+        } else if (const auto* account = std::get_if<SocialAccount>(&answer)) {
+            if (SocialTokenIssuer* issuer = SocialTokenIssuer::current()) {
+                signInWithIssuer(*issuer, *account, std::move(logIn)).forget();
+            } else if (logIn.onError) {
+                logIn.onError(kUnreachable);
+            }
         } else if (logIn.onError) {
             logIn.onError(std::get<SignInError>(answer));
         }
     }
+}
+
+async::Task<> SignInServiceManager::signInWithIssuer(SocialTokenIssuer& issuer, SocialAccount account, Pending logIn) {
+    auto asking = issuer.tokenFor(SocialTokenKind::AppleIdentity, account);
+    const std::optional<std::string> token = co_await asking;
+    if (!token) {
+        if (logIn.onError) logIn.onError(kUnreachable);
+        co_return;
+    }
+    const SignInCredential credential = SignInIdCredential{account.user, {token->begin(), token->end()}};
+    if (logIn.onSuccess) logIn.onSuccess(credential);
 }
 
 }  // namespace bw::devices

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/async/task.h"
+#include "platform/devices/social/social_token_issuer.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,9 +18,6 @@ namespace bw::devices {
 struct SignInIdCredential {
     std::string user;
     std::vector<std::uint8_t> identityToken;
-
-    // The service's credential of the user: its identity token signed as socialToken of the kind AppleIdentity.
-    static SignInIdCredential of(std::string_view user);
 };
 
 // A stored password credential: the service may answer with one instead.
@@ -48,6 +48,7 @@ private:
         OnSuccess onSuccess;
         OnError onError;
     };
+    static async::Task<> signInWithIssuer(SocialTokenIssuer& issuer, SocialAccount account, Pending logIn);
     std::vector<Pending> pending_;
     int logInsStarted_ = 0;
 };
@@ -55,8 +56,10 @@ private:
 // How the sign-in service stand-in answers.
 struct SignInServiceScript {
     bool supported = true;
-    // The answer to a log-in: a credential, or an error (the player cancelled, the service failed).
-    std::variant<SignInCredential, SignInError> answer = SignInError{1001, "The user canceled the sign-in."};
+    // The answer to a log-in: a credential; an account, signed in with the identity service (SocialTokenIssuer)
+    // for its identity token; or an error (the player cancelled, the service failed).
+    std::variant<SignInCredential, SocialAccount, SignInError> answer =
+        SignInError{1001, "The user canceled the sign-in."};
 };
 
 // The sign-in service, driven by a script that a test fixture or the developer menu sets.

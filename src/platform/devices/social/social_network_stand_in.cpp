@@ -1,7 +1,5 @@
 #include "platform/devices/social/social_network_stand_in.h"
 
-#include "platform/devices/social/social_token.h"
-
 #include <memory>
 
 namespace bw::devices {
@@ -49,16 +47,27 @@ bool SocialNetworkStandIn::isLoggedIn() const {
 }
 
 std::optional<SocialAccessToken> SocialNetworkStandIn::currentAccessToken() const {
-    if (!script.loggedIn) return std::nullopt;
-    return SocialAccessToken{socialToken(SocialTokenKind::Facebook, *script.loggedIn, socialTokenSalt()),
-                             *script.loggedIn};
+    return script.loggedIn;
 }
 
 void SocialNetworkStandIn::logInWithReadPermissions(const std::vector<std::string>& permissions,
                                                     const std::function<void()>& onResult) {
     failIfScripted();
     lastPermissions_ = permissions;
-    if (script.logInAs) script.loggedIn = script.logInAs;
+    SocialTokenIssuer* issuer = SocialTokenIssuer::current();
+    if (!script.logInAs || !issuer) {
+        if (onResult) onResult();
+        return;
+    }
+    logInWithIssuer(*issuer, *script.logInAs, alive_, onResult).forget();
+}
+
+async::Task<> SocialNetworkStandIn::logInWithIssuer(SocialTokenIssuer& issuer, SocialAccount account,
+                                                    std::weak_ptr<bool> alive, std::function<void()> onResult) {
+    auto asking = issuer.tokenFor(SocialTokenKind::Facebook, account);
+    const std::optional<std::string> token = co_await asking;
+    if (alive.expired()) co_return;
+    if (token) current().script.loggedIn = SocialAccessToken{*token, account.user};
     if (onResult) onResult();
 }
 

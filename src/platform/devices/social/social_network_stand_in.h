@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/async/task.h"
+#include "platform/devices/social/social_token_issuer.h"
+
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,16 +22,18 @@ struct SocialAccessToken {
 struct SocialNetworkScript {
     // Whether initialisation succeeds.
     bool initSucceeds = true;
-    // The logged-in user's id, if any.
-    std::optional<std::string> loggedIn;
-    // The user a log-in prompt logs in; none: the player cancels the prompt.
-    std::optional<std::string> logInAs;
+    // The logged-in user's token, if any.
+    std::optional<SocialAccessToken> loggedIn;
+    // The account a log-in prompt logs in with the identity service (SocialTokenIssuer); none: the player
+    // cancels the prompt.
+    std::optional<SocialAccount> logInAs;
     // Every operation throws this text, when set (an SDK failure).
     std::optional<std::string> failure;
 };
 
 // The social network's SDK as the game sees it. On Linux there is no network: the state is what the
-// script says (a test fixture or the developer menu sets it). Callbacks come at once, on the caller's thread.
+// script says (a test fixture or the developer menu sets it). Callbacks come at once, on the caller's thread, but
+// for a log-in, which first asks the identity service for the account's token.
 class SocialNetworkStandIn {
 public:
     using Script = SocialNetworkScript;
@@ -48,16 +54,20 @@ public:
     int activations() const { return activations_; }
 
     bool isLoggedIn() const;
-    // The logged-in user's token, signed as socialToken of the kind Facebook.
     std::optional<SocialAccessToken> currentAccessToken() const;
-    // The log-in prompt with read permissions; completes whatever the player did.
+    // The log-in prompt with read permissions; completes whatever the player did, logged in when the identity
+    // service gave the account's token.
     void logInWithReadPermissions(const std::vector<std::string>& permissions, const std::function<void()>& onResult);
     void logOut();
     const std::vector<std::string>& lastPermissions() const { return lastPermissions_; }
 
 private:
+    static async::Task<> logInWithIssuer(SocialTokenIssuer& issuer, SocialAccount account, std::weak_ptr<bool> alive,
+                                         std::function<void()> onResult);
     void failIfScripted() const;
 
+    // Expires with this instance, so a log-in that ends after a reset changes nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool initialized_ = false;
     bool autoLogAppEvents_ = true;
     bool advertiserIdCollection_ = false;
