@@ -2,9 +2,9 @@
 // queue's length before the measured 100 actions, so the time per action shows whether the cost grows with
 // the length. Every action saves a board of its own, so every queued parcel is one of the kind a new action
 // may replace; the record is fresh again before the measured actions, so that only the queue's length
-// differs between the sizes, and each round is torn down outside the timing. "Memory" measures the queue's own work
-// (building and printing the JSON); "SecuredStore" adds enciphering the parcel and writing the preferences database on
-// every action.
+// differs between the sizes, and each round is torn down outside the timing. "Memory" measures the queue's
+// own work (building and printing the JSON); "SecuredStore" adds enciphering the parcel and writing the
+// preferences database on every action.
 #include "core/secure/secured_key_value.h"
 #include "platform/async/scheduler.h"
 #include "platform/engine/log.h"
