@@ -124,6 +124,7 @@ std::string GameEndpoints::envelope(const Answer& answer) const {
     if (!answer.success) {
         JSONObject error;
         error.set("message", answer.errorMessage);
+        if (answer.refusedParcel) error.set("parcelId", *answer.refusedParcel);
         envelope.set("error", error);
     }
     if (answer.data) envelope.set("data", *answer.data);
@@ -220,17 +221,19 @@ std::optional<GameEndpoints::StoredPlayer> GameEndpoints::storedForm(const Playe
     return stored;
 }
 
-std::optional<std::string> GameEndpoints::parcelsRefusal(const std::optional<Parcels>& parcels) const {
+std::optional<GameEndpoints::Answer> GameEndpoints::parcelsRefusal(const std::optional<Parcels>& parcels) const {
     if (!parcels) return std::nullopt;
     if (auto refusal = batchSizeRefusal(parcels->size())) {
         engine::Log::warning(fmt::format("[GameServer] a batch of {} parcels refused: {}", parcels->size(), *refusal));
-        return refusal;
+        return refused(std::move(*refusal));
     }
     for (const auto& parcel : *parcels) {
         if (auto refusal = parcelRefusal(parcel, settings_.cheatsAllowed)) {
-            engine::Log::warning(fmt::format("[GameServer] parcel {} {} refused: {}", printable(parcel.actionType),
-                                             printable(parcel.apiVersion), *refusal));
-            return refusal;
+            engine::Log::warning(fmt::format("[GameServer] parcel {} {} {} refused: {}", parcel.id.toString(),
+                                             printable(parcel.actionType), printable(parcel.apiVersion), *refusal));
+            Answer answer = refused(std::move(*refusal));
+            answer.refusedParcel = parcel.id.toString();
+            return answer;
         }
     }
     return std::nullopt;
@@ -305,7 +308,7 @@ GameEndpoints::Answer GameEndpoints::authenticate(std::string_view /*authorizati
     const auto request = JSONObject::read<AuthenticateEndpointRequest>(data);
     const auto deviceUser = checkedDeviceUser(request.authenticationInformation);
     if (!deviceUser) return refused("authentication failed");
-    if (auto refusal = parcelsRefusal(request.pendingActions)) return refused(*refusal);
+    if (auto refusal = parcelsRefusal(request.pendingActions)) return *refusal;
     const std::string playerId = playerOfDevice(*deviceUser);
     AuthenticateEndpointResponse response;
     AppliedParcels applied;
@@ -339,7 +342,7 @@ GameEndpoints::Answer GameEndpoints::updateMe(std::string_view authorization, co
     const auto token = bearerToken(authorization);
     if (!token) return refused("unauthorized");
     const auto request = JSONObject::read<UpdateEndpointRequest>(data);
-    if (auto refusal = parcelsRefusal(request.pendingActions)) return refused(*refusal);
+    if (auto refusal = parcelsRefusal(request.pendingActions)) return *refusal;
     const auto playerId =
         database_.read([&](auto& transaction) { return transaction.playerForToken(*token, settings_.clock()); });
     if (!playerId) return refused("unauthorized");

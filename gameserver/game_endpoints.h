@@ -63,9 +63,11 @@ private:
         bool success = false;
         std::optional<JSONObject> data;
         std::string errorMessage;
+        // The id of the parcel a refused batch was refused for, as the error's "parcelId".
+        std::optional<std::string> refusedParcel;
     };
-    static Answer refused(std::string message) { return Answer{false, std::nullopt, std::move(message)}; }
-    static Answer answered(JSONObject data) { return Answer{true, std::move(data), {}}; }
+    static Answer refused(std::string message) { return Answer{false, std::nullopt, std::move(message), {}}; }
+    static Answer answered(JSONObject data) { return Answer{true, std::move(data), {}, {}}; }
 
     // A record as it is answered and as it is stored.
     struct StoredPlayer {
@@ -108,8 +110,9 @@ private:
     // The first social credentials, when their token is the provider's for their user; else none.
     const SocialAuthData* checkedSocialCredentials(const std::optional<AuthenticationInformation>& information) const;
     static std::optional<std::string> bearerToken(std::string_view authorization);
-    // Why the batch may not be applied, or none.
-    std::optional<std::string> parcelsRefusal(const std::optional<Parcels>& parcels) const;
+    // The refusal of a batch with a parcel the server refuses, naming the first such parcel; none when it may be
+    // applied.
+    std::optional<Answer> parcelsRefusal(const std::optional<Parcels>& parcels) const;
     PlayerPtr loadPlayer(PlayerDatabase::Transaction& transaction, const std::string& playerId) const;
     // The device's player, created (with its first record) when the device is new.
     std::string playerOfDevice(const std::string& deviceUser);

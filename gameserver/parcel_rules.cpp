@@ -3,6 +3,7 @@
 #include "core/json/json_type.h"
 #include "game/economy/wallet/balances_actions.h"
 #include "game/economy/wallet/currency_actions.h"
+#include "record/pending/parcel_checks.h"
 
 #include <array>
 #include <cmath>
@@ -43,7 +44,7 @@ bool isWholeAmount(const std::optional<JSONObject>& params, std::string_view key
 }  // namespace
 
 std::optional<std::string> parcelRefusal(const PendingActionParcel& parcel, bool cheatsAllowed) {
-    if (parcel.id.isEmpty()) return "a parcel without a valid id";
+    if (auto refusal = parcelFormRefusal(parcel)) return refusal;
     for (const auto cheat : kCheatActions) {
         if (parcel.actionType == cheat && !cheatsAllowed) return "a cheat action outside development mode";
     }

@@ -1,8 +1,9 @@
 // Any text as the stored queue of the device: loading it never fails, every stored parcel is either queued
 // or set aside, and the queue stored afterwards loads again as it is, with nothing more set aside.
 //
-// An object with a "members" list is stored in the per-parcel layout: the object itself as the layout record,
-// each object of the list as one member. Any other text is stored as the whole-queue record of older builds.
+// An object with a "members" list is stored in the per-parcel layout: the object itself as the layout record
+// (readable or not), each object of the list as one member and each text as a member's stored text. An object
+// with an "actions" or "nonConfirmed" list is also the whole-queue record of older builds.
 #include "support/frame_loop.h"
 #include "support/server/server_fixture.h"
 
@@ -36,6 +37,10 @@ bool isMembersLayout(const bw::JSONObject& record) {
     }
 }
 
+bool isWholeQueue(const bw::JSONObject& record) {
+    return !isMembersLayout(record) && (record.hasKey("actions") || record.hasKey("nonConfirmed"));
+}
+
 void check(bool holds, const char* what) {
     if (holds) return;
     std::fprintf(stderr, "%s\n", what);
@@ -62,11 +67,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto members = stored.getArray("members")) {
         std::uint64_t number = 1;
         for (int index = 0; index < members->Count(); ++index) {
-            if (const auto member = members->getObject(index)) storage.writeMember(key, number++, *member);
+            const json::NodePtr& member = (*members->root()->asArray())[static_cast<std::size_t>(index)];
+            if (const auto object = JSONType::toObject(member)) {
+                storage.writeMember(key, number++, *object);
+            } else if (const auto text = member ? member->asString() : std::nullopt) {
+                storage.writeMemberText(key, number++, std::string(*text));
+            }
         }
         expected = static_cast<int>(number - 1);
     }
-    if (!isMembersLayout(stored)) {
+    if (isWholeQueue(stored)) {
         // The members written beside a whole-queue record are strays, which the move drops.
         expected = storedCount(stored, "actions") + storedCount(stored, "nonConfirmed");
     }

@@ -50,7 +50,7 @@ protected:
     std::vector<std::string> setAside() {
         std::vector<std::string> texts;
         for (const auto& [number, entry] : storage.readMembers(setAsideKey)) {
-            texts.push_back(entry ? entry->getString("stored").value_or("") : "");
+            texts.push_back(entry ? JSONObject(*entry).getString("stored").value_or("") : "");
         }
         return texts;
     }

@@ -1,7 +1,10 @@
 // Queueing actions one by one: each addAction applies the action, stores its parcel and flushes. Arg 0 is the
 // queue's length before the measured 100 actions, so the time per action shows whether the cost grows with
-// the length. "Memory" measures the queue's own work (building and printing the JSON); "SecuredStore" adds
-// enciphering the parcel and writing the preferences database on every action.
+// the length. Every action saves a board of its own, so every queued parcel is one of the kind a new action
+// may replace; the record is fresh again before the measured actions, so that only the queue's length
+// differs between the sizes, and each round is torn down outside the timing. "Memory" measures the queue's
+// own work (building and printing the JSON); "SecuredStore" adds enciphering the parcel and writing the
+// preferences database on every action.
 #include "core/secure/secured_key_value.h"
 #include "platform/async/scheduler.h"
 #include "platform/engine/log.h"
@@ -53,19 +56,25 @@ void queueActions(benchmark::State& state, const std::function<std::unique_ptr<S
     engine::Log::setThreshold(engine::LogLevel::Warning);
     async::Scheduler scheduler;
     const int before = static_cast<int>(state.range(0));
+    OffsetServerTime time;
+    time.setBackendTime(1);
+    // Each round's queue and store, dropped while the timing is paused.
+    std::unique_ptr<Holders> holders;
+    std::unique_ptr<Storage> storage;
     for (auto _ : state) {
         state.PauseTiming();
-        auto storage = makeStorage();
-        OffsetServerTime time;
-        time.setBackendTime(1);
-        Holders holders(*storage, time);
-        holders.api.setPlayerFromBackend(std::make_shared<Player>());
-        ApiPendingActions& pending = holders.pending;
+        holders.reset();
+        storage = makeStorage();
+        holders = std::make_unique<Holders>(*storage, time);
+        holders->api.setPlayerFromBackend(std::make_shared<Player>());
+        ApiPendingActions& pending = holders->pending;
         pending.prepareForUse().result();
         for (int i = 0; i < before; ++i) pending.addAction(boardSave(i), PendingActionMode::SaveLater);
+        holders->api.setPlayerFromBackend(std::make_shared<Player>());
         state.ResumeTiming();
         for (int i = 0; i < kMeasured; ++i) pending.addAction(boardSave(before + i), PendingActionMode::SaveLater);
     }
+    holders.reset();
     state.SetItemsProcessed(state.iterations() * kMeasured);
     state.counters["perAction_us"] =
         benchmark::Counter(static_cast<double>(state.iterations() * kMeasured),
@@ -90,13 +99,7 @@ void BM_QueueActionSecuredStore(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 
-BENCHMARK(BM_QueueActionMemory)->Arg(0)->Arg(250)->Arg(500)->Arg(900)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QueueActionSecuredStore)
-    ->Arg(0)
-    ->Arg(250)
-    ->Arg(500)
-    ->Arg(900)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_QueueActionMemory)->Arg(0)->Arg(900)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueueActionSecuredStore)->Arg(0)->Arg(900)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

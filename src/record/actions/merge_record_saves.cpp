@@ -80,6 +80,10 @@ bool MergeRecordSaveAction::shouldReplace(const PendingAction& oldAction) const 
     return kind_ != MergeRecordSave::Board || older->boardId() == boardId();
 }
 
+std::string MergeRecordSaveAction::replacementKey() const {
+    return kind_ == MergeRecordSave::Board ? boardId() : std::string();
+}
+
 void MergeRecordSaveAction::updatePlayer(MergePlayer& mergePlayer) {
     switch (kind_) {
         case MergeRecordSave::KnownItems:

@@ -37,6 +37,8 @@ public:
 
     bool allowReplacement() const override { return true; }
     bool shouldReplace(const PendingAction& oldAction) const override;
+    // A board save's board id.
+    std::string replacementKey() const override;
     std::string actionId() const override;
     std::string apiVersion() const override;
     JSONObject getActionParams() const override { return params_; }
@@ -44,7 +46,7 @@ public:
     void updatePlayer(MergePlayer& mergePlayer) override;
 
 private:
-    // Read once: every queued board save is asked on each new one.
+    // Read once.
     const std::string& boardId() const;
 
     MergeRecordSave kind_;

@@ -18,13 +18,23 @@ class EmptyData : public JSONSupport {};
 class ResponseErrorData : public IJsonSupport {
 public:
     std::string message;
+    // The parcel a refused batch was refused for ("parcelId"); none when the refusal names none.
+    std::optional<std::string> parcelId;
     // The failure caught locally (status Exception only); not on the wire.
     std::exception_ptr exception;
 
-    void fromJSON(const JSONObject& obj) override { message = obj.getString("message").value_or(""); }
+    // A "parcelId" that is not text reads as none.
+    void fromJSON(const JSONObject& obj) override {
+        message = obj.getString("message").value_or("");
+        const std::optional<JSONType> parcel = obj.get("parcelId");
+        const std::optional<std::string_view> text =
+            parcel && parcel->node() ? parcel->node()->asString() : std::optional<std::string_view>();
+        parcelId = text ? std::optional<std::string>(*text) : std::nullopt;
+    }
     JSONObject toJSON() const override {
         JSONObject obj;
         obj.set("message", message);
+        if (parcelId) obj.set("parcelId", *parcelId);
         return obj;
     }
 };

@@ -12,8 +12,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace bw {
 
@@ -71,7 +73,7 @@ bool ApiPendingActions::addAction(const PendingActionPtr& action, PendingActionM
     flushBuffer();
     const bool queued = queueAndApply(action);
     record_.notifyPlayerUpdated();
-    save();
+    saveQueued();
     if (queued && mode == PendingActionMode::SaveImmediately) sendToServerLater();
     return queued;
 }
@@ -83,7 +85,7 @@ void ApiPendingActions::addActionLater(const PendingActionPtr& action) {
 void ApiPendingActions::sendFromBuffer() {
     if (flushBuffer()) {
         record_.notifyPlayerUpdated();
-        save();
+        saveQueued();
     }
     sendToServerLater();
 }
@@ -106,7 +108,8 @@ bool ApiPendingActions::flushBuffer() {
 
 bool ApiPendingActions::queueAndApply(const PendingActionPtr& action) {
     try {
-        holder_->pushPendingAction(action);
+        const std::vector<crypto::Guid> replaced = holder_->pushPendingAction(action);
+        replacedSinceSave_.insert(replacedSinceSave_.end(), replaced.begin(), replaced.end());
     } catch (const std::exception& failure) {
         // Neither queued nor applied: the local record never shows a change the server will not get.
         engine::Log::exception("[Caught] Pending action failed " + action->actionId());
@@ -128,9 +131,19 @@ bool ApiPendingActions::queueAndApply(const PendingActionPtr& action) {
 }
 
 bool ApiPendingActions::save() {
+    replacedSinceSave_.clear();
+    return store([this] { queueStore().save(*holder_); });
+}
+
+bool ApiPendingActions::saveQueued() {
+    const std::vector<crypto::Guid> replaced = std::exchange(replacedSinceSave_, {});
+    return store([&] { queueStore().saveQueued(*holder_, replaced); });
+}
+
+bool ApiPendingActions::store(const std::function<void()>& write) {
     isDirty_ = true;
     try {
-        queueStore().save(*holder_);
+        write();
     } catch (const std::exception& failure) {
         engine::Log::error(std::string("[PA] storing the queue failed: ") + failure.what());
         return false;
@@ -186,10 +199,31 @@ void ApiPendingActions::returnPendingActions(const std::optional<Parcels>& batch
     isRequestInProcess_ = false;
 }
 
+bool ApiPendingActions::setAsideRefusedParcel(const std::optional<Parcels>& batch,
+                                              const std::optional<ResponseErrorData>& refusal, std::string_view url) {
+    if (!batch || !holder_ || !refusal || !refusal->parcelId) return false;
+    const auto refused = [&](const PendingActionParcel& parcel) { return parcel.id.toString() == *refusal->parcelId; };
+    if (std::none_of(batch->begin(), batch->end(), refused)) return false;
+    Parcels rest;
+    for (const auto& parcel : *batch) {
+        if (!refused(parcel)) {
+            rest.push_back(parcel);
+            continue;
+        }
+        const std::string description = fmt::format("parcel {} {} refused by the game server ({})",
+                                                    parcel.id.toString(), parcel.actionType, refusal->message);
+        if (!queueStore().setAside(parcel.toJSON().ToString(), description)) return false;
+    }
+    engine::Log::warning(fmt::format("[PA] Pending action returned={}/::{}", rest.size(), url));
+    holder_->returnPendingActions(std::move(rest));
+    save();
+    isRequestInProcess_ = false;
+    return true;
+}
+
 void ApiPendingActions::removeAllPendingActions() {
     if (!holder_) return;
-    holder_->pending_actions = {};
-    holder_->notconfirmed_actions = {};
+    holder_->clear();
     save();
 }
 

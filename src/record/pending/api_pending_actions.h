@@ -3,8 +3,10 @@
 #include "core/callbacks/callback_types.h"
 #include "core/runtime/singleton.h"
 #include "platform/async/task.h"
+#include "record/backend/backend_response.h"
 #include "record/pending/pending_actions_player_holder.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +74,11 @@ public:
     std::optional<Parcels> takePendingActions();
     void confirmDelivery();
     void returnPendingActions(const std::optional<Parcels>& batch, std::string_view url);
+    // The request was refused. When the refusal names a parcel of the batch, that parcel is set aside (kept
+    // under setAsideKey(), never sent again) and the rest of the batch goes back to the front of the queue:
+    // true, the caller sends again. Otherwise nothing changes and the answer is false.
+    bool setAsideRefusedParcel(const std::optional<Parcels>& batch, const std::optional<ResponseErrorData>& refusal,
+                               std::string_view url);
     void removeAllPendingActions();
     void applyPendingActions(Player& player) const;
 
@@ -86,7 +93,7 @@ public:
     bool isSendPlanned() const { return sendPlanned_; }
     const PendingActions_PlayerHolder* holder() const { return holder_.get(); }
     std::string storageKey() const;
-    // Where stored parcels that do not read are kept (PendingQueueStore).
+    // Where parcels that are never sent are kept (PendingQueueStore).
     std::string setAsideKey() const;
 
 private:
@@ -98,6 +105,9 @@ private:
     bool queueAndApply(const PendingActionPtr& action);
     // Stores and flushes the queue; false (logged) when it could not be stored.
     bool save();
+    // The same when only queueing changed it since the last save.
+    bool saveQueued();
+    bool store(const std::function<void()>& write);
 
     ICurrentRecord& record_;
     IServerStorage& storage_;
@@ -107,6 +117,8 @@ private:
     std::unique_ptr<PendingQueueStore> store_;
     std::unique_ptr<PendingActions_PlayerHolder> holder_;
     std::vector<PendingActionPtr> pendingBuffer_;
+    // The parcels queueing replaced since the last save.
+    std::vector<crypto::Guid> replacedSinceSave_;
     bool isRequestInProcess_ = false;
     bool sendPlanned_ = false;
     bool isDirty_ = false;

@@ -29,6 +29,9 @@ public:
     virtual bool allowReplacement() const { return false; }
     // Asked only when allowReplacement: whether this action supersedes a queued one of the same id and version.
     virtual bool shouldReplace(const PendingAction& /*oldAction*/) const { return false; }
+    // Narrows the queued actions shouldReplace is asked about to those of the same id, version and key: it must
+    // answer false for an action of another key.
+    virtual std::string replacementKey() const { return {}; }
     virtual std::string actionId() const = 0;
     virtual std::string apiVersion() const = 0;
     virtual JSONObject getActionParams() const = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace bw {
@@ -13,6 +14,9 @@ namespace bw {
 class Player;
 
 // The stored queue of one device: {"actions": the queue, oldest first, "nonConfirmed": the batch in flight}.
+// The queued parcels that carry their live action are indexed by id, version and replacement key, so that
+// queueing an action asks only the parcels it may replace, however long the queue. The index follows the
+// holder's own operations: a parcel put into the lists directly is never replaced.
 class PendingActions_PlayerHolder : public IJsonSupport {
 public:
     using Parcels = std::vector<PendingActionParcel>;
@@ -24,12 +28,11 @@ public:
 
     static std::string getStorageKey(std::string_view deviceId);
 
-    // Makes the parcel, drops the queued parcels it replaces and appends it. Throws when the parcel cannot be
-    // made or the replacement test fails; the queue is then unchanged.
-    void pushPendingAction(const PendingActionPtr& action);
-    // Whether the fresh parcel replaces the queued one: same type and version, the old one still carries its
-    // live action, and the fresh action says so.
-    static bool shouldReplace(const PendingActionParcel& oldParcel, const PendingActionParcel& freshParcel);
+    // Makes the parcel, drops the queued parcels it replaces and appends it; answers the ids of the dropped ones.
+    // A queued parcel is replaced when it has the fresh one's type, version and replacement key, still carries
+    // its live action, and the fresh action's shouldReplace says so. Throws when the parcel cannot be made or a
+    // replacement test fails; the queue is then unchanged.
+    std::vector<crypto::Guid> pushPendingAction(const PendingActionPtr& action);
 
     // The queue's first kMaxParcelsPerRequest parcels (all of a shorter one), moved into notconfirmed_actions;
     // none when the queue is empty.
@@ -46,9 +49,26 @@ public:
     void applyPendingActions(Player& player) const;
     // After loading: a batch whose answer never came goes first into the queue again, every parcel of it.
     void findUnconfirmedActions();
+    // Empties the queue and the batch in flight.
+    void clear();
 
     void fromJSON(const JSONObject& obj) override;
     JSONObject toJSON() const override;
+
+private:
+    struct Replaceable {
+        crypto::Guid id;
+        PendingActionPtr action;
+    };
+
+    static std::string replacementGroup(const PendingActionParcel& parcel);
+    // Indexes the parcels of the list that carry their live action, once they are in pending_actions.
+    void indexReplaceable(const Parcels& parcels);
+    // Takes the parcel with the id out of pending_actions, searching from the newest.
+    void eraseQueued(const crypto::Guid& id);
+
+    // The parcels of pending_actions that carry their live action, by replacement group.
+    std::unordered_map<std::string, std::vector<Replaceable>> replaceable_;
 };
 
 }  // namespace bw

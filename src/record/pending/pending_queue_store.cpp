@@ -2,7 +2,9 @@
 
 #include "core/json/json_extensions.h"
 #include "platform/engine/log.h"
+#include "platform/json/parser.h"
 #include "platform/json/printer.h"
+#include "record/pending/parcel_checks.h"
 #include "record/pending/pending_actions_player_holder.h"
 #include "record/services/server_storage.h"
 
@@ -28,6 +30,11 @@ bool isMembersLayout(const JSONObject& record) {
     }
 }
 
+// The older layout always holds its lists.
+bool isWholeQueue(const JSONObject& record) {
+    return !isMembersLayout(record) && (record.hasKey(kActionsKey) || record.hasKey(kNonConfirmedKey));
+}
+
 std::uint64_t nonConfirmedBelow(const JSONObject& layout) {
     try {
         return static_cast<std::uint64_t>(
@@ -37,14 +44,19 @@ std::uint64_t nonConfirmedBelow(const JSONObject& layout) {
     }
 }
 
-// Why the stored object does not read as a parcel, or none when it does.
-std::optional<std::string> whyUnreadable(const JSONObject& parcel) {
+std::optional<JSONObject> objectOf(const std::string& text) {
+    const json::ParseResult parsed = json::parse(text);
+    if (!parsed.ok() || !parsed.root || parsed.root->kind() != json::NodeKind::Object) return std::nullopt;
+    return JSONObject(parsed.root);
+}
+
+// Why the stored object cannot be sent as a parcel, or none when it can.
+std::optional<std::string> whyUnsendable(const JSONObject& parcel) {
     try {
-        JSONObject::read<PendingActionParcel>(parcel);
+        return parcelFormRefusal(JSONObject::read<PendingActionParcel>(parcel));
     } catch (const std::exception& failure) {
         return failure.what();
     }
-    return std::nullopt;
 }
 
 crypto::Guid parcelId(const JSONObject& parcel) {
@@ -66,33 +78,36 @@ std::optional<JSONObject> PendingQueueStore::load() {
     const auto setAsideMembers = storage_.readMembers(setAsideKey());
     stored_.clear();
     nonConfirmedBelow_.reset();
+    needsFullSave_ = false;
     nextNumber_ = members.empty() ? 1 : members.rbegin()->first + 1;
     nextSetAsideNumber_ = setAsideMembers.empty() ? 1 : setAsideMembers.rbegin()->first + 1;
-    if (record && !isMembersLayout(*record)) {
+    if (record && isWholeQueue(*record)) {
         for (const auto& [number, member] : members) storage_.eraseMember(key_, number);
         JSONObject queue = moveIntoMembers(*record);
         storage_.flush();
         return queue;
     }
-    if (!record && members.empty()) return std::nullopt;
-    if (!record) {
-        engine::Log::error(fmt::format(
-            "[PendingActions] The queue's layout record is missing; its {} stored parcels are taken as queued",
-            members.size()));
+    const bool layoutReads = record && isMembersLayout(*record);
+    if (!layoutReads && (record || !members.empty())) {
+        engine::Log::error(
+            fmt::format("[PendingActions] The queue's layout record {}; its {} stored parcels are taken as queued",
+                        record ? "does not read" : "is missing", members.size()));
     }
-    const std::uint64_t below = record ? nonConfirmedBelow(*record) : 0;
-    if (record) nonConfirmedBelow_ = below;
+    if (members.empty() && !layoutReads) return std::nullopt;
+    const std::uint64_t below = layoutReads ? nonConfirmedBelow(*record) : 0;
+    if (layoutReads) nonConfirmedBelow_ = below;
     JSONArray actions;
     JSONArray nonConfirmed;
     bool setAnyAside = false;
-    for (const auto& [number, member] : members) {
-        if (!member) {
+    for (const auto& [number, text] : members) {
+        if (!text) {
             engine::Log::error(fmt::format(
                 "[PendingActions] The stored parcel #{} cannot be read; it is kept in storage and left out", number));
             continue;
         }
-        if (const auto failure = whyUnreadable(*member)) {
-            if (setAside(member->ToString(), fmt::format("stored parcel #{}: {}", number, *failure))) {
+        const std::optional<JSONObject> member = objectOf(*text);
+        if (const auto failure = member ? whyUnsendable(*member) : "not a JSON object") {
+            if (setAside(*text, fmt::format("unreadable stored parcel #{}: {}", number, *failure))) {
                 storage_.eraseMember(key_, number);
                 setAnyAside = true;
             }
@@ -115,15 +130,17 @@ JSONObject PendingQueueStore::moveIntoMembers(const JSONObject& wholeQueue) {
         JSONArray moved;
         const std::optional<JSONType> listValue = wholeQueue.get(list);
         const std::optional<JSONArray> parcels = wholeQueue.getArray(list);
-        if (listValue && !parcels && !setAside(json::print(listValue->node()), fmt::format("stored \"{}\" list", list)))
+        if (listValue && !parcels &&
+            !setAside(json::print(listValue->node()), fmt::format("unreadable stored \"{}\" list", list)))
             throw std::runtime_error("an unreadable stored list could not be set aside");
         for (int index = 0; parcels && index < parcels->Count(); ++index) {
             const json::NodePtr& element = (*parcels->root()->asArray())[static_cast<std::size_t>(index)];
             const std::optional<JSONObject> parcel = JSONType::toObject(element);
-            const std::optional<std::string> failure = parcel ? whyUnreadable(*parcel) : "not an object";
+            const std::optional<std::string> failure = parcel ? whyUnsendable(*parcel) : "not an object";
             if (failure) {
                 // The whole record stays as it was unless every entry is kept.
-                if (!setAside(json::print(element), fmt::format("stored \"{}\" entry {}: {}", list, index, *failure)))
+                if (!setAside(json::print(element),
+                              fmt::format("unreadable stored \"{}\" entry {}: {}", list, index, *failure)))
                     throw std::runtime_error("an unreadable stored parcel could not be set aside");
                 continue;
             }
@@ -139,20 +156,20 @@ JSONObject PendingQueueStore::moveIntoMembers(const JSONObject& wholeQueue) {
     return queue;
 }
 
-bool PendingQueueStore::setAside(const std::string& storedText, std::string_view reason) {
+bool PendingQueueStore::setAside(const std::string& storedText, std::string_view description) {
     JSONObject entry;
     entry.set("stored", storedText);
-    entry.set("reason", reason);
+    entry.set("reason", description);
     try {
         storage_.writeMember(setAsideKey(), nextSetAsideNumber_, entry);
     } catch (const std::exception& failure) {
         engine::Log::error(
-            fmt::format("[PendingActions] Setting aside the unreadable {} failed: {}", reason, failure.what()));
+            fmt::format("[PendingActions] Setting aside the {} failed: {}", description, failure.what()));
         return false;
     }
     ++nextSetAsideNumber_;
     engine::Log::error(
-        fmt::format("[PendingActions] The unreadable {} is set aside under {} and not sent", reason, setAsideKey()));
+        fmt::format("[PendingActions] The {} is set aside under {} and not sent", description, setAsideKey()));
     return true;
 }
 
@@ -195,11 +212,43 @@ void PendingQueueStore::save(const PendingActions_PlayerHolder& holder) {
         placed.insert(placed.end(), stored_.begin() + static_cast<std::ptrdiff_t>(cursor), stored_.end());
         std::sort(placed.begin(), placed.end(), [](const Stored& a, const Stored& b) { return a.number < b.number; });
         stored_ = std::move(placed);
+        needsFullSave_ = true;
         throw;
     }
     stored_ = std::move(placed);
     const std::uint64_t nonConfirmedBelow = inFlight == 0 ? 0 : stored_[inFlight - 1].number + 1;
-    if (nonConfirmedBelow_ != nonConfirmedBelow) writeLayout(nonConfirmedBelow);
+    if (nonConfirmedBelow_ != nonConfirmedBelow) {
+        needsFullSave_ = true;
+        writeLayout(nonConfirmedBelow);
+    }
+    needsFullSave_ = false;
+}
+
+void PendingQueueStore::saveQueued(const PendingActions_PlayerHolder& holder,
+                                   const std::vector<crypto::Guid>& replaced) {
+    const PendingActions_PlayerHolder::Parcels& queued = holder.pending_actions;
+    if (needsFullSave_ || !nonConfirmedBelow_) return save(holder);
+    try {
+        for (const auto& id : replaced) eraseStored(id);
+        const std::size_t length = holder.notconfirmed_actions.size() + queued.size();
+        // The parcels after the stored ones are the new ones.
+        if (length < stored_.size() || length - stored_.size() > queued.size()) return save(holder);
+        for (std::size_t index = queued.size() - (length - stored_.size()); index < queued.size(); ++index) {
+            storage_.writeMember(key_, nextNumber_, queued[index].toJSON());
+            stored_.push_back({queued[index].id, nextNumber_++});
+        }
+    } catch (const std::exception&) {
+        needsFullSave_ = true;
+        throw;
+    }
+}
+
+void PendingQueueStore::eraseStored(const crypto::Guid& id) {
+    const auto newest =
+        std::find_if(stored_.rbegin(), stored_.rend(), [&](const Stored& stored) { return stored.id == id; });
+    if (newest == stored_.rend()) return;
+    storage_.eraseMember(key_, newest->number);
+    stored_.erase(std::next(newest).base());
 }
 
 }  // namespace bw

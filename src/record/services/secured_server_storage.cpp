@@ -20,12 +20,8 @@ void SecuredServerStorage::writeRecord(const std::string& name, const JSONObject
     SecuredKeyValue::writeSimpleString(name, record.ToString());
 }
 
-std::map<std::uint64_t, std::optional<JSONObject>> SecuredServerStorage::readMembers(const std::string& name) {
-    std::map<std::uint64_t, std::optional<JSONObject>> members;
-    for (auto& [number, text] : SecuredKeyValue::readMembers(name)) {
-        members.emplace(number, text ? std::optional(JSONObject::createFromString(*text)) : std::nullopt);
-    }
-    return members;
+IServerStorage::MemberTexts SecuredServerStorage::readMembers(const std::string& name) {
+    return SecuredKeyValue::readMembers(name);
 }
 
 void SecuredServerStorage::writeMember(const std::string& name, std::uint64_t number, const JSONObject& record) {

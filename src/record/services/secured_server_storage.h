@@ -13,7 +13,7 @@ public:
 
     std::optional<JSONObject> readRecord(const std::string& name) override;
     void writeRecord(const std::string& name, const JSONObject& record) override;
-    std::map<std::uint64_t, std::optional<JSONObject>> readMembers(const std::string& name) override;
+    MemberTexts readMembers(const std::string& name) override;
     void writeMember(const std::string& name, std::uint64_t number, const JSONObject& record) override;
     void eraseMember(const std::string& name, std::uint64_t number) override;
     bool readFlag(const std::string& key) override;

@@ -12,16 +12,20 @@ void MemoryServerStorage::writeRecord(const std::string& name, const JSONObject&
     records_[name] = record.ToString();
 }
 
-std::map<std::uint64_t, std::optional<JSONObject>> MemoryServerStorage::readMembers(const std::string& name) {
-    std::map<std::uint64_t, std::optional<JSONObject>> members;
+IServerStorage::MemberTexts MemoryServerStorage::readMembers(const std::string& name) {
+    MemberTexts members;
     const auto found = members_.find(name);
     if (found == members_.end()) return members;
-    for (const auto& [number, text] : found->second) members.emplace(number, JSONObject::createFromString(text));
+    for (const auto& [number, text] : found->second) members.emplace(number, text);
     return members;
 }
 
 void MemoryServerStorage::writeMember(const std::string& name, std::uint64_t number, const JSONObject& record) {
-    members_[name][number] = record.ToString();
+    writeMemberText(name, number, record.ToString());
+}
+
+void MemoryServerStorage::writeMemberText(const std::string& name, std::uint64_t number, std::string text) {
+    members_[name][number] = std::move(text);
     unflushedMembers_.emplace_back(name, number);
 }
 

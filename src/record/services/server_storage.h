@@ -20,9 +20,10 @@ public:
     virtual std::optional<JSONObject> readRecord(const std::string& name) = 0;
     // Writes the record's current text; it reaches the disk with the next flush.
     virtual void writeRecord(const std::string& name, const JSONObject& record) = 0;
-    // The numbered members of a record set, each stored (enciphered) on its own: every stored member by
-    // number, none for one that cannot be read.
-    virtual std::map<std::uint64_t, std::optional<JSONObject>> readMembers(const std::string& name) = 0;
+    // The numbered members of a record set, each stored (enciphered) on its own: the text of every stored
+    // member by number, as it was written (the reader parses it), none for one that cannot be deciphered.
+    using MemberTexts = std::map<std::uint64_t, std::optional<std::string>>;
+    virtual MemberTexts readMembers(const std::string& name) = 0;
     // Writes or erases one member; it reaches the disk with the next flush.
     virtual void writeMember(const std::string& name, std::uint64_t number, const JSONObject& record) = 0;
     virtual void eraseMember(const std::string& name, std::uint64_t number) = 0;
@@ -36,12 +37,15 @@ class MemoryServerStorage : public IServerStorage {
 public:
     std::optional<JSONObject> readRecord(const std::string& name) override;
     void writeRecord(const std::string& name, const JSONObject& record) override;
-    std::map<std::uint64_t, std::optional<JSONObject>> readMembers(const std::string& name) override;
+    MemberTexts readMembers(const std::string& name) override;
     void writeMember(const std::string& name, std::uint64_t number, const JSONObject& record) override;
     void eraseMember(const std::string& name, std::uint64_t number) override;
     bool readFlag(const std::string& key) override;
     void writeFlag(const std::string& key, bool value) override;
     void flush() override;
+
+    // Stores the text as the member's, whatever it holds, as a damaged store would.
+    void writeMemberText(const std::string& name, std::uint64_t number, std::string text);
 
     int flushCount() const { return flushes_; }
     // The record's text as of the last flush.

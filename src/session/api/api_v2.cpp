@@ -90,11 +90,14 @@ async::Task<ApiAuthenticateResult> ApiV2::authenticate(AuthenticationInformation
     const auto keepAlive = weak_from_this().lock();
     if (!mainBackend_) co_return ApiAuthenticateResult::Failed;
     AuthenticateEndpointRequest request;
-    request.pendingActions = pendingActions_.takePendingActions();
     request.authenticationInformation = std::move(information);
-    auto sending = makeRequest<AuthenticateEndpointResponse>(std::string(kAuthenticatePath), &request,
-                                                             attempts(3, BackendClient::LONG_TIMEOUT));
-    const auto answer = co_await sending;
+    BackendPlayerResponse<AuthenticateEndpointResponse> answer;
+    do {
+        request.pendingActions = pendingActions_.takePendingActions();
+        auto sending = makeRequest<AuthenticateEndpointResponse>(std::string(kAuthenticatePath), &request,
+                                                                 attempts(3, BackendClient::LONG_TIMEOUT));
+        answer = co_await sending;
+    } while (setAsideRefusedParcel(answer, request.pendingActions, kAuthenticatePath));
     auto giveBack = [&] { pendingActions_.returnPendingActions(request.pendingActions, kAuthenticatePath); };
     if (answer.requestStatus != RequestResultStatus::Success) {
         giveBack();
@@ -126,9 +129,13 @@ async::Task<bool> ApiV2::updatePlayerFromBackend(int timeoutSeconds) {
     const auto keepAlive = weak_from_this().lock();
     if (!mainBackend_) co_return false;
     UpdateEndpointRequest request;
-    request.pendingActions = pendingActions_.takePendingActions();
-    auto sending = makeRequest<UpdateEndpointResponse>(std::string(kUpdatePath), &request, attempts(2, timeoutSeconds));
-    const auto answer = co_await sending;
+    BackendPlayerResponse<UpdateEndpointResponse> answer;
+    do {
+        request.pendingActions = pendingActions_.takePendingActions();
+        auto sending =
+            makeRequest<UpdateEndpointResponse>(std::string(kUpdatePath), &request, attempts(2, timeoutSeconds));
+        answer = co_await sending;
+    } while (setAsideRefusedParcel(answer, request.pendingActions, kUpdatePath));
     if (answer.success && answer.data && answer.data->player) {
         pendingActions_.confirmDelivery();
         readAndSavePlayer(*answer.data);

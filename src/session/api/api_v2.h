@@ -96,6 +96,14 @@ public:
 
 private:
     void subscribeToServerTime();
+    // When the server refused the batch for one of its parcels: sets that parcel aside, puts the rest back and
+    // answers true, to send again (ApiPendingActions::setAsideRefusedParcel).
+    template <JsonReadableRecord TResponse>
+    bool setAsideRefusedParcel(const BackendPlayerResponse<TResponse>& answer,
+                               const std::optional<ApiPendingActions::Parcels>& batch, std::string_view url) {
+        return answer.requestStatus == RequestResultStatus::BackendFailed &&
+               pendingActions_.setAsideRefusedParcel(batch, answer.error, url);
+    }
 
     // Counts a request from its start to its end, however it ends.
     class RequestInFlight {

@@ -15,10 +15,12 @@ using Parcels = PendingActions_PlayerHolder::Parcels;
 
 constexpr const char* kKey = "pending.v2.device-1";
 
-// Counts what a save writes, and can fail member writes (or only set-aside ones) or hide one member from reading.
+// Counts what a save writes, and can fail member writes (or only set-aside ones) or layout writes, or hide one
+// member from reading.
 class WatchedStorage : public MemoryServerStorage {
 public:
     void writeRecord(const std::string& name, const JSONObject& record) override {
+        if (failLayout) throw std::runtime_error("disk full");
         ++recordWrites;
         MemoryServerStorage::writeRecord(name, record);
     }
@@ -34,7 +36,7 @@ public:
         ++memberErases;
         MemoryServerStorage::eraseMember(name, number);
     }
-    std::map<std::uint64_t, std::optional<JSONObject>> readMembers(const std::string& name) override {
+    MemberTexts readMembers(const std::string& name) override {
         auto members = MemoryServerStorage::readMembers(name);
         if (unreadable) members[*unreadable] = std::nullopt;
         return members;
@@ -46,6 +48,7 @@ public:
     int memberErases = 0;
     int failingWrites = 0;
     bool failSetAside = false;
+    bool failLayout = false;
     std::optional<std::uint64_t> unreadable;
 };
 
@@ -79,6 +82,10 @@ PendingActions_PlayerHolder reloaded(const MemoryServerStorage& storage) {
     PendingActions_PlayerHolder holder;
     if (const auto queue = PendingQueueStore(disk, kKey).load()) holder.fromJSON(*queue);
     return holder;
+}
+
+bool isMembersLayoutRecord(const std::optional<JSONObject>& record) {
+    return record && record->getString(PendingQueueStore::kLayoutKey) == PendingQueueStore::kMembersLayout;
 }
 
 void expectSameQueue(const PendingActions_PlayerHolder& actual, const PendingActions_PlayerHolder& expected) {
@@ -144,6 +151,74 @@ TEST(PendingQueueStoreTest, QueuingOneActionWritesOneMemberAtAnyLength) {
         storage.flush();
         expectSameQueue(reloaded(storage), holder);
     }
+}
+
+TEST(PendingQueueStoreTest, SavingWhatQueueingChangedWritesOnlyThat) {
+    using Queueing = std::function<std::vector<crypto::Guid>(PendingActions_PlayerHolder&)>;
+    const auto push = [](const std::string& board, int marker) {
+        return [=](PendingActions_PlayerHolder& holder) {
+            return holder.pushPendingAction(test::boardSave(board, marker));
+        };
+    };
+    struct Case {
+        const char* name;
+        Queueing queue;
+        int memberWrites;
+        int memberErases;
+    };
+    const std::vector<Case> cases = {
+        {.name = "one appended", .queue = push("board-9", 9), .memberWrites = 1, .memberErases = 0},
+        {.name = "a stored one replaced", .queue = push("board-1", 50), .memberWrites = 1, .memberErases = 1},
+        {.name = "appended and replaced before the save",
+         .queue =
+             [&](PendingActions_PlayerHolder& holder) {
+                 auto replaced = push("board-9", 9)(holder);
+                 const auto more = push("board-9", 10)(holder);
+                 replaced.insert(replaced.end(), more.begin(), more.end());
+                 return replaced;
+             },
+         .memberWrites = 1,
+         .memberErases = 0},
+    };
+    for (const bool inFlight : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (inFlight ? " beside a batch in flight" : ""));
+            WatchedStorage storage;
+            PendingQueueStore store(storage, kKey);
+            PendingActions_PlayerHolder holder;
+            if (inFlight) {
+                push("board-5", 5)(holder);
+                holder.takePendingActions();
+            }
+            for (int i = 0; i < 3; ++i) push("board-" + std::to_string(i), i)(holder);
+            store.save(holder);
+            storage.flush();
+            storage.resetCounts();
+
+            store.saveQueued(holder, c.queue(holder));
+            storage.flush();
+            EXPECT_EQ(storage.memberWrites, c.memberWrites);
+            EXPECT_EQ(storage.memberErases, c.memberErases);
+            EXPECT_EQ(storage.recordWrites, 0);
+            expectSameQueue(reloaded(storage), holder);
+        }
+    }
+}
+
+TEST(PendingQueueStoreTest, SavingWhatQueueingChangedCompletesAFailedSave) {
+    WatchedStorage storage;
+    PendingQueueStore store(storage, kKey);
+    PendingActions_PlayerHolder holder;
+    store.saveQueued(holder, holder.pushPendingAction(test::boardSave("main", 1)));
+    EXPECT_EQ(storage.recordWrites, 1) << "the first save writes the layout record";
+
+    holder.takePendingActions();
+    storage.failLayout = true;
+    EXPECT_THROW(store.save(holder), std::runtime_error);
+    storage.failLayout = false;
+    store.saveQueued(holder, holder.pushPendingAction(test::boardSave("event", 2)));
+    storage.flush();
+    expectSameQueue(reloaded(storage), holder);
 }
 
 TEST(PendingQueueStoreTest, ReplacedParcelIsErased) {
@@ -292,16 +367,42 @@ TEST(PendingQueueStoreTest, WholeQueueRecordStaysWhenAnUnreadableParcelCannotBeS
     EXPECT_EQ(storage.readMembers(std::string(kKey) + ".unreadable").size(), 1u);
 }
 
-TEST(PendingQueueStoreTest, MembersWithoutLayoutRecordAreTakenAsQueued) {
-    test::LogCapture log;
-    MemoryServerStorage storage;
-    const Parcels parcels = boardParcels(0, 2);
-    for (std::size_t i = 0; i < parcels.size(); ++i) storage.writeMember(kKey, i + 1, parcels[i].toJSON());
+TEST(PendingQueueStoreTest, MembersWithoutAReadableLayoutRecordAreKeptAndTakenAsQueued) {
+    struct Case {
+        std::optional<std::string> layout;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, "layout record is missing; its 2 stored parcels are taken as queued"},
+        {"{}", "layout record does not read; its 2 stored parcels are taken as queued"},
+        {R"({"layout":"rows","nonConfirmedBelow":2})", "layout record does not read"},
+        {R"({"layout":7,"nonConfirmedBelow":1})", "layout record does not read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout.value_or("no layout record"));
+        test::LogCapture log;
+        MemoryServerStorage storage;
+        const Parcels parcels = boardParcels(0, 2);
+        if (c.layout) storage.writeRecord(kKey, JSONObject(*c.layout));
+        for (std::size_t i = 0; i < parcels.size(); ++i) storage.writeMember(kKey, i + 1, parcels[i].toJSON());
+        storage.flush();
 
-    const auto queue = PendingQueueStore(storage, kKey).load();
-    ASSERT_TRUE(queue);
-    EXPECT_EQ(ids(*queue, "actions"), ids(parcels));
-    EXPECT_TRUE(log.contains("layout record is missing"));
+        PendingQueueStore store(storage, kKey);
+        const auto queue = store.load();
+        ASSERT_TRUE(queue);
+        EXPECT_EQ(ids(*queue, "actions"), ids(parcels));
+        EXPECT_EQ(log.count(c.logged), 1);
+        EXPECT_EQ(log.count("[PendingActions]"), 1) << "one line, nothing set aside or moved";
+        EXPECT_EQ(storage.flushedCopy().readMembers(kKey).size(), 2u);
+
+        PendingActions_PlayerHolder holder;
+        holder.fromJSON(*queue);
+        holder.pending_actions.push_back(boardParcel(2));
+        store.saveQueued(holder, {});
+        storage.flush();
+        EXPECT_TRUE(isMembersLayoutRecord(storage.flushedCopy().readRecord(kKey))) << "the next save writes it";
+        expectSameQueue(reloaded(storage), holder);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include "support/log_capture.h"
 #include "support/server/server_fixture.h"
 
+#include "core/json/json_extensions.h"
+#include "platform/json/parser.h"
+#include "platform/json/printer.h"
 #include "record/pending/pending_queue_store.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +23,9 @@ std::vector<std::string> queuedTypes(const ApiPendingActions& pending) {
     return types;
 }
 
-std::vector<int> queuedMarkers(const ApiPendingActions& pending) {
+std::vector<int> queuedMarkers(const PendingActions_PlayerHolder::Parcels& parcels) {
     std::vector<int> markers;
-    for (const auto& parcel : pending.holder()->pending_actions) {
+    for (const auto& parcel : parcels) {
         const JSONObject data = parcel.data.value_or(JSONObject());
         if (auto energy = data.getObject("energyInfo")) markers.push_back(energy->getInt("energy"));
         if (auto table = data.getObject("mergeTable")) markers.push_back(table->getObject("table")->getInt("width"));
@@ -30,10 +33,18 @@ std::vector<int> queuedMarkers(const ApiPendingActions& pending) {
     return markers;
 }
 
+std::vector<int> queuedMarkers(const ApiPendingActions& pending) {
+    return queuedMarkers(pending.holder()->pending_actions);
+}
+
 // The queue as a restart would read it from what reached the disk.
 JSONObject storedQueue(const MemoryServerStorage& storage, const ApiPendingActions& pending) {
     MemoryServerStorage disk = storage.flushedCopy();
     return PendingQueueStore(disk, pending.storageKey()).load().value_or(JSONObject());
+}
+
+std::vector<int> queuedMarkers(const JSONObject& storedQueue) {
+    return queuedMarkers(JsonExtensions::readArray<PendingActionParcel>(storedQueue, "actions"));
 }
 
 // Answers each delivery as told, taking and confirming or returning the batch like the update request.
@@ -94,6 +105,13 @@ TEST_F(PendingQueueTest, ReplacementRules) {
     pending.addAction(boardSave("main", 11), PendingActionMode::SaveLater);
     EXPECT_EQ(pending.holder()->notconfirmed_actions.size(), 3u) << "the in-flight save stays";
     EXPECT_EQ(queuedMarkers(pending), (std::vector<int>{11}));
+
+    pending.returnPendingActions(inFlight, "/api/update-me/");
+    EXPECT_EQ(queuedMarkers(pending), (std::vector<int>{2, 10, 20, 11}));
+    pending.addAction(boardSave("event", 21), PendingActionMode::SaveLater);
+    pending.addAction(energySave(3), PendingActionMode::SaveLater);
+    EXPECT_EQ(queuedMarkers(pending), (std::vector<int>{10, 11, 21, 3})) << "a returned batch is replaced again";
+    EXPECT_EQ(queuedMarkers(storedQueue(fixture.memory, pending)), queuedMarkers(pending));
 }
 
 TEST_F(PendingQueueTest, RestoredParcelIsNeverReplaced) {
@@ -196,35 +214,42 @@ std::vector<std::string> setAsideTexts(const MemoryServerStorage& storage, const
     MemoryServerStorage disk = storage.flushedCopy();
     std::vector<std::string> texts;
     for (const auto& [number, entry] : disk.readMembers(pending.setAsideKey())) {
-        texts.push_back(entry ? entry->getString("stored").value_or("") : "");
+        texts.push_back(entry ? JSONObject(*entry).getString("stored").value_or("") : "");
     }
     return texts;
 }
 
-TEST_F(PendingQueueTest, StoredParcelsThatDoNotReadAreSetAside) {
+TEST_F(PendingQueueTest, StoredParcelsThatCannotBeSentAreSetAsideAsStored) {
     struct Case {
         std::string parcel;
-        bool reads;
+        bool sendable;
     };
     const std::string fields = R"("actionType":"merge.energy.save","apiVersion":"1")";
+    const std::string id = R"("id":"0f8fad5b-d9cb-469f-a165-70867728950e")";
     const std::vector<Case> cases = {
-        {"{" + fields + R"(,"time":{}})", false},
-        {"{" + fields + R"(,"time":123456789012345678901234567890})", false},
-        {"{" + fields + R"(,"time":"12"})", false},
+        {"{" + fields + R"(,"time":{},)" + id + "}", false},
+        {"{" + fields + R"(,"time":123456789012345678901234567890,)" + id + "}", false},
+        {"{" + fields + R"(,"time":"12",)" + id + "}", false},
         {"{" + fields + R"(,"time":1,"id":{}})", false},
-        {"{" + fields + R"(,"time":1,"data":[1]})", false},
-        {R"({"actionType":{},"time":1})", false},
+        {"{" + fields + R"(,"time":1,)" + id + R"(,"data":[1]})", false},
+        {R"({"actionType":{},"time":1,)" + id + "}", false},
+        {"{" + fields + R"(,"time":1})", false},
+        {"{" + fields + R"(,"time":1,"id":"not a guid","data":null})", false},
+        {"{" + fields + R"(,"time":1,"id":"00000000-0000-0000-0000-000000000000"})", false},
+        {"{}", false},
         {"7", false},
         {"[]", false},
         {"null", false},
-        {"{" + fields + R"(,"time":1})", true},
-        {"{" + fields + R"(,"time":1,"id":"not a guid","data":null})", true},
+        {R"({"actionType":"merge.energy.sa)", false},
+        {"{" + fields + R"(,"time":1,)" + id + "}", true},
+        {"{" + fields + R"(,"time":1,)" + id + R"(,"data":null})", true},
     };
     const std::string good = PendingActionParcel::create(energySave(1)).toJSON().ToString();
     for (const Case& c : cases) {
-        // The whole-queue record of older builds, and one member per parcel (which holds only objects).
+        // The whole-queue record of older builds (which holds only JSON), and one member per parcel.
         for (const bool asMembers : {false, true}) {
-            if (asMembers && c.parcel.front() != '{') continue;
+            const bool isJson = json::parse(c.parcel).ok();
+            if (!asMembers && !isJson) continue;
             SCOPED_TRACE(c.parcel + (asMembers ? " as a member" : " in the whole-queue record"));
             MemoryServerStorage storage;
             test::QueueFixture restarted(&storage);
@@ -232,18 +257,24 @@ TEST_F(PendingQueueTest, StoredParcelsThatDoNotReadAreSetAside) {
             if (asMembers) {
                 storage.writeRecord(key, JSONObject(R"({"layout":"members","nonConfirmedBelow":0})"));
                 storage.writeMember(key, 1, JSONObject(good));
-                storage.writeMember(key, 2, JSONObject(c.parcel));
+                storage.writeMemberText(key, 2, c.parcel);
             } else {
                 storage.writeRecord(key, JSONObject(R"({"actions":[)" + good + "," + c.parcel + "]}"));
             }
             storage.flush();
             loop.run(restarted.pending.prepareForUse());
-            const int expected = c.reads ? 2 : 1;
+            const int expected = c.sendable ? 2 : 1;
             EXPECT_EQ(restarted.pending.holder()->getPendingCount(), expected);
-            EXPECT_EQ(setAsideTexts(storage, restarted.pending).size(), c.reads ? 0u : 1u);
+            const std::vector<std::string> aside = setAsideTexts(storage, restarted.pending);
+            if (c.sendable) {
+                EXPECT_TRUE(aside.empty());
+            } else {
+                const std::string asStored = asMembers ? c.parcel : json::print(json::parse(c.parcel).root);
+                EXPECT_EQ(aside, std::vector<std::string>{asStored}) << "kept as it was stored";
+            }
             EXPECT_EQ(storedQueue(storage, restarted.pending).getArray("actions")->Count(), expected);
             EXPECT_EQ(storage.flushedCopy().readMembers(key).size(), static_cast<std::size_t>(expected));
-            EXPECT_EQ(log.count("set aside under"), c.reads ? 0 : 1);
+            EXPECT_EQ(log.count("set aside under"), c.sendable ? 0 : 1);
             log.clear();
         }
     }
@@ -268,7 +299,7 @@ TEST_F(PendingQueueTest, UnreadableParcelsStayInTheStoredQueueWhenTheyCannotBeSe
     EXPECT_EQ(restarted.pending.holder()->getPendingCount(), 0);
     const auto members = storage.flushedCopy().readMembers(key);
     ASSERT_EQ(members.size(), 1u);
-    EXPECT_EQ(members.begin()->second->ToString(), R"({"time":{}})");
+    EXPECT_EQ(members.begin()->second, R"({"time":{}})");
     EXPECT_TRUE(log.contains("failed: disk full"));
 
     restarted.publishFreshRecord();

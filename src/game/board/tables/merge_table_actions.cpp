@@ -32,6 +32,10 @@ bool MergeTableSaveTableAction::shouldReplace(const PendingAction& oldAction) co
     return oldBoard && StoredBoardJson::tableId(*oldBoard) == StoredBoardJson::tableId(mergeTable_);
 }
 
+std::string MergeTableSaveTableAction::replacementKey() const {
+    return StoredBoardJson::tableId(mergeTable_);
+}
+
 JSONObject MergeTableSaveTableAction::getActionParams() const {
     JSONObject params;
     params.set(kMergeTableKey, mergeTable_);

@@ -31,6 +31,8 @@ public:
 
     bool allowReplacement() const override { return true; }
     bool shouldReplace(const PendingAction& oldAction) const override;
+    // The board's id.
+    std::string replacementKey() const override;
     std::string actionId() const override { return kActionId; }
     std::string apiVersion() const override { return kApiVersion; }
     JSONObject getActionParams() const override;

@@ -5,8 +5,10 @@
 #include "game/board/tables/merge_tables_manager.h"
 #include "game/board/tables/stored_board_json.h"
 #include "game/content/catalogue/items_list.h"
+#include "record/actions/merge_record_saves.h"
 #include "record/actions/pending_action_registry.h"
 #include "record/pending/pending_action_parcel.h"
+#include "record/pending/pending_actions_player_holder.h"
 
 namespace bw {
 namespace {
@@ -60,6 +62,19 @@ TEST_F(BoardActionsTest, ASaveReplacesOnlyASaveOfTheSameBoard) {
     EXPECT_FALSE(saveOf("main").shouldReplace(saveOf("event")));
     const MergeTableAddPendingContent add(std::vector<MergeCellContentPtr>{}, "main", false);
     EXPECT_FALSE(saveOf("main").shouldReplace(add));
+}
+
+TEST_F(BoardActionsTest, AQueuedSaveOfTheSameBoardIsReplacedWhicheverKindSavedIt) {
+    PendingActions_PlayerHolder queue;
+    queue.pushPendingAction(MergeRecordSaveAction::ofBoard(RawJsonRecord(storedBoard("main", ""))));
+    queue.pushPendingAction(std::make_shared<MergeTableSaveTableAction>(storedBoard("event", "")));
+    const auto migrated = queue.pending_actions.front().id;
+    const auto replaced = queue.pushPendingAction(std::make_shared<MergeTableSaveTableAction>(storedBoard("main", "")));
+    EXPECT_EQ(replaced, std::vector<crypto::Guid>{migrated}) << "the migration's save of the board";
+    queue.pushPendingAction(std::make_shared<MergeTableSaveTableAction>(storedBoard("event", "")));
+    ASSERT_EQ(queue.pending_actions.size(), 2u);
+    EXPECT_EQ(StoredBoardJson::tableId(*queue.pending_actions[0].data->getObject("mergeTable")), "main");
+    EXPECT_EQ(StoredBoardJson::tableId(*queue.pending_actions[1].data->getObject("mergeTable")), "event");
 }
 
 TEST_F(BoardActionsTest, ReplaysChangeNoNodeThatOthersShare) {
