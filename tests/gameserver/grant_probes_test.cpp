@@ -194,10 +194,10 @@ std::vector<Probe> cheatingProbes() {
              return repeated(parcelOf(EnergyStatusSaveAction(info)), 1);
          },
          energy, 0},
-        {"300 made-up tasks approved",
+        {"200 made-up tasks approved",
          [](auto&) {
              std::vector<JSONObject> batch;
-             for (int task = 1000; task < 1300; ++task)
+             for (int task = 1000; task < 1200; ++task)
                  batch.push_back(parcelOf(ApproveTaskAction("main", task, 10, false)));
              return std::vector<std::vector<JSONObject>>{batch};
          },

@@ -20,7 +20,7 @@ const fs::path kData = BW_SOURCE_DATA_DIR;
 const std::regex kQuoted(R"re("([a-z_]+/[A-Za-z0-9_./-]*)")re");
 
 // Texts of that shape that name no picture: content types and the board task chains' internal names.
-const std::set<std::string> kNotPictures{"text/json", "start/main-hero", "start/mom"};
+const std::set<std::string> kNotPictures{"text/json", "application/json", "start/main-hero", "start/mom"};
 
 // A sound clip or a data file by its resource name.
 bool isOtherResource(const std::string& name) {
