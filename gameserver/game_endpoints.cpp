@@ -472,7 +472,7 @@ GameEndpoints::Answer GameEndpoints::storeCharge(std::string_view authorization,
     if (!priceList_->getPaymentPurchaseById(request.productId))
         return refused("a product the price list does not sell");
     return database_.transaction([&](PlayerDatabase::Transaction& transaction) {
-        const auto playerId = transaction.playerForToken(*token);
+        const auto playerId = transaction.playerForToken(*token, settings_.clock());
         if (!playerId) return refused("unauthorized");
         StoreChargeResponse response;
         response.receiptId = recordStoreCharge(transaction, *playerId, request.productId, settings_.clock());
