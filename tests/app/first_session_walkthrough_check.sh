@@ -51,7 +51,7 @@ cat >"$work/second.txt" <<SCRIPT
 430 drag 412 1018 540 1018 12
 520 drag 540 1018 540 890 12
 620 screenshot $shots/07_first_task_item.png
-630 tap 594 483
+630 tap 594 1504
 690 screenshot $shots/08_first_task_button.png
 700 tap 305 264
 840 screenshot $shots/09_first_task_done.png
@@ -64,7 +64,7 @@ cat >"$work/second.txt" <<SCRIPT
 1080 drag 540 890 284 1018 12
 1150 drag 540 1018 284 1018 12
 1260 screenshot $shots/11_second_task_item.png
-1270 tap 594 611
+1270 tap 594 1632
 1330 screenshot $shots/12_second_task_button.png
 1340 tap 305 264
 1500 screenshot $shots/13_map_task_lesson.png

@@ -25,10 +25,10 @@ for record in players.values():
         merge.setdefault("experienceInfo", {})["level"] = 5
         core["coins"] = int(args[1])
         core["crystals"] = 10
-        # The bubble's minute starts two minutes from now, so it cannot burst (a move that drops the sale's undo)
-        # before the undo even when the machine is slow.
+        # The bubble's minute starts an hour from now, so it cannot burst (a move that drops the sale's undo)
+        # before the undo: the frames keep a device's pace, and a loaded machine makes them slower still.
         cells = {(0, 3): {"item": "tool:2"}, (1, 3): {"item": "paint:1", "blockingLayers": 1},
-                 (2, 3): {"item": "tool:3", "blockingLayers": 4, "lastRespawn": now + 120000},
+                 (2, 3): {"item": "tool:3", "blockingLayers": 4, "lastRespawn": now + 3600000},
                  (3, 3): {"item": "chest-levelup:0"},
                  (4, 3): {"item": "toy-creator:3", "remainingItems": 0, "lastRespawn": now}}
         for index, cell in enumerate(table.get("cells", [])):

@@ -63,7 +63,8 @@ void MergeLevelTutorial::allowNoCells() {
 }
 
 float MergeLevelTutorial::girlYBelow(Point cell, std::int32_t dy) const {
-    return getWorldPositionOfPoint(Point(cell.x, cell.y + dy)).y;
+    // The board's rows count upwards.
+    return getWorldPositionOfPoint(Point(cell.x, cell.y - dy)).y;
 }
 
 float MergeLevelTutorial::cellSize() const {
