@@ -9,7 +9,11 @@ void applyInRuns(Player& player, std::span<const PendingActionPtr> actions) {
     while (begin < actions.size()) {
         const PendingAction& first = *actions[begin];
         std::size_t end = begin + 1;
-        while (end < actions.size() && typeid(*actions[end]) == typeid(first)) ++end;
+        while (end < actions.size()) {
+            const PendingAction& next = *actions[end];
+            if (typeid(next) != typeid(first)) break;
+            ++end;
+        }
         first.updatePlayerInRun(player, actions.subspan(begin, end - begin));
         begin = end;
     }
