@@ -11,6 +11,7 @@
 #include "record/api/endpoint_records.h"
 #include "record/backend/backend_response.h"
 #include "record/backend/body_codec.h"
+#include "update_me_body.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -50,24 +51,6 @@ std::string authenticateBody(const Secrets& secrets, const std::string& deviceId
     return *backend_body::encodeRequest(backendRequestBody(&request).ToString(), kRequestId, secrets.passPhrase);
 }
 
-std::string updateBody(const Secrets& secrets) {
-    JSONObject coins;
-    coins.set("coins", 1);
-    JSONObject parcel;
-    parcel.set("actionType", "economics.coins.add-coins");
-    parcel.set("apiVersion", "1.0");
-    parcel.set("id", crypto::Guid::newGuid().toString());
-    parcel.set("time", std::int64_t{1});
-    parcel.set("data", coins);
-    JSONArray actions;
-    actions.Add(parcel);
-    JSONObject data;
-    data.set("pendingActions", actions);
-    JSONObject body;
-    body.set("data", data);
-    return *backend_body::encodeRequest(body.ToString(), kRequestId, secrets.passPhrase);
-}
-
 // The answer's envelope when it is a 200 that deciphers to a success; else none.
 std::optional<JSONObject> successfulEnvelope(const httplib::Result& result, const Secrets& secrets) {
     if (!result || result->status != 200) return std::nullopt;
@@ -98,7 +81,7 @@ void runClient(const std::string& host, int port, const Secrets& secrets, const 
     const std::string token = loginAnswer->getObject("data")->getString("accessToken").value_or("");
     const httplib::Headers headers = {{"RequestId", kRequestId}, {"Authorization", "Bearer " + token}};
     while (true) {
-        const std::string body = updateBody(secrets);
+        const std::string body = updateMeBody(kRequestId, secrets.passPhrase);
         const auto start = Clock::now();
         if (start >= until) break;
         auto result = client.Post("/api/update-me/", headers, body, "text/json");

@@ -12,6 +12,7 @@
 #include "record/api/endpoint_records.h"
 #include "record/backend/backend_response.h"
 #include "record/backend/body_codec.h"
+#include "update_me_body.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -99,25 +100,6 @@ void BM_Authenticate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// An update-me body with one add-coins action of a fresh id.
-std::string updateBody() {
-    JSONObject coins;
-    coins.set("coins", 1);
-    JSONObject parcel;
-    parcel.set("actionType", "economics.coins.add-coins");
-    parcel.set("apiVersion", "1.0");
-    parcel.set("id", crypto::Guid::newGuid().toString());
-    parcel.set("time", std::int64_t{1});
-    parcel.set("data", coins);
-    JSONArray actions;
-    actions.Add(parcel);
-    JSONObject data;
-    data.set("pendingActions", actions);
-    JSONObject body;
-    body.set("data", data);
-    return *backend_body::encodeRequest(body.ToString(), kRequestId, bench().passPhrase);
-}
-
 void BM_UpdateMe(benchmark::State& state) {
     httplib::Client client = benchClient();
     const httplib::Headers login = {{"RequestId", kRequestId}};
@@ -132,7 +114,7 @@ void BM_UpdateMe(benchmark::State& state) {
                                       {"Authorization", "Bearer " + accessTokenOf(answer->body)}};
     std::vector<double> latencies;
     for (auto _ : state) {
-        const std::string body = updateBody();
+        const std::string body = updateMeBody(kRequestId, bench().passPhrase);
         const auto start = std::chrono::steady_clock::now();
         post(state, client, "/api/update-me/", body, headers);
         latencies.push_back(
