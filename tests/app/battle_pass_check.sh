@@ -17,22 +17,24 @@ PY
 keep_only_device_identity
 start_server
 
-# centre <tree> <path ending>: the design point in the middle of the first widget whose path ends so.
+# centre <tree> <path pattern>: the design point in the middle of the first widget whose path matches (a Python
+# regular expression, searched).
 centre() {
   python3 - "$1" "$2" <<'PY'
-import json, sys
+import json, re, sys
 for line in open(sys.argv[1]):
     node = json.loads(line)
-    if node["path"].endswith(sys.argv[2]):
+    if re.search(sys.argv[2], node["path"]):
         x, y, width, height = node["rect"]
         print(f"{x + width / 2:.0f} {y + height / 2:.0f}")
         break
 else:
-    sys.exit(f"no widget ending in {sys.argv[2]} in {sys.argv[1]}")
+    sys.exit(f"no widget matching {sys.argv[2]} in {sys.argv[1]}")
 PY
 }
-sticker=ChooseLevelScene/RightPanelZone/BattlePassStickerPlace/BattlePassSticker/BattlePassButton
-free0=BattlePassMainPopUp/Frame/Content/ScrollView/Rows/Row0/PassFree
+sticker='^ChooseLevelScene/.*/BattlePassSticker/BattlePassButton$'
+free0='^BattlePassMainPopUp/.*/Rows/Row0/PassFree'
+
 
 printf '380 ui-tree %s\n380 screenshot %s\n' "$work/plain.txt" "$shots/battle_pass_town_off.png" >"$work/plain-script.txt"
 play "$work/plain-script.txt" 400 "$work/plain.log"
@@ -53,17 +55,24 @@ printf 'dev.features = battlePassEventFeature\n' >"$work/player/settings.conf"
 printf '380 ui-tree %s\n' "$work/town.txt" >"$work/town-script.txt"
 play "$work/town-script.txt" 400 "$work/town.log"
 expect "$work/town.log" "\[GameFeatures\] battlePassEventFeature on (dev.features)"
-read -r x y < <(centre "$work/town.txt" "$sticker")
+at=$(centre "$work/town.txt" "$sticker")
+read -r x y <<<"$at"
 
 printf '300 tap %s %s\n480 ui-tree %s\n480 screenshot %s\n' "$x" "$y" "$work/main.txt" \
   "$shots/battle_pass_main_live.png" >"$work/main-script.txt"
 play "$work/main-script.txt" 500 "$work/main.log"
-read -r getX getY < <(centre "$work/main.txt" "$free0/RewardButton")
+at=$(centre "$work/main.txt" "$free0/RewardButton$")
+read -r getX getY <<<"$at"
 
+# A rehearsal on a copy of the device finds the reward window's Get; the claim it makes is then forgotten.
+cp -a "$work/player" "$work/player-before-claim"
 printf '300 tap %s %s\n480 tap %s %s\n640 ui-tree %s\n640 screenshot %s\n' "$x" "$y" "$getX" "$getY" \
   "$work/reward.txt" "$shots/battle_pass_reward_live.png" >"$work/claim-script.txt"
 play "$work/claim-script.txt" 660 "$work/claim.log"
-read -r takeX takeY < <(centre "$work/reward.txt" "BattlePassRewardPopUp/Frame/Content/GetButton")
+rm -rf "$work/player"
+mv "$work/player-before-claim" "$work/player"
+at=$(centre "$work/reward.txt" '^BattlePassRewardPopUp/.*/GetButton$')
+read -r takeX takeY <<<"$at"
 printf '300 tap %s %s\n480 tap %s %s\n640 tap %s %s\n900 quit\n' "$x" "$y" "$getX" "$getY" "$takeX" "$takeY" \
   >"$work/get-script.txt"
 play "$work/get-script.txt" 920 "$work/get.log"
@@ -72,8 +81,8 @@ play "$work/get-script.txt" 920 "$work/get.log"
 printf '300 tap %s %s\n480 ui-tree %s\n480 screenshot %s\n' "$x" "$y" "$work/after.txt" \
   "$shots/battle_pass_main_after.png" >"$work/after-script.txt"
 play "$work/after-script.txt" 500 "$work/after.log"
-expect "$work/after.txt" "\"path\":\"$free0/Taken/Check\""
-if grep -q "\"path\":\"$free0/RewardButton\"" "$work/after.txt"; then echo "stage 0 is still to take"; exit 1; fi
+centre "$work/after.txt" "$free0/Taken/Check$" >/dev/null
+if grep -qE "\"path\":\"${free0:1}/RewardButton\"" "$work/after.txt"; then echo "stage 0 is still to take"; exit 1; fi
 stop_server
 python3 - "$work/server.db" <<'PY'
 import json, sqlite3, sys

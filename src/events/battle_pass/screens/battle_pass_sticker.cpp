@@ -25,8 +25,10 @@ BattlePassSticker& buildSticker(engine::GameObject& place) {
         {kButtonSize, kButtonSize, kStickerColor, 36, kPlainInk, 1, false, sprite_names::kBattlePassTicket},
         Translation::_("Pass"));
     sticker->battlePassButton = &button;
-    sticker->battlePassBackwardTimer =
-        &sale_widgets::addTimer(button.gameObject(), 0.0f, -kButtonSize / 2.0f - 10.0f, kButtonSize);
+    BackwardTimer& timer = sale_widgets::addTimer(button.gameObject(), 0.0f, -kButtonSize / 2.0f - 10.0f, kButtonSize);
+    // Shown once it counts down.
+    timer.gameObject().setActive(false);
+    sticker->battlePassBackwardTimer = &timer;
     return *sticker;
 }
 
@@ -70,7 +72,10 @@ void BattlePassSticker::hide() {
 }
 
 void BattlePassSticker::startTimer() {
-    if (BackwardTimer* timer = battlePassBackwardTimer.get()) timer->startTimer(BattlePassManager::getEnd());
+    if (BackwardTimer* timer = battlePassBackwardTimer.get()) {
+        timer->gameObject().setActive(true);
+        timer->startTimer(BattlePassManager::getEnd());
+    }
 }
 
 void BattlePassSticker::onBattlePassClick() {
