@@ -273,6 +273,22 @@ TEST_F(BattlePassScreensTest, TheGetOfAGiftCreditsItOnTheServerOnce) {
     EXPECT_FALSE(log.contains("refused"));
 }
 
+TEST_F(BattlePassScreensTest, TheServerTakesTheLargestFreeGiftTheChestOfStage35) {
+    startPass(40, 0);
+    const std::int32_t superchargers = storedBoosters(Booster::Supercharger);
+    BattlePassMainPopUp* main = openMain();
+    ASSERT_NE(main, nullptr);
+    row(*main, 35).passFreeItem->rewardButton->onClick();
+    BattlePassRewardPopUp* chest = waitShown<BattlePassRewardPopUp>();
+    ASSERT_NE(chest, nullptr);
+    chest->getButton->onClick();
+    waitGone<BattlePassRewardPopUp>();
+    deliver();
+    EXPECT_EQ(storedBoosters(Booster::Supercharger), superchargers + 2);
+    EXPECT_EQ(readEnergyInfo(*stored().mergeData).unlimitedEnergyDuration, 3'600'000);
+    EXPECT_FALSE(log.contains("refused"));
+}
+
 TEST_F(BattlePassScreensTest, TheNewPetOfStage25OpensAPetWindow) {
     startPass(30, 0);
     BattlePassMainPopUp* main = openMain();
