@@ -8,7 +8,6 @@ namespace bw {
 class BattlePassRoyaleTicketManager : public Singleton<BattlePassRoyaleTicketManager> {
 public:
     bool isRoyaleTicketBought() const { return false; }
-    void startBattlePassMain() {}
 };
 
 }  // namespace bw

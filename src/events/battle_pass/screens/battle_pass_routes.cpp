@@ -89,7 +89,11 @@ namespace BattlePassGiftRoute {
 
 void battlePassRewardPopUp(GameScene* scene, BattlePassRewardPopUp::Params params, CallbackVoid callback) {
     BattlePassRewardPopUp::create(scene, params, [params, callback](BattlePassRewardPopUp* popUp) {
-        if (popUp == nullptr) return;
+        // The reward is marked taken already: without its window it is given all the same.
+        if (popUp == nullptr) {
+            givePrize(params, callback);
+            return;
+        }
         popUp->signalOnGetClick.addListener([params, callback] { givePrize(params, callback); });
     });
 }

@@ -273,6 +273,19 @@ TEST_F(BattlePassScreensTest, TheGetOfAGiftCreditsItOnTheServerOnce) {
     EXPECT_FALSE(log.contains("refused"));
 }
 
+TEST_F(BattlePassScreensTest, AClaimWhoseWindowCannotOpenIsCreditedAllTheSame) {
+    startPass(2, 1);
+    BattlePassMainPopUp* main = openMain();
+    ASSERT_NE(main, nullptr);
+    BattlePassInfoRoute::startRoute(host, [] {});
+    row(*main, 0).passFreeItem->rewardButton->onClick();
+    ASSERT_NE(waitShown<BattlePassInfoPopUp>(), nullptr) << "the pending open keeps the reward window out";
+    loop.step(30);
+    EXPECT_EQ(shown<BattlePassRewardPopUp>(), nullptr);
+    deliver();
+    EXPECT_EQ(readEnergyInfo(*stored().mergeData).unlimitedEnergyDuration, 1'800'000);
+}
+
 TEST_F(BattlePassScreensTest, TheServerTakesTheLargestFreeGiftTheChestOfStage35) {
     startPass(40, 0);
     const std::int32_t superchargers = storedBoosters(Booster::Supercharger);
