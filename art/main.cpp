@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "atlas_sheet.h"
+#include "battle_pass_art.h"
 #include "board_art.h"
 #include "game/content/catalogue/items_list.h"
 #include "item_art.h"
@@ -76,6 +77,9 @@ int main(int argc, char** argv) {
         bw::art::addTaskPortraits(portraits, 2 * kCellSize);
         bw::art::addAvatars(portraits, 2 * kCellSize);
         portraits.write(out);
+        bw::art::AtlasSheet battlePass("battle_pass", kCellSize, 4);
+        bw::art::addBattlePassPictures(battlePass);
+        battlePass.write(out);
         bw::art::AtlasSheet widgets("widgets", kCellSize, 4);
         bw::art::addWidgetPictures(widgets);
         widgets.write(out);

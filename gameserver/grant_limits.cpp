@@ -1,5 +1,6 @@
 #include "gameserver/grant_limits.h"
 
+#include "events/battle_pass/battle_pass_rewards_manager.h"
 #include "game/board/discovery/discoveries_manager.h"
 #include "game/content/board_tasks/tasks_list.h"
 #include "game/content/catalogue/items_list.h"
@@ -7,6 +8,7 @@
 #include "game/economy/daily_bonus/daily_bonus_manager.h"
 #include "game/economy/ladder/multiple_rewarded_video_manager.h"
 #include "game/economy/rewards/player_daily_rewarded_video.h"
+#include "game/economy/wallet/boosters_balance_reader.h"
 
 #include <algorithm>
 
@@ -54,6 +56,16 @@ void addVideos(GrantLimits& limits) {
     }
 }
 
+// The battle pass's free rewards; its royale rewards are never claimable.
+void addBattlePass(GrantLimits& limits) {
+    for (const auto& [stage, info] : BattlePassRewardsManager::rewardsDateBase()) {
+        const BonusGift& gift = info.rewardPassFree().gift;
+        for (const auto& [booster, amount] : BoostersBalanceReader::getBoostersQuantities(gift))
+            raise(limits.boosters, amount);
+        limits.unlimitedEnergy = std::max(limits.unlimitedEnergy, gift.unlimitedEnergy);
+    }
+}
+
 }  // namespace
 
 GrantLimits GrantLimits::ofGame() {
@@ -62,6 +74,7 @@ GrantLimits GrantLimits::ofGame() {
     addBoardTasks(limits);
     addWheel(limits);
     addVideos(limits);
+    addBattlePass(limits);
     return limits;
 }
 

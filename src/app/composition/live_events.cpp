@@ -1,5 +1,7 @@
 #include "app/composition/live_events.h"
 
+#include "events/battle_pass/screens/battle_pass_screens.h"
+#include "events/battle_pass/screens/register_battle_pass_event_screens.h"
 #include "events/framework/merge_events_manager.h"
 #include "events/framework/screens/merge_events_route.h"
 #include "events/grow_up/buildings/grow_up_event_building.h"
@@ -56,12 +58,14 @@ void installLiveEvents() {
     TownSceneComponents& town = TownSceneComponents::current();
     town.setLaunchStep(TownLaunchStep::MergeEvents, &MergeEventsRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::PiggyEvent, &PiggyEventRoute::miniRoute);
+    BattlePassScreens::install();
     GrowUpEventBuilding::install();
     HolidayEventScreens::install();
     PiggyEventScreens::install();
     TravelEventScreens::install();
     // The events' screens go with the engine that runs the game; an install without one has none to show.
     if (engine::Engine* engine = engine::Engine::tryCurrent()) {
+        registerBattlePassEventScreens(engine->scenes());
         registerHolidayEventScreens(engine->scenes());
         registerPiggyEventScreens(engine->templates());
         registerTravelEventScreens(engine->scenes());

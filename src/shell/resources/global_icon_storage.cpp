@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/resources/battle_pass_sprite_names.h"
 #include "core/resources/sprite_names.h"
 #include "shell/loading/legacy/loading_template_holder.h"
 
@@ -43,6 +44,15 @@ void GlobalIconStorage::registerTemplates(engine::ObjectTemplates& templates) {
         storage->boosterIcons.textures = {{"Breakdown", std::string(sprite_names::kBoosterBreakdown)},
                                           {"Supercharger", std::string(sprite_names::kBoosterSupercharger)},
                                           {"Duplicate", std::string(sprite_names::kBoosterDuplicate)}};
+        // The battle pass's rewards by their picture ids: the boosters' among the booster icons, the others
+        // among its own; its unlimited energy among the lives.
+        for (std::string_view id : sprite_names::kBattlePassRewards) {
+            IconStorage& icons = id == "Chest" || id == "MysteryBox" || id == "NewPet" || id == "Coins"
+                                     ? storage->battlePassIcons
+                                     : storage->boosterIcons;
+            icons.textures.push_back({std::string(id), sprite_names::battlePassReward(id)});
+        }
+        storage->livesStorage.textures = {{"unlim-lives", std::string(sprite_names::kUnlimitedEnergy)}};
         storage->saleButtons.templates = {{"StarterPack", "SaleIcon.StarterPack"},
                                           {"EnergySaleIcon", "SaleIcon.EnergySale"},
                                           {"SuperEnergySaleIcon", "SaleIcon.SuperEnergySale"},
