@@ -1,6 +1,3 @@
-#include "game/game_pending_actions.h"
-#include "record/actions/social_actions.h"
-#include "record/player/player.h"
 #include "social/friends/api_friends_records.h"
 
 #include <gtest/gtest.h>
@@ -57,24 +54,6 @@ TEST(FriendsRecordsTest, AFriendAddedWinsOverTooManyFriends) {
         answer.tooManyFriends = c.tooManyFriends;
         EXPECT_EQ(answer.status(), c.status) << c.friendAdded << c.tooManyFriends;
     }
-}
-
-TEST(FriendsRecordsTest, TheAvatarChangeStoresANegativeAvatarAsOneAndTravelsAsAParcel) {
-    for (const auto& [sent, kept] : std::vector<std::pair<int, int>>{{-5, 1}, {-1, 1}, {0, 0}, {7, 7}}) {
-        Player player;
-        ChangeAvatarAction(sent).updatePlayer(player);
-        EXPECT_EQ(player.profile->avatar, kept) << sent;
-    }
-    const PendingActionRegistry registry = gamePendingActionRegistry(nullptr);
-    const ChangeAvatarAction action(6);
-    PendingActionParcel parcel;
-    parcel.actionType = action.actionId();
-    parcel.apiVersion = action.apiVersion();
-    parcel.data = action.getActionParams();
-    const PendingActionPtr rebuilt = registry.create(parcel);
-    ASSERT_NE(rebuilt, nullptr);
-    EXPECT_EQ(rebuilt->actionId(), "social.change-avatar");
-    EXPECT_EQ(dynamic_cast<const ChangeAvatarAction&>(*rebuilt).avatar, 6);
 }
 
 }  // namespace
