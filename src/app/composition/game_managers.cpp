@@ -87,6 +87,7 @@
 #include "social/promo/cross_promo_route.h"
 #include "social/prompts/invite_friends.h"
 #include "social/prompts/like_mini_route.h"
+#include "social/prompts/prompt_due_tests.h"
 #include "social/prompts/rate_mini_route.h"
 #include "town/characters/controller/town_characters.h"
 #include "town/map/choose_level_scene.h"
@@ -316,6 +317,13 @@ void provideTown() {
     installTownTutorials();
     TownSceneComponents& town = TownSceneComponents::current();
     town.setLaunchStep(TownLaunchStep::MissingItem, &MissingItemRoute::miniRoute);
+    RateMiniRoute::prompt().isDue = [](const MiniRouteParams&) {
+        const PlayerPtr& player = Api::Instance().currentPlayer();
+        return PromptDueTests::isRateDue(LevelManager::Instance().currentLevel(), player ? player->launch : 0);
+    };
+    LikeMiniRoute::prompt().isDue = [](const MiniRouteParams& args) {
+        return PromptDueTests::isLikeDue(args, LevelManager::Instance().currentLevel());
+    };
     town.setLaunchStep(TownLaunchStep::Rate, &RateMiniRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::Like, &LikeMiniRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::InviteFriends, &InviteFriends::miniRouteInvite);
