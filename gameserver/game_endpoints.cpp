@@ -43,23 +43,6 @@ std::string upperCase(std::string text) {
     return text;
 }
 
-// The short record of another player, from its stored record; none for a record that does not read.
-std::optional<JSONObject> shortRecordOf(const std::string& playerId, const std::string& text) {
-    const json::ParseResult parsed = json::parse(text);
-    if (!parsed.ok() || !parsed.root || parsed.root->kind() != json::NodeKind::Object) {
-        engine::Log::warning(fmt::format("[GameServer] the record of player {} does not read; not offered", playerId));
-        return std::nullopt;
-    }
-    const JSONObject record(parsed.root);
-    JSONObject player;
-    player.set("fullId", playerId);
-    if (auto profile = record.getObject("profile")) player.set("profile", *profile);
-    if (auto worlds = record.getObject("worlds")) player.set("worlds", *worlds);
-    if (auto merge = record.getObject("mergeData"))
-        if (auto experience = merge->getObject("experienceInfo")) player.set("experienceInfo", *experience);
-    return player;
-}
-
 MergeProfileDiff summaryOf(const Player& player) {
     MergeProfileDiff diff;
     diff.playerId = player.fullId;
@@ -76,7 +59,8 @@ GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings
       settings_(std::move(settings)),
       priceList_(std::make_shared<const FullPriceList>(FullPriceList::fromJSON(settings_.priceList))),
       registry_(gamePendingActionRegistry(priceList_)),
-      grants_(settings_.priceList, settings_.gameData) {
+      grants_(settings_.priceList, settings_.gameData),
+      friends_(database_) {
     installPurchaseBoardItems();
 }
 
@@ -131,13 +115,18 @@ std::string GameEndpoints::envelope(const Answer& answer) const {
     return envelope.ToString();
 }
 
-const std::array<GameEndpoints::Endpoint, 7> GameEndpoints::kEndpoints = {{
+const std::array<GameEndpoints::Endpoint, 12> GameEndpoints::kEndpoints = {{
     {"/api/authenticate/", &GameEndpoints::authenticate},
     {"/api/update-me/", &GameEndpoints::updateMe},
     {"/api/reset-progress/", &GameEndpoints::resetProgress},
     {"/api/merge-profile/", &GameEndpoints::mergeProfile},
     {"/api/apple-token/", &GameEndpoints::appleToken},
     {"/api/friends/get-friends/", &GameEndpoints::getFriends},
+    {"/api/friends/get-requests/", &GameEndpoints::getRequests},
+    {"/api/friends/send-request/", &GameEndpoints::sendRequest},
+    {"/api/friends/delete-friend/", &GameEndpoints::deleteFriend},
+    {"/api/friends/confirm-requests/", &GameEndpoints::confirmRequests},
+    {"/api/friends/confirm-friend-request/", &GameEndpoints::confirmFriendRequest},
     {kStoreChargePath, &GameEndpoints::storeCharge},
 }};
 
@@ -445,24 +434,50 @@ GameEndpoints::Answer GameEndpoints::appleToken(std::string_view authorization, 
     });
 }
 
-GameEndpoints::Answer GameEndpoints::getFriends(std::string_view authorization, const JSONObject& /*data*/) {
+template <typename Work>
+GameEndpoints::Answer GameEndpoints::forTokenPlayer(std::string_view authorization, Work&& work) {
     const auto token = bearerToken(authorization);
-    if (!token) return refused("unauthorized");
-    const auto others = database_.read([&](PlayerDatabase::Transaction& transaction) {
-        std::optional<std::vector<PlayerDatabase::StoredRecord>> records;
-        if (const auto playerId = transaction.playerForToken(*token, settings_.clock()))
-            records = transaction.otherRecords(*playerId, kRandomFriends);
-        return records;
+    const auto playerId = token ? database_.read([&](PlayerDatabase::Transaction& transaction) {
+        return transaction.playerForToken(*token, settings_.clock());
+    })
+                                : std::nullopt;
+    if (!playerId) return refused("unauthorized");
+    FriendsService::Answer answer = work(*playerId);
+    if (!answer.data) {
+        engine::Log::warning(
+            fmt::format("[GameServer] player {} friends request refused: {}", *playerId, answer.refusal));
+        return refused(std::move(answer.refusal));
+    }
+    return answered(std::move(*answer.data));
+}
+
+GameEndpoints::Answer GameEndpoints::getFriends(std::string_view authorization, const JSONObject& /*data*/) {
+    return forTokenPlayer(authorization, [&](const std::string& playerId) { return friends_.getFriends(playerId); });
+}
+
+GameEndpoints::Answer GameEndpoints::getRequests(std::string_view authorization, const JSONObject& /*data*/) {
+    return forTokenPlayer(authorization, [&](const std::string& playerId) { return friends_.getRequests(playerId); });
+}
+
+GameEndpoints::Answer GameEndpoints::sendRequest(std::string_view authorization, const JSONObject& data) {
+    return forTokenPlayer(authorization, [&](const std::string& playerId) {
+        return friends_.sendRequests(playerId, data, settings_.clock());
     });
-    if (!others) return refused("unauthorized");
-    JSONArray randomFriends;
-    for (const PlayerDatabase::StoredRecord& other : *others)
-        if (auto player = shortRecordOf(other.playerId, other.record)) randomFriends.Add(*player);
-    JSONObject friendsList;
-    friendsList.set("randomFriends", randomFriends);
-    JSONObject answer;
-    answer.set("friendsList", friendsList);
-    return answered(answer);
+}
+
+GameEndpoints::Answer GameEndpoints::deleteFriend(std::string_view authorization, const JSONObject& data) {
+    return forTokenPlayer(authorization,
+                          [&](const std::string& playerId) { return friends_.deleteFriend(playerId, data); });
+}
+
+GameEndpoints::Answer GameEndpoints::confirmRequests(std::string_view authorization, const JSONObject& data) {
+    return forTokenPlayer(authorization,
+                          [&](const std::string& playerId) { return friends_.confirmRequests(playerId, data); });
+}
+
+GameEndpoints::Answer GameEndpoints::confirmFriendRequest(std::string_view authorization, const JSONObject& data) {
+    return forTokenPlayer(authorization,
+                          [&](const std::string& playerId) { return friends_.confirmFriendRequest(playerId, data); });
 }
 
 GameEndpoints::Answer GameEndpoints::storeCharge(std::string_view authorization, const JSONObject& data) {

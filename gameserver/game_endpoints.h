@@ -2,6 +2,7 @@
 
 #include "core/json/json_object.h"
 #include "game/economy/wallet/full_price_list.h"
+#include "gameserver/friends_service.h"
 #include "gameserver/grant_rules.h"
 #include "gameserver/player_database.h"
 #include "record/actions/pending_action_registry.h"
@@ -56,9 +57,6 @@ public:
                      std::string_view body);
 
 private:
-    // Other players offered by a get-friends answer.
-    static constexpr int kRandomFriends = 20;
-
     struct Answer {
         bool success = false;
         std::optional<JSONObject> data;
@@ -90,7 +88,7 @@ private:
         std::string_view path;
         Answer (GameEndpoints::*answer)(std::string_view authorization, const JSONObject& data);
     };
-    static const std::array<Endpoint, 7> kEndpoints;
+    static const std::array<Endpoint, 12> kEndpoints;
     // The endpoint of the path, or none.
     static const Endpoint* endpointAt(std::string_view path);
     // The request's "data" object (empty when absent), or none when the text is not a JSON object in UTF-8.
@@ -100,8 +98,16 @@ private:
     Answer resetProgress(std::string_view authorization, const JSONObject& data);
     Answer mergeProfile(std::string_view authorization, const JSONObject& data);
     Answer appleToken(std::string_view authorization, const JSONObject& data);
-    // The local server keeps no friendships: every other player is offered as a random friend.
+    // The friends endpoints: the caller is the player of the token, never one the body names.
     Answer getFriends(std::string_view authorization, const JSONObject& data);
+    Answer getRequests(std::string_view authorization, const JSONObject& data);
+    Answer sendRequest(std::string_view authorization, const JSONObject& data);
+    Answer deleteFriend(std::string_view authorization, const JSONObject& data);
+    Answer confirmRequests(std::string_view authorization, const JSONObject& data);
+    Answer confirmFriendRequest(std::string_view authorization, const JSONObject& data);
+    // The service's answer for the token's player; "unauthorized" without one.
+    template <typename Work>
+    Answer forTokenPlayer(std::string_view authorization, Work&& work);
     // The store stand-in's charge of a product the price list sells: recorded, answered with its receipt id.
     Answer storeCharge(std::string_view authorization, const JSONObject& data);
 
@@ -130,6 +136,7 @@ private:
     std::shared_ptr<const FullPriceList> priceList_;
     PendingActionRegistry registry_;
     GrantRules grants_;
+    FriendsService friends_;
 };
 
 }  // namespace bw::gameserver

@@ -75,6 +75,9 @@ public:
         // True when the player's receipt had not paid before (it is now spent).
         bool spendReceipt(std::string_view receiptId, std::string_view playerId);
 
+        // For the tables of other services kept in the same file (friends, gift credits).
+        SqliteConnection& connection() { return connection_; }
+
     private:
         friend class PlayerDatabase;
         explicit Transaction(SqliteConnection& connection) : connection_(connection) {}

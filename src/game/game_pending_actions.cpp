@@ -7,6 +7,7 @@
 #include "game/economy/economy_pending_actions.h"
 #include "game/economy/wallet/purchase_actions.h"
 #include "game/story/decor/buy_new_decor_action.h"
+#include "record/actions/social_actions.h"
 
 namespace bw {
 
@@ -19,6 +20,7 @@ PendingActionRegistry gamePendingActionRegistry(std::shared_ptr<const FullPriceL
     registerMergeTableActions(registry);
     registerDiscoveryActions(registry);
     registerBoardTaskActions(registry);
+    registerSocialActions(registry);
     return registry;
 }
 

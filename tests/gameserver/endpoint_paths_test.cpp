@@ -44,8 +44,10 @@ protected:
 
 TEST_F(EndpointPathsTest, EachPathOfTheProtocolIsAnsweredByItsOwnEndpoint) {
     EXPECT_EQ(refusalAt("/api/authenticate/"), "authentication failed");
-    for (const std::string_view path : {"/api/update-me/", "/api/reset-progress/", "/api/merge-profile/",
-                                        "/api/apple-token/", "/api/friends/get-friends/"})
+    for (const std::string_view path :
+         {"/api/update-me/", "/api/reset-progress/", "/api/merge-profile/", "/api/apple-token/",
+          "/api/friends/get-friends/", "/api/friends/get-requests/", "/api/friends/send-request/",
+          "/api/friends/delete-friend/", "/api/friends/confirm-requests/", "/api/friends/confirm-friend-request/"})
         EXPECT_EQ(refusalAt(path), "unauthorized") << path;
 }
 

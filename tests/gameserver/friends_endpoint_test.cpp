@@ -50,8 +50,8 @@ TEST(FriendsEndpointTest, EveryOtherPlayerIsOfferedWithTheirTownAndLevel) {
     }
     EXPECT_EQ(ids, (std::vector<std::string>{playerOf(server, third), playerOf(server, other)}))
         << "the newest first, never the asking player";
-    EXPECT_FALSE(reply.envelope->getObject("data")->getObject("friendsList")->hasKey("gameFriends"))
-        << "the local server keeps no friendships";
+    EXPECT_EQ(reply.envelope->getObject("data")->getObject("friendsList")->getArray("gameFriends")->Count(), 0)
+        << "no friendships yet";
 }
 
 TEST(FriendsEndpointTest, AnUnknownTokenIsRefusedAndAnUnreadableRecordIsLeftOut) {

@@ -9,6 +9,7 @@
 #include "social/promo/cross_promo_route.h"
 #include "social/prompts/invite_friends.h"
 #include "social/prompts/like_mini_route.h"
+#include "social/prompts/rate_game_pop_up.h"
 #include "social/prompts/rate_mini_route.h"
 #include "support/engine_fixture.h"
 
@@ -52,7 +53,7 @@ TEST_F(LaunchPromptsTest, APromptNobodyFilledIsNeverDueAndTheLaunchGoesOnAtOnce)
         EXPECT_EQ(next, 1);
         EXPECT_FALSE(args.*c.shown);
     }
-    EXPECT_EQ(KeyValue::readInt(LikeMiniRoute::kShownKey, 0), 0);
+    EXPECT_EQ(KeyValue::readInt(LikeGamePopUp::kShownKey, 0), 0);
 }
 
 TEST_F(LaunchPromptsTest, ANotDuePromptIsNotStarted) {
@@ -87,7 +88,7 @@ TEST_F(LaunchPromptsTest, ADuePromptSetsItsFlagAndTheLaunchGoesOnOnceWhenItEnds)
         done();
         EXPECT_EQ(next, 1) << "both ends of a prompt continue the launch once";
     }
-    EXPECT_EQ(KeyValue::readInt(LikeMiniRoute::kShownKey, 0), 1) << "the like prompt is recorded as shown";
+    EXPECT_EQ(KeyValue::readInt(LikeGamePopUp::kShownKey, 0), 1) << "the like prompt is recorded as shown";
 }
 
 TEST(CrossPromoRouteTest, WithItsSwitchOffTheLaunchGoesOnAtOnce) {

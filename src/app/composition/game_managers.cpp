@@ -41,6 +41,7 @@
 #include "game/economy/wallet/transaction_benefit_processor.h"
 #include "game/story/daily_tasks/task_items_for_daily_task.h"
 #include "game/story/decor/task_decor_benefit_processor.h"
+#include "platform/async/fire_and_forget.h"
 #include "platform/devices/fake_store.h"
 #include "platform/engine/log.h"
 #include "record/holders/api.h"
@@ -86,6 +87,7 @@
 #include "social/promo/cross_promo_route.h"
 #include "social/prompts/invite_friends.h"
 #include "social/prompts/like_mini_route.h"
+#include "social/prompts/prompt_due_tests.h"
 #include "social/prompts/rate_mini_route.h"
 #include "town/characters/controller/town_characters.h"
 #include "town/map/choose_level_scene.h"
@@ -202,15 +204,24 @@ void provideMainWorldTasks() {
     MainWorldTasks::install(&mainWorld);
 }
 
-// The visited player as the friends manager knows it: its friends list is not loaded, so no visited player is a
-// friend or a candidate and no request leaves.
+// The visited player as the friends manager knows it; its requests and deletions run in the background.
 class FriendsManagerVisitAnswers final : public IFriendVisitFriends {
 public:
-    bool canDeleteFriend(const PlayerShort&) const override { return false; }
-    bool canAddFriend(const PlayerShort&) const override { return false; }
-    bool isValidFriendCandidate(const PlayerShort&) const override { return false; }
-    void sendFriendRequest(const PlayerShort&) override {}
-    void deleteFriend(const PlayerShort&) override {}
+    bool canDeleteFriend(const PlayerShort& player) const override {
+        return FriendsManager::Instance().canDeleteFriend(player);
+    }
+    bool canAddFriend(const PlayerShort& player) const override {
+        return FriendsManager::Instance().canAddFriend(player);
+    }
+    bool isValidFriendCandidate(const PlayerShort& player) const override {
+        return FriendsManager::Instance().isPlayerValidToAddAsFriend(player);
+    }
+    void sendFriendRequest(const PlayerShort& player) override {
+        async::fireAndForget(FriendsManager::Instance().sendFriendRequest(std::make_shared<const PlayerShort>(player)));
+    }
+    void deleteFriend(const PlayerShort& player) override {
+        async::fireAndForget(FriendsManager::Instance().deleteFriend(std::make_shared<const PlayerShort>(player)));
+    }
 };
 
 void provideFriendVisit() {
@@ -306,6 +317,13 @@ void provideTown() {
     installTownTutorials();
     TownSceneComponents& town = TownSceneComponents::current();
     town.setLaunchStep(TownLaunchStep::MissingItem, &MissingItemRoute::miniRoute);
+    RateMiniRoute::prompt().isDue = [](const MiniRouteParams&) {
+        const PlayerPtr& player = Api::Instance().currentPlayer();
+        return PromptDueTests::isRateDue(LevelManager::Instance().currentLevel(), player ? player->launch : 0);
+    };
+    LikeMiniRoute::prompt().isDue = [](const MiniRouteParams& args) {
+        return PromptDueTests::isLikeDue(args, LevelManager::Instance().currentLevel());
+    };
     town.setLaunchStep(TownLaunchStep::Rate, &RateMiniRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::Like, &LikeMiniRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::InviteFriends, &InviteFriends::miniRouteInvite);

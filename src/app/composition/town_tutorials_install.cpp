@@ -6,7 +6,6 @@
 #include "board_scene/tutorials/choose_level_tutorials.h"
 #include "board_scene/tutorials/town_tutorial_scene.h"
 #include "board_scene/tutorials/tutorial_manager.h"
-#include "config/game_features.h"
 #include "core/ticker/each_second.h"
 #include "game/content/tasks/world_story_data.h"
 #include "game/economy/levels/level_manager.h"
@@ -14,6 +13,7 @@
 #include "screens/story/tasks/task_manager.h"
 #include "screens/story/tasks/world_task_controller.h"
 #include "shell/widgets/gg_button.h"
+#include "social/friends/friends_manager.h"
 #include "town/characters/cast/alice_hero3d.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/town_scene/play_button.h"
@@ -63,11 +63,10 @@ public:
         const WorldTaskController* main = TaskManager::hasInstance() ? TaskManager::Instance().mainTasks() : nullptr;
         return main ? main->getDoneTasks() : 0;
     }
-    bool isFriendsFeatureEnabled() const override { return GameFeatures::friendFeature(); }
+    bool isFriendsFeatureEnabled() const override { return FriendsManager::isFeatureEnabled(); }
     bool isOnline() const override { return Api::isOnline(); }
-    // The friends list is not loaded in this build.
-    bool takeRandomFriend() override { return false; }
-    bool areFriendsLoaded() const override { return false; }
+    bool takeRandomFriend() override { return FriendsManager::Instance().getRandomFriend() != nullptr; }
+    bool areFriendsLoaded() const override { return FriendsManager::Instance().areFriendsLoaded(); }
     void startCustomTaskAnimation(const std::string& taskId, CallbackVoid callback) override {
         TaskManager::Instance().startCustomTaskAnimation(taskId, [callback = std::move(callback)](bool) {
             if (callback) callback();

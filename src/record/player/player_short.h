@@ -3,6 +3,7 @@
 #include "core/json/json_support.h"
 #include "record/player/player_profile.h"
 #include "record/player/raw_json_record.h"
+#include "record/player/social_friend.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,8 @@ public:
     std::int64_t updated = 0;
     RawPart experienceInfo = newRawPart();
     bool isMe = false;
+    // The social-network friend this player is, attached locally; never read.
+    SocialFriendPtr socialAccount;
 
     const std::optional<std::string>& friendId() const { return fullId; }
 

@@ -1,5 +1,6 @@
 #include "session/social/social.h"
 
+#include "platform/async/completion_source.h"
 #include "session/social/facebook_authenticate.h"
 
 namespace bw {
@@ -11,6 +12,20 @@ std::shared_ptr<T> made(const std::function<std::shared_ptr<T>(const FacebookPar
     return factory ? factory(params) : nullptr;
 }
 }  // namespace
+
+void SocialFriends::initFriends(CallbackSuccess callback) {
+    if (callback) callback(false);
+}
+
+void SocialFriends::initInvitableFriends(CallbackSuccess callback) {
+    if (callback) callback(false);
+}
+
+async::Task<bool> SocialFriends::initFriendsAsync() {
+    async::CompletionSource<bool> loaded;
+    initFriends([loaded](bool success) mutable { loaded.trySetResult(success); });
+    return loaded.task();
+}
 
 void Social::init(Social& factory) {
     SocialAuthenticate::setInstance(factory.getAuthenticate());

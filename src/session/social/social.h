@@ -1,18 +1,32 @@
 #pragma once
 
+#include "core/callbacks/callback_types.h"
+#include "platform/async/task.h"
+#include "record/player/social_friend.h"
 #include "session/social/facebook_params.h"
 #include "session/social/social_authenticate.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bw {
 
 // The social sources of the social-features subsystem; the provider layer only installs them.
+// The player's friends on the social network. The base has none: its loads report failure.
 class SocialFriends {
 public:
     virtual ~SocialFriends() = default;
+
+    virtual void initFriends(CallbackSuccess callback);
+    virtual void initInvitableFriends(CallbackSuccess callback);
+    // The friends who play the game, as the last initFriends loaded them.
+    virtual std::vector<SocialFriend> gameFriends() const { return {}; }
+    virtual std::vector<SocialFriend> invitableFriends() const { return {}; }
+
+    // initFriends as a task of its success flag.
+    async::Task<bool> initFriendsAsync();
 };
 class SocialRequests {
 public:

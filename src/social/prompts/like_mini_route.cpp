@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/storage/key_value.h"
+#include "social/prompts/rate_game_pop_up.h"
 
 namespace bw {
 
@@ -13,7 +13,7 @@ LaunchPrompt& LikeMiniRoute::prompt() {
 }
 
 void LikeMiniRoute::miniRoute(GameScene* scene, MiniRouteParams& args, CallbackVoid callback) {
-    if (prompt().due(args)) KeyValue::writeInt(kShownKey, 1);
+    if (prompt().due(args)) LikeGamePopUp::markShown();
     prompt().run(scene, args, &MiniRouteParams::likePopUpWasJustShown, std::move(callback));
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/callbacks/callback_types.h"
 #include "social/prompts/launch_prompt.h"
 
@@ -10,9 +8,6 @@ namespace bw {
 // The town's launch step that asks the player to like the game's community page when that prompt is due.
 class LikeMiniRoute {
 public:
-    // Set to 1 once the prompt has been shown.
-    static constexpr std::string_view kShownKey = "like.shown";
-
     static LaunchPrompt& prompt();
     // Due: sets `likePopUpWasJustShown`, records the prompt as shown and continues when it ends; otherwise
     // continues at once.
