@@ -2,6 +2,7 @@
 #include "app/composition/install_game.h"
 #include "config/game_config.h"
 #include "config/game_features.h"
+#include "device_stand_ins.h"
 #include "display.h"
 #include "first_scene_watch.h"
 #include "frame_loop.h"
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     bw::audio::MixerOutput& sound = *mixer;
     bw::audio::AudioOutput::setCurrent(std::move(mixer));
     bw::installGame(engine);
+    if (!bw::app::setUpDeviceStandIns(options, application.dataPath(), application.isDevelopmentBuild())) return 1;
     if (application.isDevelopmentBuild()) {
         // A development build refuses to start with a slot of the start-up left empty, naming each in one line.
         const auto missing = bw::GameManagers::verifyInstalled();
@@ -162,6 +164,7 @@ int main(int argc, char** argv) {
     bw::ApiV2::relogin();
     // What the answers of the last calls stored after the quit's flush.
     Preferences::current().flush();
+    bw::app::finishDeviceJournal();
     sound.leaveDeviceOpenAtExit();
     bw::audio::AudioOutput::setCurrent(nullptr);
     return endProcess(display->screenshotOk() ? exitCode : 1);

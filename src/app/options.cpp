@@ -36,6 +36,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     auto* sizeOption = cli.add_option("--size", size, "Window or headless surface size, WxH pixels");
     auto* inputScriptOption = cli.add_option("--input-script", inputScript, "Replay the touches of this script");
     auto* uiTreeOption = cli.add_option("--ui-tree", uiTree, "Write the widget tree to this file at exit");
+    std::string deviceJournal;
+    std::string pluginRules;
+    auto* deviceJournalOption = cli.add_option("--device-journal", deviceJournal,
+                                               "Journal what the device stand-ins were asked in this folder");
+    auto* pluginRulesOption =
+        cli.add_option("--plugin-rules", pluginRules, "Rule table of the scripted native plug-ins");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -59,6 +65,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     }
     if (*inputScriptOption) options.inputScript = inputScript;
     if (*uiTreeOption) options.uiTree = uiTree;
+    if (*deviceJournalOption) options.deviceJournal = deviceJournal;
+    if (*pluginRulesOption) options.pluginRules = pluginRules;
     return std::nullopt;
 }
 

@@ -16,11 +16,13 @@ struct Options {
     std::optional<std::filesystem::path> dataRoot;  // packaged resources
     engine::LogLevel logLevel = engine::LogLevel::Log;
     std::optional<std::filesystem::path> screenshot;
-    std::optional<std::string> serverUrl;              // overrides the setting "server.url"
-    bool untilFirstScene = false;                      // quit once the first scene is shown
-    std::optional<std::pair<int, int>> size;           // window or headless surface, in pixels
-    std::optional<std::filesystem::path> inputScript;  // scripted touches (development builds)
-    std::optional<std::filesystem::path> uiTree;       // widget tree written at exit (development builds)
+    std::optional<std::string> serverUrl;                // overrides the setting "server.url"
+    bool untilFirstScene = false;                        // quit once the first scene is shown
+    std::optional<std::pair<int, int>> size;             // window or headless surface, in pixels
+    std::optional<std::filesystem::path> inputScript;    // scripted touches (development builds)
+    std::optional<std::filesystem::path> uiTree;         // widget tree written at exit (development builds)
+    std::optional<std::filesystem::path> deviceJournal;  // folder of the device stand-ins' journal (development builds)
+    std::optional<std::filesystem::path> pluginRules;    // rule table of the scripted plug-ins (development builds)
 };
 
 // Parses the command line; answers the exit code when the program should stop at once (help, bad options).

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "app/composition/board_scene_links.h"
@@ -71,6 +72,7 @@
 #include "services/analytics/statistics2.h"
 #include "services/analytics/task_pop_up_events.h"
 #include "services/analytics/tessel_analytics.h"
+#include "services/native/native_plugins.h"
 #include "services/notifications/push_mini_route.h"
 #include "services/notifications/push_notifications_manager.h"
 #include "services/notifications/push_permission_route.h"
@@ -316,6 +318,7 @@ void provideTown() {
     installTaskScriptPlayer();
     installTownTutorials();
     TownSceneComponents& town = TownSceneComponents::current();
+    town.backKey = [] { NativePlugins::current().packages.moveGameToBackground(); };
     town.setLaunchStep(TownLaunchStep::MissingItem, &MissingItemRoute::miniRoute);
     RateMiniRoute::prompt().isDue = [](const MiniRouteParams&) {
         const PlayerPtr& player = Api::Instance().currentPlayer();
@@ -339,6 +342,7 @@ void provideTown() {
 }  // namespace
 
 void GameManagers::install() {
+    NativePlugins::install(std::make_unique<NativePlugins>());
     ServerManagers::install();
     MergeItemsCatalogue::install(&ItemsList::Instance());
     GameBoardServices::install();

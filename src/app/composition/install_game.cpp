@@ -10,8 +10,11 @@
 #include "screens/shared/register_shared_screens.h"
 #include "screens/store/register_store_screens.h"
 #include "screens/story/register_story_screens.h"
+#include "services/native/native_plugins.h"
+#include "shell/entry/every_scene_loading.h"
 #include "shell/loading_scene/load_game_services.h"
 #include "shell/register_shell_screens.h"
+#include "shell/scenes/scene_links.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/register_town_screens.h"
 #include "town/map/world_holder.h"
@@ -36,6 +39,8 @@ void installGame(engine::Engine& engine) {
     WorldHolder::installStartUpStep();
     GameManagers::install();
     GameTutorials::linkScenes();
+    SceneLinks::current().everySceneLoadingTask = &EverySceneLoading::getEverySceneLoadingTask;
+    NativePlugins::linkScenes();
 }
 
 }  // namespace bw

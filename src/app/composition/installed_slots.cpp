@@ -22,6 +22,7 @@
 #include "record/holders/local_api.h"
 #include "record/pending/api_pending_actions.h"
 #include "screens/economy/sales/sale_services.h"
+#include "services/native/native_plugins.h"
 #include "session/api/api_v2.h"
 #include "session/auth/api_auth.h"
 #include "session/auth/log_in_services.h"
@@ -89,10 +90,12 @@ void checkRecordsAndInstances(SlotList& slots) {
     slots.need(TransactionBenefitProcessor::Instance().processor(BenefitProcessorSlot::TaskDecors) != nullptr,
                "gift processor of the task decorations");
     slots.need(DecorActions::isBuyNewDecorInstalled(), "DecorActions buy-new-decor");
+    slots.need(NativePlugins::isInstalled(), "NativePlugins");
 }
 
 void checkTownLaunch(SlotList& slots) {
     const TownSceneComponents& town = TownSceneComponents::current();
+    slots.need(bool(town.backKey), "town back key");
     for (std::size_t i = 0; i < kTownLaunchSteps; ++i) {
         slots.need(bool(town.launchSteps[i]),
                    "town launch step " + std::string(townLaunchStepName(static_cast<TownLaunchStep>(i))));

@@ -10,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/routine.h"
 #include "shell/entry/initial_game_loader.h"
+#include "shell/entry/start_up_services.h"
 
 namespace bw {
 
@@ -27,6 +28,7 @@ LauncherFlags& flags() {
 }
 
 engine::Routine launch(engine::GameObject& launcherObject) {
+    if (const auto& setShowDebug = StartUpServices::current().setAnrShowDebug) setShowDebug(false);
     Launcher::initGame();
     engine::destroy(&launcherObject);
     co_await engine::WaitFrame{};

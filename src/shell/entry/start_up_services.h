@@ -30,6 +30,8 @@ struct StartUpServices {
     std::function<void(const std::string& marker)> setAnrMarker;
     // The watchdog's short form of a scene or pop-up name.
     std::function<std::string(const std::string& name)> shortenName;
+    // Whether the watchdog logs each marker it is given.
+    std::function<void(bool show)> setAnrShowDebug;
 
     // The provided step built now, or a step of that id that does nothing.
     ILoadingTaskV2Ptr step(const std::string& stepId) const;

@@ -5,7 +5,6 @@
 #include "board_scene/scene/merge_level_scene.h"
 #include "core/time/server_time_check.h"
 #include "game/economy/levels/level_manager.h"
-#include "platform/device_ui/is_package_installed.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -399,7 +398,8 @@ void ChooseLevelScene::onBeforeDestroy() {
 
 void ChooseLevelScene::update() {
     ui::UiSystem* ui = ui::UiSystem::tryCurrent();
-    if (ui && ui->pointer().backKeyDown()) devices::IsPackageInstalled::moveGameToBackground();
+    if (!ui || !ui->pointer().backKeyDown()) return;
+    if (const auto& backKey = TownSceneComponents::current().backKey) backKey();
 }
 
 }  // namespace bw

@@ -22,6 +22,11 @@ const std::regex kQuoted(R"re("([a-z_]+/[A-Za-z0-9_./-]*)")re");
 // Texts of that shape that name no picture: content types and the board task chains' internal names.
 const std::set<std::string> kNotPictures{"text/json", "application/json", "start/main-hero", "start/mom"};
 
+// A Java class of the native plug-ins or of the platform, in slash form.
+bool isJavaClass(const std::string& name) {
+    return name.starts_with("com/") || name.starts_with("java/") || name.starts_with("android/");
+}
+
 // A sound clip or a data file by its resource name.
 bool isOtherResource(const std::string& name) {
     return fs::exists(kData / "sounds" / (name + ".wav")) || fs::exists(kData / name) ||
@@ -66,7 +71,7 @@ TEST(PictureNamesTest, EveryPictureNamedInTheCodeAndTheContentPackIsDrawn) {
         for (auto match = std::sregex_iterator(text.begin(), text.end(), kQuoted); match != std::sregex_iterator();
              ++match) {
             const std::string name = (*match)[1];
-            if (kNotPictures.contains(name) || isOtherResource(name)) continue;
+            if (kNotPictures.contains(name) || isJavaClass(name) || isOtherResource(name)) continue;
             EXPECT_TRUE(isDrawn(drawn, name)) << file.lexically_relative(BW_SOURCE_DIR) << ": \"" << name << "\"";
             ++pictures;
         }

@@ -73,6 +73,8 @@ struct TownSceneComponents {
     // Put their buttons on the scene while it wires its own (board events, piggy bank, tournament).
     std::vector<std::function<void(ChooseLevelScene& scene)>> buttons;
     std::array<MiniRoute, kTownLaunchSteps> launchSteps;
+    // The device's back key on the town: the game goes to the background.
+    std::function<void()> backKey;
 
     void setLaunchStep(TownLaunchStep step, MiniRoute route) {
         launchSteps[static_cast<std::size_t>(step)] = std::move(route);

@@ -1,8 +1,9 @@
+#include "town/map/town_scene/town_scene_components.h"
+
 #include <gtest/gtest.h>
 
 #include "game/economy/levels/experience_manager.h"
 #include "game/economy/levels/level_manager.h"
-#include "platform/device_ui/is_package_installed.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/panel.h"
@@ -142,18 +143,19 @@ TEST_F(TownUiTest, ASwallowedTaskPopUpRequestClearsTheFlagAndTheNextOneOpens) {
 TEST_F(TownUiTest, TheBackKeySendsTheGameToTheBackgroundOncePerPress) {
     render::Renderer renderer(std::make_unique<render::HeadlessBackend>(54, 96), render::RendererOptions{});
     ui::UiSystem ui(engine(), renderer);
-    const std::int32_t before = devices::IsPackageInstalled::movedToBackgroundCount();
+    int movedToBackground = 0;
+    TownSceneComponents::current().backKey = [&movedToBackground] { ++movedToBackground; };
     SDL_Event press{};
     press.type = SDL_KEYDOWN;
     press.key.keysym.sym = SDLK_ESCAPE;
     ui.handleEvent(press);
     step(3);
-    EXPECT_EQ(devices::IsPackageInstalled::movedToBackgroundCount(), before + 1);
-    EXPECT_TRUE(logContains("[Device] Moving the game to the background"));
+    EXPECT_EQ(movedToBackground, 1);
     press.key.keysym.sym = SDLK_SPACE;
     ui.handleEvent(press);
     step(3);
-    EXPECT_EQ(devices::IsPackageInstalled::movedToBackgroundCount(), before + 1);
+    EXPECT_EQ(movedToBackground, 1);
+    TownSceneComponents::current().backKey = nullptr;
 }
 
 }  // namespace

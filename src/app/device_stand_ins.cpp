@@ -1,0 +1,32 @@
+#include "device_stand_ins.h"
+
+#include "platform/device_ui/window_minimise.h"
+#include "platform/devices/desktop_browser.h"
+#include "platform/devices/plugins/plugin_rules.h"
+#include "platform/engine/log.h"
+#include "services/native/native_plugins.h"
+
+namespace bw::app {
+
+bool setUpDeviceStandIns(const Options& options, const std::filesystem::path& dataPath, bool developmentBuild) {
+    if ((options.deviceJournal || options.pluginRules) && !developmentBuild) {
+        engine::Log::error("[Bellwick] --device-journal and --plugin-rules need a development build");
+        return false;
+    }
+    NativePlugins& plugins = NativePlugins::current();
+    plugins.pluginHost.setRules(
+        devices::PluginRules::load(options.pluginRules.value_or(dataPath / "devices" / "plugin_rules.json")));
+    if (options.deviceJournal) plugins.journal.openFolder(*options.deviceJournal);
+    if (!options.headless) {
+        plugins.device.desktop.openInBrowser = &devices::openInDesktopBrowser;
+        plugins.device.desktop.minimiseWindow = &devices::minimiseFocusedWindow;
+    }
+    return true;
+}
+
+void finishDeviceJournal() {
+    devices::DeviceJournal& journal = NativePlugins::current().journal;
+    if (journal.file()) journal.writeCrashMetadata();
+}
+
+}  // namespace bw::app
