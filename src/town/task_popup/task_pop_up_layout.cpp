@@ -153,6 +153,8 @@ TaskPopUp& TaskPopUp::buildLayout(engine::GameObject& root) {
     auto* popUp = root.addComponent<TaskPopUp>();
     const PopUpFrame frame = buildPopUpFrame(root, *popUp, PopUpHolder::Size::Big);
     popUp->templates.taskPopUpOneRowTemplate = TaskPopUp::kRowTemplate;
+    popUp->templates.mergeEventPrizesTemplate = TaskPopUp::kEventPrizesTemplate;
+    popUp->templates.mergeEventActiveEventTemplate = TaskPopUp::kActiveEventTemplate;
     popUp->listTable = &placeObject("ListTable", *frame.content, 0.0f, kListTop);
 
     auto* layout = frame.content->addComponent<StateLayout>();

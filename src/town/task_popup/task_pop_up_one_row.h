@@ -20,7 +20,8 @@ class Label;
 class Sprite;
 }  // namespace ui
 
-// The row of one map task: its order number, coin price, title, prizes, icon and the Do button.
+// The row of one task: its coin price, title, prizes and the Do button, and for a story task its order number
+// and icon.
 class TaskPopUpOneRow : public TaskOneRow {
 public:
     enum class ButtonMode : std::int32_t { DoIt = 2, Done = 4 };
@@ -33,10 +34,9 @@ public:
     void onInit() override;
     void setIsActiveTask(bool active) override;
     void prepareToRemove(const ITaskPtr& task) override;
-    // Throws std::invalid_argument "Only SerTask is supported" for any other task.
     void createRow(IMergeTableController* board, ITaskController& controller, const ITaskPtr& task) override;
 
-    const SerTask* task() const { return task_.get(); }
+    const ITask* task() const { return task_.get(); }
 
     // The map configuration's sprite for a task icon name; the map installs it. Without it no icon shows.
     static void setTaskSprites(std::function<std::string(const std::string& icon)> lookup);
@@ -58,7 +58,7 @@ private:
     void showRequirements();
     void showCanFinish(bool canFinish);
 
-    std::shared_ptr<const SerTask> task_;
+    ITaskPtr task_;
     IMergeTableController* tableController_ = nullptr;
     ITaskController* taskController_ = nullptr;
 };

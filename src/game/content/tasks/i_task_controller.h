@@ -20,6 +20,8 @@ namespace bw {
 
 class ExperienceLockController;
 class IExtraTaskController;
+// The town's task pop-up (town/task_popup), which hands itself to its controller once its rows are shown.
+class TaskPopUp;
 
 using IExtraTaskControllerPtr = std::shared_ptr<IExtraTaskController>;
 
@@ -51,6 +53,10 @@ public:
     virtual void saveShownTasksState(const ShownTasksState& state) = 0;
     // How many active map tasks can be completed now.
     virtual BehaviorSubject<std::int32_t>& readyToFinishMapTasks() = 0;
+    // The tasks the task pop-up lists; the active map tasks unless the controller offers others.
+    virtual std::vector<ITaskPtr> getTasksForTaskPopUp() const;
+    // Called by the task pop-up after its rows, to add rows of the controller's own; nothing by default.
+    virtual void onPopUpOpened(TaskPopUp& /*popUp*/) {}
 
     bool hasTaskController() const override { return true; }
     bool isRequiredForTask(std::string_view serializeId) const override;

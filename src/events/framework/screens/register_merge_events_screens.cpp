@@ -1,0 +1,11 @@
+#include "events/framework/screens/register_merge_events_screens.h"
+
+#include "events/framework/screens/merge_event_prizes_list.h"
+
+namespace bw {
+
+void registerMergeEventsScreens(engine::ObjectTemplates& templates) {
+    MergeEventPrizesList::registerTemplates(templates);
+}
+
+}  // namespace bw

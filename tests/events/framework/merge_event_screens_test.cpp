@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "board_scene/scene/merge_scene_theme.h"
+#include "events/framework/merge_events_fixture.h"
+#include "events/framework/screens/merge_event_button.h"
+#include "events/framework/screens/merge_event_prizes_list.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/label.h"
+#include "screens/economy/sales/backward_timer.h"
+#include "shell/widgets/state_layout.h"
+#include "support/log_capture.h"
+#include "town/task_popup/task_pop_up.h"
+
+namespace bw {
+namespace {
+
+using test::kHour;
+
+// An extension that adds an hour when the test extends.
+class HourExtension : public IExtendableEvent {
+public:
+    explicit HourExtension(test::TestBoardEvent& event) : event_(event) {}
+    ExtensionMode extensionMode() const override { return ExtensionMode::Crystals; }
+    bool canExtend() const override { return true; }
+    void setIsBuyoutShown(bool /*shown*/) override {}
+    std::int32_t price() const override { return 99; }
+    std::int64_t extendedEventDuration() const override { return kHour; }
+    void extend() override {
+        event_.lengthMs += kHour;
+        extended_.emit();
+    }
+    Subject<>& onEventExtended() override { return extended_; }
+
+private:
+    test::TestBoardEvent& event_;
+    Subject<> extended_;
+};
+
+class MergeEventScreensTest : public test::MergeEventsFixture {
+protected:
+    MergeEventScreensTest() {
+        MergeEventPrizesList::registerTemplates(loop.engine.templates());
+        MergeEventButton::registerTemplate(loop.engine.templates(), "TestEventButton", "items/tool/1");
+        loop.engine.templates().registerTemplate("NoButton", [](engine::TemplateInstance&) {});
+        factory("a");
+        startManager();
+        manager->startNewEvent("a");
+        event = factories[0]->made;
+        parent = engine::GameObject::create("Parent");
+    }
+
+    test::LogCapture log;
+    std::shared_ptr<test::TestBoardEvent> event;
+    engine::GameObject* parent = nullptr;
+};
+
+TEST_F(MergeEventScreensTest, ThePrizesListTakesTheOneOrTwoPrizeLayoutAndTheThemesTextColour) {
+    struct Case {
+        std::vector<MergeItemQuantity> won;
+        std::string layout;
+    };
+    MergeSceneTheme theme;
+    theme.popUpTextColor = render::Color::fromBytes(20, 40, 120);
+    for (const Case& row : {Case{{{"tool:1", 3}}, "OnePrize"}, Case{{{"tool:1", 3}, {"paint:0", 1}}, "TwoPrizes"},
+                            Case{{{"tool:1", 3}, {"paint:0", 1}, {"tool:2", 1}}, "TwoPrizes"}}) {
+        SCOPED_TRACE(row.won.size());
+        auto made = loop.engine.templates().instantiate(TaskPopUp::kEventPrizesTemplate, parent);
+        ASSERT_TRUE(made);
+        auto* list = made->root->getComponent<MergeEventPrizesList>();
+        ASSERT_NE(list, nullptr);
+        list->init(row.won, &theme);
+        loop.step();
+        EXPECT_EQ(list->prizesLayout->activeState(), row.layout);
+        EXPECT_EQ(list->title->color(), theme.popUpTextColor);
+    }
+}
+
+TEST_F(MergeEventScreensTest, AButtonNeedsItsTemplateWithTheButtonComponent) {
+    EXPECT_EQ(MergeEventButton::create(*parent, *event), nullptr);
+    EXPECT_TRUE(log.contains("MergeEventButton missing", engine::LogLevel::Exception));
+    event->buttonTemplate = "NoButton";
+    EXPECT_EQ(MergeEventButton::create(*parent, *event), nullptr);
+    EXPECT_TRUE(log.contains("has no MergeEventButton", engine::LogLevel::Exception));
+}
+
+TEST_F(MergeEventScreensTest, TheButtonCountsDownToTheEndFollowsAnExtensionAndHidesWhenTheEventStops) {
+    HourExtension extension(*event);
+    event->extension = &extension;
+    event->buttonTemplate = "TestEventButton";
+    MergeEventButton* button = MergeEventButton::create(*parent, *event);
+    ASSERT_NE(button, nullptr);
+    button->init(*event);
+    loop.step();
+    EXPECT_EQ(button->timer->endTime(), event->getEventEndTime());
+    const BackendTime before = event->getEventEndTime();
+    extension.extend();
+    EXPECT_EQ(button->timer->endTime().asBackendTime(), before.asBackendTime() + kHour);
+
+    manager->stopEvent("a");
+    EXPECT_FALSE(button->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace bw
