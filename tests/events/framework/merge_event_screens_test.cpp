@@ -100,5 +100,17 @@ TEST_F(MergeEventScreensTest, TheButtonCountsDownToTheEndFollowsAnExtensionAndHi
     EXPECT_FALSE(button->gameObject().activeSelf());
 }
 
+TEST_F(MergeEventScreensTest, AButtonOfAnEventAlreadyOverRaisesItsTimeUpToItsListeners) {
+    event->buttonTemplate = "TestEventButton";
+    event->lengthMs = -kHour;
+    MergeEventButton* button = MergeEventButton::create(*parent, *event);
+    ASSERT_NE(button, nullptr);
+    int timeUps = 0;
+    button->signalOnTimeUp.addListener([&timeUps] { ++timeUps; });
+    button->init(*event);
+    loop.step(2);
+    EXPECT_EQ(timeUps, 1);
+}
+
 }  // namespace
 }  // namespace bw

@@ -32,7 +32,7 @@ public:
             if (!event->eventButtonTemplate()) continue;
             MergeEventButton* made = MergeEventButton::create(gameObject(), *event);
             if (!made) return;
-            made->init(*event);
+            shown = made;
             const std::weak_ptr<IMergeEvent> weak = event;
             made->signalOnClick.addListener([weak] {
                 if (const auto alive = weak.lock()) alive->startEventRoute(MergeRoutePlacement::OnStickerClick, {});
@@ -40,7 +40,7 @@ public:
             made->signalOnTimeUp.addListener([weak] {
                 if (const auto alive = weak.lock()) alive->startEventRoute(MergeRoutePlacement::OnTimeUp, {});
             });
-            shown = made;
+            made->init(*event);
             return;
         }
     }
@@ -67,8 +67,8 @@ MergeEventButton* MergeEventButton::create(engine::GameObject& parent, const IMe
 }
 
 void MergeEventButton::init(IMergeEvent& event) {
+    // Listened to before the countdown starts: an end already past raises the time-up at once.
     if (BackwardTimer* countdown = timer.get()) {
-        countdown->startTimer(event.getEventEndTime());
         countdown->signalOnTimeUp.addListener([self = engine::Ref<MergeEventButton>(this)] {
             if (self) self->signalOnTimeUp.invoke();
         });
@@ -78,18 +78,19 @@ void MergeEventButton::init(IMergeEvent& event) {
             if (self) self->signalOnClick.invoke();
         });
     }
-    ISubjectContext* subscriptions = context.get();
-    if (!subscriptions) return;
-    const engine::Ref<MergeEventButton> self(this);
-    event.onEventFinished().subscribe(subscriptions, [self] {
-        if (self) self->gameObject().setActive(false);
-    });
-    if (IExtendableEvent* extension = event.extendableExtension()) {
-        IMergeEvent* extended = &event;
-        extension->onEventExtended().subscribe(subscriptions, [self, extended] {
-            if (self && self->timer) self->timer->startTimer(extended->getEventEndTime());
+    if (ISubjectContext* subscriptions = context.get()) {
+        const engine::Ref<MergeEventButton> self(this);
+        event.onEventFinished().subscribe(subscriptions, [self] {
+            if (self) self->gameObject().setActive(false);
         });
+        if (IExtendableEvent* extension = event.extendableExtension()) {
+            IMergeEvent* extended = &event;
+            extension->onEventExtended().subscribe(subscriptions, [self, extended] {
+                if (self && self->timer) self->timer->startTimer(extended->getEventEndTime());
+            });
+        }
     }
+    if (BackwardTimer* countdown = timer.get()) countdown->startTimer(event.getEventEndTime());
 }
 
 void MergeEventButton::showInTown(ChooseLevelScene& scene) {

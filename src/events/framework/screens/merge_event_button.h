@@ -22,6 +22,7 @@ class MergeEventButton : public engine::Component {
 public:
     // Makes the event's button template under the parent; none (logged) without a template or with a wrong one.
     static MergeEventButton* create(engine::GameObject& parent, const IMergeEvent& event);
+    // Starts the countdown last, so that an end already past raises signalOnTimeUp to listeners added before.
     void init(IMergeEvent& event);
 
     // The button of the first active event of its kind that has one, on the town's event place; made again when
