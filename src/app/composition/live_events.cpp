@@ -3,6 +3,7 @@
 #include "events/framework/merge_events_manager.h"
 #include "events/framework/screens/dev_board_event.h"
 #include "events/framework/screens/merge_event_button.h"
+#include "events/framework/screens/merge_event_promo_row.h"
 #include "events/framework/screens/merge_events_game_test.h"
 #include "events/framework/screens/merge_events_route.h"
 #include "events/framework/screens/register_merge_events_screens.h"
@@ -24,6 +25,7 @@
 #include "events/treasure_chest/treasure_chest_event_manager.h"
 #include "platform/debug_gui/game_test_widget.h"
 #include "platform/engine/engine.h"
+#include "screens/story/tasks/task_manager.h"
 #include "services/ads/flash_sale_services_bridge.h"
 #include "services/analytics/analytics_manager.h"
 #include "session/auth/log_in_services.h"
@@ -57,6 +59,12 @@ void provideMergeEvents() {
         };
         return std::make_shared<MergeEventsManager>(std::move(setup));
     });
+#if BW_DEV_BUILD
+    // The main task pop-up's promotion rows of the active board events go with the test event.
+    if (DevBoardEvent::isRegistered() && TaskManager::mainWorldExtras().empty()) {
+        TaskManager::mainWorldExtras().push_back(std::make_shared<ActiveMergeEventsTaskController>());
+    }
+#endif
     FlashSaleServicesBridge::boardEventsItems() = [] {
         std::vector<MergeOfferItem> items;
         if (!MergeEventsManager::hasInstance()) return items;

@@ -7,12 +7,14 @@
 #include <string_view>
 
 #include "game/content/tasks/ser_task.h"
+#include "platform/engine/ref.h"
 #include "platform/render/color.h"
 #include "town/task_popup/task_one_row.h"
 
 namespace bw {
 
 class CandyButton;
+class MergeItemPrizeViewer;
 class StateLayout;
 
 namespace ui {
@@ -30,6 +32,17 @@ public:
     static constexpr render::Color kCanFinishOutline{0.0f, 150.0f / 255.0f, 0.0f, 1.0f};
     static constexpr render::Color kCannotFinishOutline{80.0f / 255.0f, 80.0f / 255.0f, 80.0f / 255.0f, 1.0f};
     static constexpr render::Color kActiveTint{212.0f / 255.0f, 228.0f / 255.0f, 248.0f / 255.0f, 1.0f};
+    // A row's size and depths in the pop-up's panel (above its frame, 2, below its close button's text), which the
+    // other rows of the list share.
+    static constexpr int kRowWidth = 940;
+    static constexpr int kRowHeight = 270;
+    static constexpr int kRowDepth = 3;
+    static constexpr int kRowTextDepth = 4;
+
+    // The OnePrize and TwoPrizes states over the first one or two viewers, centred on (x, y) `spacing` apart.
+    static StateLayout& addPrizesLayout(engine::GameObject& row,
+                                        const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers, float x, float y,
+                                        float spacing);
 
     void onInit() override;
     void setIsActiveTask(bool active) override;

@@ -199,7 +199,7 @@ TEST(BackendEventDataTest, ReadsOnlyThePresentKeysAndWritesOnlyTheSetOnes) {
     EXPECT_EQ(read.data.getInt("rate"), 3);
     EXPECT_EQ(read.toJSON().Keys(), (std::vector<std::string>{"type", "startDate", "data"}));
     EXPECT_FALSE(BackendEventData::getEndTime(nullptr).isTimeSet());
-    EXPECT_FALSE(BackendEventData::isActive(nullptr, BackendTime::BackendNow()));
+    EXPECT_FALSE(BackendEventData::isActive(nullptr, BackendTime::createFromBackendTime(100)));
 }
 
 }  // namespace

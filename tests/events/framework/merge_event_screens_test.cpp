@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "board_scene/scene/merge_scene_theme.h"
+#include "events/framework/merge_event_task.h"
 #include "events/framework/merge_events_fixture.h"
 #include "events/framework/screens/merge_event_button.h"
 #include "events/framework/screens/merge_event_prizes_list.h"
+#include "events/framework/screens/merge_event_promo_row.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "screens/economy/sales/backward_timer.h"
@@ -40,6 +42,7 @@ class MergeEventScreensTest : public test::MergeEventsFixture {
 protected:
     MergeEventScreensTest() {
         MergeEventPrizesList::registerTemplates(loop.engine.templates());
+        MergeEventPromoRow::registerTemplates(loop.engine.templates());
         MergeEventButton::registerTemplate(loop.engine.templates(), "TestEventButton", "items/tool/1");
         loop.engine.templates().registerTemplate("NoButton", [](engine::TemplateInstance&) {});
         factory("a");
@@ -110,6 +113,42 @@ TEST_F(MergeEventScreensTest, AButtonOfAnEventAlreadyOverRaisesItsTimeUpToItsLis
     button->init(*event);
     loop.step(2);
     EXPECT_EQ(timeUps, 1);
+}
+
+TEST_F(MergeEventScreensTest, ThePromotionRowsShowEachActiveEventAndItsEndRaisesTheTimeUp) {
+    engine::GameObject* root = engine::GameObject::create("TaskPopUp");
+    TaskPopUp& popUp = TaskPopUp::buildLayout(*root);
+    // Started (without a controller it lists nothing) before its rows are added, as when it opens.
+    loop.step();
+    ActiveMergeEventsTaskController promotions;
+    EXPECT_FALSE(promotions.canFinishTask(
+        *std::make_shared<MergeEventTask>(MergeEventTaskInfo(), "a", MergeEventType::TravelWorld)));
+    EXPECT_TRUE(promotions.activeBoardTasks().value().empty());
+
+    event->lengthMs = 2 * kHour;
+    promotions.onPopUpOpened(popUp);
+    loop.step();
+    ASSERT_EQ(popUp.listTable->childCount(), 1u) << "one row for the one active event";
+    auto* row = popUp.listTable->child(0)->getComponent<MergeEventPromoRow>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->eventName->text(), "Test a");
+    EXPECT_EQ(row->eventTimer->endTime(), event->getEventEndTime());
+
+    MergeSceneTheme theme;
+    theme.taskOneRowBackground = "board/row";
+    theme.popUpTextColor = render::Color::fromBytes(10, 20, 30);
+    row->setTheme(theme);
+    EXPECT_EQ(row->eventName->color(), theme.popUpTextColor);
+
+    std::vector<std::string> timeUps;
+    manager->signalOnEventTimeUp().subscribe(
+        &queue.localApi.ManagersContext(),
+        [&](const IMergeGameEventPtr& up) { timeUps.push_back(std::dynamic_pointer_cast<IMergeEvent>(up)->eventId()); },
+        true);
+    event->lengthMs = -kHour;
+    row->eventTimer->startTimer(event->getEventEndTime());
+    loop.step();
+    EXPECT_EQ(timeUps, std::vector<std::string>{"a"});
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ public:
     virtual bool canFinishTask(const ITask& task) const = 0;
     // Binds the source to its world's controller; every subscription goes to `context`.
     virtual void init(ISubjectContext& context, ITaskController& taskController) = 0;
+    // Called by its world's task pop-up after the rows, to add rows of its own; nothing by default.
+    virtual void onPopUpOpened(TaskPopUp& /*popUp*/) {}
 };
 
 // Hands a board's rules the task controller of the world they serve, so that boards can be built before the
