@@ -8,6 +8,7 @@
 #include "gameserver/store_receipts.h"
 
 #include "core/json/json_array.h"
+#include "events/framework/merge_game_event_set_status.h"
 #include "game/board/tables/purchase_board_items.h"
 #include "game/game_pending_actions.h"
 #include "platform/crypto/base64.h"
@@ -62,6 +63,7 @@ GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings
       grants_(settings_.priceList, settings_.gameData),
       friends_(database_) {
     installPurchaseBoardItems();
+    registerMergeEventsActions(registry_);
 }
 
 HttpReply GameEndpoints::handle(std::string_view path, std::string_view requestId, std::string_view authorization,

@@ -2,6 +2,7 @@
 
 #include "board_scene/scene/merge_level_scene_links.h"
 #include "events/framework/merge_events_manager.h"
+#include "events/framework/screens/merge_events_route.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace bw {
@@ -13,6 +14,9 @@ void BoardSceneLinks::install() {
     };
     links.eventTimeUp = []() -> ISubject<IMergeGameEventPtr>* {
         return MergeEventsManager::hasInstance() ? &MergeEventsManager::Instance().signalOnEventTimeUp() : nullptr;
+    };
+    links.inGameRoutes = [](GameScene& scene, CallbackVoid continuation) {
+        MergeEventsRoute::inGameRoute(&scene, std::move(continuation));
     };
 }
 

@@ -197,8 +197,12 @@ void MergeLevelScene::onStartFullyVisible() {
 }
 
 void MergeLevelScene::showInGameRoutes(CallbackVoid callback) {
-    // No in-game route is installed yet: the chain ends at once.
-    if (callback) callback();
+    const auto& routes = MergeLevelSceneLinks::current().inGameRoutes;
+    if (!routes) {
+        if (callback) callback();
+        return;
+    }
+    routes(*this, std::move(callback));
 }
 
 void MergeLevelScene::openInventoryPopUp() {

@@ -27,6 +27,16 @@ public:
             GameRewardedVideo::createReferer(category, productId, amount, currentEvent), std::move(callback));
     }
     MergeItemPtr randomFlashSaleChest() override { return FlashSaleChests::Instance().getRandomItem(); }
+    std::vector<MergeOfferItem> activeEventsFlashSaleItems() override {
+        return boardEventsItems() ? boardEventsItems()() : std::vector<MergeOfferItem>();
+    }
+
+    // The board events' items, which the live events install.
+    static std::function<std::vector<MergeOfferItem>()>& boardEventsItems() {
+        // current() slot: filled when the live events are installed.
+        static std::function<std::vector<MergeOfferItem>()> items;
+        return items;
+    }
 };
 
 }  // namespace bw

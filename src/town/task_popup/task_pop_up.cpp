@@ -100,6 +100,10 @@ void TaskPopUp::showTasks() {
     for (auto& entry : taskRows_) {
         if (entry.second) engine::destroy(&entry.second->gameObject());
     }
+    for (const engine::Ref<engine::GameObject>& row : extraRows_) {
+        if (row) engine::destroy(row.get());
+    }
+    extraRows_.clear();
     taskRows_.clear();
     rowOrder_.clear();
     tasks_.clear();
@@ -107,8 +111,7 @@ void TaskPopUp::showTasks() {
         engine::Log::error("[TaskPopUp] The scene has no task controller");
         return;
     }
-    std::vector<ITaskPtr> listed;
-    if (const auto active = controller_->activeMapTasks().value()) listed.assign(active->begin(), active->end());
+    const std::vector<ITaskPtr> listed = controller_->getTasksForTaskPopUp();
     std::optional<std::string> pinId;
     if (params_.currentPin) pinId = params_.currentPin->taskId();
     const ITaskController& controller = *controller_;
@@ -123,6 +126,7 @@ void TaskPopUp::showTasks() {
     if (StateLayout* layout = hasTasksLayout.get()) layout->setState(*state_);
     totalDelay_ = 0.0f;
     if (*state_ == TaskPopUpState::HasTasks || *state_ == TaskPopUpState::HasDailyTasks) showRows();
+    controller_->onPopUpOpened(*this);
     startRoutine(raiseAllVisible(engine::Ref<TaskPopUp>(this), totalDelay_));
 
     signalOnClose().addListener([self = engine::Ref<TaskPopUp>(this)] {
@@ -211,6 +215,24 @@ void TaskPopUp::relayout() {
         found->second->transform().setLocalPosition({0.0f, y, 0.0f});
         y -= kRowSpacing;
     }
+    for (const engine::Ref<engine::GameObject>& row : extraRows_) {
+        if (!row) continue;
+        row->transform().setLocalPosition({0.0f, y, 0.0f});
+        y -= kRowSpacing;
+    }
+}
+
+engine::GameObject* TaskPopUp::addExtraRow(const std::string& templateName) {
+    if (!listTable) return nullptr;
+    auto instance = engine::Engine::current().templates().instantiate(templateName, listTable.get());
+    if (!instance) {
+        engine::Log::error("[TaskPopUp] No row template " + templateName);
+        return nullptr;
+    }
+    if (auto* panel = instance->root->getComponent<ui::Panel>()) panel->setDepth(myDepth() + 1);
+    extraRows_.emplace_back(instance->root);
+    relayout();
+    return instance->root;
 }
 
 TaskOneRow* TaskPopUp::rowFor(const std::string& taskId) const {

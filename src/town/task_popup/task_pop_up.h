@@ -37,6 +37,9 @@ class TaskPopUp : public PopUp {
 public:
     static constexpr const char* kScene = "TaskPopUp";
     static constexpr const char* kRowTemplate = "TaskPopUpOneRow";
+    // Rows the board events register (their prizes won, an active event's promotion).
+    static constexpr const char* kEventPrizesTemplate = "MergeEventPrizesRow";
+    static constexpr const char* kActiveEventTemplate = "MergeEventPromoRow";
     static constexpr float kRowSpacing = 300.0f;
 
     struct Params {
@@ -68,6 +71,8 @@ public:
 
     SignalVoid& signalOnAllTasksVisible() { return signalOnAllTasksVisible_; }
     const std::vector<ITaskPtr>& tasks() const { return tasks_; }
+    // Adds a row of the template under the task rows (after any added before); none when it cannot be made.
+    engine::GameObject* addExtraRow(const std::string& templateName);
     // The row made for the task id; none before it appears.
     TaskOneRow* rowFor(const std::string& taskId) const;
     float totalDelay() const { return totalDelay_; }
@@ -114,6 +119,7 @@ private:
     std::vector<ITaskPtr> tasks_;
     std::map<std::string, engine::Ref<TaskOneRow>> taskRows_;
     std::vector<std::string> rowOrder_;
+    std::vector<engine::Ref<engine::GameObject>> extraRows_;
     float totalDelay_ = 0.0f;
     bool isOutAnimationActive_ = false;
     std::optional<TaskPopUpState> state_;

@@ -26,8 +26,8 @@ namespace {
 // The pop-up's content in its frame (1046 x 1586), the rows' layout around each row's centre.
 constexpr float kListTop = 470.0f;
 constexpr float kMessageY = 100.0f;
-constexpr int kRowWidth = 940;
-constexpr int kRowHeight = 270;
+constexpr int kRowWidth = TaskPopUpOneRow::kRowWidth;
+constexpr int kRowHeight = TaskPopUpOneRow::kRowHeight;
 constexpr float kOrderX = -400.0f;
 constexpr float kTitleX = -120.0f;
 constexpr float kTitleY = 80.0f;
@@ -42,9 +42,8 @@ constexpr int kButtonWidth = 240;
 constexpr int kButtonHeight = 110;
 constexpr std::size_t kPrizeSlots = 2;
 
-// Inside the pop-up's panel, above its frame (2) and below its close button's text.
-constexpr int kRowDepth = 3;
-constexpr int kRowTextDepth = 4;
+constexpr int kRowDepth = TaskPopUpOneRow::kRowDepth;
+constexpr int kRowTextDepth = TaskPopUpOneRow::kRowTextDepth;
 constexpr int kRowButtonDepth = 5;
 constexpr int kRowButtonTextDepth = 6;
 
@@ -65,22 +64,6 @@ StateLayoutVariant oneNodeState(std::string_view id, engine::GameObject& object)
     StateLayoutNode node;
     node.transform = &object;
     variant.visibleNodes.push_back(node);
-    return variant;
-}
-
-StateLayoutVariant prizesState(TaskPopUpOneRow::PrizesLayout layout,
-                               const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers) {
-    StateLayoutVariant variant;
-    variant.id = std::string(stateName(layout));
-    const auto count = static_cast<std::size_t>(layout);
-    for (std::size_t i = 0; i < count && i < viewers.size(); ++i) {
-        StateLayoutNode node;
-        node.transform = &viewers[i]->gameObject();
-        node.changePosition = true;
-        const float offset = (static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * kPrizeSpacing;
-        node.localPosition = {kTitleX + offset, kPrizesY, 0.0f};
-        variant.visibleNodes.push_back(node);
-    }
     return variant;
 }
 
@@ -118,12 +101,7 @@ void buildRow(engine::TemplateInstance& instance) {
         viewer.transform().setLocalScale({kPrizeScale, kPrizeScale, 1.0f});
         row->prizeViewers.emplace_back(&viewer);
     }
-    auto* prizes = root.addComponent<StateLayout>();
-    for (auto state : {TaskPopUpOneRow::PrizesLayout::OnePrize, TaskPopUpOneRow::PrizesLayout::TwoPrizes}) {
-        prizes->variants.push_back(prizesState(state, row->prizeViewers));
-    }
-    prizes->rebuildCache();
-    row->prizesLayout = prizes;
+    row->prizesLayout = &TaskPopUpOneRow::addPrizesLayout(root, row->prizeViewers, kTitleX, kPrizesY, kPrizeSpacing);
 
     engine::GameObject& buttons = placeObject("Buttons", root, kButtonX, 0.0f);
     row->coinsPriceLabel = &rowText(buttons, "CoinsPrice", 0.0f, kPriceY, kButtonWidth, 52, kCoinsInk);
@@ -149,10 +127,34 @@ void buildRow(engine::TemplateInstance& instance) {
 
 }  // namespace
 
+StateLayout& TaskPopUpOneRow::addPrizesLayout(engine::GameObject& row,
+                                              const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers, float x,
+                                              float y, float spacing) {
+    auto* layout = row.addComponent<StateLayout>();
+    for (auto state : {PrizesLayout::OnePrize, PrizesLayout::TwoPrizes}) {
+        StateLayoutVariant variant;
+        variant.id = std::string(stateName(state));
+        const auto count = static_cast<std::size_t>(state);
+        for (std::size_t i = 0; i < count && i < viewers.size(); ++i) {
+            StateLayoutNode node;
+            node.transform = &viewers[i]->gameObject();
+            node.changePosition = true;
+            const float offset = (static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * spacing;
+            node.localPosition = {x + offset, y, 0.0f};
+            variant.visibleNodes.push_back(node);
+        }
+        layout->variants.push_back(variant);
+    }
+    layout->rebuildCache();
+    return *layout;
+}
+
 TaskPopUp& TaskPopUp::buildLayout(engine::GameObject& root) {
     auto* popUp = root.addComponent<TaskPopUp>();
     const PopUpFrame frame = buildPopUpFrame(root, *popUp, PopUpHolder::Size::Big);
     popUp->templates.taskPopUpOneRowTemplate = TaskPopUp::kRowTemplate;
+    popUp->templates.mergeEventPrizesTemplate = TaskPopUp::kEventPrizesTemplate;
+    popUp->templates.mergeEventActiveEventTemplate = TaskPopUp::kActiveEventTemplate;
     popUp->listTable = &placeObject("ListTable", *frame.content, 0.0f, kListTop);
 
     auto* layout = frame.content->addComponent<StateLayout>();

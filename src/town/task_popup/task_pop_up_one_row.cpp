@@ -39,12 +39,13 @@ void TaskPopUpOneRow::setTaskSprites(std::function<std::string(const std::string
 }
 
 void TaskPopUpOneRow::createRow(IMergeTableController* board, ITaskController& controller, const ITaskPtr& task) {
-    task_ = std::dynamic_pointer_cast<const SerTask>(task);
-    if (!task_) throw std::invalid_argument("Only SerTask is supported");
+    task_ = task;
+    if (!task_) throw std::invalid_argument("A task row needs a task");
+    const auto story = std::dynamic_pointer_cast<const SerTask>(task);
     tableController_ = board;
     taskController_ = &controller;
-    if (ui::Label* order = taskSequenceId.get()) order->setText(std::to_string(task_->taskOrder()));
-    if (ui::Label* price = coinsPriceLabel.get()) price->setText(std::to_string(task_->requiresCoins()));
+    if (ui::Label* order = taskSequenceId.get()) order->setText(story ? std::to_string(story->taskOrder()) : "");
+    if (ui::Label* price = coinsPriceLabel.get()) price->setText(story ? std::to_string(story->requiresCoins()) : "");
     if (StateLayout* buttons = buttonsLayout.get()) buttons->setState(ButtonMode::DoIt);
     if (CandyButton* button = doItButton.get()) {
         button->signalOnClick().addListener([self = engine::Ref<TaskPopUpOneRow>(this)] {
@@ -56,8 +57,9 @@ void TaskPopUpOneRow::createRow(IMergeTableController* board, ITaskController& c
     showRequirements();
     if (engine::GameObject* pin = canFinishTaskPin.get()) pin->setActive(false);
     showCanFinish(controller.canFinishTask(*task_));
-    const std::string& icon = task_->icon();
+    const std::string icon = story ? story->icon() : std::string();
     if (!icon.empty() && taskIcon && taskSprites()) taskIcon->setSprite(taskSprites()(icon));
+    if (taskIcon && !story) taskIcon->gameObject().setActive(false);
 }
 
 void TaskPopUpOneRow::showRequirements() {

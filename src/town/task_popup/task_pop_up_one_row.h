@@ -7,12 +7,14 @@
 #include <string_view>
 
 #include "game/content/tasks/ser_task.h"
+#include "platform/engine/ref.h"
 #include "platform/render/color.h"
 #include "town/task_popup/task_one_row.h"
 
 namespace bw {
 
 class CandyButton;
+class MergeItemPrizeViewer;
 class StateLayout;
 
 namespace ui {
@@ -20,7 +22,8 @@ class Label;
 class Sprite;
 }  // namespace ui
 
-// The row of one map task: its order number, coin price, title, prizes, icon and the Do button.
+// The row of one task: its coin price, title, prizes and the Do button, and for a story task its order number
+// and icon.
 class TaskPopUpOneRow : public TaskOneRow {
 public:
     enum class ButtonMode : std::int32_t { DoIt = 2, Done = 4 };
@@ -29,14 +32,24 @@ public:
     static constexpr render::Color kCanFinishOutline{0.0f, 150.0f / 255.0f, 0.0f, 1.0f};
     static constexpr render::Color kCannotFinishOutline{80.0f / 255.0f, 80.0f / 255.0f, 80.0f / 255.0f, 1.0f};
     static constexpr render::Color kActiveTint{212.0f / 255.0f, 228.0f / 255.0f, 248.0f / 255.0f, 1.0f};
+    // A row's size and depths in the pop-up's panel (above its frame, 2, below its close button's text), which the
+    // other rows of the list share.
+    static constexpr int kRowWidth = 940;
+    static constexpr int kRowHeight = 270;
+    static constexpr int kRowDepth = 3;
+    static constexpr int kRowTextDepth = 4;
+
+    // The OnePrize and TwoPrizes states over the first one or two viewers, centred on (x, y) `spacing` apart.
+    static StateLayout& addPrizesLayout(engine::GameObject& row,
+                                        const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers, float x, float y,
+                                        float spacing);
 
     void onInit() override;
     void setIsActiveTask(bool active) override;
     void prepareToRemove(const ITaskPtr& task) override;
-    // Throws std::invalid_argument "Only SerTask is supported" for any other task.
     void createRow(IMergeTableController* board, ITaskController& controller, const ITaskPtr& task) override;
 
-    const SerTask* task() const { return task_.get(); }
+    const ITask* task() const { return task_.get(); }
 
     // The map configuration's sprite for a task icon name; the map installs it. Without it no icon shows.
     static void setTaskSprites(std::function<std::string(const std::string& icon)> lookup);
@@ -58,7 +71,7 @@ private:
     void showRequirements();
     void showCanFinish(bool canFinish);
 
-    std::shared_ptr<const SerTask> task_;
+    ITaskPtr task_;
     IMergeTableController* tableController_ = nullptr;
     ITaskController* taskController_ = nullptr;
 };

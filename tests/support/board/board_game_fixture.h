@@ -22,13 +22,14 @@ inline MergeCellContentPtr contentOf(std::string_view groupId, std::int32_t leve
 // A running game on the main board of a fresh record; the playable rows of a new player are 2 to 4.
 class BoardGameFixture : public TablesFixture {
 protected:
-    // Saves an empty main board holding the contents, then starts the game on it.
-    void startWith(const BoardContents& contents) {
+    // Saves an empty main board holding the contents (and the inventory's), then starts the game on it.
+    void startWith(const BoardContents& contents, const std::vector<MergeCellContentPtr>& inventory = {}) {
         startManagers();
         MergeTable board(7, 9);
         board.inventoryCapacity = 3;
         board.mergesSinceLastBubble = mergesSinceLastBubble;
         for (const auto& [point, content] : contents) board.getCell(point)->content = content;
+        board.inventory = inventory;
         mainController().setNewTable(board, PendingActionMode::SaveLater);
         harness.start(MergeTablesManager::Instance().getMainTableController());
     }

@@ -15,6 +15,7 @@ public:
         if (callback) callback(false);
     }
     MergeItemPtr randomFlashSaleChest() override { return nullptr; }
+    std::vector<MergeOfferItem> activeEventsFlashSaleItems() override { return {}; }
 };
 
 using ServicesSlot = CurrentSlot<IFlashSaleServices, MissingFlashSaleServices>;

@@ -4,8 +4,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/board/model/merge_item.h"
+#include "game/board/tables/merge_store_offer.h"
 #include "game/economy/analytics/economy_analytics.h"
 #include "game/economy/wallet/referer_category.h"
 
@@ -15,8 +17,9 @@ namespace bw {
 enum class FlashSalePricing : std::int32_t { Payer = 0, NonPayer = 1 };
 
 // What the flash sale reads of the subsystems above the board: the player's segment, the discovered items,
-// the rewarded-video viewer and the chest draw. The game installs its implementation at start-up; until then
-// the pricing is Payer, no item is known, no video is shown (it reports failure) and no chest is drawn.
+// the rewarded-video viewer, the chest draw and the board events' own items. The game installs its
+// implementation at start-up; until then the pricing is Payer, no item is known, no video is shown (it reports
+// failure), no chest is drawn and no event adds items.
 class IFlashSaleServices {
 public:
     virtual ~IFlashSaleServices() = default;
@@ -31,6 +34,8 @@ public:
                                            std::function<void(bool)> callback) = 0;
     // One chest drawn by weight; none when the drawn chest is missing from the catalogue.
     virtual MergeItemPtr randomFlashSaleChest() = 0;
+    // The flash-sale items of every active board event, in the events' order.
+    virtual std::vector<MergeOfferItem> activeEventsFlashSaleItems() = 0;
 };
 
 class FlashSaleServices {

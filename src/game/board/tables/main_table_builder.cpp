@@ -114,7 +114,14 @@ MergeTableControllerPtr MainTableBuilder::createTableController(const std::strin
     setup.cloudsLocks = createCloudLocksController(MAIN_TABLE_EXPERIENCE_LOCK_ID);
     setup.features = MergeTableFeatureSets::mainGame;
     setup.consumablesActionsFactory = std::make_shared<MainTableConsumablesActionsCreator>();
+    setup.tableEvents = mainTableEvents();
     return std::make_shared<MergeTableController>(*managerApi_, std::move(setup));
+}
+
+std::vector<std::shared_ptr<ITableEvent>>& MainTableBuilder::mainTableEvents() {
+    // current() slot: filled when the live events are installed.
+    static std::vector<std::shared_ptr<ITableEvent>> events;
+    return events;
 }
 
 std::shared_ptr<MergeRules> MainTableBuilder::createRules() {

@@ -15,6 +15,10 @@ public:
     MergeTable createTable() override;
     MergeTableControllerPtr createTableController(const std::string& tableId) override;
 
+    // The main board's table events, given to each controller it makes; the live events install theirs at
+    // start-up (a current() slot).
+    static std::vector<std::shared_ptr<ITableEvent>>& mainTableEvents();
+
 protected:
     // Prices from the remote configuration section "mergePricing".
     std::shared_ptr<MergeRules> createRules() override;

@@ -191,6 +191,8 @@ std::optional<MergeStoreOffer> MergeDemandManager::createOfferForItems(const std
         offerItem.placement = RefererCategory::GameStoreFlashSale;
         offerItem.tableId = MergeTablesManager::MAIN_TABLE_ID;
     }
+    const std::vector<MergeOfferItem> eventItems = FlashSaleServices::current().activeEventsFlashSaleItems();
+    offers.insert(offers.end(), eventItems.begin(), eventItems.end());
     MergeStoreOffer offer;
     offer.offers = std::move(offers);
     offer.validUntil = now() + OFFER_EXPIRATION_TIME;

@@ -7,6 +7,12 @@ bool ITaskController::isRequiredForTask(std::string_view serializeId) const {
     return required.find(std::string(serializeId)) != required.end();
 }
 
+std::vector<ITaskPtr> ITaskController::getTasksForTaskPopUp() const {
+    const std::shared_ptr<std::vector<IMapTaskPtr>>& active = activeMapTasks().value();
+    if (!active) return {};
+    return {active->begin(), active->end()};
+}
+
 std::vector<std::vector<MergeItemQuantity>> ITaskController::activeLevelTaskItems() const {
     std::vector<std::vector<MergeItemQuantity>> items;
     for (const IBoardTaskPtr& task : activeLevelTasks().value()) items.push_back(task->mergeItems());

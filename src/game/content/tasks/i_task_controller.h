@@ -20,6 +20,8 @@ namespace bw {
 
 class ExperienceLockController;
 class IExtraTaskController;
+// The town's task pop-up (town/task_popup), which hands itself to its controller once its rows are shown.
+class TaskPopUp;
 
 using IExtraTaskControllerPtr = std::shared_ptr<IExtraTaskController>;
 
@@ -51,6 +53,10 @@ public:
     virtual void saveShownTasksState(const ShownTasksState& state) = 0;
     // How many active map tasks can be completed now.
     virtual BehaviorSubject<std::int32_t>& readyToFinishMapTasks() = 0;
+    // The tasks the task pop-up lists; the active map tasks unless the controller offers others.
+    virtual std::vector<ITaskPtr> getTasksForTaskPopUp() const;
+    // Called by the task pop-up after its rows, to add rows of the controller's own; nothing by default.
+    virtual void onPopUpOpened(TaskPopUp& /*popUp*/) {}
 
     bool hasTaskController() const override { return true; }
     bool isRequiredForTask(std::string_view serializeId) const override;
@@ -74,6 +80,8 @@ public:
     virtual bool canFinishTask(const ITask& task) const = 0;
     // Binds the source to its world's controller; every subscription goes to `context`.
     virtual void init(ISubjectContext& context, ITaskController& taskController) = 0;
+    // Called by its world's task pop-up after the rows, to add rows of its own; nothing by default.
+    virtual void onPopUpOpened(TaskPopUp& /*popUp*/) {}
 };
 
 // Hands a board's rules the task controller of the world they serve, so that boards can be built before the

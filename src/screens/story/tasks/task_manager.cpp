@@ -25,6 +25,12 @@ TaskManager::~TaskManager() {
         TaskManagerMainTasksAccessor::install(nullptr);
 }
 
+std::vector<IExtraTaskControllerPtr>& TaskManager::mainWorldExtras() {
+    // current() slot: filled when the live events are installed.
+    static std::vector<IExtraTaskControllerPtr> extras;
+    return extras;
+}
+
 engine::Routine TaskManager::init() {
     auto stored = SecuredKeyValue::readAsync<ShownTasksState>(StorageKey);
     co_await stored;
@@ -37,8 +43,10 @@ engine::Routine TaskManager::init() {
             return alive && alive->mainTasks_ && alive->mainTasks_->isMapTaskDone(taskId);
         });
     const MergeTableControllerPtr mainBoard = MergeTablesManager::Instance().getMainTableController();
+    std::vector<IExtraTaskControllerPtr> mainExtras{boardTasks};
+    mainExtras.insert(mainExtras.end(), mainWorldExtras().begin(), mainWorldExtras().end());
     mainTasks_ = std::make_shared<WorldTaskController>(WORLD_ID_MAIN, context, mainBoard, WorldStoryData::mainTasks(),
-                                                       std::vector<IExtraTaskControllerPtr>{boardTasks});
+                                                       std::move(mainExtras));
     holidayTasks_ = std::make_shared<WorldTaskController>(
         WORLD_ID_HOLIDAY, context, mainBoard, WorldStoryData::holidayTasks(), std::vector<IExtraTaskControllerPtr>{});
     extraTasks_ = {holidayTasks_.get()};

@@ -73,6 +73,9 @@ public:
     SignalInt& signalOnNewDay() { return signalOnNewDay_; }
     // None before init.
     WorldTaskController* mainTasks();
+    // Extra task sources of the main world besides its board tasks, which the live events install (a current()
+    // slot); read when the managers start.
+    static std::vector<IExtraTaskControllerPtr>& mainWorldExtras();
     WorldTaskController* holidayTasks();
 
 private:

@@ -84,6 +84,10 @@ public:
     const ShownTasksState& getShownTasksState() const override { return shownTasksState_; }
     void saveShownTasksState(const ShownTasksState& state) override { shownTasksState_ = state; }
     BehaviorSubject<std::int32_t>& readyToFinishMapTasks() override { return readyToFinishMapTasks_; }
+    // Hands the pop-up to each extra task source.
+    void onPopUpOpened(TaskPopUp& popUp) override {
+        for (const IExtraTaskControllerPtr& extra : extraTaskControllers_) extra->onPopUpOpened(popUp);
+    }
 
     // The active map tasks that can be completed now; no value until first built.
     BehaviorSubjectNotNull<std::vector<IMapTaskPtr>>& canFinishMapTasks() { return canFinishMapTasks_; }

@@ -18,12 +18,18 @@ using test::contentOf;
 class RecordingTableEvent : public ITableEvent {
 public:
     explicit RecordingTableEvent(test::Journal& journal) : journal_(journal) {}
-    void setGameRunner(MergeGameRunner* runner) override { journal_.push_back(runner ? "events.init" : "events.none"); }
-    bool tryToRemoveElements() override {
+    void init(MergeGameRunner& /*runner*/) override { journal_.push_back("events.init"); }
+    // The removal pass asks this first, then whether the event is active; the adding pass asks that only.
+    bool canFinishEvent() override {
         journal_.push_back("events.remove");
         return false;
     }
-    void tryToAddGenerators() override { journal_.push_back("events.add"); }
+    bool isEventItemsExpired() override { return false; }
+    bool isEventActive() override {
+        journal_.push_back("events.active");
+        return true;
+    }
+    std::vector<MergeItemPtr> eventGenerators() const override { return {}; }
 
 private:
     test::Journal& journal_;
@@ -74,7 +80,8 @@ TEST_F(BoardGameMoveEndTest, TheEndOfAMoveRunsItsStepsInOrder) {
 
     const std::vector<std::string> markers{"services.knownItems",
                                            "events.remove",
-                                           "events.add",
+                                           "events.active",
+                                           "events.active",
                                            "toolbox-creator:1 idle Frequent",
                                            "toolbox-creator:1 idle Normal",
                                            "saved",

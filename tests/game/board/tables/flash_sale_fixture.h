@@ -30,6 +30,10 @@ public:
         videos.push_back({category, productId, amount, std::move(callback)});
     }
     MergeItemPtr randomFlashSaleChest() override { return nullptr; }
+    std::vector<MergeOfferItem> activeEventsFlashSaleItems() override { return eventItems; }
+
+    // What the active board events add to each offer.
+    std::vector<MergeOfferItem> eventItems;
 
     struct Video {
         RefererCategory category;

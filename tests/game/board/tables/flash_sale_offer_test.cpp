@@ -160,6 +160,19 @@ TEST_F(FlashSaleOfferTest, AnOfferHoldsSixItemsWithItsVideoItemsFirst) {
     }
 }
 
+TEST_F(FlashSaleOfferTest, TheActiveBoardEventsItemsFollowTheSixUnchanged) {
+    tasks.tasks = {{{"tool:3", 2}}, {{"shell:4", 1}}};
+    MergeOfferItem own;
+    own.itemQuantity = MergeItemQuantity("leaf:2", 1);
+    own.price = 5;
+    own.tableId = "travel-world";
+    own.placement = RefererCategory::MapScene;
+    services.eventItems = {own};
+    const MergeStoreOffer offer = manager().generateNewOffer();
+    ASSERT_EQ(offer.offers.size(), 7u);
+    EXPECT_EQ(offer.offers.back().toJSON().ToString(), own.toJSON().ToString()) << "its board and placement kept";
+}
+
 TEST_F(FlashSaleOfferTest, NoProducerChainAndNoUnknownItemIsOfferedForAVideo) {
     tasks.tasks = {{{"mill:2", 1}}, {{"tool:5", 1}}, {{"shell:4", 1}}};
     services.knowsEverything = false;
