@@ -1,9 +1,18 @@
 #include "app/composition/live_events.h"
 
+#include <fmt/format.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "config/game_features.h"
+#include "core/time/backend_time.h"
 #include "events/framework/merge_events_manager.h"
 #include "events/framework/screens/merge_events_route.h"
-#include "events/grow_up/buildings/grow_up_event_building.h"
 #include "events/grow_up/grow_up_event_manager.h"
+#include "events/grow_up/screens/grow_up_event_screens.h"
+#include "events/grow_up/screens/register_grow_up_event_screens.h"
 #include "events/holiday/holiday_event_manager.h"
 #include "events/holiday/screens/holiday_event_screens.h"
 #include "events/holiday/screens/register_holiday_event_screens.h"
@@ -17,8 +26,12 @@
 #include "events/travel/screens/register_travel_event_screens.h"
 #include "events/travel/screens/travel_event_screens.h"
 #include "events/travel/travel_world_event_manager.h"
+#include "events/treasure_chest/screens/register_treasure_chest_event_screens.h"
+#include "events/treasure_chest/screens/treasure_chest_event_screens.h"
 #include "events/treasure_chest/treasure_chest_event_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/settings.h"
 #include "session/auth/log_in_services.h"
 #include "shell/managers/manager_loading_services.h"
 #include "town/map/town_scene/town_scene_components.h"
@@ -26,6 +39,56 @@
 namespace bw {
 
 namespace {
+
+#if BW_DEV_BUILD
+// Development builds: the level races whose switch "dev.features" turns on read the player's level from
+// "dev.levelRace.currentLevel" and the levels left from "dev.levelRace.remainingLevels" when set (else 12, enough
+// for both races, while the game counts none), and a switched-on holiday event has a summer holiday from its first
+// use on.
+std::optional<std::int32_t> intSetting(const std::string& key) {
+    const std::optional<std::string> text = engine::Settings::get(key);
+    if (!text) return std::nullopt;
+    try {
+        return std::stoi(*text);
+    } catch (const std::exception&) {
+        engine::Log::error(fmt::format("[LiveEvents] {} is not a number: {}", key, *text));
+        return std::nullopt;
+    }
+}
+
+LevelRaceLevels developmentLevels() {
+    LevelRaceLevels levels = LevelRaceLevels::game();
+    if (const std::optional<std::int32_t> level = intSetting("dev.levelRace.currentLevel"))
+        levels.currentLevel = [value = *level] { return value; };
+    const std::int32_t remaining = intSetting("dev.levelRace.remainingLevels").value_or(12);
+    levels.remainingLevels = [remaining] { return remaining; };
+    return levels;
+}
+
+void provideDevelopmentEvents() {
+    if (GameFeatures::treasureChestEventFeature()) {
+        TreasureChestEventManager::provideFactory([] {
+            auto manager = std::make_shared<TreasureChestEventManager>();
+            manager->levels = developmentLevels();
+            return manager;
+        });
+    }
+    if (GameFeatures::growUpEventFeature()) {
+        GrowUpEventManager::provideFactory([] {
+            auto manager = std::make_shared<GrowUpEventManager>();
+            manager->levels = developmentLevels();
+            return manager;
+        });
+    }
+    if (GameFeatures::holidayEventFeature()) {
+        HolidayEventManager::provideFactory([] {
+            auto manager = std::make_shared<HolidayEventManager>();
+            manager->setHoliday(std::make_shared<TestSummerInfo>(BackendTime::BackendNow()));
+            return manager;
+        });
+    }
+}
+#endif
 
 void provideMatchMaking() {
     ManagerLoadingServices::current().matchMakingRequirement = [] {
@@ -53,18 +116,24 @@ std::vector<ManagerEntry> liveEventManagers() {
 
 void installLiveEvents() {
     provideMatchMaking();
+#if BW_DEV_BUILD
+    provideDevelopmentEvents();
+#endif
     TownSceneComponents& town = TownSceneComponents::current();
     town.setLaunchStep(TownLaunchStep::MergeEvents, &MergeEventsRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::PiggyEvent, &PiggyEventRoute::miniRoute);
-    GrowUpEventBuilding::install();
+    GrowUpEventScreens::install();
     HolidayEventScreens::install();
     PiggyEventScreens::install();
     TravelEventScreens::install();
+    TreasureChestEventScreens::install();
     // The events' screens go with the engine that runs the game; an install without one has none to show.
     if (engine::Engine* engine = engine::Engine::tryCurrent()) {
-        registerHolidayEventScreens(engine->scenes());
+        registerGrowUpEventScreens(engine->scenes());
+        registerHolidayEventScreens(engine->scenes(), engine->templates());
         registerPiggyEventScreens(engine->templates());
         registerTravelEventScreens(engine->scenes());
+        registerTreasureChestEventScreens(engine->scenes());
     }
 }
 

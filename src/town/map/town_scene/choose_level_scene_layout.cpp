@@ -129,6 +129,10 @@ ChooseLevelScene& ChooseLevelScene::buildLayout(engine::GameObject& root) {
     scene->piggyEventButtonPlace = &placeObject("PiggyEventButtonPlace", rightZone, -kSideX, kSaleTopY - kSaleSpacing);
     scene->weekendTournamentPlace =
         &placeObject("WeekendTournamentPlace", rightZone, -kSideX, kSaleTopY - 2.0f * kSaleSpacing);
+    scene->treasureChestIconPlace =
+        &placeObject("TreasureChestIconPlace", rightZone, kSideX, kSaleTopY - 3.0f * kSaleSpacing);
+    scene->holidayContainerPlace =
+        &placeObject("HolidayContainerPlace", rightZone, kSideX, kSaleTopY - 4.0f * kSaleSpacing);
     scene->promoButton = &addRoundButton(rightZone, "PromoButton", kSideX, -420.0f, kPlainPaper, "Promo");
     // The next place of the left column: high enough for the wheel lesson's arrow and text to stand below it.
     scene->wheelButton =
