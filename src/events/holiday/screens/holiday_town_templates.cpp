@@ -24,7 +24,6 @@ void buildSticker(engine::TemplateInstance& made) {
     auto* sticker = root.addComponent<HolidayEventSticker>();
     sticker->button =
         &addTextButton(root, "Button", 0.0f, 0.0f, {180, 180, kSummerPlate, 30, kInk, 1, false, kStickerSprite}, "");
-    sale_widgets::addTimer(root, 0.0f, -110.0f, 200);
 }
 
 void buildCurrency(engine::TemplateInstance& made) {

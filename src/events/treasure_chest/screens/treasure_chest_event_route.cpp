@@ -10,11 +10,13 @@ namespace bw {
 
 void TreasureChestEventRoute::miniRoute(GameScene* scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
     TreasureChestEventManager& manager = TreasureChestEventManager::Instance();
-    if (!dynamic_cast<ChooseLevelScene*>(scene) || !manager.canStartEvent()) {
+    auto* town = dynamic_cast<ChooseLevelScene*>(scene);
+    if (!town || !manager.canStartEvent()) {
         if (callback) callback();
         return;
     }
     manager.startEvent();
+    placeIcon(*town);
     openEventPopUp(scene, std::move(callback));
 }
 
@@ -47,7 +49,8 @@ void TreasureChestEventRoute::configureEventPopUp(TreasureChestPopUp& popUp, Gam
 void TreasureChestEventRoute::placeIcon(ChooseLevelScene& scene) {
     TreasureChestEventManager& manager = TreasureChestEventManager::Instance();
     engine::GameObject* place = scene.treasureChestIconPlace.get();
-    if (!place || !TreasureChestEventManager::isFeatureEnabled() || !manager.isEventActive()) return;
+    if (!place || place->childCount() > 0 || !TreasureChestEventManager::isFeatureEnabled() || !manager.isEventActive())
+        return;
     TreasureChestIcon& icon = TreasureChestIcon::create(*place);
     TreasureChestIcon::Params params{
         .currentLevel = manager.levels.currentLevel() - manager.getStartLevel(),

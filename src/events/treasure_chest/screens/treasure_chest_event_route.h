@@ -22,7 +22,7 @@ public:
                                std::function<void(TreasureChestPopUp&)> onPopUpCreated = nullptr);
     // Play opens the board of the active task; the player's close calls the continuation.
     static void configureEventPopUp(TreasureChestPopUp& popUp, GameScene* scene, CallbackVoid callback);
-    // The progress icon in the town's place for it, while an event runs.
+    // The progress icon in the town's place for it, once, while an event runs.
     static void placeIcon(ChooseLevelScene& scene);
 };
 

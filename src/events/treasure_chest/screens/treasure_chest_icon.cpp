@@ -15,8 +15,8 @@ namespace bw {
 
 namespace {
 
-constexpr int kSize = 180;
-constexpr int kBarWidth = 160;
+constexpr int kSize = 150;
+constexpr int kBarWidth = 130;
 constexpr int kBarHeight = 22;
 constexpr std::string_view kChestSprite = "daily_bonus/gift_box";
 const render::Color kPlate = render::Color::fromBytes(250, 236, 200);
@@ -34,7 +34,7 @@ TreasureChestIcon& TreasureChestIcon::create(engine::GameObject& parent) {
     auto* icon = object.addComponent<TreasureChestIcon>();
     icon->button = &button;
     icon->iconNode = object.addComponent<UTweenable>();
-    icon->timer = &sale_widgets::addTimer(object, 0.0f, -kSize / 2.0f - 30.0f, 200);
+    icon->timer = &sale_widgets::addTimer(object, 0.0f, -kSize / 2.0f - 20.0f, 180);
     engine::GameObject& barObject = placeObject("Progress", object, 0.0f, -kSize / 2.0f + 34.0f);
     addBlock(barObject, kBarWidth, kBarHeight, kBarTrack, 2);
     ui::Sprite& fill = addBlock(placeObject("Fill", barObject, 0.0f, 0.0f), kBarWidth, kBarHeight, kBarFill, 3);

@@ -42,7 +42,7 @@ void TreasureChestPopUp::registerScene(engine::SceneManager& scenes) {
 void TreasureChestPopUp::init(const Params& params) {
     setTitle(Translation::_("Treasure Chest"));
     if (BackwardTimer* countdown = timer.get()) countdown->startTimer(params.eventEnd);
-    if (SaleItemsView* contents = view.get()) contents->init(params.gift);
+    if (SaleItemsView* contents = view.get()) contents->initWithDesign(params.gift);
     if (CandyButton* play = playButton.get()) {
         play->signalOnClick().addListener([self = engine::Ref<TreasureChestPopUp>(this)] {
             if (self) self->onPlayClick();
