@@ -8,7 +8,7 @@
 #include "events/grow_up/screens/grow_up_event_reward.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
-#include "platform/ui/panel.h"
+#include "platform/ui/widget.h"
 #include "screens/sales/sale_screen_widgets.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_layout.h"
@@ -30,21 +30,21 @@ const render::Color kRewardPlate = render::Color::fromBytes(255, 244, 220);
 const render::Color kReceived = render::Color::fromBytes(200, 200, 200);
 
 std::string plantSprite(int level) {
-    return "grow_up/plant_" + std::to_string(level);
+    return std::string("grow_up/") + "plant_" + std::to_string(level);
 }
 
 std::string giftSprite(std::size_t number) {
-    return "grow_up/gift_" + std::to_string(number);
+    return std::string("grow_up/") + "gift_" + std::to_string(number);
 }
 
 GrowUpEventBar& buildBar(engine::GameObject& content) {
     engine::GameObject& object = placeObject("GrowUpEventBar", content, 0.0f, 0.0f);
-    object.addComponent<ui::Panel>();
+    object.addComponent<ui::Widget>();
     auto* bar = object.addComponent<GrowUpEventBar>();
     bar->barNode = object.addComponent<UTweenable>();
 
     engine::GameObject& plantHolder = placeObject("PlantHolder", object, 0.0f, 330.0f);
-    plantHolder.addComponent<ui::Panel>();
+    plantHolder.addComponent<ui::Widget>();
     bar->plantHolderNode = plantHolder.addComponent<UTweenable>();
     std::vector<std::pair<std::string, std::vector<engine::GameObject*>>> plantStates;
     for (int level = 0; level < kPlantStates; ++level) {
@@ -89,13 +89,14 @@ GrowUpEventReward& buildReward(engine::GameObject& content) {
     addBlock(object, 760, 300, kRewardPlate, 2);
     auto* reward = object.addComponent<GrowUpEventReward>();
     sale_widgets::addText(object, "Title", 0.0f, 105.0f, 700, 60, 40).setText(Translation::_("Your gift"));
-    engine::GameObject& lives = placeObject("UnlimitedLives", object, 0.0f, 0.0f);
+    engine::GameObject& lives = placeObject("UnlimitedLives", object, -140.0f, 0.0f);
     sale_widgets::addPicture(lives, "Icon", -60.0f, 0.0f, 110, "sale/unlimited_energy", 3);
     ui::Label& livesLabel = sale_widgets::addText(lives, "Time", 60.0f, 0.0f, 160, 70, 44);
     reward->unlimitedLivesLabel = &livesLabel;
     engine::GameObject& withBoosters = placeObject("WithBoosters", object, 0.0f, 0.0f);
     for (int i = 0; i < kBoosterSlots; ++i) {
-        engine::GameObject& slot = placeObject("Booster" + std::to_string(i), withBoosters, 80.0f + 180.0f * i, -10.0f);
+        engine::GameObject& slot =
+            placeObject("Booster" + std::to_string(i), withBoosters, 90.0f + 170.0f * static_cast<float>(i), 0.0f);
         GrowUpRewardBooster booster;
         booster.node = slot.addComponent<UTweenable>();
         booster.icon = &sale_widgets::addPicture(slot, "Icon", 0.0f, 10.0f, 100, "", 3);

@@ -5,7 +5,7 @@
 #include "core/translation/translation.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
-#include "platform/ui/panel.h"
+#include "platform/ui/widget.h"
 #include "screens/sales/sale_screen_widgets.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_layout.h"
@@ -18,7 +18,7 @@ namespace bw {
 namespace {
 
 std::string giftSprite(std::int32_t index) {
-    return "holiday/gift_" + std::to_string(index);
+    return std::string("holiday/") + "gift_" + std::to_string(index);
 }
 
 void buildHolidayGiftPopUp(engine::GameObject& root) {
@@ -27,7 +27,7 @@ void buildHolidayGiftPopUp(engine::GameObject& root) {
     engine::GameObject& content = *frame.content;
     popUp->giftPlace = &sale_widgets::addPicture(content, "Gift", 0.0f, 400.0f, 300, giftSprite(0));
     SaleItemsView& view = sale_widgets::addItemsView(content, 0.0f, -80.0f);
-    view.gameObject().addComponent<ui::Panel>();
+    view.gameObject().addComponent<ui::Widget>();
     popUp->gitsView = &view;
     popUp->gitsViewNode = view.gameObject().addComponent<UTweenable>();
     auto* flight = content.addComponent<ItemsViewFlyAnimation>();
