@@ -58,11 +58,13 @@ void ViewHolidayDecorRoute::onDecorPicked(const TaskPaidDecorItem& item) {
     const SerTaskPtr task = WorldStoryData::holidayTasks()->getTaskById(item.taskId);
     if (!task) {
         engine::Log::error("Task done=False");
+        callCallback();
         return;
     }
-    TaskManager::Instance().startTaskAnimation(*task, [task](bool done) {
+    TaskManager::Instance().startTaskAnimation(*task, [self = shared_from_this(), task](bool done) {
         TaskManagerServices::current().logFinishTask(*task, std::nullopt);
         engine::Log::log(done ? "Task done=True" : "Task done=False");
+        self->callCallback();
     });
 }
 

@@ -11,7 +11,8 @@ namespace bw {
 class GameScene;
 class HolidayEventSticker;
 
-// The browser of the current holiday's decorations: a picked one plays its task's script on the map.
+// The browser of the current holiday's decorations: a picked one plays its task's script on the map. The
+// continuation runs once: at the player's close, or when the picked decoration's script reports back.
 class ViewHolidayDecorRoute : public std::enable_shared_from_this<ViewHolidayDecorRoute> {
 public:
     ViewHolidayDecorRoute(GameScene* scene, CallbackVoid callback);
