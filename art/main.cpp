@@ -8,6 +8,7 @@
 #include "atlas_sheet.h"
 #include "battle_pass_art.h"
 #include "board_art.h"
+#include "event_art.h"
 #include "game/content/catalogue/items_list.h"
 #include "item_art.h"
 #include "map_art.h"
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
         bw::art::AtlasSheet widgets("widgets", kCellSize, 4);
         bw::art::addWidgetPictures(widgets);
         widgets.write(out);
+        bw::art::AtlasSheet events("event_pictures", kCellSize, 6);
+        bw::art::addEventPictures(events, kCellSize);
+        events.write(out);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "art: %s\n", error.what());
         return 1;

@@ -378,6 +378,17 @@ void stoneCat(Svg& svg, const IsoBox& box, bool restored) {
     svg.ellipse(head.x + 9, head.y - 10, 6, 3, "#6f8f48", "none", 0.0f, 0.9f);
 }
 
+// Granny's cake on its stand: the grow-up event's nest.
+void cakeNest(Svg& svg, const IsoBox& box) {
+    const float hx = box.sx() / 2, y0 = -box.sy() / 2, y1 = box.sy() / 2;
+    box.block(svg, -0.08f, 0.08f, y0, y0 + 0.35f, -0.08f, 0.08f, {150, 110, 80});
+    box.block(svg, -hx, hx, y0 + 0.35f, y0 + 0.42f, -hx, hx, {235, 225, 210});
+    box.block(svg, -hx + 0.08f, hx - 0.08f, y0 + 0.42f, y1 - 0.25f, -hx + 0.08f, hx - 0.08f, {240, 170, 190});
+    box.block(svg, -hx + 0.18f, hx - 0.18f, y1 - 0.25f, y1 - 0.1f, -hx + 0.18f, hx - 0.18f, {255, 240, 245});
+    const Point top = box.at(0, y1 - 0.05f, 0);
+    svg.circle(top.x, top.y, 7, "#e83a3a", "#8a1a1a", 1.5f);
+}
+
 // The billboard on two posts: a play sign among stars.
 void billboard(Svg& svg, const IsoBox& box) {
     const float hx = box.sx() / 2, y0 = -box.sy() / 2, y1 = box.sy() / 2;
@@ -509,6 +520,7 @@ void addMapPictures(MapAtlas& atlas) {
     add(atlas, "stone_cat_old", catBox, [](Svg& svg, const IsoBox& box) { stoneCat(svg, box, false); });
     add(atlas, "stone_cat_restored", catBox, [](Svg& svg, const IsoBox& box) { stoneCat(svg, box, true); });
     add(atlas, "billboard", IsoBox(1.4f, 1.6f, 0.2f), [](Svg& svg, const IsoBox& box) { billboard(svg, box); });
+    add(atlas, "cake_nest", IsoBox(0.9f, 1.0f, 0.9f), [](Svg& svg, const IsoBox& box) { cakeNest(svg, box); });
 }
 
 }  // namespace bw::art

@@ -1,5 +1,13 @@
 #include "app/composition/live_events.h"
 
+#include <fmt/format.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "config/game_features.h"
+#include "core/time/backend_time.h"
 #include "events/battle_pass/screens/battle_pass_screens.h"
 #include "events/battle_pass/screens/register_battle_pass_event_screens.h"
 #include "events/framework/merge_events_manager.h"
@@ -9,8 +17,9 @@
 #include "events/framework/screens/merge_events_game_test.h"
 #include "events/framework/screens/merge_events_route.h"
 #include "events/framework/screens/register_merge_events_screens.h"
-#include "events/grow_up/buildings/grow_up_event_building.h"
 #include "events/grow_up/grow_up_event_manager.h"
+#include "events/grow_up/screens/grow_up_event_screens.h"
+#include "events/grow_up/screens/register_grow_up_event_screens.h"
 #include "events/holiday/holiday_event_manager.h"
 #include "events/holiday/screens/holiday_event_screens.h"
 #include "events/holiday/screens/register_holiday_event_screens.h"
@@ -24,9 +33,13 @@
 #include "events/travel/screens/register_travel_event_screens.h"
 #include "events/travel/screens/travel_event_screens.h"
 #include "events/travel/travel_world_event_manager.h"
+#include "events/treasure_chest/screens/register_treasure_chest_event_screens.h"
+#include "events/treasure_chest/screens/treasure_chest_event_screens.h"
 #include "events/treasure_chest/treasure_chest_event_manager.h"
 #include "platform/debug_gui/game_test_widget.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/settings.h"
 #include "screens/story/tasks/task_manager.h"
 #include "services/ads/flash_sale_services_bridge.h"
 #include "services/analytics/analytics_manager.h"
@@ -37,6 +50,56 @@
 namespace bw {
 
 namespace {
+
+#if BW_DEV_BUILD
+// Development builds: the level races whose switch "dev.features" turns on read the player's level from
+// "dev.levelRace.currentLevel" and the levels left from "dev.levelRace.remainingLevels" when set (else 12, enough
+// for both races, while the game counts none), and a switched-on holiday event has a summer holiday from its first
+// use on.
+std::optional<std::int32_t> intSetting(const std::string& key) {
+    const std::optional<std::string> text = engine::Settings::get(key);
+    if (!text) return std::nullopt;
+    try {
+        return std::stoi(*text);
+    } catch (const std::exception&) {
+        engine::Log::error(fmt::format("[LiveEvents] {} is not a number: {}", key, *text));
+        return std::nullopt;
+    }
+}
+
+LevelRaceLevels developmentLevels() {
+    LevelRaceLevels levels = LevelRaceLevels::game();
+    if (const std::optional<std::int32_t> level = intSetting("dev.levelRace.currentLevel"))
+        levels.currentLevel = [value = *level] { return value; };
+    const std::int32_t remaining = intSetting("dev.levelRace.remainingLevels").value_or(12);
+    levels.remainingLevels = [remaining] { return remaining; };
+    return levels;
+}
+
+void provideDevelopmentEvents() {
+    if (GameFeatures::treasureChestEventFeature()) {
+        TreasureChestEventManager::provideFactory([] {
+            auto manager = std::make_shared<TreasureChestEventManager>();
+            manager->levels = developmentLevels();
+            return manager;
+        });
+    }
+    if (GameFeatures::growUpEventFeature()) {
+        GrowUpEventManager::provideFactory([] {
+            auto manager = std::make_shared<GrowUpEventManager>();
+            manager->levels = developmentLevels();
+            return manager;
+        });
+    }
+    if (GameFeatures::holidayEventFeature()) {
+        HolidayEventManager::provideFactory([] {
+            auto manager = std::make_shared<HolidayEventManager>();
+            manager->setHoliday(std::make_shared<TestSummerInfo>(BackendTime::BackendNow()));
+            return manager;
+        });
+    }
+}
+#endif
 
 void provideMatchMaking() {
     ManagerLoadingServices::current().matchMakingRequirement = [] {
@@ -97,19 +160,24 @@ std::vector<ManagerEntry> liveEventManagers() {
 void installLiveEvents() {
     provideMatchMaking();
     provideMergeEvents();
+#if BW_DEV_BUILD
+    provideDevelopmentEvents();
+#endif
     TownSceneComponents& town = TownSceneComponents::current();
     town.buttons.push_back(&MergeEventButton::showInTown);
     town.setLaunchStep(TownLaunchStep::MergeEvents, &MergeEventsRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::PiggyEvent, &PiggyEventRoute::miniRoute);
     BattlePassScreens::install();
-    GrowUpEventBuilding::install();
+    GrowUpEventScreens::install();
     HolidayEventScreens::install();
     PiggyEventScreens::install();
     TravelEventScreens::install();
+    TreasureChestEventScreens::install();
     // The events' screens go with the engine that runs the game; an install without one has none to show.
     if (engine::Engine* engine = engine::Engine::tryCurrent()) {
         registerBattlePassEventScreens(engine->scenes());
-        registerHolidayEventScreens(engine->scenes());
+        registerGrowUpEventScreens(engine->scenes());
+        registerHolidayEventScreens(engine->scenes(), engine->templates());
         registerMergeEventsScreens(engine->templates());
 #if BW_DEV_BUILD
         DevBoardEvent::registerTemplates(engine->templates());
@@ -117,6 +185,7 @@ void installLiveEvents() {
 #endif
         registerPiggyEventScreens(engine->templates());
         registerTravelEventScreens(engine->scenes());
+        registerTreasureChestEventScreens(engine->scenes());
     }
 }
 

@@ -2,11 +2,65 @@
 
 #include <array>
 
+#include "screens/sales/sale_sprites.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_layout.h"
 #include "shell/widgets/candy_label.h"
 
 namespace bw::sale_widgets {
+
+namespace {
+
+constexpr int kItemSlots = 3;
+constexpr float kItemSlotSpacing = 170.0f;
+
+// A booster (its icon and "x" count) or the unlimited-energy time beside its picture.
+PopUpPurchaseItem& addItemSlot(engine::GameObject& slot) {
+    auto* item = slot.addComponent<PopUpPurchaseItem>();
+    item->isNewDesign = true;
+    engine::GameObject& booster = placeObject("Booster", slot, 0.0f, 0.0f);
+    item->iconSprite = &addPicture(booster, "Icon", -70.0f, 0.0f, 120, "");
+    addText(booster, "Times", 40.0f, 0.0f, 40, 70, 44).setText("x");
+    item->boostersQuantity = &addText(booster, "Quantity", 110.0f, 0.0f, 120, 70, 44);
+    engine::GameObject& energy = placeObject("Energy", slot, 0.0f, 0.0f);
+    item->livesSprite = &addPicture(energy, "Icon", -70.0f, 0.0f, 120, sale_sprites::kUnlimitedEnergy);
+    item->livesQuantity = &addText(energy, "Quantity", 90.0f, 0.0f, 180, 70, 44);
+    item->purchaseModeStateLayout =
+        &addStates(slot, {{std::string(stateName(PopUpPurchaseItem::PurchaseModeState::Booster)), {&booster}},
+                          {std::string(stateName(PopUpPurchaseItem::PurchaseModeState::Energy)), {&energy}}});
+    return *item;
+}
+
+}  // namespace
+
+SaleItemsView& addItemsView(engine::GameObject& parent, float x, float y) {
+    engine::GameObject& object = placeObject("Items", parent, x, y);
+    addBlock(object, 440, 620, render::Color::white(), 2);
+    auto* view = object.addComponent<SaleItemsView>();
+    std::vector<engine::GameObject*> places;
+    for (int i = 0; i < kItemSlots; ++i) {
+        engine::GameObject& slot = placeObject("Item" + std::to_string(i), object, 0.0f, 0.0f);
+        view->purchaseItems.emplace_back(&addItemSlot(slot));
+        places.push_back(&slot);
+    }
+    auto* states = object.addComponent<StateLayout>();
+    for (int count = 1; count <= kItemSlots; ++count) {
+        StateLayoutVariant variant;
+        variant.id = std::string(countName(static_cast<std::size_t>(count)));
+        for (int i = 0; i < count; ++i) {
+            StateLayoutNode node;
+            node.transform = places[static_cast<std::size_t>(i)];
+            node.changePosition = true;
+            node.localPosition = {
+                0.0f, (static_cast<float>(count - 1) / 2.0f - static_cast<float>(i)) * kItemSlotSpacing, 0.0f};
+            variant.visibleNodes.push_back(node);
+        }
+        states->variants.push_back(std::move(variant));
+    }
+    states->rebuildCache();
+    view->purchaseCountStateLayout = states;
+    return *view;
+}
 
 BackwardTimer& addTimer(engine::GameObject& parent, float x, float y, int width) {
     engine::GameObject& object = placeObject("Timer", parent, x, y);

@@ -9,6 +9,7 @@
 #include "platform/render/color.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "screens/economy/currency_views/sale_items_view.h"
 #include "screens/economy/sales/backward_timer.h"
 #include "shell/widgets/state_layout.h"
 
@@ -36,6 +37,9 @@ StateLayout& addStates(engine::GameObject& object,
 // The state named "One", "Two", ... for the count, on objects placed side by side in a row of `spacing` at `y`.
 StateLayoutVariant rowState(std::string name, const std::vector<engine::GameObject*>& places, std::size_t count,
                             float spacing, float y);
+
+// A gift's contents on a white plate at (x, y): up to three prize slots in a column.
+SaleItemsView& addItemsView(engine::GameObject& parent, float x, float y);
 
 // "One" to "Five"; empty for other counts.
 std::string_view countName(std::size_t count);

@@ -61,6 +61,8 @@ void GlobalIconStorage::registerTemplates(engine::ObjectTemplates& templates) {
                                           {"InteriorDecoratorSaleIcon", "SaleIcon.InteriorDecoratorSale"},
                                           {"ContextualSaleIcon", "SaleIcon.ContextualSale"},
                                           {"TravelEventParisSaleIcon", "SaleIcon.TravelEventParisSale"}};
+        storage->holidayStickers.templates = {{"Summer", "HolidaySticker.Summer"}};
+        storage->holidayCurrencyGUIs.templates = {{"Summer", "HolidayCurrencyGUI.Summer"}};
     });
 }
 

@@ -81,7 +81,7 @@ std::vector<MiniRoute> ChooseLevelScene::Launch_Routes_Order() {
         if (step) {
             steps.push_back(step);
         } else {
-            steps.push_back([](GameScene*, MiniRouteParams&, CallbackVoid next) { next(); });
+            steps.push_back(TownSceneComponents::passOn());
         }
     }
     return steps;

@@ -139,6 +139,8 @@ public:
     engine::Ref<engine::GameObject> piggyEventButtonPlace;
     engine::Ref<engine::GameObject> weekendTournamentPlace;
     engine::Ref<engine::GameObject> battlePassStickerPlace;
+    engine::Ref<engine::GameObject> treasureChestIconPlace;
+    engine::Ref<engine::GameObject> holidayContainerPlace;
     engine::Ref<WorldRenderer> worldRenderer;
     engine::Ref<PanelFade> uiPanel1;
     engine::Ref<PanelFade> uiPanel2;

@@ -1,27 +1,20 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "core/callbacks/callback_types.h"
-#include "core/callbacks/signals.h"
 #include "core/utils/vector2.h"
-#include "platform/engine/ref.h"
-#include "shell/popups/block_gui.h"
+#include "town/tutorials/building_intro_tutorial.h"
 
 namespace bw {
 
 class ChooseLevelScene;
-class IsoInput;
-class MultipleRewardedVideoBuilding;
-class Tutorial;
 
 // The five-video ladder's intro lesson on the town: the camera moves to the billboard and an overlay lights it and
 // points at it; the skip or a click of the billboard restores the scene.
-class Tutorial_MultipleRewardedIntro : public std::enable_shared_from_this<Tutorial_MultipleRewardedIntro> {
+class Tutorial_MultipleRewardedIntro {
 public:
     static constexpr float kZoom = 0.7f;
-    static constexpr float kZoomSettled = 0.001f;
     static constexpr float kCameraHeightFactor = 0.87f;
     static constexpr float kArrowAngle = 180.0f;
     static constexpr float kArrowSize = 150.0f;
@@ -36,30 +29,11 @@ public:
     // Starts on the next frame; the callback runs once, at the skip (a click of the billboard leaves it to the
     // billboard's own route).
     static void startTutorial(ChooseLevelScene& scene, CallbackVoid callback);
-
-    Tutorial_MultipleRewardedIntro(ChooseLevelScene& scene, CallbackVoid callback);
-
-    Tutorial* overlay() const { return tutorial_.get(); }
     // The lesson now showing, if any.
-    static std::shared_ptr<Tutorial_MultipleRewardedIntro> current();
+    static std::shared_ptr<BuildingIntroTutorial> current() { return BuildingIntroTutorial::current(); }
 
 private:
-    void start();
-    // The arrow follows the billboard while the camera zooms to the lesson's level.
-    void followZoom();
-    Vector2 billboardOnScreen() const;
-    Vector2 arrowPosition() const;
-    void onSkip();
-    void onBillboardClick();
-    void restoreScene();
-
-    engine::Ref<ChooseLevelScene> scene_;
-    CallbackVoid callback_;
-    engine::Ref<IsoInput> input_;
-    engine::Ref<MultipleRewardedVideoBuilding> building_;
-    engine::Ref<Tutorial> tutorial_;
-    std::optional<BlockGUI> blockGUI_;
-    std::optional<SignalVoid::ListenerId> billboardListener_;
+    static BuildingIntroLook look();
 };
 
 }  // namespace bw

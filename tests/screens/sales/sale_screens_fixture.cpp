@@ -50,7 +50,7 @@ SaleScreensFixture::SaleScreensFixture() {
     forgetStoredSales();
     HolidayEventScreens::install();
     registerSalesScreens(loop.engine.scenes(), loop.engine.templates());
-    registerHolidayEventScreens(loop.engine.scenes());
+    registerHolidayEventScreens(loop.engine.scenes(), loop.engine.templates());
     registerTravelEventScreens(loop.engine.scenes());
     registerMessagePopUpDesigns(loop.engine.scenes());
     loop.engine.scenes().registerScene("SaleTown", buildSaleTown);

@@ -15,7 +15,11 @@ void GrowUpEventBuilding::install() {
 
 void GrowUpEventBuilding::onInit(SerObject& /*object*/) {
     gameObject().setName("GrowUpEventNest_" + std::to_string(id));
-    gameObject().setActive(false);
+    changeView(false);
+}
+
+void GrowUpEventBuilding::changeView(bool isGrowUpEventNow) {
+    gameObject().setActive(isGrowUpEventNow);
 }
 
 bool GrowUpEventBuilding::onClick() {

@@ -10,6 +10,8 @@ class GrowUpEventBuilding : public BuildingBase {
 public:
     void onInit(SerObject& object) override;
     bool onClick() override;
+    // Active exactly while an event runs.
+    void changeView(bool isGrowUpEventNow);
     SignalVoid signalOnClick;
 
     // Attaches the nest to the map objects of its building type.

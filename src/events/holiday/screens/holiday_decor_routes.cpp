@@ -1,6 +1,12 @@
 #include "events/holiday/screens/holiday_decor_routes.h"
 
+#include "events/holiday/holiday_event_manager.h"
+#include "events/holiday/screens/holiday_decor_currency_pop_up.h"
+#include "events/holiday/screens/view_holiday_decor_route.h"
 #include "screens/story/tasks/task_manager.h"
+#include "shell/scenes/game_scene.h"
+#include "shell/widgets/candy_button.h"
+#include "town/map/choose_level_scene.h"
 
 namespace bw {
 
@@ -60,6 +66,26 @@ void BuyHolidayDecorRoute::start() {
     takeButtonStates();
 }
 
+void BuyHolidayDecorRoute::actOnDecorRejected() {
+    onCancelDecor();
+    auto* town = dynamic_cast<ChooseLevelScene*>(GameScene::activeScene());
+    HolidayEventManager& holidays = HolidayEventManager::Instance();
+    if (!town || !holidays.isHolidayActive()) return;
+    const engine::Ref<ChooseLevelScene> scene(town);
+    HolidayDecorCurrencyPopUp::createPopUp(town, holidays.getActiveHolidayType(),
+                                           [scene](HolidayDecorCurrencyPopUp* popUp) {
+                                               if (!popUp) return;
+                                               popUp->signalOnClose().addListener([scene] {
+                                                   if (scene) ViewHolidayDecorRoute::startRoute(scene.get(), nullptr);
+                                               });
+                                               if (CandyButton* play = popUp->playButton.get()) {
+                                                   play->signalOnClick().addListener([scene] {
+                                                       if (scene) scene->openActiveLevel();
+                                                   });
+                                               }
+                                           });
+}
+
 void BuyHolidayDecorRoute::tryToBuyMissingDecorImplementation(std::int32_t serverId, const PurchaseReferer& /*referer*/,
                                                               std::int32_t price) {
     const std::weak_ptr<ChooseDecorRouteBase> weak = weak_from_this();
@@ -84,9 +110,12 @@ void ChooseBoughtHolidayDecorRoute::start() {
     stateBefore_ = args_.group ? args_.group->currentState() : std::string();
     args_.decorVariants = {createDecorVariantState(SerTask::ServerId_Done, PurchaseMode::Free)};
     if (args_.task->paidDecorOrder) {
-        // No holiday runs in this build: only the bought holiday decor is offered.
+        // While the holiday runs every holiday decor is offered, otherwise only the bought ones.
+        const bool holidayRuns = HolidayEventManager::Instance().isHolidayActive();
         for (const std::int32_t serverId : *args_.task->paidDecorOrder) {
-            if (isHolidayDecorBought(serverId))
+            if (holidayRuns)
+                addHolidayVariant(serverId);
+            else if (isHolidayDecorBought(serverId))
                 args_.decorVariants.push_back(createDecorVariantState(serverId, PurchaseMode::Free));
         }
     }

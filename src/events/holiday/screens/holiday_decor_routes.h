@@ -55,8 +55,9 @@ public:
                                                                HolidayPrice price = gamePrice());
 
 protected:
-    // No holiday runs in this build, so the currency pop-up that would follow never opens.
-    void actOnDecorRejected() override { onCancelDecor(); }
+    // Cancels, then on the town while the holiday runs shows where the currency comes from; its close opens the
+    // holiday's decorations, its play button the active task's board.
+    void actOnDecorRejected() override;
     void tryToBuyMissingDecorImplementation(std::int32_t serverId, const PurchaseReferer& referer,
                                             std::int32_t price) override;
     bool isApproveButtonHidden() const override { return false; }

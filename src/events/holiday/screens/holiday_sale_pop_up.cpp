@@ -4,7 +4,6 @@
 #include "platform/engine/scene_manager.h"
 #include "screens/economy/sales/sale_manager.h"
 #include "screens/sales/sale_screen_widgets.h"
-#include "screens/sales/sale_sprites.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_layout.h"
 #include "shell/widgets/candy_button.h"
@@ -19,57 +18,8 @@ constexpr float kItemsY = 120.0f;
 constexpr float kPriceY = -330.0f;
 constexpr float kBuyY = -520.0f;
 constexpr float kTimerY = 560.0f;
-constexpr int kSlots = 3;
-constexpr float kSlotSpacing = 170.0f;
 
 const render::Color kNewYearBackground = render::Color::fromBytes(214, 228, 250);
-
-// A booster (its icon and "x" count) or the unlimited-energy time beside its picture.
-PopUpPurchaseItem& buildItemSlot(engine::GameObject& slot) {
-    auto* item = slot.addComponent<PopUpPurchaseItem>();
-    item->isNewDesign = true;
-    engine::GameObject& booster = placeObject("Booster", slot, 0.0f, 0.0f);
-    item->iconSprite = &sale_widgets::addPicture(booster, "Icon", -70.0f, 0.0f, 120, "");
-    sale_widgets::addText(booster, "Times", 40.0f, 0.0f, 40, 70, 44).setText("x");
-    item->boostersQuantity = &sale_widgets::addText(booster, "Quantity", 110.0f, 0.0f, 120, 70, 44);
-    engine::GameObject& energy = placeObject("Energy", slot, 0.0f, 0.0f);
-    item->livesSprite = &sale_widgets::addPicture(energy, "Icon", -70.0f, 0.0f, 120, sale_sprites::kUnlimitedEnergy);
-    item->livesQuantity = &sale_widgets::addText(energy, "Quantity", 90.0f, 0.0f, 180, 70, 44);
-    item->purchaseModeStateLayout = &sale_widgets::addStates(
-        slot, {{std::string(stateName(PopUpPurchaseItem::PurchaseModeState::Booster)), {&booster}},
-               {std::string(stateName(PopUpPurchaseItem::PurchaseModeState::Energy)), {&energy}}});
-    return *item;
-}
-
-SaleItemsView& buildItemsView(engine::GameObject& parent, float x) {
-    engine::GameObject& object = placeObject("Items", parent, x, kItemsY);
-    addBlock(object, 440, 620, render::Color::white(), 2);
-    auto* view = object.addComponent<SaleItemsView>();
-    std::vector<engine::GameObject*> places;
-    for (int i = 0; i < kSlots; ++i) {
-        engine::GameObject& slot = placeObject("Item" + std::to_string(i), object, 0.0f, 0.0f);
-        view->purchaseItems.emplace_back(&buildItemSlot(slot));
-        places.push_back(&slot);
-    }
-    auto* states = object.addComponent<StateLayout>();
-    for (int count = 1; count <= kSlots; ++count) {
-        StateLayoutVariant variant;
-        variant.id = std::string(sale_widgets::countName(static_cast<std::size_t>(count)));
-        for (int i = 0; i < count; ++i) {
-            StateLayoutNode node;
-            node.transform = places[static_cast<std::size_t>(i)];
-            node.changePosition = true;
-            node.localPosition = {0.0f, (static_cast<float>(count - 1) / 2.0f - static_cast<float>(i)) * kSlotSpacing,
-                                  0.0f};
-            variant.visibleNodes.push_back(node);
-        }
-        states->variants.push_back(std::move(variant));
-    }
-    states->rebuildCache();
-    view->purchaseCountStateLayout = states;
-    return *view;
-}
-
 void buildHolidaySalePopUp(engine::GameObject& root) {
     auto* popUp = root.addComponent<HolidaySalePopUp>();
     const PopUpFrame frame = buildPopUpFrame(root, *popUp, PopUpHolder::Size::Big);
@@ -85,8 +35,8 @@ void buildHolidaySalePopUp(engine::GameObject& root) {
     popUp->discountAverageCheck =
         &sale_widgets::addText(content, "DiscountAverage", -kColumnX, kDiscountY, 400, 90, 60);
     popUp->discountHigherCheck = &sale_widgets::addText(content, "DiscountHigher", kColumnX, kDiscountY, 400, 90, 60);
-    popUp->itemsViews.emplace_back(&buildItemsView(content, -kColumnX));
-    popUp->itemsViews.emplace_back(&buildItemsView(content, kColumnX));
+    popUp->itemsViews.emplace_back(&sale_widgets::addItemsView(content, -kColumnX, kItemsY));
+    popUp->itemsViews.emplace_back(&sale_widgets::addItemsView(content, kColumnX, kItemsY));
     popUp->priceHigherCheck = &sale_widgets::addText(content, "PriceHigher", kColumnX, kPriceY, 400, 80, 52);
     popUp->buyButtonAverage = &addPopUpButton(content, "BuyAverage", -kColumnX, kBuyY, "");
     popUp->buyButtonHigh = &addPopUpButton(content, "BuyHigh", kColumnX, kBuyY, "Buy");

@@ -3,10 +3,10 @@
 namespace bw {
 
 namespace engine {
+class ObjectTemplates;
 class SceneManager;
-}
+}  // namespace engine
 
-// Every pop-up of the holiday event: its offer's pop-up.
-void registerHolidayEventScreens(engine::SceneManager& scenes);
+void registerHolidayEventScreens(engine::SceneManager& scenes, engine::ObjectTemplates& templates);
 
 }  // namespace bw

@@ -7,6 +7,7 @@
 #include "game/board/tables/task_manager_main_tasks_accessor.h"
 #include "game/content/board_tasks/board_tasks_controller.h"
 #include "game/content/board_tasks/tasks_list.h"
+#include "game/content/tasks/paid_holiday_decor_action_utils.h"
 #include "game/content/tasks/ser_task.h"
 #include "game/content/tasks/task_manager_services.h"
 #include "game/content/tasks/world_story_data.h"
@@ -151,14 +152,14 @@ bool TaskManager::isHolidayTask(const ITask& task) {
     const auto* story = dynamic_cast<const SerTask*>(&task);
     if (!story || !story->paidDecorOrder) return false;
     for (const std::int32_t serverId : *story->paidDecorOrder) {
-        if (serverId >= SerTask::ServerId_FirstHolidayDecor) return true;
+        if (PaidHolidayDecorActionUtils::isHolidayDecor(serverId)) return true;
     }
     return false;
 }
 
 std::int32_t TaskManager::getPriceForHolidayServerId(const IMapTask& task, std::int32_t serverId,
                                                      TaskPricingMode /*pricingMode*/) const {
-    if (serverId == SerTask::ServerId_Done) return 0;
+    if (PaidHolidayDecorActionUtils::isDefaultHolidayDecor(serverId)) return 0;
     if (TaskManagerServices::current().isHolidayDecorPaid(task, serverId)) return 0;
     const auto* story = dynamic_cast<const SerTask*>(&task);
     return holidayTasks_ && story ? holidayTasks_->getPaidDecorPrice(*story, serverId) : 0;

@@ -38,6 +38,8 @@ constexpr int kBadgeSize = 70;
 constexpr float kSaleTopY = 640.0f;
 constexpr float kSaleSpacing = 200.0f;
 constexpr int kSalePlaces = 3;
+// Below the treasure chest's place and its countdown.
+constexpr float kHolidayContainerY = -200.0f;
 
 const render::Color kGround = render::Color::fromBytes(168, 214, 140);
 const render::Color kPlayColor = render::Color::fromBytes(250, 196, 70);
@@ -131,6 +133,9 @@ ChooseLevelScene& ChooseLevelScene::buildLayout(engine::GameObject& root) {
         &placeObject("WeekendTournamentPlace", rightZone, -kSideX, kSaleTopY - 2.0f * kSaleSpacing);
     scene->battlePassStickerPlace =
         &placeObject("BattlePassStickerPlace", rightZone, kSideX, kSaleTopY - 3.0f * kSaleSpacing);
+    scene->treasureChestIconPlace =
+        &placeObject("TreasureChestIconPlace", rightZone, -kSideX, kSaleTopY - 4.0f * kSaleSpacing);
+    scene->holidayContainerPlace = &placeObject("HolidayContainerPlace", rightZone, kSideX, kHolidayContainerY);
     scene->promoButton = &addRoundButton(rightZone, "PromoButton", kSideX, -420.0f, kPlainPaper, "Promo");
     // The next place of the left column: high enough for the wheel lesson's arrow and text to stand below it.
     scene->wheelButton =

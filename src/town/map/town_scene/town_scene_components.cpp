@@ -12,9 +12,16 @@ std::string_view townLaunchStepName(TownLaunchStep step) {
         "DecorDailyBonusRoute.miniRoute", "DecorDailyBonusOfferRoute.miniRoute",
         "PiggyEventRoute.miniRoute",      "UpdateGameRoute.miniRoute",
         "SocialLoginRoute.miniRoute",     "MultipleRewardedVideoRoute.miniRoute",
+        "GrowUpEventRoute.miniRoute",     "TreasureChestEventRoute.miniRoute",
     };
     const auto index = static_cast<std::size_t>(step);
     return index < kNames.size() ? kNames[index] : "";
+}
+
+MiniRoute TownSceneComponents::passOn() {
+    return [](GameScene* /*scene*/, MiniRouteParams& /*args*/, CallbackVoid next) {
+        if (next) next();
+    };
 }
 
 TownSceneComponents& TownSceneComponents::current() {

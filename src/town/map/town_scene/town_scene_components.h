@@ -57,8 +57,10 @@ enum class TownLaunchStep : std::size_t {
     UpdateGame,
     SocialLogin,
     MultipleRewardedVideo,
+    GrowUpEvent,
+    TreasureChestEvent,
 };
-inline constexpr std::size_t kTownLaunchSteps = 16;
+inline constexpr std::size_t kTownLaunchSteps = 18;
 
 // The step's route name, as the logs show it.
 std::string_view townLaunchStepName(TownLaunchStep step);
@@ -81,6 +83,8 @@ struct TownSceneComponents {
     }
 
     static TownSceneComponents& current();
+    // A step that shows nothing and passes on: the place of a feature that is switched off.
+    static MiniRoute passOn();
 };
 
 }  // namespace bw

@@ -1,7 +1,9 @@
 #include "town/map/town_scene/town_task_services.h"
 
+#include "game/content/tasks/paid_holiday_decor_action_utils.h"
 #include "game/content/tasks/ser_task.h"
 #include "platform/engine/log.h"
+#include "record/holders/api.h"
 #include "screens/story/tasks/task_manager.h"
 #include "screens/story/tasks/world_task_controller.h"
 #include "shell/loading_scene/load_game_services.h"
@@ -104,8 +106,9 @@ void TownTaskServices::openTaskPopUp(const IMapTaskPtr& selectedTask) {
     if (auto* scene = dynamic_cast<ITaskPopUpScene*>(GameScene::activeScene())) scene->openTasksPopUp(selectedTask);
 }
 
-bool TownTaskServices::isHolidayDecorPaid(const IMapTask& /*task*/, std::int32_t /*serverId*/) const {
-    return false;
+bool TownTaskServices::isHolidayDecorPaid(const IMapTask& task, std::int32_t serverId) const {
+    return PaidHolidayDecorActionUtils::hasPlayerPaidHolidayDecor(Api::Instance().currentPlayer().get(),
+                                                                  task.tasksEditorId(), serverId);
 }
 
 }  // namespace bw

@@ -1,6 +1,9 @@
 #include "events/holiday/screens/holiday_decor_routes.h"
+#include "config/game_features.h"
+#include "events/holiday/holiday_event_manager.h"
 #include "screens/story/decor/decor_route_fixture.h"
 #include "screens/story/tasks/task_manager.h"
+#include "shell/popups/pop_up.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +86,35 @@ TEST_F(HolidayDecorRoutesTest, AnEditWithNothingBoughtOffersOnlyTheDefaultDecorW
     holiday->onCancelDecor();
     EXPECT_EQ(stored, std::vector<std::int32_t>{10});
     EXPECT_EQ(continuations, 1);
+}
+
+TEST_F(HolidayDecorRoutesTest, AnEditWhileTheHolidayRunsOffersEveryPaidDecorAtItsPrice) {
+    ScopedFeatureSwitches on{FeatureSwitches{.holidayEventFeature = true}};
+    HolidayEventManager::relogin();
+    HolidayEventManager::Instance().setHoliday(std::make_shared<TestSummerInfo>(BackendTime::BackendNow()));
+    ASSERT_TRUE(HolidayEventManager::Instance().isHolidayActive());
+    holiday = ChooseBoughtHolidayDecorRoute::startChooseBoughtDecor(
+        params(TaskPricingMode::EditExisting), [this] { ++continuations; }, opener(), listedPrice());
+    EXPECT_EQ(holidayModes(), (std::vector<Mode>{Mode::Free, Mode::Holiday, Mode::Holiday}));
+    EXPECT_EQ(holiday->buttonStates(), (std::vector<std::string>{"s10", "s1000", "s1001"}));
+    EXPECT_EQ(holiday->getPriceForServerId(1000), 40);
+    EXPECT_EQ(holiday->getPriceForServerId(10), 0);
+    EXPECT_FALSE(holiday->shouldHideApproveButton()) << "the current look, the default 10, costs nothing";
+    HolidayEventManager::relogin();
+}
+
+TEST_F(HolidayDecorRoutesTest, ARefusedPurchaseOutsideTheTownEndsWithTheCancelAlone) {
+    ScopedFeatureSwitches on{FeatureSwitches{.holidayEventFeature = true}};
+    HolidayEventManager::relogin();
+    HolidayEventManager::Instance().setHoliday(std::make_shared<TestSummerInfo>(BackendTime::BackendNow()));
+    holiday = BuyHolidayDecorRoute::startBuyDecor(
+        params(TaskPricingMode::FirstChoice), [this] { ++continuations; }, opener(), listedPrice());
+    holiday->selectCell(0, DecorAnimationStyle::ChooseDecorPreview);
+    holiday->onApproveDecor();
+    EXPECT_EQ(group->state, "s10");
+    EXPECT_EQ(continuations, 1);
+    EXPECT_FALSE(PopUp::isOpenPending()) << "no town: no currency pop-up";
+    HolidayEventManager::relogin();
 }
 
 }  // namespace

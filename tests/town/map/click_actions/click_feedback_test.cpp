@@ -174,8 +174,8 @@ TEST_F(ClickFeedbackTest, OfferBuildingsLeaveTheMapOnceTheGameIsReadyAndNoBuildi
     copy->idObjects.at("house_alice")->building = building(MapBuildingType::GrowUpEventBuilding);
     copy->idObjects.at("flowers_front")->building = building(MapBuildingType::FarmName);
     renderer->drawWorld(copy, tasks.get(), {});
-    ASSERT_EQ(renderer->renderedBuildings.size(), 4u)
-        << "the packaged stone cat's offer and billboard, the bush and the house; a farm name attaches nothing";
+    ASSERT_EQ(renderer->renderedBuildings.size(), 5u) << "the packaged stone cat's offer, billboard and cake nest, the "
+                                                         "bush and the house; a farm name attaches nothing";
     auto* bonus =
         copy->idObjects.at("bush_front")->objectTransform->gameObject().getComponent<DailyBonusEventBuilding>();
     ASSERT_NE(bonus, nullptr);

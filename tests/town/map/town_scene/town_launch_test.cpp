@@ -32,7 +32,7 @@ protected:
     int ends = 0;
 };
 
-TEST_F(TownLaunchTest, TheSixteenStepsRunOnceEachInTheirFixedOrder) {
+TEST_F(TownLaunchTest, TheStepsRunOnceEachInTheirFixedOrder) {
     recordSteps();
     ChooseLevelScene& town = buildTown();
     town.showStartRoutes([this] { ++ends; });
@@ -45,6 +45,7 @@ TEST_F(TownLaunchTest, TheSixteenStepsRunOnceEachInTheirFixedOrder) {
         "DecorDailyBonusRoute.miniRoute", "DecorDailyBonusOfferRoute.miniRoute",
         "PiggyEventRoute.miniRoute",      "UpdateGameRoute.miniRoute",
         "SocialLoginRoute.miniRoute",     "MultipleRewardedVideoRoute.miniRoute",
+        "GrowUpEventRoute.miniRoute",     "TreasureChestEventRoute.miniRoute",
     };
     EXPECT_EQ(ran, expected);
     EXPECT_EQ(ends, 1);

@@ -1,0 +1,98 @@
+#include "event_art.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "svg.h"
+
+namespace bw::art {
+
+namespace {
+
+// The cake's plant: a pot, then a stem that rises with the levels, leaves from level 2, a bud from 6, petals
+// opening from 9 and a full bloom with a cake-topper cherry at 12.
+void plant(Svg& svg, float size, int level) {
+    const float s = size / 100.0f;
+    svg.beginGroup(0, 0, s);
+    svg.path("M30 78 L70 78 L64 96 L36 96 Z", "#c8703c", "#7a3e1a", 2);
+    svg.rect(27, 72, 46, 8, 3, "#d88450", "#7a3e1a", 2);
+    svg.ellipse(50, 74, 19, 3, "#5a3a20");
+    const float top = 72.0f - 4.2f * static_cast<float>(level);
+    if (level > 0) svg.line(50, 72, 50, top, "#4a9a3a", 4);
+    for (int leaf = 1; leaf <= level / 2 && leaf <= 5; ++leaf) {
+        const float y = 72.0f - 8.5f * static_cast<float>(leaf);
+        const float side = leaf % 2 == 0 ? 1.0f : -1.0f;
+        svg.ellipse(50 + side * 9, y, 8, 3.5f, "#6cc04a", "#3a7a2a", 1);
+    }
+    if (level >= 6) {
+        const float bloom = level >= 9 ? 3.0f + 2.0f * static_cast<float>(level - 9) : 0.0f;
+        for (int petal = 0; petal < 6 && bloom > 0; ++petal) {
+            svg.beginRotation(60.0f * static_cast<float>(petal), 50, top);
+            svg.ellipse(50, top - bloom, bloom * 0.7f + 2, bloom + 1, "#ff9ac0", "#c0507a", 1);
+            svg.endGroup();
+        }
+        svg.circle(50, top, 5.0f + 0.4f * static_cast<float>(level - 6), "#ffd84a", "#b08a10", 1.5f);
+    }
+    if (level == 12) svg.circle(50, top - 2, 3, "#e83a3a");
+    svg.endGroup();
+}
+
+// A wrapped gift, its ribbon coloured by its rank.
+void gift(Svg& svg, float size, const char* box, const char* ribbon) {
+    const float s = size / 100.0f;
+    svg.beginGroup(0, 0, s);
+    svg.rect(16, 38, 68, 54, 6, box, "#5a3a20", 3);
+    svg.rect(10, 28, 80, 16, 5, box, "#5a3a20", 3);
+    svg.rect(44, 28, 12, 64, 0, ribbon);
+    svg.path("M50 28 C38 10 22 16 30 28 Z M50 28 C62 10 78 16 70 28 Z", ribbon, "#5a3a20", 2);
+    svg.endGroup();
+}
+
+// A five-petal flower, the holiday's currency.
+void flower(Svg& svg, float size) {
+    const float s = size / 100.0f;
+    svg.beginGroup(0, 0, s);
+    for (int petal = 0; petal < 5; ++petal) {
+        svg.beginRotation(72.0f * static_cast<float>(petal), 50, 50);
+        svg.ellipse(50, 28, 14, 20, "#ff8ab0", "#b8406a", 2);
+        svg.endGroup();
+    }
+    svg.circle(50, 50, 14, "#ffd84a", "#b08a10", 2);
+    svg.endGroup();
+}
+
+// The summer sticker: a sun over a wave.
+void summerSticker(Svg& svg, float size) {
+    const float s = size / 100.0f;
+    svg.beginGroup(0, 0, s);
+    svg.circle(50, 50, 44, "#8fd4f0", "#2f7aa0", 3);
+    for (int ray = 0; ray < 8; ++ray) {
+        svg.beginRotation(45.0f * static_cast<float>(ray), 50, 40);
+        svg.path("M50 14 L55 24 L45 24 Z", "#ffb020");
+        svg.endGroup();
+    }
+    svg.circle(50, 40, 13, "#ffd040", "#c08010", 2);
+    svg.path("M10 66 C24 56 36 76 50 66 C64 56 76 76 90 66 L86 80 C70 92 30 92 14 80 Z", "#2f9ad0", "#1a5a80", 2);
+    svg.endGroup();
+}
+
+}  // namespace
+
+void addEventPictures(AtlasSheet& sheet, int cellSize) {
+    const auto size = static_cast<float>(cellSize);
+    for (int level = 0; level <= 12; ++level) {
+        sheet.add(fmt::format("grow_up/plant_{}", level), [size, level](Svg& svg) { plant(svg, size, level); });
+    }
+    const char* ribbons[] = {"#e84a3a", "#3a8ae8", "#e8b020"};
+    for (int i = 0; i < 3; ++i) {
+        sheet.add(fmt::format("grow_up/gift_{}", i),
+                  [size, ribbon = ribbons[i]](Svg& svg) { gift(svg, size, "#f6e2b0", ribbon); });
+        sheet.add(fmt::format("holiday/gift_{}", i),
+                  [size, ribbon = ribbons[i]](Svg& svg) { gift(svg, size, "#bfe8f6", ribbon); });
+    }
+    sheet.add("holiday/flower", [size](Svg& svg) { flower(svg, size); });
+    sheet.add("holiday/sticker_summer", [size](Svg& svg) { summerSticker(svg, size); });
+}
+
+}  // namespace bw::art
