@@ -251,8 +251,8 @@ GameEndpoints::AppliedParcels GameEndpoints::applyParcels(Player& player, const 
     });
     const std::int64_t now = settings_.clock();
     const std::int64_t day = now / kServerDayMs;
-    GrantBudget& budget = result.budget.emplace(day, [this, playerId](std::string_view kind, std::int64_t day) {
-        return database_.read([&](auto& transaction) { return transaction.grantedOnDay(playerId, kind, day); });
+    GrantBudget& budget = result.budget.emplace(day, [this, playerId](std::string_view kind, std::int64_t ofDay) {
+        return database_.read([&](auto& transaction) { return transaction.grantedOnDay(playerId, kind, ofDay); });
     });
     GrantContext grants{now, receipts, budget, {}};
     // Accepted actions not yet applied: applied together in runs, and before a check that reads the record.

@@ -39,7 +39,7 @@ void WalCheckpointer::restartLogIfDue(sqlite3* writer) {
     // Waits for the readers within the connection's busy timeout; a restart that timed out is asked for again by
     // the next commit. SQLite refuses a checkpoint while another runs, without waiting: it waits here.
     const std::lock_guard checkpointing(checkpointing_);
-    const int result = sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    const int result = sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
     if (result != SQLITE_OK && result != SQLITE_BUSY)
         engine::Log::warning(fmt::format("[GameServer] log restart failed: {}", sqlite3_errstr(result)));
 }

@@ -15,11 +15,11 @@ namespace bw::gameserver {
 // the thread, which checkpoints without blocking readers or writers. Under steady load readers keep the log
 // from starting over, so it is the growth that counts, not the length, and the log would grow without end: once
 // it holds kPagesBeforeRestart pages, the writer's next restartLogIfDue() checkpoints it whole, waiting for its
-// readers, and starts it over with its file truncated.
+// readers, and starts it over (its file keeps its length, to be written again from the start).
 class WalCheckpointer {
 public:
     static constexpr int kPagesBetweenCheckpoints = 1000;
-    static constexpr int kPagesBeforeRestart = 8 * kPagesBetweenCheckpoints;
+    static constexpr int kPagesBeforeRestart = 16 * kPagesBetweenCheckpoints;
 
     explicit WalCheckpointer(const std::filesystem::path& file);
     // Stops the thread after any checkpoint under way.
