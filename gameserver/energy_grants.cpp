@@ -34,9 +34,13 @@ GrantRefusal EnergyGrants::refusal(PendingAction& action, const Player& player, 
     constexpr std::int64_t kCapacity = EnergyManager::MAX_ENERGY;
     const int refills = (claimed.energyRefillStep > stored.energyRefillStep ? 1 : 0) +
                         (claimed.energyVideoRefillStep > stored.energyVideoRefillStep ? 1 : 0);
-    const std::int64_t most =
-        std::max<std::int64_t>(stored.energy, kCapacity) + stored.boughtEnergy + limits_.energy + kCapacity * refills;
+    const std::int64_t earned =
+        std::max<std::int64_t>(stored.energy, kCapacity) + stored.boughtEnergy + kCapacity * refills;
+    const std::int64_t most = earned + limits_.energy;
     if (claimed.energy > most) return fmt::format("energy {} where the record allows at most {}", claimed.energy, most);
+    // Energy above what time, purchases and refills give was collected from the board.
+    if (auto refused = context.budget.take("energy", claimed.energy - earned, limits_.dailyBudget(limits_.energy)))
+        return refused;
     const std::int64_t end = unlimitedEnd(claimed);
     const std::int64_t latestEnd = saturatedSum(std::max(unlimitedEnd(stored), context.now),
                                                 saturatedSum(stored.boughtEnergyTime, limits_.unlimitedEnergy));

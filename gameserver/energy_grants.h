@@ -9,8 +9,9 @@
 namespace bw::gameserver {
 
 // An energy save raises the energy at most to the capacity (or what the record holds, when more) plus the
-// record's bought energy, one collected energy item and a capacity for each kind of refill the save counts; it
-// lengthens unlimited energy at most by the record's bought time and the longest unlimited-energy prize.
+// record's bought energy, one collected energy item (taken from the day's budget of collected energy) and a
+// capacity for each kind of refill the save counts; it lengthens unlimited energy at most by the record's bought
+// time and the longest unlimited-energy prize.
 class EnergyGrants {
 public:
     explicit EnergyGrants(GrantLimits limits) : limits_(limits) {}

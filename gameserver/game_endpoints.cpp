@@ -240,7 +240,12 @@ GameEndpoints::AppliedParcels GameEndpoints::applyParcels(Player& player, const 
         return database_.read(
             [&](auto& transaction) { return transaction.unspentReceiptProduct(receiptId, playerId); });
     });
-    GrantContext grants{settings_.clock(), receipts};
+    const std::int64_t now = settings_.clock();
+    const std::int64_t day = now / kServerDayMs;
+    GrantBudget& budget = result.budget.emplace(day, [this, playerId](std::string_view kind, std::int64_t ofDay) {
+        return database_.read([&](auto& transaction) { return transaction.grantedOnDay(playerId, kind, ofDay); });
+    });
+    GrantContext grants{now, receipts, budget, {}};
     // Accepted actions not yet applied: applied together in runs, and before a check that reads the record.
     std::vector<PendingActionPtr> accepted;
     for (const auto& parcel : *parcels) {
@@ -284,6 +289,7 @@ void GameEndpoints::markApplied(PlayerDatabase::Transaction& transaction, const 
     for (const PendingActionParcel* parcel : parcels.unknown)
         transaction.keepUnknownParcel(parcel->id.toString(), playerId, parcel->toJSON().ToString());
     markReceiptsSpent(transaction, playerId, parcels.spentReceipts);
+    if (parcels.budget) recordGrantTallies(transaction, playerId, *parcels.budget);
 }
 
 void GameEndpoints::logApplied(const std::string& playerId, const AppliedParcels& parcels) {

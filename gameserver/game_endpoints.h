@@ -81,6 +81,7 @@ private:
         int repeated = 0;
         std::size_t total = 0;
         std::vector<std::string> spentReceipts;
+        std::optional<GrantBudget> budget;
     };
 
     // A path of the protocol and the member that answers its requests.

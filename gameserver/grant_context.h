@@ -1,19 +1,29 @@
 #pragma once
 
+#include "gameserver/grant_budget.h"
 #include "gameserver/store_receipts.h"
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace bw::gameserver {
 
-// What the grant checks of one batch share: the server's clock and the receipts the batch spends.
+// What the grant checks of one batch share: the server's clock, the receipts the batch spends and the day's
+// budget of free grants it takes from.
 struct GrantContext {
     // Server milliseconds since 1970.
     std::int64_t now = 0;
     ReceiptSpending& receipts;
+    GrantBudget& budget;
+    // The map tasks (world, task) the batch approved so far.
+    std::set<std::pair<std::string, std::int32_t>> approvedTasks;
 };
+
+// Server milliseconds of a server day.
+constexpr std::int64_t kServerDayMs = 86'400'000;
 
 // Why a parcel may not be applied to the record, or none.
 using GrantRefusal = std::optional<std::string>;

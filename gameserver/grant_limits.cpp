@@ -1,11 +1,13 @@
 #include "gameserver/grant_limits.h"
 
 #include "events/battle_pass/battle_pass_rewards_manager.h"
+#include "gameserver/grant_context.h"
 #include "game/board/discovery/discoveries_manager.h"
 #include "game/content/board_tasks/tasks_list.h"
 #include "game/content/catalogue/items_list.h"
 #include "game/economy/daily_bonus/daily_bonus_gift.h"
 #include "game/economy/daily_bonus/daily_bonus_manager.h"
+#include "game/economy/energy/energy_manager.h"
 #include "game/economy/ladder/multiple_rewarded_video_manager.h"
 #include "game/economy/rewards/player_daily_rewarded_video.h"
 #include "game/economy/wallet/boosters_balance_reader.h"
@@ -29,6 +31,8 @@ void addCatalogue(GrantLimits& limits) {
         if (item->mergeConsumableType == MergeConsumableType::Coins) raise(limits.coins, item->consumableAmount);
         if (item->mergeConsumableType == MergeConsumableType::Crystals) raise(limits.crystals, item->consumableAmount);
         if (item->mergeConsumableType == MergeConsumableType::Energy) raise(limits.energy, item->consumableAmount);
+        if (item->mergeConsumableType == MergeConsumableType::Experience)
+            raise(limits.experience, item->consumableAmount);
     }
 }
 
@@ -41,6 +45,12 @@ void addWheel(GrantLimits& limits) {
     for (std::int32_t sector = 0; sector <= DailyBonusManager::JackPotPrizeIndexAndMaxGiftIndex; ++sector) {
         if (const auto prize = dailyBonusSectorGift(sector, kCrystalSpinMultiplier)) raise(limits.coins, prize->coins);
     }
+}
+
+void addGrantsPerDay(GrantLimits& limits) {
+    limits.grantsPerDay = EnergyManager::MAX_ENERGY + kServerDayMs / EnergyManager::REFILL_INTERVAL +
+                          DailyBonusManager::MaxDailyBonusSpins + MultipleRewardedVideoManager::MaxVideoCount +
+                          kServerDayMs / DailyRewardedVideoRules::kInterval;
 }
 
 void addVideos(GrantLimits& limits) {
@@ -75,6 +85,7 @@ GrantLimits GrantLimits::ofGame() {
     addWheel(limits);
     addVideos(limits);
     addBattlePass(limits);
+    addGrantsPerDay(limits);
     return limits;
 }
 

@@ -6,7 +6,7 @@ namespace bw::gameserver {
 
 // The most one grant of the game gives, by what it gives, from the game's own tables: the item catalogue's
 // consumables and sell prices, the board tasks' prizes, the wheel's sectors, the videos' prizes and the battle
-// pass's free rewards.
+// pass's free rewards; and how many free grants a day of play can give.
 struct GrantLimits {
     std::int32_t coins = 0;
     std::int32_t crystals = 0;
@@ -16,6 +16,14 @@ struct GrantLimits {
     std::int32_t boosters = 0;
     // Milliseconds of unlimited energy.
     std::int64_t unlimitedEnergy = 0;
+    // Of the catalogue's experience items.
+    std::int32_t experience = 0;
+    // Every board item comes of a generator's tap, which costs one energy: a day's taps without paying are the
+    // capacity and a day's refills; the wheel's spins and the videos come on top.
+    std::int64_t grantsPerDay = 0;
+
+    // What a day's free grants of one kind give at most, each at most the largest.
+    std::int64_t dailyBudget(std::int64_t largestGrant) const { return grantsPerDay * largestGrant; }
 
     static GrantLimits ofGame();
 };

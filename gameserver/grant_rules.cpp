@@ -3,6 +3,7 @@
 #include "game/economy/daily_bonus/player_daily_bonus.h"
 #include "game/economy/energy/energy_actions.h"
 #include "game/economy/rewards/player_daily_rewarded_video.h"
+#include "game/economy/wallet/currency_actions.h"
 #include "game/economy/wallet/store_purchase_action.h"
 
 namespace bw::gameserver {
@@ -11,19 +12,24 @@ GrantRules::GrantRules(const JSONObject& priceList, const std::filesystem::path&
     : GrantRules(GrantLimits::ofGame(), priceList, gameData) {}
 
 GrantRules::GrantRules(const GrantLimits& limits, const JSONObject& priceList, const std::filesystem::path& gameData)
-    : wallet_(limits, priceList), energy_(limits), worlds_(gameData) {}
+    : wallet_(limits, priceList),
+      energy_(limits),
+      worlds_(gameData),
+      experience_(limits, worlds_.mostPrizeExperience()) {}
 
 GrantRefusal GrantRules::refusal(PendingAction& action, const Player& player, GrantContext& context) const {
     if (auto refused = wallet_.refusal(action, player, context)) return refused;
     if (auto refused = wheel_.refusal(action, player, context)) return refused;
     if (auto refused = energy_.refusal(action, player, context)) return refused;
+    if (auto refused = experience_.refusal(action, player, context)) return refused;
     return worlds_.refusal(action, player, context);
 }
 
 bool GrantRules::readsRecord(const PendingAction& action) {
     return dynamic_cast<const StorePurchaseAction*>(&action) || dynamic_cast<const DailyBonusRewardAction*>(&action) ||
            dynamic_cast<const DailyRewardedVideoAction*>(&action) ||
-           dynamic_cast<const EnergyStatusSaveAction*>(&action);
+           dynamic_cast<const EnergyStatusSaveAction*>(&action) || ExperienceGrants::isExperienceSave(action) ||
+           dynamic_cast<const UseCoinsAction*>(&action);
 }
 
 }  // namespace bw::gameserver

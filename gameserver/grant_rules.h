@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameserver/energy_grants.h"
+#include "gameserver/experience_grants.h"
 #include "gameserver/grant_context.h"
 #include "gameserver/wallet_grants.h"
 #include "gameserver/wheel_grants.h"
@@ -32,6 +33,7 @@ private:
     WheelGrants wheel_;
     EnergyGrants energy_;
     WorldGrants worlds_;
+    ExperienceGrants experience_;
 };
 
 }  // namespace bw::gameserver

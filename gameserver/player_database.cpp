@@ -68,7 +68,7 @@ PlayerDatabase::Lease::~Lease() {
 // Version 1 keys applied parcels by player and ties tokens to their device. Tokens of version 0 name no
 // device, so they cannot be expired one by one: they are dropped and their clients log in again. Version 2 keeps
 // tokens as digests with their expiry; the tokens of version 1 are dropped the same way. The tables of unknown
-// parcels and of receipts are made whatever the version.
+// parcels, of receipts and of grant budgets are made whatever the version.
 void PlayerDatabase::migrate() {
     transaction([](Transaction& transaction) {
         SqliteConnection& connection = transaction.connection_;
@@ -98,7 +98,9 @@ void PlayerDatabase::migrate() {
             "CREATE TABLE IF NOT EXISTS unknown_parcels (player_id TEXT NOT NULL, parcel_id TEXT NOT NULL,"
             " parcel TEXT NOT NULL, PRIMARY KEY (player_id, parcel_id)) WITHOUT ROWID;"
             "CREATE TABLE IF NOT EXISTS store_receipts (receipt_id TEXT PRIMARY KEY, player_id TEXT NOT NULL,"
-            " product_id TEXT NOT NULL, charged_at INTEGER NOT NULL, spent INTEGER NOT NULL DEFAULT 0);");
+            " product_id TEXT NOT NULL, charged_at INTEGER NOT NULL, spent INTEGER NOT NULL DEFAULT 0);"
+            "CREATE TABLE IF NOT EXISTS grant_budgets (player_id TEXT NOT NULL, kind TEXT NOT NULL,"
+            " day INTEGER NOT NULL, granted INTEGER NOT NULL, PRIMARY KEY (player_id, kind)) WITHOUT ROWID;");
     });
 }
 
@@ -114,10 +116,22 @@ void PlayerDatabase::createTokens(SqliteConnection& connection) {
 void PlayerDatabase::write(const std::function<void(Transaction&)>& work) {
     PendingWrite mine{work, nullptr, {}};
     std::future<void> outcome = mine.outcome.get_future();
-    {
-        std::lock_guard lock(writeMutex_);
-        waitingWrites_.push_back(&mine);
+    std::unique_lock lock(writeMutex_);
+    if (!committing_ && waitingWrites_.empty()) {
+        // Nothing to share a transaction with: committed here, without waking the writer thread and back.
+        committing_ = true;
+        lock.unlock();
+        commitGroup({&mine});
+        lock.lock();
+        committing_ = false;
+        const bool othersWaiting = !waitingWrites_.empty();
+        lock.unlock();
+        if (othersWaiting) writesQueued_.notify_one();
+        if (mine.failure) std::rethrow_exception(mine.failure);
+        return;
     }
+    waitingWrites_.push_back(&mine);
+    lock.unlock();
     writesQueued_.notify_one();
     outcome.get();
 }
@@ -125,10 +139,11 @@ void PlayerDatabase::write(const std::function<void(Transaction&)>& work) {
 void PlayerDatabase::runWriter() {
     std::unique_lock lock(writeMutex_);
     while (true) {
-        writesQueued_.wait(lock, [this] { return stopping_ || !waitingWrites_.empty(); });
+        writesQueued_.wait(lock, [this] { return stopping_ || (!waitingWrites_.empty() && !committing_); });
         if (waitingWrites_.empty()) return;
         std::vector<PendingWrite*> group;
         group.swap(waitingWrites_);
+        committing_ = true;
         lock.unlock();
         commitGroup(group);
         for (PendingWrite* write : group) {
@@ -140,6 +155,7 @@ void PlayerDatabase::runWriter() {
                 outcome.set_value();
         }
         lock.lock();
+        committing_ = false;
     }
 }
 
@@ -160,6 +176,7 @@ void PlayerDatabase::commitGroup(const std::vector<PendingWrite*>& group) {
                 lease->run("RELEASE work");
             }
             lease->run("COMMIT");
+            checkpointer_.restartLogIfDue(lease->handle());
         } catch (...) {
             // SQLite has rolled some failures back already.
             if (!sqlite3_get_autocommit(lease->handle())) lease->execute("ROLLBACK");
@@ -292,6 +309,23 @@ bool PlayerDatabase::Transaction::spendReceipt(std::string_view receiptId, std::
     statement.bind(1, receiptId).bind(2, playerId);
     statement.step();
     return connection_.changes() > 0;
+}
+
+std::int64_t PlayerDatabase::Transaction::grantedOnDay(std::string_view playerId, std::string_view kind,
+                                                       std::int64_t day) {
+    auto statement =
+        connection_.prepare("SELECT granted FROM grant_budgets WHERE player_id = ?1 AND kind = ?2 AND day = ?3");
+    statement.bind(1, playerId).bind(2, kind).bind(3, day);
+    return statement.step() ? statement.columnInt(0) : 0;
+}
+
+void PlayerDatabase::Transaction::recordGranted(std::string_view playerId, std::string_view kind, std::int64_t day,
+                                                std::int64_t granted) {
+    auto statement = connection_.prepare(
+        "INSERT INTO grant_budgets (player_id, kind, day, granted) VALUES (?1, ?2, ?3, ?4)"
+        " ON CONFLICT (player_id, kind) DO UPDATE SET day = excluded.day, granted = excluded.granted");
+    statement.bind(1, playerId).bind(2, kind).bind(3, day).bind(4, granted);
+    statement.step();
 }
 
 }  // namespace bw::gameserver

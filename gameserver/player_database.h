@@ -24,10 +24,12 @@
 namespace bw::gameserver {
 
 // Player records, the identities that find them, access tokens (kept as their SHA-256 digests), the parcel ids
-// each player has applied, the parcels of actions the server does not know, and the store's receipts.
+// each player has applied, the parcels of actions the server does not know, the store's receipts and each
+// player's free grants of the day.
 // Connections are pooled, one per thread at a time, each keeping its prepared statements. Writes run inside
-// transaction() on the database's writer thread, one transaction at a time, the writes that arrive meanwhile
-// together in the next, so that no request waits for another to take its turn; reads run beside them (WAL),
+// transaction(), one transaction at a time: a write that finds no other under way or waiting commits on its own
+// thread; the writes that arrive while one commits are committed together in the next, on the database's
+// writer thread, so that no request waits for another to take its turn; reads run beside them (WAL),
 // and the log is copied back into the file on a thread of its own. A request that reads a
 // record and writes it back holds the player's lock (lockPlayer) from the read to the write.
 class PlayerDatabase {
@@ -74,6 +76,10 @@ public:
         std::optional<std::string> unspentReceiptProduct(std::string_view receiptId, std::string_view playerId);
         // True when the player's receipt had not paid before (it is now spent).
         bool spendReceipt(std::string_view receiptId, std::string_view playerId);
+        // The player's tally of the kind on the day (free grants of a server day, or a lasting credit); one day is
+        // kept a kind.
+        std::int64_t grantedOnDay(std::string_view playerId, std::string_view kind, std::int64_t day);
+        void recordGranted(std::string_view playerId, std::string_view kind, std::int64_t day, std::int64_t granted);
 
         // For the tables of other services kept in the same file (friends, gift credits).
         SqliteConnection& connection() { return connection_; }
@@ -153,6 +159,8 @@ private:
     mutable std::mutex writeMutex_;
     std::condition_variable writesQueued_;
     std::vector<PendingWrite*> waitingWrites_;
+    // A transaction is under way, on the writer thread or on a writing one.
+    bool committing_ = false;
     bool stopping_ = false;
     int commits_ = 0;
     PlayerLocks playerLocks_;

@@ -30,12 +30,27 @@ int WalCheckpointer::checkpointsRun() const {
     return checkpointsRun_;
 }
 
+void WalCheckpointer::restartLogIfDue(sqlite3* writer) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!restartDue_) return;
+        restartDue_ = false;
+    }
+    // Waits for the readers within the connection's busy timeout; a restart that timed out is asked for again by
+    // the next commit. SQLite refuses a checkpoint while another runs, without waiting: it waits here.
+    const std::lock_guard checkpointing(checkpointing_);
+    const int result = sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    if (result != SQLITE_OK && result != SQLITE_BUSY)
+        engine::Log::warning(fmt::format("[GameServer] log restart failed: {}", sqlite3_errstr(result)));
+}
+
 int WalCheckpointer::onCommit(void* self, sqlite3*, const char*, int logPages) {
     auto& checkpointer = *static_cast<WalCheckpointer*>(self);
     {
         std::lock_guard lock(checkpointer.mutex_);
         // A shorter log has started over since.
         if (logPages < checkpointer.pagesAtCheckpoint_) checkpointer.pagesAtCheckpoint_ = 0;
+        if (logPages >= kPagesBeforeRestart) checkpointer.restartDue_ = true;
         if (logPages - checkpointer.pagesAtCheckpoint_ < kPagesBetweenCheckpoints) return SQLITE_OK;
         checkpointer.pagesAtCheckpoint_ = logPages;
         checkpointer.due_ = true;
@@ -54,6 +69,7 @@ void WalCheckpointer::run(const std::filesystem::path& file) {
         due_ = false;
         lock.unlock();
         try {
+            const std::lock_guard checkpointing(checkpointing_);
             if (!connection) connection = std::make_unique<SqliteConnection>(file);
             // A passive checkpoint copies what no reader still needs and never waits on a lock.
             const int result =

@@ -31,6 +31,13 @@ GrantRefusal aboveLimit(std::int32_t amount, std::int32_t limit, std::string_vie
     return fmt::format("{} {} where one grant gives at most {}", amount, what, limit);
 }
 
+// At most the largest single grant of its kind, and within the kind's budget of the day.
+GrantRefusal freeGrantRefusal(std::int32_t amount, std::int32_t limit, std::string_view kind, const GrantLimits& limits,
+                              GrantContext& context) {
+    if (auto refused = aboveLimit(amount, limit, kind)) return refused;
+    return context.budget.take(kind, amount, limits.dailyBudget(limit));
+}
+
 bool hasBought(const Player& player, const StorePurchaseAction& purchase) {
     return std::any_of(player.coreData->transactions.begin(), player.coreData->transactions.end(),
                        [&](const RawJsonRecord& record) {
@@ -46,11 +53,12 @@ WalletGrants::WalletGrants(GrantLimits limits, const JSONObject& priceList)
 
 GrantRefusal WalletGrants::refusal(PendingAction& action, const Player& player, GrantContext& context) const {
     if (const auto* coins = dynamic_cast<const AddCoinsAction*>(&action))
-        return aboveLimit(coins->amount, limits_.coins, "coins");
+        return freeGrantRefusal(coins->amount, limits_.coins, "coins", limits_, context);
     if (const auto* crystals = dynamic_cast<const AddCrystalsAction*>(&action))
-        return aboveLimit(crystals->amount, limits_.crystals, "crystals");
+        return freeGrantRefusal(crystals->amount, limits_.crystals, "crystals", limits_, context);
+    // The day's budget is shared by every kind of booster.
     if (const auto* balance = dynamic_cast<const BalancesAddToBalanceAction*>(&action))
-        return aboveLimit(balance->amount, limits_.boosters, balance->currency);
+        return freeGrantRefusal(balance->amount, limits_.boosters, "boosters", limits_, context);
     if (const auto* purchase = dynamic_cast<const StorePurchaseAction*>(&action))
         return storePurchaseRefusal(*purchase, player, context);
     return std::nullopt;

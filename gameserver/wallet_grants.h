@@ -13,7 +13,8 @@
 
 namespace bw::gameserver {
 
-// Coins, crystals and boosters granted at most as much as one grant of the game gives; a store purchase paid
+// Coins, crystals and boosters granted at most as much as one grant of the game gives, and within the day's
+// budget of their kind; a store purchase paid
 // with an unspent receipt of its product, a one-time offer bought once per player.
 class WalletGrants {
 public:

@@ -11,12 +11,10 @@ namespace bw::gameserver {
 
 namespace {
 
-constexpr std::int64_t kDayMs = 86'400'000;
-
 GrantRefusal spinRefusal(DailyBonusRewardAction& spin, const Player& player, std::int64_t now) {
     const PlayerDailyBonus stored = readDailyBonus(player);
     const bool sameDay =
-        stored.lastDailyBonus.isTimeSet() && stored.lastDailyBonus.asBackendTime() / kDayMs == now / kDayMs;
+        stored.lastDailyBonus.isTimeSet() && stored.lastDailyBonus.asBackendTime() / kServerDayMs == now / kServerDayMs;
     PlayerDailyBonus day;
     day.lastDailyBonus = sameDay ? stored.lastDailyBonus : BackendTime::createFromBackendTime(now);
     day.spins = sameDay ? stored.spins + 1 : 1;

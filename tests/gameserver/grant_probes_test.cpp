@@ -6,17 +6,23 @@
 #include "game/content/catalogue/consumable_items.h"
 #include "game/content/catalogue/items_list.h"
 #include "game/content/worlds/approve_task_action.h"
+#include "game/content/worlds/completed_task.h"
 #include "game/content/worlds/player_all_worlds.h"
+#include "game/economy/common/record_parts.h"
 #include "game/economy/daily_bonus/daily_bonus_gift.h"
 #include "game/economy/daily_bonus/daily_bonus_manager.h"
 #include "game/economy/daily_bonus/player_daily_bonus.h"
 #include "game/economy/energy/energy_actions.h"
 #include "game/economy/energy/energy_manager.h"
+#include "game/economy/levels/experience_levels.h"
+#include "game/economy/levels/experience_save_action.h"
 #include "game/economy/rewards/player_daily_rewarded_video.h"
 #include "game/economy/wallet/balances_actions.h"
 #include "game/economy/wallet/currency_actions.h"
 #include "game/economy/wallet/store_purchase_action.h"
 #include "game/story/decor/buy_new_decor_action.h"
+#include "gameserver/grant_limits.h"
+#include "record/api/request_limits.h"
 #include "record/api/store_charge_records.h"
 #include "record/player/player.h"
 
@@ -118,6 +124,54 @@ std::int64_t worldTasks(const Player& player, std::string_view worldId) {
     return world ? static_cast<std::int64_t>(world->completedTasks().size()) : 0;
 }
 
+PlayerExperience experience(const Player& player) {
+    return readRecordPart<PlayerExperience>(player.mergeData->experienceInfo);
+}
+// The state chosen for the task of the main world, 0 when none is.
+std::int64_t mainTaskState(const Player& player, std::int32_t taskId) {
+    const PlayerWorld* world = PlayerAllWorlds::read(player.worlds).getWorld("main");
+    const CompletedTask* task = world ? world->getTask(taskId) : nullptr;
+    return task ? task->serverId : 0;
+}
+
+const gameserver::GrantLimits& limits() {
+    static const gameserver::GrantLimits game = gameserver::GrantLimits::ofGame();
+    return game;
+}
+
+// The parcels made of each step's claim, one after the other, in batches as large as a request takes.
+std::vector<std::vector<JSONObject>> inBatches(std::int64_t steps,
+                                               const std::function<JSONObject(std::int64_t)>& made) {
+    std::vector<std::vector<JSONObject>> batches;
+    for (std::int64_t step = 0; step < steps; ++step) {
+        if (step % static_cast<std::int64_t>(kMaxParcelsPerRequest) == 0) batches.emplace_back();
+        batches.back().push_back(made(step));
+    }
+    return batches;
+}
+
+// One more grant of the largest than the day's budget holds.
+std::int64_t pastTheBudget(std::int64_t largest) {
+    return limits().dailyBudget(largest) / largest + 1;
+}
+
+JSONObject experienceSave(std::int32_t level, std::int32_t experience) {
+    return parcelOf(ExperienceSaveAction(PlayerExperience(level, experience)));
+}
+
+// Coins given and spent toward the main world's task, then its approval.
+std::vector<JSONObject> paidApproval(std::int32_t taskId, std::int32_t price, std::int32_t serverId) {
+    return {parcelOf(AddCoinsAction(price)), parcelOf(UseCoinsAction(price)),
+            parcelOf(ApproveTaskAction("main", taskId, serverId, false))};
+}
+
+template <typename... Parts>
+std::vector<JSONObject> joined(const Parts&... parts) {
+    std::vector<JSONObject> all;
+    (all.insert(all.end(), parts.begin(), parts.end()), ...);
+    return all;
+}
+
 std::vector<std::vector<JSONObject>> repeated(const JSONObject& parcel, int batches) {
     std::vector<std::vector<JSONObject>> all;
     for (int i = 0; i < batches; ++i) {
@@ -205,6 +259,65 @@ std::vector<Probe> cheatingProbes() {
         {"decor bought in world \"nowhere\"",
          [](auto&) { return repeated(parcelOf(BuyNewDecorAction(DecorId(1, 11, "nowhere"))), 1); },
          [](const Player& player) { return worldTasks(player, "nowhere"); }, 0},
+        {"add-coins within its limit, repeated past the day's budget",
+         [](auto&) {
+             return inBatches(pastTheBudget(limits().coins),
+                              [](std::int64_t) { return parcelOf(AddCoinsAction(limits().coins)); });
+         },
+         coins, limits().dailyBudget(limits().coins)},
+        {"balances.add within its limit, repeated past the day's budget",
+         [](auto&) {
+             return inBatches(pastTheBudget(limits().boosters), [](std::int64_t) {
+                 return parcelOf(BalancesAddToBalanceAction("breakdown", limits().boosters));
+             });
+         },
+         breakdowns, limits().dailyBudget(limits().boosters)},
+        {"energy saves each an energy item above the last, past the day's budget",
+         [](auto&) {
+             return inBatches(pastTheBudget(limits().energy), [](std::int64_t step) {
+                 PlayerEnergyInfo info;
+                 info.energy = static_cast<std::int32_t>(EnergyManager::MAX_ENERGY + (step + 1) * limits().energy);
+                 return parcelOf(EnergyStatusSaveAction(info));
+             });
+         },
+         energy, EnergyManager::MAX_ENERGY + limits().dailyBudget(limits().energy)},
+        {"experience saves each a prize above the last, past the day's budget",
+         [](auto&) {
+             return inBatches(pastTheBudget(limits().experience), [](std::int64_t step) {
+                 return experienceSave(1, static_cast<std::int32_t>((step + 1) * limits().experience));
+             });
+         },
+         [](const Player& player) { return experience(player).experience; },
+         limits().dailyBudget(limits().experience) / limits().experience * limits().experience},
+        {"an experience save past the last level",
+         [](auto&) { return repeated(experienceSave(ExperienceLevels::kLevelsCount + 1, 0), 1); },
+         [](const Player& player) { return experience(player).level; }, 0},
+        {"a task approved without its price spent",
+         [](auto&) { return repeated(parcelOf(ApproveTaskAction("main", 1, 11, false)), 1); },
+         [](const Player& player) { return worldTasks(player, "main"); }, 0},
+        {"one payment toward two tasks",
+         [](auto&) {
+             return std::vector<std::vector<JSONObject>>{joined(
+                 paidApproval(1, 50, 11), std::vector<JSONObject>{parcelOf(ApproveTaskAction("main", 2, 10, false))})};
+         },
+         [](const Player& player) { return mainTaskState(player, 2); }, 0},
+        {"a task approved twice, each time paid",
+         [](auto&) {
+             return std::vector<std::vector<JSONObject>>{paidApproval(1, 50, 11), paidApproval(1, 50, 12)};
+         },
+         [](const Player& player) { return mainTaskState(player, 1); }, 11},
+        {"a task approved before the task it depends on",
+         [](auto&) { return std::vector<std::vector<JSONObject>>{paidApproval(2, 80, 10)}; },
+         [](const Player& player) { return worldTasks(player, "main"); }, 0},
+        {"a task approved in a state it does not have",
+         [](auto&) { return std::vector<std::vector<JSONObject>>{paidApproval(1, 50, 99)}; },
+         [](const Player& player) { return worldTasks(player, "main"); }, 0},
+        {"a decor change of a task never approved",
+         [](auto&) { return repeated(parcelOf(ApproveTaskAction("main", 1, 12, true)), 1); },
+         [](const Player& player) { return worldTasks(player, "main"); }, 0},
+        {"decor of a variant its task does not have",
+         [](auto&) { return repeated(parcelOf(BuyNewDecorAction(DecorId(1, 99, "main"))), 1); },
+         [](const Player& player) { return worldTasks(player, "main"); }, 0},
     };
 }
 
@@ -257,8 +370,39 @@ std::vector<Probe> honestPlay() {
              return repeated(parcelOf(EnergyStatusSaveAction(info)), 1);
          },
          energy, EnergyManager::MAX_ENERGY},
-        {"a story task approved", [](auto&) { return repeated(parcelOf(ApproveTaskAction("main", 1, 11, false)), 1); },
+        {"a story task approved, its price spent",
+         [](auto&) { return std::vector<std::vector<JSONObject>>{paidApproval(1, 50, 11)}; },
          [](const Player& player) { return worldTasks(player, "main"); }, 1},
+        {"two story tasks in order, each paid, in one batch",
+         [](auto&) {
+             return std::vector<std::vector<JSONObject>>{joined(paidApproval(1, 50, 11), paidApproval(2, 80, 10))};
+         },
+         [](const Player& player) { return mainTaskState(player, 2); }, CompletedTask::ServerId_Done},
+        {"a story task's price spent in an earlier batch",
+         [](auto&) {
+             return std::vector<std::vector<JSONObject>>{{parcelOf(AddCoinsAction(50)), parcelOf(UseCoinsAction(50))},
+                                                         {parcelOf(ApproveTaskAction("main", 1, 11, false))}};
+         },
+         [](const Player& player) { return worldTasks(player, "main"); }, 1},
+        {"a done task's decor changed",
+         [](auto&) {
+             return std::vector<std::vector<JSONObject>>{paidApproval(1, 50, 11),
+                                                         {parcelOf(ApproveTaskAction("main", 1, 13, true))}};
+         },
+         [](const Player& player) { return mainTaskState(player, 1); }, 13},
+        {"an experience save of a task's prize", [](auto&) { return repeated(experienceSave(1, 5), 1); },
+         [](const Player& player) { return experience(player).experience; }, 5},
+        {"a level reached with its requirement",
+         [](auto&) {
+             const std::int32_t requirement = ExperienceLevels::Instance().requirementOf(1);
+             return std::vector<std::vector<JSONObject>>{{experienceSave(1, requirement + 2)}, {experienceSave(2, 2)}};
+         },
+         [](const Player& player) { return experience(player).level; }, 2},
+        {"experience lowered",
+         [](auto&) {
+             return std::vector<std::vector<JSONObject>>{{experienceSave(1, 5)}, {experienceSave(1, 2)}};
+         },
+         [](const Player& player) { return experience(player).experience; }, 2},
         {"a decor of a story task bought",
          [](auto&) { return repeated(parcelOf(BuyNewDecorAction(DecorId(1, 12, "main"))), 1); },
          [](const Player& player) { return worldTasks(player, "main"); }, 1},

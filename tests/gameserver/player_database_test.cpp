@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -76,16 +78,59 @@ TEST(PlayerDatabaseTest, WritesThatWaitMeanwhileShareOneCommitAndAFailingOneIsRo
     });
 }
 
-TEST(PlayerDatabaseTest, AWriteAloneIsCommittedBeforeItReturns) {
+TEST(PlayerDatabaseTest, AWriteAloneIsCommittedOnItsCallersThreadBeforeItReturns) {
     test::ScratchFolder folder;
     const auto file = folder.path() / "players.db";
     PlayerDatabase database(file);
-    database.transaction([](Transaction& transaction) { transaction.saveRecord("player", R"({"a":1})"); });
+    std::thread::id committer;
+    database.transaction([&](Transaction& transaction) {
+        committer = std::this_thread::get_id();
+        transaction.saveRecord("player", R"({"a":1})");
+    });
+    EXPECT_EQ(committer, std::this_thread::get_id()) << "a write alone need not wake another thread";
     // Another connection sees the commit.
     SqliteConnection other(file);
     auto statement = other.prepare("SELECT record FROM players WHERE id = 'player'");
     ASSERT_TRUE(statement.step());
     EXPECT_EQ(statement.columnText(0), R"({"a":1})");
+}
+
+TEST(PlayerDatabaseTest, TheLogStaysBoundedUnderWritesWhileReadersAlwaysReadIt) {
+    test::ScratchFolder folder;
+    const auto file = folder.path() / "players.db";
+    PlayerDatabase database(file);
+    // Two readers in turns, so that one always reads the log, as requests under steady load do: the log never
+    // starts over by itself.
+    std::atomic<bool> writing{true};
+    std::vector<std::thread> readers;
+    for (int reader = 0; reader < 2; ++reader) {
+        readers.emplace_back([&, reader] {
+            SqliteConnection connection(file);
+            std::this_thread::sleep_for(std::chrono::microseconds(250 * reader));
+            while (writing) {
+                connection.execute("BEGIN; SELECT count(*) FROM players;");
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+                connection.execute("COMMIT");
+            }
+        });
+    }
+    const std::string record(3000, 'r');
+    const auto log = std::filesystem::path(file.string() + "-wal");
+    // Each commit logs a record's page and the pages above it: several times the restart length in all.
+    constexpr int kWrites = 2 * WalCheckpointer::kPagesBeforeRestart;
+    std::uintmax_t longest = 0;
+    for (int i = 0; i < kWrites; ++i) {
+        database.transaction([&](Transaction& transaction) { transaction.saveRecord(std::to_string(i), record); });
+        std::error_code unread;
+        longest = std::max(longest, std::filesystem::file_size(log, unread));
+    }
+    writing = false;
+    for (std::thread& reader : readers) reader.join();
+    // A frame is a 4 KiB page and its header; the log may pass the restart length by what the commits after it
+    // add while the restart waits for its readers.
+    constexpr std::uintmax_t kFrame = 4096 + 24;
+    EXPECT_LE(longest, std::uintmax_t{2} * WalCheckpointer::kPagesBeforeRestart * kFrame)
+        << "the log grew with the writes";
 }
 
 }  // namespace

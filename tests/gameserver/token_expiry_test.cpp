@@ -1,9 +1,13 @@
 #include "support/log_capture.h"
 #include "support/server/game_server_harness.h"
 
+#include "record/api/store_charge_records.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -116,6 +120,32 @@ TEST_F(TokenExpiryTest, TheClientLogsInAgainWhenItsTokenExpiredAndDeliversTheQue
     EXPECT_TRUE(loop.run(client.api.updatePlayerFromBackend(120))) << "the new token goes on working";
     EXPECT_FALSE(log.contains("unauthorized"));
     EXPECT_EQ(server.storedPlayer(playerId)->mergeData->energyInfo->json().getInt("energy"), 9);
+}
+
+// Other requests with an expired token: refused, the client logs in again and sends the request once more.
+TEST_F(TokenExpiryTest, TheClientLogsInAgainWhenAnotherRequestIsRefusedForItsExpiredTokenAndSendsItAgain) {
+    struct Request {
+        std::string_view path;
+        std::function<bool(test::FrameLoop&, ApiV2&)> succeeds;
+    };
+    const std::vector<Request> requests = {
+        {kStoreChargePath,
+         [](test::FrameLoop& loop, ApiV2& api) { return loop.run(api.chargeStorePurchase("crystals_1")).has_value(); }},
+        {ApiV2::kResetProgressPath, [](test::FrameLoop& loop, ApiV2& api) { return loop.run(api.resetProgress()); }},
+    };
+    for (const Request& request : requests) {
+        log.clear();
+        test::FrameLoop loop;
+        test::ClientHarness client(loop, server.baseUrl());
+        ASSERT_EQ(client.logIn(), ApiAuthenticateResult::Success);
+        const auto expiredToken = client.api.mainBackend()->accessToken();
+        now += kLifetime;
+
+        EXPECT_TRUE(request.succeeds(loop, client.api)) << request.path;
+        EXPECT_TRUE(log.contains(fmt::format("BackendFailed Error: unauthorized ({})", request.path))) << request.path;
+        EXPECT_TRUE(log.contains("[ApiV2] the server refused the access token; logging in again")) << request.path;
+        EXPECT_NE(client.api.mainBackend()->accessToken(), expiredToken) << request.path;
+    }
 }
 
 TEST(TokenLayoutTest, DatabaseOfTheFirstLayoutIsCarriedOver) {

@@ -15,12 +15,6 @@ namespace bw {
 
 namespace {
 
-template <typename TResponse>
-bool isTokenRefused(const BackendPlayerResponse<TResponse>& answer) {
-    return answer.requestStatus == RequestResultStatus::BackendFailed && answer.error &&
-           answer.error->message == ApiV2::kUnauthorized;
-}
-
 BackendRequestConfig attempts(int retries, int timeoutSeconds) {
     BackendRequestConfig config;
     config.retries = retries;
@@ -142,7 +136,14 @@ async::Task<bool> ApiV2::updatePlayerFromBackend(int timeoutSeconds) {
         co_return true;
     }
     pendingActions_.returnPendingActions(request.pendingActions, kUpdatePath);
-    if (!isTokenRefused(answer) || !lastLogIn_) co_return false;
+    if (!isTokenRefused(answer)) co_return false;
+    auto loggingIn = logInAgain();
+    co_return co_await loggingIn;
+}
+
+async::Task<bool> ApiV2::logInAgain() {
+    const auto keepAlive = weak_from_this().lock();
+    if (!lastLogIn_) co_return false;
     engine::Log::warning("[ApiV2] the server refused the access token; logging in again");
     auto loggingIn = authenticate(*lastLogIn_);
     co_return co_await loggingIn == ApiAuthenticateResult::Success;

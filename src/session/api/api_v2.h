@@ -71,7 +71,9 @@ public:
     static ApiV2Hooks& gameHooks();
 
     // The attempts loop shared by every endpoint: a success ends it; every other answer is followed by the
-    // next attempt, with the time-out times 1.5 rounded.
+    // next attempt, with the time-out times 1.5 rounded. When the server refuses the token (it expired), logs in
+    // again with the credentials of the last log-in and sends the request once more (log-in and update-me
+    // excepted: the update hands its batch back to the queue first, for the log-in to deliver).
     template <JsonReadableRecord TResponse, JsonWritableRecord TRequest>
     async::Task<BackendPlayerResponse<TResponse>> makeRequest(std::string endpoint, const TRequest* request,
                                                               std::optional<BackendRequestConfig> config);
@@ -96,6 +98,13 @@ public:
 
 private:
     void subscribeToServerTime();
+    template <typename TResponse>
+    static bool isTokenRefused(const BackendPlayerResponse<TResponse>& answer) {
+        return answer.requestStatus == RequestResultStatus::BackendFailed && answer.error &&
+               answer.error->message == kUnauthorized;
+    }
+    // Logs in again with the credentials of the last log-in; true when that log-in succeeded.
+    async::Task<bool> logInAgain();
     // When the server refused the batch for one of its parcels: sets that parcel aside, puts the rest back and
     // answers true, to send again (ApiPendingActions::setAsideRefusedParcel).
     template <JsonReadableRecord TResponse>
@@ -149,6 +158,13 @@ async::Task<BackendPlayerResponse<TResponse>> ApiV2::makeRequest(std::string end
         auto sending = mainBackend_->sendRequest<TResponse>(endpoint, attemptConfig, body);
         answer = co_await sending;
         if (answer.success) break;
+    }
+    if (isTokenRefused(answer) && endpoint != kAuthenticatePath && endpoint != kUpdatePath) {
+        auto loggingIn = logInAgain();
+        if (co_await loggingIn) {
+            auto sending = mainBackend_->sendRequest<TResponse>(endpoint, attemptConfig, body);
+            answer = co_await sending;
+        }
     }
     co_return answer;
 }

@@ -111,15 +111,16 @@ TEST_F(WorldTasksGameServerTest, AnApprovedTaskReachesTheServerAsTheClientHasIt)
 
 TEST_F(WorldTasksGameServerTest, EditsAndDecorPurchasesReplayOnTheServer) {
     TaskDecorBenefitProcessor::install();
+    ASSERT_TRUE(controller->finishTask(*controller->getTaskById(1), 11));
     ASSERT_TRUE(controller->finishTask(*controller->getTaskById(3), 10));
-    ASSERT_TRUE(controller->buyDecor(3, 14));
-    ASSERT_TRUE(controller->editDecor(3, 14));
+    ASSERT_TRUE(controller->buyDecor(3, 12));
+    ASSERT_TRUE(controller->editDecor(3, 12));
     const std::string local = client.queue.api.currentPlayer()->toApiPlayer().toJSON().ToString();
     deliver();
     EXPECT_EQ(stored().toJSON().ToString(), local);
     const PlayerAllWorlds worlds = PlayerAllWorlds::read(stored().worlds);
-    EXPECT_EQ(worlds.getWorld("main")->getTask(3)->boughtDecors, (std::vector<std::int32_t>{0, 14, 10}));
-    EXPECT_EQ(controller->getCurrentServerId(3), 14);
+    EXPECT_EQ(worlds.getWorld("main")->getTask(3)->boughtDecors, (std::vector<std::int32_t>{0, 12, 10}));
+    EXPECT_EQ(controller->getCurrentServerId(3), 12);
     DecorActions::installBuyNewDecor(nullptr);
     TransactionBenefitProcessor::Instance().installProcessor(BenefitProcessorSlot::TaskDecors, nullptr);
 }

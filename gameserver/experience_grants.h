@@ -1,0 +1,29 @@
+#pragma once
+
+#include "gameserver/grant_context.h"
+#include "gameserver/grant_limits.h"
+
+#include "record/pending/pending_action.h"
+#include "record/player/player.h"
+
+#include <cstdint>
+
+namespace bw::gameserver {
+
+// An experience save reaches a level only with the experience of the levels before it, and no level past the
+// last; the experience it adds over the record (each level gained counting its requirement) is taken from the
+// day's budget of experience. Lowering the experience is not a grant.
+class ExperienceGrants {
+public:
+    // The largest experience grants: the catalogue's items and the worlds' task prizes.
+    ExperienceGrants(const GrantLimits& limits, std::int32_t mostTaskExperience);
+
+    GrantRefusal refusal(PendingAction& action, const Player& player, GrantContext& context) const;
+
+    static bool isExperienceSave(const PendingAction& action);
+
+private:
+    std::int64_t dailyBudget_;
+};
+
+}  // namespace bw::gameserver
