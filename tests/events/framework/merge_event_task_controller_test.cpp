@@ -87,7 +87,10 @@ TEST_F(MergeEventTaskControllerTest, FinishingHandsTheTaskToTheEventThenTellsThe
     EXPECT_EQ(changes, 1);
 }
 
-TEST(MergeEventTaskTest, NamesAndPrioritiesFollowItsRecordAndEvent) {
+// Prizes are read through the item catalogue the tables fixture installs.
+class MergeEventTaskTest : public test::TablesFixture {};
+
+TEST_F(MergeEventTaskTest, NamesAndPrioritiesFollowItsRecordAndEvent) {
     MergeEventTaskInfo info;
     info.taskId = 4;
     info.taskSequenceId = 2;
