@@ -23,9 +23,7 @@ stop_by() {
     ready='\[BackendClient\] Failed'
   fi
   [ "$mode" = window ] && display=()
-  # A stop while the start-up loading still runs leaves that loading's suspended tasks unfreed at exit, which the
-  # leak checker of a sanitizer build reports; what this check asks is the clean stop itself.
-  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" "${display[@]}" --size 270x480 --data-root "$data" \
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" "${display[@]}" --size 270x480 --data-root "$data" \
     --data-dir "$run/player" --server-url "$url" --screenshot "$run/last.png" >"$run/game.log" 2>&1 &
   local pid=$!
   for _ in $(seq 600); do grep -q "$ready" "$run/game.log" && break; sleep 0.05; done
