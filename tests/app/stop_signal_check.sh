@@ -22,10 +22,15 @@ stop_by() {
     url=http://127.0.0.1:9
     ready='\[BackendClient\] Failed'
   fi
-  [ "$mode" = window ] && display=()
-  # A stop while the start-up loading still runs leaves that loading's suspended tasks unfreed at exit, which the
-  # leak checker of a sanitizer build reports; what this check asks is the clean stop itself.
-  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" "${display[@]}" --size 270x480 --data-root "$data" \
+  local leaks=1
+  if [ "$mode" = window ]; then
+    display=()
+    # SDL's offscreen video driver leaves a few allocations of its own at every exit, stopped or not, which the
+    # leak checker of a sanitizer build reports from modules already unloaded; the headless runs keep the check.
+    leaks=0
+  fi
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=$leaks SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    "$game" "${display[@]}" --size 270x480 --data-root "$data" \
     --data-dir "$run/player" --server-url "$url" --screenshot "$run/last.png" >"$run/game.log" 2>&1 &
   local pid=$!
   for _ in $(seq 600); do grep -q "$ready" "$run/game.log" && break; sleep 0.05; done

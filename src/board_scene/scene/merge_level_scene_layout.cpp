@@ -13,6 +13,7 @@
 #include "shell/tween/u_tweenable.h"
 #include "shell/views/toast_viewer.h"
 #include "shell/widgets/candy_label.h"
+#include "shell/widgets/widget_style.h"
 
 namespace bw {
 
@@ -72,7 +73,7 @@ FadeInOutLabel& addFadingLabel(engine::GameObject& parent, const char* name, flo
 GGButton& addActionButton(engine::GameObject& parent, const char* name, render::Color color, std::string_view text,
                           engine::Ref<ui::Label>* value) {
     engine::GameObject& object = placeObject(name, parent, kActionX, -18.0f);
-    addBlock(object, kActionWidth, kActionHeight, color, 1).setSprite(sprite_names::kButtonFrame);
+    widget_style::addFrame(object, sprite_names::kButtonFrame, kActionWidth, kActionHeight, color, 1);
     object.addComponent<ui::Button>();
     auto* button = object.addComponent<GGButton>();
     button->onClickSound = game_sounds::clip(game_sounds::kButtonClick);

@@ -9,6 +9,7 @@
 #include "platform/ui/panel.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/sound/game_sounds.h"
+#include "shell/widgets/widget_style.h"
 
 namespace bw {
 
@@ -23,7 +24,6 @@ constexpr float kRowSpacing = 10.0f;
 const render::Color kCard = render::Color::fromBytes(252, 244, 226);
 const render::Color kIconTile = render::Color::fromBytes(236, 222, 196);
 const render::Color kDone = render::Color::fromBytes(92, 170, 84);
-const render::Color kComplete = render::Color::fromBytes(110, 184, 92);
 const render::Color kPocket = render::Color::fromBytes(236, 214, 170);
 
 // The portraits the art program draws, indexed by BoardTaskHero.
@@ -68,7 +68,7 @@ void buildRow(engine::TemplateInstance& instance) {
     }
 
     engine::GameObject& button = placeObject("CompleteButton", root, 100.0f, -44.0f);
-    addBlock(button, 116, 52, kComplete, 2).setSprite(sprite_names::kButtonFrame);
+    widget_style::addFrame(button, sprite_names::kButtonFrame, 116, 52, widget_style::kGreenButton, 2);
     button.addComponent<ui::BoxCollider>();
     button.addComponent<ui::Button>();
     row->completeTaskButton = button.addComponent<GGButton>();

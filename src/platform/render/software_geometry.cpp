@@ -1,6 +1,7 @@
 #include "platform/render/software_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -33,6 +34,15 @@ int otherCorner(const std::array<int, 3>& triangle, int first, int second) {
 
 bool sameColour(const SDL_Color& a, const SDL_Color& b) {
     return colourBits(a) == colourBits(b);
+}
+
+// A coordinate within rounding noise of a whole pixel, taken as that pixel. SDL cuts a rectangle's position and
+// size to whole pixels each on its own, so an edge meant to lie on pixel 21 but computed as 20.99998 would lose
+// a column, and rectangles laid edge to edge would show a seam; other coordinates are left as SDL takes them.
+float wholePixelIfNear(float coordinate) {
+    constexpr float kNoise = 1.0f / 1024.0f;
+    const float whole = std::round(coordinate);
+    return std::fabs(coordinate - whole) < kNoise ? whole : coordinate;
 }
 
 }  // namespace
@@ -123,7 +133,8 @@ bool SoftwareGeometry::drawnAsRectangle(const GeometryPart& part, const Triangle
 
     if (!run_.empty()) flushRun(part);
     const SDL_Color tint = vertices[static_cast<std::size_t>(current[0])].color;
-    const SDL_FRect target{a.x, a.y, b.x - a.x, b.y - a.y};
+    const float left = wholePixelIfNear(a.x), top = wholePixelIfNear(a.y);
+    const SDL_FRect target{left, top, wholePixelIfNear(b.x) - left, wholePixelIfNear(b.y) - top};
     SDL_Rect source{};
     if (texture_) {
         const SDL_FPoint uvA = vertices[static_cast<std::size_t>(topLeft)].tex_coord;

@@ -1,12 +1,32 @@
 #include "platform/ui/frame_sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/renderer.h"
 #include "platform/ui/nine_slice.h"
 #include "platform/ui/world_placement.h"
 
 namespace bw::ui {
+
+namespace {
+
+// Moves an upright piece's corners onto whole screen pixels, so that pieces side by side meet without a seam
+// however the view scales them (the software renderer cuts each piece to whole pixels on its own).
+void snapToPixels(const render::Transform2D& view, render::SpriteDraw& item) {
+    if (item.rotationDegrees != 0.0f || view.b != 0.0f || view.c != 0.0f) return;
+    // A mirroring view draws the box upright, downwards from its position in view units.
+    const float down = view.mirrors() ? -1.0f : 1.0f;
+    const render::Vec2 first = view.apply(item.position);
+    const render::Vec2 last = view.apply({item.position.x + item.size.x, item.position.y + down * item.size.y});
+    const render::Transform2D back = view.inverse();
+    const render::Vec2 from = back.apply({std::round(first.x), std::round(first.y)});
+    const render::Vec2 to = back.apply({std::round(last.x), std::round(last.y)});
+    item.position = from;
+    item.size = {to.x - from.x, down * (to.y - from.y)};
+}
+
+}  // namespace
 
 void FrameSprite::setBorder(float pixels) {
     border_ = std::max(pixels, 0.0f);
@@ -33,6 +53,7 @@ void FrameSprite::draw(const WidgetDrawContext& context) {
         item.uv = {image.x + part.left * image.width, image.y + (1.0f - part.top) * image.height,
                    (part.right - part.left) * image.width, (part.top - part.bottom) * image.height};
         placeBox(context.world, piece.box, item);
+        snapToPixels(context.renderer.view(), item);
         context.renderer.drawSprite(item);
     }
 }

@@ -16,6 +16,7 @@
 #include "shell/sound/game_sounds.h"
 #include "shell/tween/u_tween_manager.h"
 #include "shell/tween/u_tweenable.h"
+#include "shell/widgets/widget_style.h"
 
 namespace bw {
 
@@ -123,7 +124,7 @@ TopPanel& buildTopPanel(engine::GameObject& parent, float y) {
     topPanel->_experience = addCounter(object, kExperience, makeExperience);
     topPanel->_crystals = addCounter(object, kCrystals, makeCrystals);
     engine::GameObject& shop = placeObject("ShopButton", object, 470.0f, 0.0f);
-    addBlock(shop, kShopSize, kCounterHeight, kPlate, 1).setSprite(sprite_names::kButtonFrame);
+    widget_style::addFrame(shop, sprite_names::kButtonFrame, kShopSize, kCounterHeight, kPlate, 1);
     shop.addComponent<ui::Button>();
     topPanel->shopButton = shop.addComponent<GGButton>();
     topPanel->shopButton->onClickSound = game_sounds::clip(game_sounds::kButtonClick);

@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "screens/store/store_parts.h"
+#include "shell/widgets/widget_style.h"
 
 namespace bw {
 
@@ -36,12 +37,12 @@ CrystalsPopUpOneRow& CrystalsPopUpOneRow::create(engine::GameObject& parent, std
         &addBoldLabel(placeObject("Quantity", root, 0.0f, -55.0f), "", 260, 48, render::Color::fromBytes(60, 90, 170));
 
     engine::GameObject& badge = placeObject("Offer", root, 0.0f, 145.0f);
-    addSprite(badge, "", 250, 44, render::Color::fromBytes(220, 70, 90), 4);
+    addSprite(badge, "", 250, 44, widget_style::kOfferBadge, 4);
     row->offerLabel = &addBoldLabel(placeObject("Label", badge, 0.0f, 0.0f), "", 236, 30, render::Color::white());
     row->offerTitle = &badge;
 
     engine::GameObject& buy = placeObject("Buy", root, 0.0f, -122.0f);
-    ui::Sprite& face = addSprite(buy, "", 250, 76, render::Color::fromBytes(80, 170, 80), 4);
+    ui::Sprite& face = addSprite(buy, "", 250, 76, widget_style::kGreenButton, 4);
     buy.addComponent<ui::Button>();
     auto* button = buy.addComponent<CandyButton>();
     button->buttonStyle = CandyButton::Style::TitleOnly;

@@ -42,14 +42,13 @@ std::string_view stateName(DailyOffersCount count) {
 DailyDealsInShop& DailyDealsInShop::create(engine::GameObject& parent, std::string_view name) {
     using namespace store_parts;
     engine::GameObject& root = placeObject(std::string(name), parent, 0.0f, 0.0f);
-    addSprite(root, "", kWidth, kHeight, render::Color::fromBytes(255, 244, 222), 1);
+    addSprite(root, "", kWidth, kHeight, widget_style::kStorePlate, 1);
     auto* section = root.addComponent<DailyDealsInShop>();
 
-    ui::Label& title =
-        addBoldLabel(placeObject("Title", root, -150.0f, 235.0f), "", 560, 52, render::Color::fromBytes(110, 70, 40));
+    ui::Label& title = addBoldLabel(placeObject("Title", root, -150.0f, 235.0f), "", 560, 52, widget_style::kStoreInk);
     section->offerTitle = title.gameObject().addComponent<CandyLabel>();
     ui::Label& timer =
-        addBoldLabel(placeObject("Timer", root, 300.0f, 235.0f), "", 300, 40, render::Color::fromBytes(200, 80, 60));
+        addBoldLabel(placeObject("Timer", root, 300.0f, 235.0f), "", 300, 40, widget_style::kCountdownInk);
     auto* countdown = timer.gameObject().addComponent<BackwardTimer>();
     countdown->timerLabel = timer.gameObject().addComponent<CandyLabel>();
     section->offerTimer = countdown;

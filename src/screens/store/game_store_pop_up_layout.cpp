@@ -33,8 +33,8 @@ constexpr int kViewWidth = 1000;
 constexpr int kViewHeight = 1330;
 constexpr float kViewY = -75.0f;
 constexpr int kSectionWidth = 960;
-constexpr render::Color kSectionBack = render::Color::fromBytes(250, 236, 208);
-constexpr render::Color kInk = render::Color::fromBytes(110, 70, 40);
+constexpr render::Color kSectionBack = widget_style::kStoreSection;
+constexpr render::Color kInk = widget_style::kStoreInk;
 constexpr float kPackStepX = 320.0f;
 constexpr float kPackStepY = 350.0f;
 constexpr int kPacksHeight = 740;
@@ -60,8 +60,8 @@ void buildFlashSale(engine::GameObject& sections, GameStorePopUp& popUp) {
     addBoldLabel(placeObject("Title", sale, -170.0f, top - 55.0f), Translation::_("Flash Sale"), 560, 52, kInk);
 
     engine::GameObject& unlocked = placeObject("Unlocked", sale, 0.0f, 0.0f);
-    ui::Label& timer = addBoldLabel(placeObject("Timer", unlocked, 300.0f, top - 55.0f), "", 300, 40,
-                                    render::Color::fromBytes(200, 80, 60));
+    ui::Label& timer =
+        addBoldLabel(placeObject("Timer", unlocked, 300.0f, top - 55.0f), "", 300, 40, widget_style::kCountdownInk);
     auto* countdown = timer.gameObject().addComponent<BackwardTimer>();
     countdown->timerLabel = timer.gameObject().addComponent<CandyLabel>();
     popUp.flashSaleTimer = countdown;

@@ -11,6 +11,7 @@
 
 #include "core/utils/rounding.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/async/scheduler.h"
 #include "platform/async/when_all.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -39,6 +40,18 @@ std::string localDateTimeText() {
     return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", static_cast<unsigned>(date.month()),
                        static_cast<unsigned>(date.day()), static_cast<int>(date.year()), time.hours().count(),
                        time.minutes().count(), time.seconds().count());
+}
+
+bool isStoppedByShutdown(const std::exception_ptr& failure) {
+    const async::Scheduler* scheduler = async::Scheduler::current();
+    if (scheduler == nullptr || !scheduler->shutdownToken().isCancellationRequested()) return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const async::OperationCanceled&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -129,10 +142,13 @@ async::Task<bool> executeTask(std::shared_ptr<Run> run, float percentsFraction, 
         co_await task->execute(context);
     } catch (...) {
         succeeded = false;
-        const std::string failure = async::describeException(std::current_exception());
-        engine::Log::exception(
-            fmt::format("[LoadingTaskRunner] {} failed; the steps after it in its branch are skipped: {}",
-                        task->taskId(), failure));
+        // The engine's shutdown cancels what only a running game would finish; that is no failure of the step.
+        if (!isStoppedByShutdown(std::current_exception())) {
+            const std::string failure = async::describeException(std::current_exception());
+            engine::Log::exception(
+                fmt::format("[LoadingTaskRunner] {} failed; the steps after it in its branch are skipped: {}",
+                            task->taskId(), failure));
+        }
     }
     trace.taskId = task->taskId();
 

@@ -1,6 +1,6 @@
 #include "shell/loading/loading_task_v2.h"
 
-#include "platform/async/completion_source.h"
+#include "core/callbacks/awaitable_callback.h"
 #include "platform/async/scheduler.h"
 #include "shell/loading/async_loading_task_v2.h"
 #include "shell/loading/change_loading_task_mode.h"
@@ -20,10 +20,11 @@ std::shared_ptr<LoadingTaskListV2> listOfWeightOne(std::string taskId, const std
     return list;
 }
 
+// Canceled when the engine shuts down first: a body that has not called back by then never will.
 async::Task<> awaitCallback(CallbackBased body) {
-    async::CompletionSource<int> called;
-    body([called]() mutable { called.trySetResult(1); });
-    co_await called.task();
+    AwaitableCallback<int> called(async::Scheduler::require().shutdownToken());
+    body([fire = called.callback()] { fire(1); });
+    co_await called.Async();
 }
 
 async::Task<> skipOneFrame() {

@@ -27,7 +27,7 @@ float relativeLuminance(render::Color color) {
 std::span<const TextOnFace> textOnFaces() {
     // Cache of constant data.
     const render::Color buttonText = CandyLabel::getColorNotNull(LabelColor::PlayButtonColor);
-    static const std::array<TextOnFace, 8> pairs{{
+    static const std::array<TextOnFace, 12> pairs{{
         {"plain screens' text and buttons", kPlainInk, kPlainPaper},
         {"plain screens' toasts", kPlainPaper, kPlainInk},
         {"pop-up text", CandyLabel::getColorNotNull(LabelColor::PopUpLabelColor), kPopUpPaper},
@@ -36,6 +36,10 @@ std::span<const TextOnFace> textOnFaces() {
         {"blue buttons", buttonText, kBlueButton},
         {"purple buttons", buttonText, kPurpleButton},
         {"grey buttons", buttonText, kGreyButton},
+        {"store sections' text", kStoreInk, kStoreSection},
+        {"store sections' countdowns", kCountdownInk, kStoreSection},
+        {"store plates' countdowns", kCountdownInk, kStorePlate},
+        {"store offer badges", buttonText, kOfferBadge},
     }};
     return pairs;
 }

@@ -18,6 +18,13 @@ inline constexpr render::Color kGreenButton = render::Color::fromBytes(46, 128, 
 inline constexpr render::Color kBlueButton = render::Color::fromBytes(40, 104, 196);
 inline constexpr render::Color kPurpleButton = render::Color::fromBytes(124, 70, 176);
 inline constexpr render::Color kGreyButton = render::Color::fromBytes(112, 104, 96);
+// The store's sections and the plates of their rows, the ink of their text and the red of their countdowns.
+inline constexpr render::Color kStoreSection = render::Color::fromBytes(250, 236, 208);
+inline constexpr render::Color kStorePlate = render::Color::fromBytes(255, 244, 222);
+inline constexpr render::Color kStoreInk = render::Color::fromBytes(110, 70, 40);
+inline constexpr render::Color kCountdownInk = render::Color::fromBytes(176, 64, 44);
+// The badge over a store row that names its offer ("Most Popular"), in white.
+inline constexpr render::Color kOfferBadge = render::Color::fromBytes(196, 52, 72);
 
 // Text colours and the faces they are drawn on, named for the widgets that draw them.
 struct TextOnFace {

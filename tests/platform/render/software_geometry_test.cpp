@@ -165,4 +165,23 @@ TEST(SoftwareGeometryTest, KeepsTheRenderersDrawColourAndBlending) {
     EXPECT_EQ(blend, SDL_BLENDMODE_ADD);
 }
 
+// Rectangles side by side whose shared edge comes out a rounding error off a whole pixel, on either side: the
+// row between them has no gap, as it has for an edge exactly on the pixel.
+TEST(SoftwareGeometryTest, RectanglesMeetingAtAnEdgeJustOffAWholePixelLeaveNoGap) {
+    for (const float edge : {21.0f, 20.99998f, 21.00002f}) {
+        Canvas canvas;
+        const SDL_Color red{255, 0, 0, 255};
+        canvas.draw({.what = "side by side",
+                     .textured = false,
+                     .parts = {upright(10, 10, edge - 10, 20, red), upright(edge, 10, 40 - edge, 20, red)}},
+                    false);
+        const std::vector<std::uint32_t> pixels = canvas.pixels();
+        for (int x = 10; x < 40; ++x) {
+            // ARGB8888: red in the third byte.
+            EXPECT_EQ((pixels[static_cast<std::size_t>(15 * kSide + x)] >> 16) & 0xffu, 255u)
+                << "edge " << edge << ", column " << x;
+        }
+    }
+}
+
 }  // namespace bw::test

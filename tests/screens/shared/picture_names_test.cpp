@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "support/render/drawn_pictures.h"
+#include "support/source_code.h"
 
 namespace bw {
 namespace {
@@ -39,35 +38,17 @@ bool isDrawn(const std::set<std::string>& drawn, const std::string& name) {
     return next != drawn.end() && next->starts_with(name);
 }
 
-// Every line of `file` but its includes and comment lines.
-std::string codeOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string code;
-    for (std::string line; std::getline(in, line);) {
-        const auto first = line.find_first_not_of(" \t");
-        if (first != std::string::npos &&
-            (line.compare(first, 2, "//") == 0 || line.compare(first, 8, "#include") == 0))
-            continue;
-        code += line + '\n';
-    }
-    return code;
-}
-
 // Each picture name the game's code or its content pack spells out, with where it stands, is drawn by the art
 // programs (or a prefix of drawn names); a misspelt name or one nobody draws would show a placeholder.
 TEST(PictureNamesTest, EveryPictureNamedInTheCodeAndTheContentPackIsDrawn) {
     const std::set<std::string> drawn = test::drawnPictures(kData);
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(BW_SOURCE_DIR) / "src")) {
-        const fs::path extension = entry.path().extension();
-        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) files.push_back(entry.path());
-    }
+    std::vector<fs::path> files = test::gameSourceFiles();
     for (const auto& entry : fs::directory_iterator(kData))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
 
     int pictures = 0;
     for (const fs::path& file : files) {
-        const std::string text = codeOf(file);
+        const std::string text = test::codeOf(file);
         for (auto match = std::sregex_iterator(text.begin(), text.end(), kQuoted); match != std::sregex_iterator();
              ++match) {
             const std::string name = (*match)[1];

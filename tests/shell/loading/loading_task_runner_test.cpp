@@ -3,10 +3,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/subjects/manual_subject_context.h"
 #include "platform/async/scheduler.h"
+#include "shell/loading/legacy/loading_task.h"
+#include "shell/loading/legacy/v1_migration_loading_task.h"
 #include "shell/loading/loading_task_list_v2.h"
 #include "shell/loading/loading_task_runner.h"
 #include "shell/loading/loading_task_v2.h"
@@ -318,6 +321,42 @@ TEST_F(LoadingTaskRunnerTest, RunGoesOnAfterTheRunnerIsDropped) {
     step();
     EXPECT_TRUE(run.isCompleted());
     EXPECT_EQ(ran, std::vector<std::string>{"later"});
+}
+
+// A legacy task that starts and never calls back, keeping `alive` for as long as it lives.
+class SilentLegacyTask final : public LoadingTask {
+public:
+    explicit SilentLegacyTask(std::shared_ptr<int> alive) : alive_(std::move(alive)) {}
+    void prepare() override {}
+    bool isAsync() override { return true; }
+    void start(CallbackPercents, CallbackVoid) override {}
+    void startSync() override {}
+
+private:
+    std::shared_ptr<int> alive_;
+};
+
+// Steps still waiting for a callback when the engine shuts down (a legacy task and a callback-based one, side by
+// side) are canceled: the run unwinds, nothing of it stays allocated, and no step is reported as failed.
+TEST_F(LoadingTaskRunnerTest, StepsWaitingForACallbackAtShutdownUnwindAndFreeTheirRun) {
+    auto legacyAlive = std::make_shared<int>(0);
+    auto callbackAlive = std::make_shared<int>(0);
+    const std::weak_ptr<int> legacy = legacyAlive, callback = callbackAlive;
+    {
+        auto silent = std::make_shared<V1MigrationLoadingTask>(
+            std::make_shared<SilentLegacyTask>(std::exchange(legacyAlive, nullptr)), "legacy");
+        ILoadingTaskV2Ptr waiting =
+            LoadingTaskV2::create("callback", [alive = std::exchange(callbackAlive, nullptr)](CallbackVoid) {});
+        LoadingTaskRunner runner("Shutdown", LoadingTaskV2::makeParallel(silent, waiting));
+        const async::Task<> execution = runner.execute();
+        step(5);
+        ASSERT_FALSE(execution.isCompleted());
+    }
+    ASSERT_FALSE(legacy.expired());
+    TearDown();
+    EXPECT_TRUE(legacy.expired()) << "the legacy step's run is still allocated";
+    EXPECT_TRUE(callback.expired()) << "the callback step's run is still allocated";
+    EXPECT_FALSE(logContains("failed", engine::LogLevel::Exception));
 }
 
 }  // namespace

@@ -5,15 +5,16 @@
 #include "platform/ui/button.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/widgets/candy_button.h"
+#include "shell/widgets/widget_style.h"
 
 namespace bw {
 
 namespace {
 
 const render::Color kRowPlate = render::Color::fromBytes(255, 244, 222);
-const render::Color kBuyGreen = render::Color::fromBytes(80, 170, 80);
-const render::Color kBuyBlue = render::Color::fromBytes(70, 120, 200);
-const render::Color kOfferRed = render::Color::fromBytes(220, 70, 90);
+const render::Color kBuyGreen = widget_style::kGreenButton;
+const render::Color kBuyBlue = widget_style::kBlueButton;
+const render::Color kOfferRed = widget_style::kOfferBadge;
 constexpr int kButtonWidth = 220;
 constexpr int kButtonHeight = 80;
 

@@ -1,6 +1,7 @@
 #include "shell/loading/legacy/v1_migration_loading_task.h"
 
-#include "platform/async/completion_source.h"
+#include "core/callbacks/awaitable_callback.h"
+#include "platform/async/scheduler.h"
 #include "shell/loading/loading_tasks_extensions.h"
 
 namespace bw {
@@ -21,10 +22,15 @@ async::Task<> V1MigrationLoadingTask::execute(ILoadingTaskContext& context) {
     CallbackPercents percents = [running, toContext](std::int32_t value) {
         if (*running) toContext(value);
     };
-    async::CompletionSource<int> calledBack;
-    task->start(std::move(percents), [calledBack]() mutable { calledBack.trySetResult(0); });
-    co_await calledBack.task();
-    *running = false;
+    // A task that has not called back when the engine shuts down never will: the node is canceled then, so that
+    // it and the run awaiting it unwind instead of staying suspended.
+    AwaitableCallback<int> calledBack(async::Scheduler::require().shutdownToken());
+    task->start(std::move(percents), [fire = calledBack.callback()] { fire(0); });
+    const struct StopReports {
+        std::shared_ptr<bool> running;
+        ~StopReports() { *running = false; }
+    } stopReports{running};
+    co_await calledBack.Async();
 }
 
 }  // namespace bw
