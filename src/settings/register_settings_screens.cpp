@@ -231,7 +231,7 @@ void buildHowToPlay(engine::GameObject& root) {
     auto* howTo = root.addComponent<HowToPlayPopUp>();
     howTo->tween = root.addComponent<UTweenManager>();
     engine::GameObject& content = *popUp->popUpBackground->gameObject().find("Content");
-    engine::GameObject* normal = engine::GameObject::create("Normal", &content);
+    engine::GameObject* normal = engine::GameObject::create("Steps", &content);
     UTweenable& item1 = addPiece(*normal, "item1", 0.0f, 480.0f);
     addPicture(item1, "items/toy/0", -100.0f);
     addPicture(item1, "items/toy/0", 100.0f);
@@ -252,7 +252,12 @@ void buildHowToPlay(engine::GameObject& root) {
     howTo->arrow2 = &arrow2;
     howTo->item3 = &item3;
     howTo->arrow3 = &arrow3;
-    howTo->layout = &addStateLayout(content, {showingState(stateName(HowToPlayLayout::Normal), {normal})});
+    // The events open the same three steps in layouts of their own.
+    std::vector<StateLayoutVariant> layouts;
+    for (const HowToPlayLayout layout :
+         {HowToPlayLayout::Normal, HowToPlayLayout::TravelWorldParis, HowToPlayLayout::WeekendTournament})
+        layouts.push_back(showingState(stateName(layout), {normal}));
+    howTo->layout = &addStateLayout(content, std::move(layouts));
 }
 
 void buildSupport(engine::GameObject& root) {
