@@ -4,17 +4,18 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/ui/label.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_root.h"
 #include "settings/help_desk_sdk.h"
 #include "shell/popups/pop_up_layout.h"
 #include "shell/widgets/candy_button.h"
-#include "shell/widgets/candy_label.h"
+#include "shell/widgets/widget_style.h"
 
 namespace bw {
 namespace {
 
-constexpr int kScreenDepth = 200;
+constexpr int kTitleFontSize = 72;
 constexpr float kTitleY = 700.0f;
 constexpr float kBackY = -700.0f;
 
@@ -32,18 +33,27 @@ public:
     void loadTexts(const std::string& /*language*/) override {}
     void startProviders(const std::string& /*settings*/) override {}
 
+    // A screen of its own (its UI root takes the touches while the game's are off) over the window it stands
+    // on; the return control takes it away.
     void showSupportScreen(engine::GameObject& host, CallbackVoid backToTheGame) override {
-        engine::GameObject* screen = engine::GameObject::create("HelpDeskScreen", &host);
+        engine::GameObject* screen = engine::GameObject::create("HelpDeskScreen");
         ui::addUiRoot(*screen);
+        const ui::Panel* hostPanel = host.getComponent<ui::Panel>();
+        screen->getComponent<ui::Panel>()->setDepth((hostPanel ? hostPanel->depth() : 0) + 1);
         auto* shade = screen->addComponent<ui::Sprite>();
         shade->setSize(1080, 1920);
-        shade->setColor(CandyLabel::getColorNotNull(CandyLabel::LabelColor::PopUpLabelColor).withAlpha(1.0f));
-        shade->setDepth(kScreenDepth);
+        shade->setColor(widget_style::kPopUpPaper);
         ui::Label& title = addPopUpText(*screen, "Title", 0.0f, kTitleY, 900, 120);
         title.setText(Translation::_("Help Center"));
-        title.setDepth(kScreenDepth + 1);
+        title.setFont(render::FontFace::Bold);
+        title.setFontSize(kTitleFontSize);
         CandyButton& back = addPopUpButton(*screen, "BackToTheGame", 0.0f, kBackY, "Back");
-        back.signalOnClick().addListener(std::move(backToTheGame));
+        back.setButtonText(Translation::_("Back"));
+        back.signalOnClick().addListener(
+            [screen = engine::Ref<engine::GameObject>(screen), backToTheGame = std::move(backToTheGame)] {
+                if (engine::GameObject* shown = screen.get()) engine::destroy(shown);
+                if (backToTheGame) backToTheGame();
+            });
     }
 };
 

@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/ui_root.h"
 #include "settings/how_to_play_pop_up.h"
 #include "settings/info_pop_up.h"
 #include "settings/language_setting_pop_up.h"
@@ -37,10 +38,6 @@ constexpr int kButtonHeight = 130;
 constexpr int kTextWidth = 880;
 constexpr int kIconSize = 96;
 constexpr int kIconDepth = 5;
-
-PopUpFrame frameOf(engine::GameObject& root, PopUp& popUp, Size size) {
-    return buildPopUpFrame(root, popUp, size);
-}
 
 // A text whose CandyLabel shows `text` translated.
 CandyLabel& addCandyText(engine::GameObject& parent, const std::string& name, float y, int height,
@@ -82,7 +79,7 @@ void hideCloseButton(PopUp& popUp) {
 void buildTerms(engine::GameObject& root) {
     auto* popUp = root.addComponent<TermsOfServicePopUp>();
     popUp->hideOnBlackOverlayClick = false;
-    const PopUpFrame frame = frameOf(root, *popUp, Size::Small);
+    const PopUpFrame frame = buildPopUpFrame(root, *popUp, Size::Small);
     hideCloseButton(*popUp);
     engine::GameObject& content = *frame.content;
     constexpr int kWidth = 720;
@@ -128,7 +125,7 @@ SettingsButton& addSwitch(engine::GameObject& parent, const std::string& name, f
 
 void buildSettings(engine::GameObject& root) {
     auto* popUp = root.addComponent<SettingsPopUp>();
-    const PopUpFrame frame = frameOf(root, *popUp, Size::Big);
+    const PopUpFrame frame = buildPopUpFrame(root, *popUp, Size::Big);
     engine::GameObject& content = *frame.content;
     constexpr float kTop = 520.0f;
     constexpr float kRow = 160.0f;
@@ -162,7 +159,7 @@ void buildSettings(engine::GameObject& root) {
 
 void buildInfo(engine::GameObject& root) {
     auto* popUp = root.addComponent<InfoPopUp>();
-    const PopUpFrame frame = frameOf(root, *popUp, Size::Small);
+    const PopUpFrame frame = buildPopUpFrame(root, *popUp, Size::Small);
     engine::GameObject& content = *frame.content;
     popUp->labelRightReserved = &addCandyText(content, "RightReserved", 250.0f, 90, "Bellwick. All rights reserved.");
     popUp->labelGameVersion = &addCandyText(content, "GameVersion", 140.0f, 90, "");
@@ -173,7 +170,7 @@ void buildInfo(engine::GameObject& root) {
 
 void buildLanguages(engine::GameObject& root) {
     auto* popUp = root.addComponent<LanguageSettingPopUp>();
-    const PopUpFrame frame = frameOf(root, *popUp, Size::Big);
+    const PopUpFrame frame = buildPopUpFrame(root, *popUp, Size::Big);
     constexpr float kTop = 520.0f;
     constexpr float kRow = 170.0f;
     std::size_t index = 0;
@@ -260,9 +257,10 @@ void buildHowToPlay(engine::GameObject& root) {
     howTo->layout = &addStateLayout(content, std::move(layouts));
 }
 
+// The help desk's own screen draws over it.
 void buildSupport(engine::GameObject& root) {
-    auto* popUp = root.addComponent<ZendeskScene>();
-    frameOf(root, *popUp, Size::BlackPopUp);
+    ui::addUiRoot(root);
+    root.addComponent<ZendeskScene>();
 }
 
 }  // namespace

@@ -22,21 +22,13 @@
 #include "shell/popups/pop_up.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/scenes/game_scene.h"
-#include "shell/scenes/i_scene_loading_widget.h"
+#include "support/counting_loading_indicator.h"
 #include "support/engine_fixture.h"
 #include "support/server/game_holders_scope.h"
 #include "support/server/server_fixture.h"
+#include "support/shown_pop_up.h"
 
 namespace bw::test {
-
-// Counts the shows and hides of a scene's loading indicator.
-class CountingIndicator : public engine::Component, public ISceneLoadingWidget {
-public:
-    void show() override { ++shown; }
-    void hide() override { ++hidden; }
-    int shown = 0;
-    int hidden = 0;
-};
 
 class SettingsTownScene : public GameScene {};
 
@@ -67,7 +59,7 @@ protected:
         engine().scenes().registerScene("Town", [](engine::GameObject& root) {
             root.addComponent<ui::Panel>();
             auto* scene = root.addComponent<SettingsTownScene>();
-            scene->setLoading(root.addComponent<CountingIndicator>());
+            scene->setLoading(root.addComponent<CountingLoadingIndicator>());
         });
         registerMessagePopUpDesigns(engine().scenes());
         registerSettingsScreens(engine().scenes());
@@ -76,7 +68,7 @@ protected:
                                      "Town", [this](SettingsTownScene& scene) { town = &scene; }, nullptr));
         auto opening = runner.execute();
         stepUntil([&] { return opening.isCompleted(); });
-        indicator = town->gameObject().getComponent<CountingIndicator>();
+        indicator = town->gameObject().getComponent<CountingLoadingIndicator>();
         SettingsLinks& links = SettingsLinks::current();
         links.openUrl = [this](const std::string& url) { opened.urls.push_back(url); };
         links.openStoreListing = [this](const ApplicationPackage& package) {
@@ -100,12 +92,7 @@ protected:
     // The open pop-up of class T over the town, if any.
     template <std::derived_from<PopUp> T>
     T* openPopUp() const {
-        for (const auto& child : town->children()) {
-            if (engine::GameObject* object = child.get()) {
-                if (T* popUp = object->getComponent<T>(); popUp && !popUp->hideStarted()) return popUp;
-            }
-        }
-        return nullptr;
+        return shownPopUp<T>(*town);
     }
     // The pop-up once it is open and started (its buttons bound).
     template <std::derived_from<PopUp> T>
@@ -128,7 +115,7 @@ protected:
 
     QueueFixture queue;
     SettingsTownScene* town = nullptr;
-    CountingIndicator* indicator = nullptr;
+    CountingLoadingIndicator* indicator = nullptr;
     OpenedLinks opened;
     CallbackVoid editProfileClosed;
 
