@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/wallet/booster_manager.h"
 #include "platform/async/completion_source.h"
+#include "record/holders/local_api.h"
+#include "record/pending/api_pending_actions.h"
 #include "settings_fixture.h"
+#include "shell/loading_scene/load_game_services.h"
 #include "shell/popups/message_pop_up.h"
 #include "shell/widgets/candy_button.h"
 
@@ -116,6 +120,51 @@ TEST_F(ResetProgressRouteTest, ABatchOnItsWayIsAnsweredBeforeTheResetIsAskedFor)
     EXPECT_EQ(calls, (std::vector<std::string>{"hold"}));
     step(6);
     EXPECT_EQ(calls, (std::vector<std::string>{"hold", "reset"}));
+}
+
+}  // namespace
+}  // namespace bw
+
+namespace bw {
+namespace {
+
+// The game's own steps over the test's holders and queue.
+class GameProgressResetStepsTest : public test::SettingsFixture {
+protected:
+    GameProgressResetStepsTest() {
+        ResetProgressHooks& hooks = LocalApi::resetProgressHooks();
+        hooks.stopActiveTutorial = [this] { ++tutorialsStopped; };
+        hooks.resetAnalytics = [this] { ++analyticsReset; };
+        LoadGameServices::current().reAuthenticateUsingData = [this](ILoadingTaskV2Ptr, CallbackVoid) { ++reloads; };
+        queue.pending.holdDeliveries();
+    }
+    ~GameProgressResetStepsTest() override {
+        LocalApi::resetProgressHooks() = {};
+        LoadGameServices::current() = {};
+    }
+
+    int tutorialsStopped = 0;
+    int analyticsReset = 0;
+    int reloads = 0;
+};
+
+TEST_F(GameProgressResetStepsTest, ClearingDropsBoostersQueueTutorialAndCountersAndTheReloadRunsOnce) {
+    auto preparing = queue.pending.prepareForUse();
+    ASSERT_TRUE(stepUntil([&] { return preparing.isCompleted(); }));
+    BoosterManager::setActiveBoosters({Booster::Breakdown, Booster::Duplicate});
+    queue.publishFreshRecord();
+    ASSERT_TRUE(queue.pending.addAction(test::energySave(9), PendingActionMode::SaveLater));
+    const ProgressResetSteps steps = ProgressResetSteps::game();
+    EXPECT_TRUE(steps.deliveryInFlight() == queue.pending.isRequestInProcess());
+    steps.clearLocalState();
+    EXPECT_TRUE(BoosterManager::getActiveBoosters().empty());
+    EXPECT_FALSE(queue.pending.holder()->hasPendingActions());
+    EXPECT_EQ(tutorialsStopped, 1);
+    EXPECT_EQ(analyticsReset, 1);
+    steps.resumeDeliveries();
+    EXPECT_FALSE(queue.pending.deliveriesHeld());
+    steps.reloadGame();
+    EXPECT_EQ(reloads, 1);
 }
 
 }  // namespace

@@ -71,6 +71,10 @@ TEST_F(SettingsPopUpTest, LoggedInFromAnEarlierBuildShowsLogOutWhichAnswersFalse
     step();
     EXPECT_TRUE(popUp->socialLogOutButton->gameObject().activeSelf());
     EXPECT_FALSE(popUp->socialLogInButton->gameObject().activeSelf());
+    popUp->socialLogOutButton->onClick();
+    EXPECT_TRUE(stepUntil([&] { return logContains("Log out result=False"); }));
+    EXPECT_EQ(popUp->facebookMode->activeState(),
+              std::optional<std::string>(stateName(FacebookLayout::WithFacebookConnected)));
 }
 
 TEST_F(SettingsPopUpTest, RateMarksTheGameRatedEvenWhenNoStoreCanBeOpened) {
