@@ -4,6 +4,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "record/holders/api.h"
+#include "settings/pop_up_wiring.h"
 #include "settings/terms_of_service_pop_up.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/candy_label.h"
@@ -11,10 +12,7 @@
 namespace bw {
 
 void InfoPopUp::createPopUp(GameScene* parent, Callback<InfoPopUp> callback) {
-    openPopUp<InfoPopUp>(parent, kScene, [callback = std::move(callback)](InfoPopUp* popUp) {
-        if (popUp) popUp->init();
-        if (callback) callback(popUp);
-    });
+    openAndInit<InfoPopUp>(parent, std::move(callback));
 }
 
 void InfoPopUp::init() {

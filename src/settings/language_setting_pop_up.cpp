@@ -3,6 +3,7 @@
 #include "core/translation/translation.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/sprite.h"
+#include "settings/pop_up_wiring.h"
 #include "shell/translation/translation_loading_tasks.h"
 #include "shell/widgets/gg_button.h"
 #include "town/map/choose_level_scene.h"
@@ -46,11 +47,7 @@ engine::Ref<OneLanguageButton>& OneLanguageButton::currentLanguage() {
 }
 
 void OneLanguageButton::start() {
-    if (GGButton* target = button.get()) {
-        target->signalOnClick().addListener([self = engine::Ref<OneLanguageButton>(this)] {
-            if (OneLanguageButton* alive = self.get()) alive->onChooseLanguage();
-        });
-    }
+    bindClick(button, *this, &OneLanguageButton::onChooseLanguage);
     const std::optional<std::string>& language = Translation::language();
     if (language && *language == code(languageToSet)) showChechMark();
 }

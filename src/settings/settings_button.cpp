@@ -1,6 +1,7 @@
 #include "settings/settings_button.h"
 
 #include "platform/ui/sprite.h"
+#include "settings/pop_up_wiring.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/widgets/gg_button.h"
 
@@ -20,11 +21,7 @@ void SettingsButton::setSettingValue(bool on) {
 
 void SettingsButton::start() {
     refreshIcon();
-    if (GGButton* target = button.get()) {
-        target->signalOnClick().addListener([self = engine::Ref<SettingsButton>(this)] {
-            if (SettingsButton* alive = self.get()) alive->toggle();
-        });
-    }
+    bindClick(button, *this, &SettingsButton::toggle);
 }
 
 void SettingsButton::toggle() {

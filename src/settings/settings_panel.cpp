@@ -1,6 +1,7 @@
 #include "settings/settings_panel.h"
 
 #include "platform/engine/game_object.h"
+#include "settings/pop_up_wiring.h"
 #include "shell/tween/easing.h"
 #include "shell/tween/u_tween_action.h"
 #include "shell/tween/u_tween_manager.h"
@@ -31,16 +32,8 @@ TweenActionPtr shrink() {
 void SettingsPanel::start() {
     if (UTweenable* body = hiddenPart.get()) {
         body->setAlphaWidget(0.0f);
-        if (GGButton* button = closeButton.get()) {
-            button->signalOnClick().addListener([self = engine::Ref<SettingsPanel>(this)] {
-                if (SettingsPanel* alive = self.get()) alive->hideSettingsPanel();
-            });
-        }
-        if (GGButton* button = openButton.get()) {
-            button->signalOnClick().addListener([self = engine::Ref<SettingsPanel>(this)] {
-                if (SettingsPanel* alive = self.get()) alive->showOpenSettingPanel();
-            });
-        }
+        bindClick(closeButton, *this, &SettingsPanel::hideSettingsPanel);
+        bindClick(openButton, *this, &SettingsPanel::showOpenSettingPanel);
     }
     if (GGButton* button = quitButton.get()) {
         button->signalOnClick().addListener([self = engine::Ref<SettingsPanel>(this)] {

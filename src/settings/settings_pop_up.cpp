@@ -8,6 +8,7 @@
 #include "session/social/social_login_route.h"
 #include "session/social/social_route_services.h"
 #include "settings/how_to_play_pop_up.h"
+#include "settings/pop_up_wiring.h"
 #include "settings/reset_progress_route.h"
 #include "settings/settings_links.h"
 #include "settings/settings_route.h"
@@ -31,18 +32,7 @@ std::string_view stateName(FacebookLayout layout) {
 }
 
 void SettingsPopUp::createPopUp(GameScene* parent, Callback<SettingsPopUp> callback) {
-    openPopUp<SettingsPopUp>(parent, kScene, [callback = std::move(callback)](SettingsPopUp* popUp) {
-        if (popUp) popUp->init();
-        if (callback) callback(popUp);
-    });
-}
-
-void SettingsPopUp::bind(const engine::Ref<GGButton>& button, void (SettingsPopUp::*handler)()) {
-    if (GGButton* target = button.get()) {
-        target->signalOnClick().addListener([self = engine::Ref<SettingsPopUp>(this), handler] {
-            if (SettingsPopUp* alive = self.get()) (alive->*handler)();
-        });
-    }
+    openAndInit<SettingsPopUp>(parent, std::move(callback));
 }
 
 void SettingsPopUp::forward(const engine::Ref<GGButton>& button, SignalVoid& signal) {
@@ -56,19 +46,19 @@ void SettingsPopUp::forward(const engine::Ref<GGButton>& button, SignalVoid& sig
 void SettingsPopUp::init() {
     setTitle(Translation::_("Settings"));
     refreshSocialButton();
-    bind(supportButton, &SettingsPopUp::onSupportClick);
+    bindClick(supportButton, *this, &SettingsPopUp::onSupportClick);
     forward(editProfileButton, signalEditButtonClick);
-    bind(resetProgressButton, &SettingsPopUp::onResetProgressClick);
+    bindClick(resetProgressButton, *this, &SettingsPopUp::onResetProgressClick);
     forward(languageButton, signalLanguageButtonClick);
-    bind(rateUsButton, &SettingsPopUp::onRateUsClick);
-    bind(socialLogInButton, &SettingsPopUp::onSocialLogInClick);
-    bind(socialLogOutButton, &SettingsPopUp::onSocialLogOutClick);
+    bindClick(rateUsButton, *this, &SettingsPopUp::onRateUsClick);
+    bindClick(socialLogInButton, *this, &SettingsPopUp::onSocialLogInClick);
+    bindClick(socialLogOutButton, *this, &SettingsPopUp::onSocialLogOutClick);
     forward(infoButton, signalInfoButtonClick);
-    bind(achievementButton, &SettingsPopUp::onAchievementClick);
-    bind(redditButton, &SettingsPopUp::onRedditClick);
-    bind(discordButton, &SettingsPopUp::onDiscordClick);
-    bind(facebookGroupButton, &SettingsPopUp::onFacebookGroupClick);
-    bind(howToPlayButton, &SettingsPopUp::onHowToPlayClick);
+    bindClick(achievementButton, *this, &SettingsPopUp::onAchievementClick);
+    bindClick(redditButton, *this, &SettingsPopUp::onRedditClick);
+    bindClick(discordButton, *this, &SettingsPopUp::onDiscordClick);
+    bindClick(facebookGroupButton, *this, &SettingsPopUp::onFacebookGroupClick);
+    bindClick(howToPlayButton, *this, &SettingsPopUp::onHowToPlayClick);
 }
 
 FacebookLayout SettingsPopUp::currentFacebookLayout() {

@@ -63,7 +63,6 @@ public:
     engine::Ref<StateLayout> facebookMode;
 
 private:
-    void bind(const engine::Ref<GGButton>& button, void (SettingsPopUp::*handler)());
     void forward(const engine::Ref<GGButton>& button, SignalVoid& signal);
     // Refreshes the social state when the window still exists and logs the answer.
     static void socialAnswered(const engine::Ref<SettingsPopUp>& self, std::string_view what, bool result);

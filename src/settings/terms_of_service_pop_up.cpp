@@ -2,6 +2,7 @@
 
 #include "config/game_config.h"
 #include "core/translation/translation.h"
+#include "settings/pop_up_wiring.h"
 #include "settings/settings_links.h"
 #include "shell/loading_scene/loading_scene.h"
 #include "shell/widgets/candy_label.h"
@@ -15,18 +16,7 @@ std::string_view stateName(TermsOfServicePopUp::Mode mode) {
 }
 
 void TermsOfServicePopUp::createPopUp(GameScene* parent, Callback<TermsOfServicePopUp> callback) {
-    openPopUp<TermsOfServicePopUp>(parent, kScene, [callback = std::move(callback)](TermsOfServicePopUp* popUp) {
-        if (popUp) popUp->init();
-        if (callback) callback(popUp);
-    });
-}
-
-void TermsOfServicePopUp::bind(const engine::Ref<GGButton>& button, void (TermsOfServicePopUp::*handler)()) {
-    if (GGButton* target = button.get()) {
-        target->signalOnClick().addListener([self = engine::Ref<TermsOfServicePopUp>(this), handler] {
-            if (TermsOfServicePopUp* alive = self.get()) (alive->*handler)();
-        });
-    }
+    openAndInit<TermsOfServicePopUp>(parent, std::move(callback));
 }
 
 void TermsOfServicePopUp::init() {
@@ -35,9 +25,9 @@ void TermsOfServicePopUp::init() {
     setTitle(Translation::_("Terms of Service"));
     if (GGButton* link = linkTermsOfService.get()) link->signalOnClick().addListener(&onTermsOfServiceClick);
     if (GGButton* link = linkPrivacyPolicy.get()) link->signalOnClick().addListener(&onPrivacyPolicyClick);
-    bind(buttonAccept, &TermsOfServicePopUp::onAccept);
-    bind(buttonReconsider, &TermsOfServicePopUp::onReconsider);
-    bind(buttonReject, &TermsOfServicePopUp::onReject);
+    bindClick(buttonAccept, *this, &TermsOfServicePopUp::onAccept);
+    bindClick(buttonReconsider, *this, &TermsOfServicePopUp::onReconsider);
+    bindClick(buttonReject, *this, &TermsOfServicePopUp::onReject);
     if (CandyLabel* label = labelTermsOfService.get()) label->setText(createLink(Translation::_("Terms of Service")));
     if (CandyLabel* label = labelPrivacyPolicy.get()) label->setText(createLink(Translation::_("Privacy Policy")));
     if (StateLayout* layout = stateLayout.get()) layout->setState(MAIN_MODE);

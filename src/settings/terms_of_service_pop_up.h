@@ -50,8 +50,6 @@ public:
     engine::Ref<StateLayout> stateLayout;
 
 private:
-    void bind(const engine::Ref<GGButton>& button, void (TermsOfServicePopUp::*handler)());
-
     bool accepted_ = false;
 };
 

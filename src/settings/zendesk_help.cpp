@@ -10,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "record/holders/api.h"
+#include "settings/pop_up_wiring.h"
 #include "settings/settings_links.h"
 #include "shell/loading/loading_task_v2.h"
 #include "shell/scenes/game_scene.h"
@@ -39,10 +40,7 @@ std::string currentLanguage() {
 }  // namespace
 
 void ZendeskScene::createPopUp(Callback<ZendeskScene> callback) {
-    openPopUp<ZendeskScene>(GameScene::activeScene(), kScene, [callback = std::move(callback)](ZendeskScene* popUp) {
-        if (popUp) popUp->init();
-        if (callback) callback(popUp);
-    });
+    openAndInit<ZendeskScene>(GameScene::activeScene(), std::move(callback));
 }
 
 void ZendeskScene::init() {
