@@ -10,6 +10,7 @@
 #include "screens/shared/register_shared_screens.h"
 #include "screens/store/register_store_screens.h"
 #include "screens/story/register_story_screens.h"
+#include "session/social/social_pop_up_designs.h"
 #include "settings/register_settings_screens.h"
 #include "shell/loading_scene/load_game_services.h"
 #include "shell/register_shell_screens.h"
@@ -30,6 +31,7 @@ void installGame(engine::Engine& engine) {
     registerSharedScreens(templates);
     registerBoardSceneScreens(scenes, templates);
     registerTownScreens(scenes, templates);
+    registerSocialPopUpDesigns(scenes);
     registerSettingsScreens(scenes);
     LoadGameServices::current().townSceneLoadingTask = [] { return ChooseLevelScene::getLoadingTask(); };
     LoadGameServices::current().redirectOnStart = [] {
