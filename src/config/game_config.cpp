@@ -151,6 +151,10 @@ std::string GameConfig::DiscordLink() {
     return setting("community.discordLink");
 }
 
+std::string GameConfig::SupportEmail() {
+    return setting("support.email");
+}
+
 std::string GameConfig::DevToDev_AppId() {
     return setting("devToDev.appId");
 }

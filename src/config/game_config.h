@@ -59,6 +59,8 @@ public:
     static std::string FacebookGroupId();
     static std::string RedditLink();
     static std::string DiscordLink();
+    // The address players write to about their data ("support.email").
+    static std::string SupportEmail();
     static std::string DevToDev_AppId();
     static std::string DevToDev_Key();
 

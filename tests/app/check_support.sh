@@ -28,8 +28,23 @@ trap 'stop_server; [ -n "${BW_KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
 
 server_url() { echo "http://127.0.0.1:$(cat "$port_file")"; }
 
+# accept_terms [player folder]: the player's preferences hold the terms consent, as after Accept on the first
+# start (a check that plays the terms window sets BW_ASK_TERMS).
+accept_terms() {
+  [ -n "${BW_ASK_TERMS:-}" ] && return
+  local folder=${1:-$work/player}
+  mkdir -p "$folder"
+  python3 - "$folder/preferences.db" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID")
+db.execute("INSERT OR IGNORE INTO preferences VALUES ('bellwick.terms.privacy.consent', '01/01/2026 12:00:00')")
+db.commit()
+PY
+}
 # play <script> <frames> <log> [ui tree]: one session of the same player at $window_size.
 play() {
+  accept_terms
   local tree=()
   [ $# -ge 4 ] && tree=(--ui-tree "$4")
   "$game" --headless --frames "$2" --size "$window_size" --data-root "$data" --data-dir "$work/player" \
@@ -67,7 +82,8 @@ keep_only_device_identity() {
   python3 - "$work/player/preferences.db" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
-db.execute("DELETE FROM preferences WHERE key NOT IN ('bellwick.UID5', 'bellwick.local-player.migrated')")
+db.execute("DELETE FROM preferences WHERE key NOT IN ('bellwick.UID5', 'bellwick.local-player.migrated', "
+           "'bellwick.terms.privacy.consent')")
 db.commit()
 PY
 }

@@ -13,6 +13,7 @@ printf 'dev.features = %s\n' "$(echo $switches | sed 's/ /, /g')" >"$work/player
 
 # run <log>: 600 frames of the player; fails unless the game exits 0 with every switch on.
 run() {
+  accept_terms
   "$game" --headless --frames 600 --size "$window_size" --data-root "$data" --data-dir "$work/player" \
     --server-url "$(server_url)" >"$1" 2>&1 || {
     echo "the game failed with every feature switch on"

@@ -7,6 +7,7 @@ frames=${4:-120}
 
 source "$(dirname "$0")/check_support.sh"
 start_server
+accept_terms
 
 "$game" --headless --frames "$frames" --data-root "$data" --data-dir "$work/player" \
   --server-url "$(server_url)" >"$work/game.log" 2>&1 || {

@@ -14,6 +14,7 @@ stop_by() {
   local run="$work/$mode-$server-$signal"
   local url ready display=(--headless)
   mkdir -p "$run"
+  accept_terms "$run/player"
   if [ "$server" = server ]; then
     url=$(server_url)
     ready='\[Bellwick\] First scene'

@@ -11,6 +11,7 @@ start_server
 
 # run <data folder> <player folder> <log>
 run() {
+  accept_terms "$2"
   "$game" --headless --frames "$frames" --data-root "$1" --data-dir "$2" \
     --server-url "$(server_url)" >"$3" 2>&1 || {
     echo "the game failed with $1"

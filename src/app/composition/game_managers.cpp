@@ -12,6 +12,7 @@
 #include "app/composition/live_events.h"
 #include "app/composition/no_internet_pop_up_prompt.h"
 #include "app/composition/sale_services_bridge.h"
+#include "app/composition/settings_install.h"
 #include "app/composition/story_services.h"
 #include "app/composition/task_script_player_install.h"
 #include "app/composition/town_tutorials_install.h"
@@ -80,8 +81,6 @@
 #include "session/auth/log_in_services.h"
 #include "session/social/social_login_route.h"
 #include "session/startup/server_managers.h"
-#include "settings/update_game_route.h"
-#include "settings/zendesk_help.h"
 #include "shell/managers/manager_loading_services.h"
 #include "shell/managers/manager_table.h"
 #include "social/friends/friends_manager.h"
@@ -172,13 +171,11 @@ void provideServices() {
     services.cancelNotification = [](std::string_view category) {
         PushNotificationsManager::Instance().cancelNotification(category);
     };
-    services.helpDeskLoadingTask = &ZendeskHelp::getLoadingTask;
 }
 
 void provideLogIn() {
     LogInServices& logIn = LogInServices::current();
     logIn.networkErrorPrompt = std::make_shared<NoInternetPopUpPrompt>();
-    logIn.startUpdateRoute = &UpdateGameRoute::startRoute;
     logIn.loadFriendsInBackground = &FriendsManager::getLoadFriendsInBackgroundTask;
 }
 
@@ -332,7 +329,6 @@ void provideTown() {
     town.setLaunchStep(TownLaunchStep::InviteFriends, &InviteFriends::miniRouteInvite);
     town.setLaunchStep(TownLaunchStep::Push, &PushMiniRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::CrossPromo, &CrossPromoRoute::miniRoute);
-    town.setLaunchStep(TownLaunchStep::UpdateGame, &UpdateGameRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::SocialLogin, [](GameScene*, MiniRouteParams&, CallbackVoid next) {
         SocialLoginRoute::miniRoute(std::move(next));
     });
@@ -363,6 +359,7 @@ void GameManagers::install() {
     installStoryServices();
     provideTown();
     provideFriendVisit();
+    installSettings();
 }
 
 }  // namespace bw

@@ -11,6 +11,8 @@
 #include "screens/store/register_store_screens.h"
 #include "screens/story/register_story_screens.h"
 #include "services/native/native_plugins.h"
+#include "session/social/social_pop_up_designs.h"
+#include "settings/register_settings_screens.h"
 #include "shell/entry/every_scene_loading.h"
 #include "shell/loading_scene/load_game_services.h"
 #include "shell/register_shell_screens.h"
@@ -32,6 +34,8 @@ void installGame(engine::Engine& engine) {
     registerSharedScreens(templates);
     registerBoardSceneScreens(scenes, templates);
     registerTownScreens(scenes, templates);
+    registerSocialPopUpDesigns(scenes);
+    registerSettingsScreens(scenes);
     LoadGameServices::current().townSceneLoadingTask = [] { return ChooseLevelScene::getLoadingTask(); };
     LoadGameServices::current().redirectOnStart = [] {
         return TutorialManager::hasInstance() ? TutorialManager::Instance().redirectOnStart() : nullptr;

@@ -159,7 +159,7 @@ void ApiPendingActions::forceSaveToStorage() {
 }
 
 std::optional<ApiPendingActions::Parcels> ApiPendingActions::takePendingActions() {
-    if (isRequestInProcess_) return std::nullopt;
+    if (isRequestInProcess_ || deliveriesHeld_) return std::nullopt;
     if (!holder_) {
         engine::Log::exception("[PA] PendingAction::takePendingActions last_player is missing");
         return std::nullopt;
@@ -243,8 +243,13 @@ void ApiPendingActions::sendToServerLater() {
                                          });
 }
 
+void ApiPendingActions::resumeDeliveries() {
+    deliveriesHeld_ = false;
+    if (holder_ && holder_->hasPendingActions()) sendToServerLater();
+}
+
 void ApiPendingActions::performSendToServerImmediate() {
-    if (!serverTime_.isTimeValid()) return;
+    if (!serverTime_.isTimeValid() || deliveriesHeld_) return;
     if (isRequestInProcess_) {
         engine::Log::warning("[PA] The pending actions is being delivered now");
         return;

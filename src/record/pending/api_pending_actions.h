@@ -80,6 +80,11 @@ public:
     bool setAsideRefusedParcel(const std::optional<Parcels>& batch, const std::optional<ResponseErrorData>& refusal,
                                std::string_view url);
     void removeAllPendingActions();
+    // While held no batch is taken or sent: a reset of the record on the server is under way, and a batch
+    // landing after it would write the old state into the fresh record. Resuming plans a send of what is queued.
+    void holdDeliveries() { deliveriesHeld_ = true; }
+    void resumeDeliveries();
+    bool deliveriesHeld() const { return deliveriesHeld_; }
     void applyPendingActions(Player& player) const;
 
     void sendToServerLater();
@@ -114,6 +119,7 @@ private:
     IServerTime& serverTime_;
     std::optional<std::string> deviceId_;
     IPlayerUpdater* updater_ = nullptr;
+    bool deliveriesHeld_ = false;
     std::unique_ptr<PendingQueueStore> store_;
     std::unique_ptr<PendingActions_PlayerHolder> holder_;
     std::vector<PendingActionPtr> pendingBuffer_;

@@ -36,6 +36,7 @@ void MergeProfilesPopUp::createPopUp(GameScene* parent, const MergeProfileResult
 
 void MergeProfilesPopUp::Init(const MergeProfileResult& result, GenericCallback<MergeProfileDiff> onLoad,
                               CallbackVoid onClosed) {
+    setTitle(Translation::_("Attention"));
     current_ = result.currentPlayer;
     previous_ = result.previousPlayer;
     onLoad_ = std::move(onLoad);

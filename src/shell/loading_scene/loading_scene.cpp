@@ -7,7 +7,10 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/operation_canceled.h"
 #include "platform/async/scheduler.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/ui_root.h"
 #include "shell/loading_scene/plain_widgets.h"
@@ -189,6 +192,14 @@ void LoadingScene::onCreated() {
 
 void LoadingScene::onPopUpOpened() {
     if (ui::Panel* panel = rootPanel_.get()) panel->setDepth(0);
+}
+
+void LoadingScene::dropBelowPopUps() {
+    for (engine::Scene* scene : engine::Engine::current().scenes().loadedScenes()) {
+        for (engine::GameObject* root : scene->rootObjects()) {
+            if (auto* loading = root->getComponent<LoadingScene>()) loading->onPopUpOpened();
+        }
+    }
 }
 
 void LoadingScene::onDestroy() {

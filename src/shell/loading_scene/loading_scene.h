@@ -49,6 +49,8 @@ public:
     void onCreated();
     // A pop-up opened on the loading scene: the root panel drops back to the scene's own depth.
     void onPopUpOpened();
+    // onPopUpOpened on every loaded loading scene.
+    static void dropBelowPopUps();
 
     Style style() const { return style_; }
     void setStyle(Style style) { style_ = style; }

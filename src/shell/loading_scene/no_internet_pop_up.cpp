@@ -20,14 +20,6 @@ engine::Ref<NoInternetPopUp>& openPopUp() {
     return popUp;
 }
 
-void dropLoadingScenesBelow() {
-    for (engine::Scene* scene : engine::Engine::current().scenes().loadedScenes()) {
-        for (engine::GameObject* root : scene->rootObjects()) {
-            if (auto* loading = root->getComponent<LoadingScene>()) loading->onPopUpOpened();
-        }
-    }
-}
-
 NoInternetPopUp& build() {
     engine::GameObject& root = *engine::GameObject::create(NoInternetPopUp::kSceneName);
     ui::addUiRoot(root);
@@ -56,7 +48,7 @@ async::Task<> NoInternetPopUp::showAndWaitForRetry() {
     if (popUp == nullptr) {
         popUp = &build();
         openPopUp() = engine::Ref<NoInternetPopUp>(popUp);
-        dropLoadingScenesBelow();
+        LoadingScene::dropBelowPopUps();
     }
     return popUp->retried_.task();
 }

@@ -23,7 +23,9 @@ constexpr float kTitleRoom = 190.0f;
 constexpr float kButtonsRoom = 230.0f;
 constexpr float kButtonsAboveBottom = 130.0f;
 
-void buildDesign(const MessagePopUpDesign& design, engine::GameObject& root) {
+}  // namespace
+
+void buildMessagePopUpDesign(const MessagePopUpDesign& design, engine::GameObject& root) {
     auto* popUp = root.addComponent<MessagePopUp>();
     const PopUpFrame frame = buildPopUpFrame(root, *popUp, design.size);
     const ui::Sprite* picture = frame.background->sprite();
@@ -50,30 +52,30 @@ void buildDesign(const MessagePopUpDesign& design, engine::GameObject& root) {
     }
 }
 
-}  // namespace
-
 const std::vector<MessagePopUpDesign>& messagePopUpDesigns() {
     static const std::vector<MessagePopUpDesign> designs{
         {NoInternetPopUp::kDesign, Size::MiddleRectangle, Buttons::Continue,
          "Please check your internet connection and try again."},
         {InWorkPopUp::kDesign, Size::MiddleRectangle, Buttons::Continue, "This part of the game is coming soon."},
-        {"UpdateGamePopUp", Size::MiddleRectangle, Buttons::Continue, ""},
+        {"UpdateGamePopUp", Size::MiddleRectangle, Buttons::Continue,
+         "A new version of the game is available. Please update it to go on playing."},
         {"TransactionProcessingPopUp", Size::SmallRectangle, Buttons::Continue, ""},
         {"RateGamePopUp", Size::MiddleRectangle, Buttons::YesNo, ""},
         {"LikeGamePopUp", Size::MiddleRectangle, Buttons::YesNo, ""},
-        {"ResetProgressConfirmationPopUp", Size::MiddleRectangle, Buttons::YesNo, ""},
+        {"ResetProgressConfirmationPopUp", Size::MiddleRectangle, Buttons::YesNo,
+         "Do you really want to start the game from the beginning? All your progress will be lost."},
         {"SureOfferPopUp", Size::MiddleRectangle, Buttons::YesNo, ""},
         {"NotificationPopUp", Size::MiddleRectangle, Buttons::YesNo, ""},
         {"FreeUlivesPopUp", Size::Small, Buttons::Continue, ""},
         {"InviteForCoinsPopUp", Size::Small, Buttons::Continue, ""},
-        {"HowToPlayPopUp", Size::Big, Buttons::Continue, ""},
     };
     return designs;
 }
 
 void registerMessagePopUpDesigns(engine::SceneManager& scenes) {
     for (const MessagePopUpDesign& design : messagePopUpDesigns()) {
-        scenes.registerScene(design.name, [design](engine::GameObject& root) { buildDesign(design, root); });
+        scenes.registerScene(design.name,
+                             [design](engine::GameObject& root) { buildMessagePopUpDesign(design, root); });
     }
 }
 

@@ -8,8 +8,9 @@
 namespace bw {
 
 namespace engine {
+class GameObject;
 class SceneManager;
-}
+}  // namespace engine
 
 // A packaged layout of MessagePopUp: a scene of this name with a frame, a title, a message and its buttons.
 struct MessagePopUpDesign {
@@ -23,6 +24,9 @@ struct MessagePopUpDesign {
 };
 
 const std::vector<MessagePopUpDesign>& messagePopUpDesigns();
+
+// Lays the design out on the scene's root object, its MessagePopUp component included.
+void buildMessagePopUpDesign(const MessagePopUpDesign& design, engine::GameObject& root);
 
 // Registers the scene of every design.
 void registerMessagePopUpDesigns(engine::SceneManager& scenes);

@@ -138,6 +138,24 @@ TEST_F(PendingQueueTest, FailedDeliveryPutsTheBatchBackInFront) {
     EXPECT_TRUE(log.contains("Pending action returned=3/::/api/update-me/"));
 }
 
+TEST_F(PendingQueueTest, HeldDeliveriesTakeAndSendNothingUntilResumed) {
+    auto& pending = fixture.pending;
+    ScriptedUpdater updater(pending);
+    pending.addAction(energySave(4), PendingActionMode::SaveLater);
+    pending.holdDeliveries();
+    EXPECT_FALSE(pending.takePendingActions());
+    pending.performSendToServerImmediate();
+    loop.step(6);
+    EXPECT_EQ(updater.calls, 0);
+    EXPECT_EQ(queuedMarkers(pending), (std::vector<int>{4}));
+    pending.resumeDeliveries();
+    EXPECT_FALSE(pending.deliveriesHeld());
+    EXPECT_TRUE(pending.isSendPlanned()) << "what is queued is sent once deliveries resume";
+    pending.performSendToServerImmediate();
+    loop.step(6);
+    EXPECT_EQ(updater.calls, 1);
+}
+
 TEST_F(PendingQueueTest, ReplaySkipsTheBatchInFlightAndStoredParcels) {
     auto& pending = fixture.pending;
     pending.addAction(boardSave("a", 1), PendingActionMode::SaveLater);

@@ -114,7 +114,7 @@ TEST_F(LogInFlowTest, LogInMarksBackendLoadingRunsTheManagersInOrderAndMarksTheG
     EXPECT_EQ(Statistics2::playerContext()->playerId, Api::Instance().currentPlayer()->analyticsId());
     EXPECT_EQ(Statistics2::playerContext()->launch, Api::Instance().currentPlayer()->launch);
     EXPECT_TRUE(RewardedVideoManager::Instance().config().manualInit);
-    EXPECT_EQ(ZendeskHelp::Instance().configuration().zendeskUrl, engine::Settings::get("zendesk.url"));
+    EXPECT_EQ(ZendeskHelp::config().zendeskUrl, engine::Settings::get("zendesk.url"));
 }
 
 TEST_F(LogInFlowTest, ServerDownShowsTheNetworkErrorPopUpAndItsRetryGetsInOnceTheServerIsBack) {

@@ -14,21 +14,12 @@
 #include "shell/popups/message_pop_up_designs.h"
 #include "shell/popups/pop_up.h"
 #include "shell/scenes/game_scene.h"
-#include "shell/scenes/i_scene_loading_widget.h"
+#include "support/counting_loading_indicator.h"
 
 #include <memory>
 #include <string>
 
 namespace bw::test {
-
-// Counts the shows and hides of a scene's loading indicator.
-class CountingLoadingIndicator : public engine::Component, public ISceneLoadingWidget {
-public:
-    void show() override { ++shown; }
-    void hide() override { ++hidden; }
-    int shown = 0;
-    int hidden = 0;
-};
 
 class TownScene : public GameScene {};
 

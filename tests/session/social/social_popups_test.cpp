@@ -100,6 +100,7 @@ TEST_F(SocialPopUpsScreensTest, ConflictShowsBothSummariesAndLoadsTheChosenOneOn
     MergeProfilesPopUp* popUp = waitForPopUp<MergeProfilesPopUp>();
     ASSERT_NE(popUp, nullptr);
     EXPECT_EQ(popUp->gameObject().name(), "MergeProfilesPopUp");
+    EXPECT_EQ(popUp->popUpBackground->popUpTitle->text(), "Attention");
     EXPECT_EQ(textOf(popUp->currentPlayer.level), "Level: 3");
     EXPECT_EQ(textOf(popUp->currentPlayer.coins), "Coins: 120");
     EXPECT_EQ(textOf(popUp->currentPlayer.crystals), "Crystals: 4");

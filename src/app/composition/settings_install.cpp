@@ -1,0 +1,49 @@
+#include "app/composition/settings_install.h"
+
+#include "core/storage/key_value.h"
+#include "platform/engine/log.h"
+#include "session/auth/log_in_services.h"
+#include "settings/settings_links.h"
+#include "settings/settings_route.h"
+#include "settings/terms_of_service_route.h"
+#include "settings/update_game_route.h"
+#include "settings/zendesk_help.h"
+#include "shell/entry/start_up_services.h"
+#include "shell/managers/manager_loading_services.h"
+#include "shell/widgets/gg_button.h"
+#include "town/map/choose_level_scene.h"
+#include "town/map/town_scene/town_scene_components.h"
+
+namespace bw {
+namespace {
+
+// Until the device's URL handler and the social prompts' records are in, the links log what they would open.
+void installLinks() {
+    SettingsLinks& links = SettingsLinks::current();
+    links.openUrl = [](const std::string& url) { engine::Log::log("[Settings] opening " + url); };
+    links.openStoreListing = [](const ApplicationPackage& package) {
+        engine::Log::log("[Settings] opening the store listing of " + package.androidPackage);
+    };
+    links.markRated = [] { KeyValue::writeInt("rate.liked", 1); };
+    links.openGameGroup = [] { engine::Log::log("[Settings] opening the community page"); };
+}
+
+}  // namespace
+
+void installSettings() {
+    StartUpServices& startUp = StartUpServices::current();
+    startUp.hasTermsConsent = &EnsureTermsOfServiceRoute::hasConsent;
+    startUp.steps["EnsureTermsOfServiceRoute.showConsentLoadingTask"] =
+        &EnsureTermsOfServiceRoute::showConsentLoadingTask;
+    ManagerLoadingServices::current().helpDeskLoadingTask = &ZendeskHelp::getLoadingTask;
+    LogInServices::current().startUpdateRoute = &UpdateGameRoute::startRoute;
+    TownSceneComponents& town = TownSceneComponents::current();
+    town.setLaunchStep(TownLaunchStep::UpdateGame, &UpdateGameRoute::miniRoute);
+    town.buttons.emplace_back([](ChooseLevelScene& scene) {
+        if (GGButton* button = scene.settingsButton.get())
+            button->signalOnClick().addListener(&SettingsRoute::startRoute);
+    });
+    installLinks();
+}
+
+}  // namespace bw
