@@ -1,7 +1,6 @@
 #include "gameserver/grant_limits.h"
 
 #include "events/battle_pass/battle_pass_rewards_manager.h"
-#include "gameserver/grant_context.h"
 #include "game/board/discovery/discoveries_manager.h"
 #include "game/content/board_tasks/tasks_list.h"
 #include "game/content/catalogue/items_list.h"
@@ -11,6 +10,7 @@
 #include "game/economy/ladder/multiple_rewarded_video_manager.h"
 #include "game/economy/rewards/player_daily_rewarded_video.h"
 #include "game/economy/wallet/boosters_balance_reader.h"
+#include "gameserver/grant_context.h"
 
 #include <algorithm>
 
