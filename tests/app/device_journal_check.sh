@@ -8,6 +8,7 @@ frames=${4:-400}
 
 source "$(dirname "$0")/check_support.sh"
 start_server
+accept_terms
 
 "$game" --headless --frames "$frames" --data-root "$data" --data-dir "$work/player" \
   --server-url "$(server_url)" --device-journal "$work/journal" >"$work/game.log" 2>&1 || {

@@ -1,7 +1,7 @@
 #include "app/composition/settings_install.h"
 
-#include "core/storage/key_value.h"
 #include "platform/engine/log.h"
+#include "services/native/native_plugins.h"
 #include "session/auth/log_in_services.h"
 #include "settings/settings_links.h"
 #include "settings/settings_route.h"
@@ -11,6 +11,7 @@
 #include "shell/entry/start_up_services.h"
 #include "shell/managers/manager_loading_services.h"
 #include "shell/widgets/gg_button.h"
+#include "social/prompts/rate_game_pop_up.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/town_scene/town_scene_components.h"
 
@@ -20,11 +21,11 @@ namespace {
 // Until the device's URL handler and the social prompts' records are in, the links log what they would open.
 void installLinks() {
     SettingsLinks& links = SettingsLinks::current();
-    links.openUrl = [](const std::string& url) { engine::Log::log("[Settings] opening " + url); };
+    links.openUrl = [](const std::string& url) { NativePlugins::current().packages.openUrl(url); };
     links.openStoreListing = [](const ApplicationPackage& package) {
-        engine::Log::log("[Settings] opening the store listing of " + package.androidPackage);
+        NativePlugins::current().packages.openStore(package);
     };
-    links.markRated = [] { KeyValue::writeInt("rate.liked", 1); };
+    links.markRated = &RateGamePopUp::markRated;
     links.openGameGroup = [] { engine::Log::log("[Settings] opening the community page"); };
 }
 
