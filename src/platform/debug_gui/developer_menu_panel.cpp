@@ -7,35 +7,28 @@
 #include <utility>
 
 #include "platform/debug_gui/debug_gui.h"
-#include "platform/debug_gui/device_gui_creator.h"
 
 namespace bw::debug_gui {
 
 namespace {
 
 constexpr const char* kScrollId = "GameTestScroll";
-constexpr float kImGuiFontSize = 13.0f;
-
-struct DeveloperMenu {
-    DeveloperMenu(GameTestMenuHost host, std::function<void()> quit)
-        : manager(std::move(quit)),
-          menu(gui, manager, std::move(host)),
-          mainWindowId(GuiWindowIdProvider::getUniqueId()) {}
-
-    DeviceGuiCreator gui;
-    DeviceAppManager manager;
-    GameTestMenu menu;
-    int mainWindowId;
-    ImGuiWindow* scrollWindow = nullptr;
-};
 
 void logRecovery(void*, const char*, ...) {}
 
+}  // namespace
+
+DeveloperMenuPanel::DeveloperMenuPanel(GameTestMenuHost host, std::function<void()> quit)
+    : manager_(std::move(quit)),
+      menu_(gui_, manager_, std::move(host)),
+      mainWindowId_(GuiWindowIdProvider::getUniqueId()) {
+    menu_.setFailureRecovery([this] { closeToScrollView(); });
+}
+
 // Ends every window a failed widget left open down to the menu's scroll view, then its open groups and ids.
-void closeToScrollView(const DeveloperMenu& developerMenu) {
+void DeveloperMenuPanel::closeToScrollView() {
     ImGuiContext& context = *ImGui::GetCurrentContext();
-    while (context.CurrentWindow && context.CurrentWindow != developerMenu.scrollWindow &&
-           context.CurrentWindowStack.Size > 1) {
+    while (context.CurrentWindow && context.CurrentWindow != scrollWindow_ && context.CurrentWindowStack.Size > 1) {
         if (context.CurrentWindow->Flags & ImGuiWindowFlags_ChildWindow) {
             ImGui::EndChild();
         } else {
@@ -45,12 +38,12 @@ void closeToScrollView(const DeveloperMenu& developerMenu) {
     ImGui::ErrorCheckEndWindowRecover(logRecovery);
 }
 
-void drawMenu(DeveloperMenu& developerMenu) {
-    GameTestMenu& menu = developerMenu.menu;
+void DeveloperMenuPanel::draw() {
+    GameTestMenu& menu = menu_;
     menu.update(true);
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const float base = DeviceGuiCreator::baseSize();
-    const float scale = DeviceGuiCreator::textSize() / kImGuiFontSize;
+    const float scale = DeviceGuiCreator::fontScale();
     const ImGuiWindowFlags fixed = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove;
     if (menu.isLauncherShown() && !menu.isWindowOpened()) {
         const ImVec2 size(base * 8.0f, base * 3.0f);
@@ -66,23 +59,20 @@ void drawMenu(DeveloperMenu& developerMenu) {
     const float width = DeviceGuiCreator::widgetsWidth();
     ImGui::SetNextWindowPos(ImVec2(display.x - width, 0.0f), ImGuiCond_Always);
     ImGui::SetNextWindowSize(ImVec2(width, display.y), ImGuiCond_Always);
-    const std::string title =
-        std::string(GameTestMenu::FEATURE_NAME) + "##" + std::to_string(developerMenu.mainWindowId);
+    const std::string title = std::string(GameTestMenu::FEATURE_NAME) + "##" + std::to_string(mainWindowId_);
     if (ImGui::Begin(title.c_str(), nullptr, fixed)) {
         ImGui::SetWindowFontScale(scale);
         menu.drawWindowHeader();
         ImGui::BeginChild(kScrollId);
-        developerMenu.scrollWindow = ImGui::GetCurrentWindow();
-        ImGui::SetWindowFontScale(scale);
+        // A child window's text scales with its parent's.
+        scrollWindow_ = ImGui::GetCurrentWindow();
         menu.drawActiveWidgets();
         ImGui::Dummy(ImVec2(0.0f, base * 0.5f));
         ImGui::EndChild();
     }
     ImGui::End();
-    developerMenu.gui.onDrawEnd();
+    gui_.onDrawEnd();
 }
-
-}  // namespace
 
 GameTestMenu* showDeveloperMenu(GameTestMenuHost host, std::function<void()> quit) {
     DebugGui* debugGui = DebugGui::tryCurrent();
@@ -92,13 +82,10 @@ GameTestMenu* showDeveloperMenu(GameTestMenuHost host, std::function<void()> qui
         if (next) next(opened);
     };
     host.onWindowOpened = std::move(onWindowOpened);
-    auto developerMenu = std::make_shared<DeveloperMenu>(std::move(host), std::move(quit));
-    DeveloperMenu* raw = developerMenu.get();
-    // Set after construction: the recovery needs the menu's scroll view.
-    developerMenu->menu.setFailureRecovery([raw] { closeToScrollView(*raw); });
-    developerMenu->menu.enable();
-    debugGui->addPanel("Developer menu", [developerMenu] { drawMenu(*developerMenu); });
-    return &developerMenu->menu;
+    auto panel = std::make_shared<DeveloperMenuPanel>(std::move(host), std::move(quit));
+    panel->menu().enable();
+    debugGui->addPanel("Developer menu", [panel] { panel->draw(); });
+    return &panel->menu();
 }
 
 }  // namespace bw::debug_gui

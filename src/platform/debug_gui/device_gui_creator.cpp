@@ -1,6 +1,7 @@
 #include "platform/debug_gui/device_gui_creator.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +21,6 @@ const ImVec4 kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
 float screenHeight() {
     return ImGui::GetIO().DisplaySize.y;
-}
-
-float fontScale() {
-    return DeviceGuiCreator::textSize() / kImGuiFontSize;
 }
 
 float controlHeight() {
@@ -63,6 +60,10 @@ float DeviceGuiCreator::textSize() {
     return std::round(screenHeight() * 0.02f);
 }
 
+float DeviceGuiCreator::fontScale() {
+    return textSize() / kImGuiFontSize;
+}
+
 float DeviceGuiCreator::widgetsWidth() {
     const ImVec2 size = ImGui::GetIO().DisplaySize;
     return std::min(size.x, size.y);
@@ -93,9 +94,11 @@ void DeviceGuiCreator::label(const std::string& label, LabelStyle style) {
 }
 
 void DeviceGuiCreator::largeLabel(const std::string& label) {
-    ImGui::SetWindowFontScale(fontScale() * 2.0f);
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    const float scale = window->FontWindowScale;
+    ImGui::SetWindowFontScale(scale * 2.0f);
     ImGui::TextColored(kWhite, "%s", label.c_str());
-    ImGui::SetWindowFontScale(fontScale());
+    ImGui::SetWindowFontScale(scale);
 }
 
 int DeviceGuiCreator::dropdown(const std::string& label, int selectedIndex,
@@ -130,7 +133,7 @@ void DeviceGuiCreator::drawDropdownWindow(const std::string& title, int windowId
     std::optional<int> chosen;
     if (ImGui::Begin(windowTitle.c_str(), nullptr,
                      ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_HorizontalScrollbar)) {
-        ImGui::SetWindowFontScale(fontScale());
+        ImGui::SetWindowFontScale(DeviceGuiCreator::fontScale());
         closed = ImGui::Button("X", ImVec2(baseSize() * 4.0f, controlHeight()));
         const float columnWidth = widgetsWidth() * 0.45f;
         for (std::size_t column = 0; column < tree.selections().size() && !chosen; ++column) {

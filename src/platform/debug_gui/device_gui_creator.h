@@ -17,6 +17,8 @@ class DeviceGuiCreator final : public IGUICreator {
 public:
     static float baseSize();
     static float textSize();
+    // The window font scale that gives the text size.
+    static float fontScale();
     // The menu's area: the right-hand square column of the screen, full height.
     static float widgetsWidth();
 

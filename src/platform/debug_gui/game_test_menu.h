@@ -43,6 +43,8 @@ public:
     bool isWindowOpened() const { return isWindowOpened_; }
     bool isLauncherShown() const { return isWidgetActive_; }
     const std::string& activeWidget() const { return activeWidget_; }
+    // Chooses the widget shown, as the picker does.
+    void selectWidget(std::string name) { activeWidget_ = std::move(name); }
     void setWindowOpened(bool isVisible);
     void setFailureRecovery(std::function<void()> recover) { host_.recoverAfterFailure = std::move(recover); }
 

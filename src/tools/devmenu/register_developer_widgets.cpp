@@ -5,6 +5,7 @@
 
 #include "platform/debug_gui/game_test_core.h"
 #include "screens/sales/sales_game_test.h"
+#include "tools/devmenu/board_tasks_game_test.h"
 #include "tools/devmenu/craft_item_game_test.h"
 #include "tools/devmenu/debug_build_test_widget.h"
 #include "tools/devmenu/time_game_test_widget.h"
@@ -28,6 +29,7 @@ void registerDeveloperWidgets() {
     registerWidget<TimeGameTestWidget>(TimeGameTestWidget::kDevicePriority, TimeGameTestWidget::kEditorPriority);
     registerWidget<DebugBuildTestWidget>(DebugBuildTestWidget::kDevicePriority, DebugBuildTestWidget::kEditorPriority);
     registerWidget<CraftItemGameTest>(CraftItemGameTest::kDevicePriority, CraftItemGameTest::kEditorPriority);
+    registerWidget<BoardTasksGameTest>(BoardTasksGameTest::kDevicePriority, BoardTasksGameTest::kEditorPriority);
     // The sales widget belongs to the editor's list only.
     debug_gui::GameTestRegistry::add(
         {std::nullopt, SalesGameTest::kEditorPriority,
