@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "game/content/board_tasks/board_tasks_actions.h"
 #include "game/content/board_tasks/board_tasks_controller.h"
@@ -29,17 +30,25 @@ std::string BoardTasksGameTest::ChainState::text() const {
     return fmt::format("{0}[{1} of {2}]", name, state ? state->completedTasks : 0, length);
 }
 
+BoardTasksGameTest::BoardTasksGameTest(TaskWorldsSource source) : source_(std::move(source)) {
+    if (!source_) {
+        source_ = [] {
+            TaskManager& tasks = TaskManager::Instance();
+            return TaskWorlds{tasks.managerInstanceId(), {tasks.mainTasks(), tasks.holidayTasks()}};
+        };
+    }
+}
+
 bool BoardTasksGameTest::isActive() const {
     return parent().isPlaying() && LoadGame::IsGameReady();
 }
 
 void BoardTasksGameTest::findTasksControllers() {
-    TaskManager& tasks = TaskManager::Instance();
-    if (tasksControllers_ && controllersOwner_ == tasks.managerInstanceId()) return;
-    controllersOwner_ = tasks.managerInstanceId();
+    const TaskWorlds found = source_();
+    if (tasksControllers_ && controllersOwner_ == found.owner) return;
+    controllersOwner_ = found.owner;
     tasksControllers_.emplace();
-    appendController(tasks.mainTasks());
-    appendController(tasks.holidayTasks());
+    for (WorldTaskController* world : found.worlds) appendController(world);
     const auto chosen = tasksControllers_->find(controllerId_);
     controller_ = chosen == tasksControllers_->end() ? nullptr : chosen->second;
 }

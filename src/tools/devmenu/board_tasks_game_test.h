@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,6 +35,16 @@ public:
         std::string text() const;
     };
 
+    // The world controllers whose board-task controllers are offered, and the task manager they belong to.
+    struct TaskWorlds {
+        crypto::Guid owner;
+        std::vector<WorldTaskController*> worlds;
+    };
+    using TaskWorldsSource = std::function<TaskWorlds()>;
+
+    // By default the task manager's main and holiday worlds.
+    explicit BoardTasksGameTest(TaskWorldsSource source = {});
+
     std::string getName() const override { return "Board Tasks"; }
     // Playing, once the game is ready.
     bool isActive() const override;
@@ -55,6 +66,7 @@ private:
     void appendController(WorldTaskController* world);
     void addDependingChains(std::vector<std::int32_t>& chains, std::int32_t chainId) const;
 
+    TaskWorldsSource source_;
     std::optional<std::map<std::string, BoardTasksController*>> tasksControllers_;
     // The task manager the controllers belong to: a new one (a re-login) makes them stale.
     crypto::Guid controllersOwner_;
