@@ -13,6 +13,8 @@ namespace bw::debug_gui {
 namespace {
 
 constexpr const char* kScrollId = "GameTestScroll";
+// The launcher's top edge as a share of the screen height.
+constexpr float kLauncherTop = 0.08f;
 
 void logRecovery(void*, const char*, ...) {}
 
@@ -47,7 +49,8 @@ void DeveloperMenuPanel::draw() {
     const ImGuiWindowFlags fixed = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove;
     if (menu.isLauncherShown() && !menu.isWindowOpened()) {
         const ImVec2 size(base * 8.0f, base * 3.0f);
-        ImGui::SetNextWindowPos(ImVec2(display.x - size.x, 0.0f), ImGuiCond_Always);
+        // Right-hand, under the game's top panel, so that it covers none of the panel's buttons.
+        ImGui::SetNextWindowPos(ImVec2(display.x - size.x, display.y * kLauncherTop), ImGuiCond_Always);
         ImGui::Begin(
             "##GameTestLauncher", nullptr,
             fixed | ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_AlwaysAutoResize);
