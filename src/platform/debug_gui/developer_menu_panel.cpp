@@ -13,8 +13,6 @@ namespace bw::debug_gui {
 namespace {
 
 constexpr const char* kScrollId = "GameTestScroll";
-// The launcher's top edge as a share of the screen height.
-constexpr float kLauncherTop = 0.08f;
 
 void logRecovery(void*, const char*, ...) {}
 
@@ -48,9 +46,10 @@ void DeveloperMenuPanel::draw() {
     const float scale = DeviceGuiCreator::fontScale();
     const ImGuiWindowFlags fixed = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove;
     if (menu.isLauncherShown() && !menu.isWindowOpened()) {
-        const ImVec2 size(base * 8.0f, base * 3.0f);
-        // Right-hand, under the game's top panel, so that it covers none of the panel's buttons.
-        ImGui::SetNextWindowPos(ImVec2(display.x - size.x, display.y * kLauncherTop), ImGuiCond_Always);
+        // One base size high: the strip above the game's top panel, clear of its buttons and of the pop-ups'
+        // close buttons.
+        const ImVec2 size(base * 8.0f, base);
+        ImGui::SetNextWindowPos(ImVec2(display.x - size.x, 0.0f), ImGuiCond_Always);
         ImGui::Begin(
             "##GameTestLauncher", nullptr,
             fixed | ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_AlwaysAutoResize);
