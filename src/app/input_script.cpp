@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "design_space.h"
+#include "platform/debug_gui/debug_gui.h"
 #include "platform/engine/log.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_system.h"
@@ -110,6 +111,28 @@ bool InputScript::readsFrame(std::int64_t frame) const {
            std::ranges::any_of(due->second, [](const Step& step) { return step.kind == Step::Kind::Screenshot; });
 }
 
+namespace {
+
+// The scripted touch as the mouse events of a window, offered to the debug GUI first.
+bool debugGuiTakes(ui::TouchPhase phase, render::Vec2 screen) {
+    debug_gui::DebugGui* gui = debug_gui::DebugGui::tryCurrent();
+    if (!gui) return false;
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = static_cast<int>(screen.x);
+    motion.motion.y = static_cast<int>(screen.y);
+    const bool movedOverGui = gui->handleEvent(motion);
+    if (phase == ui::TouchPhase::Moved) return movedOverGui;
+    SDL_Event button{};
+    button.type = phase == ui::TouchPhase::Began ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.x = motion.motion.x;
+    button.button.y = motion.motion.y;
+    return gui->handleEvent(button);
+}
+
+}  // namespace
+
 void InputScript::attach(engine::Engine& engine, ui::UiSystem& ui, Screenshot screenshot) {
     engine_ = &engine;
     ui_ = &ui;
@@ -129,6 +152,7 @@ void InputScript::runFrame(std::int64_t frame) {
                     break;
                 }
                 const render::Vec2 screen = roots.front()->worldToScreen(designToWorld({step.x, step.y}));
+                if (debugGuiTakes(step.phase, screen)) break;
                 ui_->injectTouch(ui::Touch{ui::kMouseTouchId, screen, step.phase});
                 break;
             }

@@ -10,7 +10,6 @@
 #include "options.h"
 #include "platform/audio/mixer_output.h"
 #include "platform/debug_gui/fps_display.h"
-#include "platform/debug_gui/game_test_widget.h"
 #include "platform/devices/fake_store.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -18,11 +17,13 @@
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
-#include "screens/sales/sales_game_test.h"
 #include "session/api/api_v2.h"
 #include "shell/entry/launcher.h"
 #include "stop_signals.h"
-#include "town/map/choose_level_scene.h"
+#if BW_DEV_BUILD
+#include "tools/devmenu/developer_menu.h"
+#include "tools/devmenu/register_developer_widgets.h"
+#endif
 #include "ui_tree_dump.h"
 
 #include <fmt/format.h>
@@ -136,8 +137,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         bw::engine::GameObject::create("FPSDisplay")->addComponent<bw::debug_gui::FPSDisplay>();
-        bw::debug_gui::showGameTestWidget(
-            std::make_shared<bw::SalesGameTest>([] { bw::ChooseLevelScene::openScene({}); }));
+#if BW_DEV_BUILD
+        bw::registerDeveloperWidgets();
+        bw::startDeveloperMenu();
+#endif
     }
     std::optional<bw::app::InputScript> script;
     if ((options.inputScript || options.uiTree) && !application.isDevelopmentBuild()) {

@@ -14,7 +14,6 @@
 #include "events/framework/screens/dev_board_event.h"
 #include "events/framework/screens/merge_event_button.h"
 #include "events/framework/screens/merge_event_promo_row.h"
-#include "events/framework/screens/merge_events_game_test.h"
 #include "events/framework/screens/merge_events_route.h"
 #include "events/framework/screens/register_merge_events_screens.h"
 #include "events/grow_up/grow_up_event_manager.h"
@@ -36,7 +35,6 @@
 #include "events/treasure_chest/screens/register_treasure_chest_event_screens.h"
 #include "events/treasure_chest/screens/treasure_chest_event_screens.h"
 #include "events/treasure_chest/treasure_chest_event_manager.h"
-#include "platform/debug_gui/game_test_widget.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/settings.h"
@@ -181,7 +179,6 @@ void installLiveEvents() {
         registerMergeEventsScreens(engine->templates());
 #if BW_DEV_BUILD
         DevBoardEvent::registerTemplates(engine->templates());
-        debug_gui::showGameTestWidget(std::make_shared<MergeEventsGameTest>());
 #endif
         registerPiggyEventScreens(engine->templates());
         registerTravelEventScreens(engine->scenes());

@@ -82,8 +82,22 @@ void DebugGui::removePanel(PanelId id) {
 bool DebugGui::handleEvent(const SDL_Event& event) {
     ImGui::SetCurrentContext(context_);
     if (!input_.read(event)) return false;
-    if (isMouseEvent(event)) return wantsMouse();
+    if (isMouseEvent(event)) {
+        // A press with no motion before it (a touch screen, a script) lands before ImGui saw the pointer there.
+        const bool pressOnWindow = event.type == SDL_MOUSEBUTTONDOWN &&
+                                   coversPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        return takesAllMouseEvents_ || wantsMouse() || pressOnWindow;
+    }
     return wantsKeyboard();
+}
+
+bool DebugGui::coversPoint(float x, float y) const {
+    ImGui::SetCurrentContext(context_);
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+        if (!window->WasActive || window->Hidden || (window->Flags & ImGuiWindowFlags_NoMouseInputs)) continue;
+        if (window->Rect().Contains(ImVec2(x, y))) return true;
+    }
+    return false;
 }
 
 bool DebugGui::wantsMouse() const {
@@ -111,6 +125,10 @@ void DebugGui::runPanels() {
             ImGui::ErrorCheckEndFrameRecover(logRecovery);
         }
     }
+}
+
+SDL_Rect DebugGui::designArea() const {
+    return renderer_.screenArea();
 }
 
 void DebugGui::render(float deltaSeconds) {

@@ -44,6 +44,13 @@ public:
     // Whether the GUI wants the mouse or the keyboard (as of the last frame).
     bool wantsMouse() const;
     bool wantsKeyboard() const;
+    // Whether one of this frame's windows covers the point (output pixels).
+    bool coversPoint(float x, float y) const;
+    // While set, every mouse event is the GUI's, wherever it is (the developer menu's window is open).
+    void setTakesAllMouseEvents(bool takes) { takesAllMouseEvents_ = takes; }
+
+    // The part of the output the game's design fills (output pixels), inside any margins.
+    SDL_Rect designArea() const;
 
     // Builds this frame's windows and draws them over what the renderer's target holds.
     void render(float deltaSeconds);
@@ -62,6 +69,7 @@ private:
     ImGuiInput input_;
     std::vector<Panel> panels_;
     PanelId nextPanelId_ = 1;
+    bool takesAllMouseEvents_ = false;
 };
 
 }  // namespace bw::debug_gui

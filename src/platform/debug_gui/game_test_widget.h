@@ -1,48 +1,78 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/debug_gui/gui_creator.h"
+
 namespace bw::debug_gui {
 
-// What a developer widget draws with while it draws, and the texts the developer tools keep for it.
-class GameTestCanvas {
+class GameTestCore;
+
+// A routine stepped once a second until it answers false.
+using GameTestRoutine = std::function<bool()>;
+
+// The host a developer widget draws into.
+class IUGUIParent {
 public:
-    virtual ~GameTestCanvas() = default;
+    virtual ~IUGUIParent() = default;
 
-    virtual void label(const std::string& text) = 0;
-    // True when pressed in this drawing.
-    virtual bool button(const std::string& text) = 0;
-    // A choice among `items` showing `current`; a new choice goes to `onChanged`.
-    virtual void dropdown(const std::string& name, const std::string& current, const std::vector<std::string>& items,
-                          const std::function<void(const std::string&)>& onChanged) = 0;
-    virtual void warning(const std::string& text) = 0;
-    // A message that stays until its button is pressed.
-    virtual void dialog(const std::string& title, const std::string& message, const std::string& ok) = 0;
-
-    // A text kept by the developer tools under `key`; empty when none.
-    virtual std::string getString(const std::string& key) = 0;
-    virtual void setString(const std::string& key, const std::string& value) = 0;
+    virtual void startRoutine(GameTestRoutine routine) = 0;
+    virtual GameTestCore& core() = 0;
+    virtual void Repaint() = 0;
+    virtual std::string activeScene() const = 0;
+    virtual bool isPlaying() const = 0;
+    virtual IGUICreator& gui() = 0;
+    virtual IAppManager& manager() = 0;
+    virtual void closeGameTest() = 0;
 };
 
-// A developer widget: drawn while it is active.
+// A widget of the developer menu: offered while active, drawn once a pass while selected.
 class GameTestWidget {
 public:
     virtual ~GameTestWidget() = default;
 
+    // Shown in the widget picker; also the key of the selection.
     virtual std::string getName() const = 0;
     virtual bool isActive() const = 0;
-    virtual void drawWidget(GameTestCanvas& canvas) = 0;
+    virtual void drawWidget() = 0;
+    virtual void onGameStart() {}
+    virtual void onGameStop() {}
+    // After the parent is set, at every enabling of the menu.
+    virtual void onInit() {}
+
+    void setParent(IUGUIParent* parent) { parent_ = parent; }
+
+protected:
+    IUGUIParent& parent() const { return *parent_; }
+
+    bool Button(const std::string& label);
+    void Label(const std::string& label, LabelStyle style = LabelStyle::Plain);
+    void Header(const std::string& title);
+    // The chosen index goes to `onValueChanged` only.
+    void Dropdown(const std::string& label, int selectedIndex, const std::vector<std::string>& displayedOptions,
+                  const DropdownValueChanged& onValueChanged = {});
+    // The item whose text is shown; none when nothing is selected.
+    const std::string* Dropdown(const std::string& name, const std::string& currentValue,
+                                const std::vector<std::string>& items);
+    void DropdownFormatted(const std::string& name, const std::string& currentValue,
+                           const std::vector<std::string>& items, const DropdownStringValueChanged& onValueChanged,
+                           bool multilist = false);
+    bool Toggle(const std::string& label, bool value);
+    void HelpBoxWarning(const std::string& message);
+    void DisplayDialog(const std::string& title, const std::string& message, const std::string& ok);
+    int IntField(const std::string& name, int oldValue);
+    std::string TextField(const std::string& name, const std::string& oldValue);
+    std::string TextArea(const std::string& oldValue);
+    void SetString(const std::string& key, const std::string& value);
+    std::string GetString(const std::string& key);
+    void SetInt(const std::string& key, int value);
+    int GetInt(const std::string& key);
+    void startRoutine(GameTestRoutine routine);
+
+private:
+    IUGUIParent* parent_ = nullptr;
 };
-
-// Shows the widget in a window of the current debug GUI while it is active, when the setting "dev.gameTests"
-// (comma-separated widget names) names it; the texts it keeps live in the preferences under "GameTest.".
-// Nothing happens without a debug GUI. The widget lives as long as the GUI.
-void showGameTestWidget(std::shared_ptr<GameTestWidget> widget);
-
-// Whether the setting "dev.gameTests" names the widget.
-bool isGameTestWidgetShown(const std::string& name);
 
 }  // namespace bw::debug_gui

@@ -21,53 +21,53 @@ bool SalesGameTest::isActive() const {
            dynamic_cast<ISaleScene*>(GameScene::activeScene()) != nullptr;
 }
 
-void SalesGameTest::drawWidget(debug_gui::GameTestCanvas& canvas) {
+void SalesGameTest::drawWidget() {
     const std::vector<SalePtr> active = SaleManager::Instance().getActiveSales();
     if (active.empty()) {
-        drawSaleChoice(canvas);
+        drawSaleChoice();
     } else {
-        drawActiveSales(active, canvas);
+        drawActiveSales(active);
     }
     if (!isSaleDurationOk_) {
-        canvas.warning(
+        HelpBoxWarning(
             "The sale was unable to start with original duration. Starting with TEST_SALE_DURATION instead.");
     }
 }
 
-void SalesGameTest::drawActiveSales(const std::vector<SalePtr>& active, debug_gui::GameTestCanvas& canvas) {
+void SalesGameTest::drawActiveSales(const std::vector<SalePtr>& active) {
     for (const SalePtr& sale : active) {
         if (!sale || !sale->info) continue;
         const ISaleInfo& info = *sale->info;
         const std::string productId = info.getPurchaseId(0);
-        canvas.label("Sale id: " + info.getSaleId());
-        canvas.label("Purchase id: " + productId);
-        canvas.label("Purchase price: " + SaleManager::getPrice(info, 0).value_or(""));
+        Label("Sale id: " + info.getSaleId());
+        Label("Purchase id: " + productId);
+        Label("Purchase price: " + SaleManager::getPrice(info, 0).value_or(""));
         const std::int64_t remaining = std::max<std::int64_t>(0, sale->endTime.timeSince(BackendTime::Now()));
-        canvas.label("Remaining time: " + TimeFormatMS::formatTime(remaining));
-        if (canvas.button("Cancel")) {
+        Label("Remaining time: " + TimeFormatMS::formatTime(remaining));
+        if (Button("Cancel")) {
             SaleManager::Instance().finishActiveSale(sale);
             isSaleDurationOk_ = true;
         }
     }
 }
 
-void SalesGameTest::drawSaleChoice(debug_gui::GameTestCanvas& canvas) {
-    canvas.label("No sale");
-    currentSaleId_ = canvas.getString(kSaleIdKey);
+void SalesGameTest::drawSaleChoice() {
+    Label("No sale");
+    currentSaleId_ = GetString(kSaleIdKey);
     std::vector<std::string> ids;
     for (const auto& [id, factory] : SaleManager::Instance().getAvailableSales()) ids.push_back(id);
-    canvas.dropdown("Sale id", currentSaleId_, ids, [this, &canvas](const std::string& chosen) {
+    DropdownFormatted("Sale id", currentSaleId_, ids, [this](const std::string& chosen) {
         currentSaleId_ = chosen;
-        canvas.setString(kSaleIdKey, chosen);
+        SetString(kSaleIdKey, chosen);
     });
-    if (!currentSaleId_.empty() && canvas.button("Start Sale")) startSaleById(currentSaleId_, canvas);
+    if (!currentSaleId_.empty() && Button("Start Sale")) startSaleById(currentSaleId_);
 }
 
-void SalesGameTest::startSaleById(const std::string& id, debug_gui::GameTestCanvas& canvas) {
+void SalesGameTest::startSaleById(const std::string& id) {
     SaleManager& sales = SaleManager::Instance();
     const std::shared_ptr<ISaleInfo> info = sales.getSaleInfoById(id);
     if (!info) {
-        canvas.dialog("Error", "Sale with id not found: " + id + " Reason: Highest check is max.", "OK");
+        DisplayDialog("Error", "Sale with id not found: " + id + " Reason: Highest check is max.", "OK");
         return;
     }
     const std::int64_t duration = info->getDuration();

@@ -17,6 +17,7 @@ class SalesGameTest final : public debug_gui::GameTestWidget {
 public:
     static constexpr std::int64_t TEST_SALE_DURATION = 86400000;
     static constexpr const char* kSaleIdKey = "Sales::saleId";
+    static constexpr int kEditorPriority = 18;
 
     // `reopenTown` opens the town scene anew after a start.
     explicit SalesGameTest(std::function<void()> reopenTown);
@@ -24,14 +25,14 @@ public:
     std::string getName() const override { return "Sales"; }
     // A player record, a ready game and the town scene active.
     bool isActive() const override;
-    void drawWidget(debug_gui::GameTestCanvas& canvas) override;
-    void startSaleById(const std::string& id, debug_gui::GameTestCanvas& canvas);
+    void drawWidget() override;
+    void startSaleById(const std::string& id);
 
     bool isSaleDurationOk() const { return isSaleDurationOk_; }
 
 private:
-    void drawActiveSales(const std::vector<SalePtr>& active, debug_gui::GameTestCanvas& canvas);
-    void drawSaleChoice(debug_gui::GameTestCanvas& canvas);
+    void drawActiveSales(const std::vector<SalePtr>& active);
+    void drawSaleChoice();
 
     std::function<void()> reopenTown_;
     std::string currentSaleId_;

@@ -9,7 +9,7 @@
 namespace bw {
 
 bool MergeEventsGameTest::isActive() const {
-    return MergeEventsManager::hasInstance() && MergeEventsManager::Instance().isReady();
+    return parent().isPlaying() && MergeEventsManager::hasInstance() && MergeEventsManager::Instance().isReady();
 }
 
 void MergeEventsGameTest::resetTime(const IMergeEvent& event) {
@@ -20,32 +20,32 @@ void MergeEventsGameTest::resetTime(const IMergeEvent& event) {
     MergeEventsManager::Instance().saveNewStatus(reset, PendingActionMode::SaveImmediately);
 }
 
-void MergeEventsGameTest::drawWidget(debug_gui::GameTestCanvas& canvas) {
+void MergeEventsGameTest::drawWidget() {
     MergeEventsManager& manager = MergeEventsManager::Instance();
     const BackendTime now = BackendTime::BackendNow();
-    canvas.label("Active events");
+    Header("Active events");
     for (const IMergeEventPtr& event : manager.getActiveEvents()) {
-        canvas.label(event->eventId());
-        canvas.label("Remaining: " + TimeFormatMS::formatTime(event->getEventEndTime().timeSince(now)));
-        canvas.label("Prizes:");
+        Label(event->eventId(), debug_gui::LabelStyle::Bold);
+        Label("Remaining: " + TimeFormatMS::formatTime(event->getEventEndTime().timeSince(now)));
+        Label("Prizes:", debug_gui::LabelStyle::Bold);
         for (const MergeItemQuantity& won : event->getStatus()->prizesWon) {
-            canvas.label(fmt::format("- x{0} - {1}", won.amount, won.mergeItemSerializationId));
+            Label(fmt::format("- x{0} - {1}", won.amount, won.mergeItemSerializationId));
         }
-        if (canvas.button("Open table")) TaskControllerExtensions::openMergeLevelScene(event->getTasksController(), {});
-        if (canvas.button("Reset time")) resetTime(*event);
-        if (canvas.button("Stop " + event->eventId())) manager.stopEvent(event->eventId());
+        if (Button("Open table")) TaskControllerExtensions::openMergeLevelScene(event->getTasksController(), {});
+        if (Button("Reset time")) resetTime(*event);
+        if (Button("Stop " + event->eventId())) manager.stopEvent(event->eventId());
     }
-    canvas.label("Past events");
+    Header("Past events");
     for (const IMergeEventPtr& event : manager.getPastEvents()) {
-        canvas.label(event->eventId());
-        canvas.label("Finished: " + TimeFormatMS::formatTime(now.timeSince(event->getEventEndTime())));
-        if (canvas.button("Reset time")) resetTime(*event);
+        Label(event->eventId(), debug_gui::LabelStyle::Bold);
+        Label("Finished: " + TimeFormatMS::formatTime(now.timeSince(event->getEventEndTime())));
+        if (Button("Reset time")) resetTime(*event);
     }
-    canvas.label("Start event");
-    const std::string chosen = canvas.getString(kChosenEventKey);
-    canvas.dropdown("Event", chosen, manager.getSupportedEvents(),
-                    [&canvas](const std::string& id) { canvas.setString(kChosenEventKey, id); });
-    if (!chosen.empty() && canvas.button("Start " + chosen)) manager.startNewEvent(chosen);
+    Header("Start event");
+    const std::string chosen = GetString(kChosenEventKey);
+    DropdownFormatted("Event", chosen, manager.getSupportedEvents(),
+                      [this](const std::string& id) { SetString(kChosenEventKey, id); });
+    if (!chosen.empty() && Button("Start " + chosen)) manager.startNewEvent(chosen);
 }
 
 }  // namespace bw

@@ -11,12 +11,14 @@ namespace bw {
 // open, reset or stop; the past ones to reset; a start of any supported event.
 class MergeEventsGameTest final : public debug_gui::GameTestWidget {
 public:
+    static constexpr int kDevicePriority = 100;
+    static constexpr int kEditorPriority = 100;
     static constexpr const char* kChosenEventKey = "MergeEvents::chosenEvent";
 
     std::string getName() const override { return "Merge Events"; }
-    // While the events' manager is ready.
+    // While the host plays and the events' manager is ready.
     bool isActive() const override;
-    void drawWidget(debug_gui::GameTestCanvas& canvas) override;
+    void drawWidget() override;
     // Sets the status's start to the unknown time, which ends the event long ago, and saves it at once.
     static void resetTime(const IMergeEvent& event);
 };

@@ -44,8 +44,10 @@ bool CoinsManager::subtractCoins(std::string_view productId, std::int32_t amount
     return true;
 }
 
+#if BW_DEV_BUILD
 void CoinsManager::cheatAddCoins(std::int32_t amount) {
     queuePendingAction(std::make_shared<CheatAddCoins>(amount), PendingActionMode::SaveImmediately);
 }
+#endif
 
 }  // namespace bw

@@ -33,8 +33,10 @@ public:
     // holds less, or the queue refuses the action, nothing is spent or reported and the answer is false.
     bool subtractCoins(std::string_view productId, std::int32_t amount, RefererCategory refererCategory,
                        const std::optional<InGameEventInfo>& currentEvent);
+#if BW_DEV_BUILD
     // Developer tools only; nothing is reported.
     void cheatAddCoins(std::int32_t amount);
+#endif
 
 private:
     void onPlayerUpdated(const Player& player);

@@ -44,8 +44,10 @@ bool CrystalsManager::subtractCrystals(std::string_view productId, std::int32_t 
     return true;
 }
 
+#if BW_DEV_BUILD
 void CrystalsManager::cheatAddCrystals(std::int32_t amount) {
     queuePendingAction(std::make_shared<CheatAddCrystals>(amount), PendingActionMode::SaveImmediately);
 }
+#endif
 
 }  // namespace bw

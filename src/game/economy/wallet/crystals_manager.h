@@ -36,8 +36,10 @@ public:
     // queue refuses the action, nothing is spent or reported and the answer is false.
     bool subtractCrystals(std::string_view productId, std::int32_t amount, RefererCategory refererCategory,
                           const std::optional<InGameEventInfo>& currentEvent);
+#if BW_DEV_BUILD
     // Developer tools only; nothing is reported.
     void cheatAddCrystals(std::int32_t amount);
+#endif
 
     // Prices: whole numbers, halves rounded to the even neighbour, never below 1 except the price units.
     static std::int64_t getUpgradeTimePriceUnits(std::int64_t timeRemainingMs);

@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include "platform/debug_gui/developer_menu_panel.h"
+#include "platform/engine/log.h"
+#include "platform/engine/preferences.h"
+#include "tools/devmenu/register_developer_widgets.h"
+
+namespace {
+
+using namespace bw;
+
+// An ImGui context of a 1080 x 1920 screen with its fonts built, and no drawing back end: the passes' CPU cost.
+class HeadlessImGui {
+public:
+    HeadlessImGui() {
+        context_ = ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(1080.0f, 1920.0f);
+        io.DeltaTime = 1.0f / 60.0f;
+        io.IniFilename = nullptr;
+        unsigned char* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    }
+    ~HeadlessImGui() { ImGui::DestroyContext(context_); }
+
+    template <class Draw>
+    void frame(Draw&& draw) {
+        ImGui::NewFrame();
+        draw();
+        ImGui::Render();
+    }
+
+private:
+    ImGuiContext* context_;
+};
+
+void runPasses(benchmark::State& state, bool open, const char* widget) {
+    engine::Log::setStderrEnabled(false);
+    engine::Preferences::setCurrent(engine::Preferences::openInMemory());
+    registerDeveloperWidgets();
+    HeadlessImGui gui;
+    debug_gui::DeveloperMenuPanel panel({}, {});
+    panel.menu().enable();
+    if (open) {
+        panel.menu().setWindowOpened(true);
+        panel.menu().selectWidget(widget);
+    }
+    for (int i = 0; i < 3; ++i) gui.frame([&panel] { panel.draw(); });
+    for (auto _ : state) gui.frame([&panel] { panel.draw(); });
+}
+
+// One frame with the menu closed: only the "Test" launcher.
+void BM_ClosedMenuFrame(benchmark::State& state) {
+    runPasses(state, false, "");
+}
+BENCHMARK(BM_ClosedMenuFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame with the menu open on "Time Debug", the widget of the most controls that needs no game.
+void BM_OpenMenuFrameTimeDebug(benchmark::State& state) {
+    runPasses(state, true, "Time Debug");
+}
+BENCHMARK(BM_OpenMenuFrameTimeDebug)->Unit(benchmark::kMicrosecond);
+
+// The frame of ImGui alone, for comparison: what the menu adds is the difference.
+void BM_EmptyImGuiFrame(benchmark::State& state) {
+    HeadlessImGui gui;
+    for (auto _ : state) gui.frame([] {});
+}
+BENCHMARK(BM_EmptyImGuiFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

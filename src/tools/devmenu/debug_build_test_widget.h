@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/async/task.h"
+#include "platform/debug_gui/game_test_widget.h"
+
+namespace bw {
+
+// "Debug build test widget": currency cheats and a reset of the progress without the player's confirmation.
+class DebugBuildTestWidget final : public debug_gui::GameTestWidget {
+public:
+    static constexpr int kDevicePriority = 50;
+    static constexpr int kEditorPriority = 50;
+    static constexpr std::int32_t COINS_AMOUNT = 100;
+    static constexpr std::int32_t CRYSTALS_AMOUNT = 1000;
+
+    std::string getName() const override { return "Debug build test widget"; }
+    // Playing, with a local player.
+    bool isActive() const override;
+    void drawWidget() override;
+
+    // The game server's reset, then the local one and a reload; on failure nothing changes.
+    static async::Task<> resetAllData();
+};
+
+}  // namespace bw

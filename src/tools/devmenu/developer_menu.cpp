@@ -1,0 +1,29 @@
+#include "tools/devmenu/developer_menu.h"
+
+#include <utility>
+
+#include "core/ticker/each_second.h"
+#include "platform/debug_gui/developer_menu_panel.h"
+#include "platform/engine/engine.h"
+#include "shell/scenes/game_scene.h"
+
+namespace bw {
+
+void startDeveloperMenu() {
+    debug_gui::GameTestMenuHost host;
+    host.startRoutine = [](debug_gui::GameTestRoutine routine) {
+        EachSecond::startRoutine([routine = std::move(routine)]() -> engine::Routine {
+            while (routine()) co_await engine::WaitSeconds{1.0};
+        }());
+    };
+    host.activeScene = [] {
+        GameScene* scene = GameScene::activeScene();
+        return scene ? scene->gameObject().name() : std::string();
+    };
+    debug_gui::GameTestMenu* menu =
+        debug_gui::showDeveloperMenu(std::move(host), [] { engine::Engine::current().quit(); });
+    if (!menu) return;
+    EachSecond::Instance().signalOnResume.addListener([menu] { menu->onApplicationFocus(); });
+}
+
+}  // namespace bw

@@ -1,0 +1,41 @@
+#include "tools/devmenu/register_developer_widgets.h"
+
+#include <memory>
+#include <optional>
+
+#include "events/framework/screens/merge_events_game_test.h"
+#include "platform/debug_gui/game_test_core.h"
+#include "screens/sales/sales_game_test.h"
+#include "tools/devmenu/board_tasks_game_test.h"
+#include "tools/devmenu/craft_item_game_test.h"
+#include "tools/devmenu/debug_build_test_widget.h"
+#include "tools/devmenu/time_game_test_widget.h"
+#include "town/map/choose_level_scene.h"
+
+namespace bw {
+
+namespace {
+
+template <class Widget>
+void registerWidget(std::optional<int> devicePriority, std::optional<int> editorPriority) {
+    debug_gui::GameTestRegistry::add({devicePriority, editorPriority, [] { return std::make_unique<Widget>(); }});
+}
+
+}  // namespace
+
+void registerDeveloperWidgets() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    registerWidget<TimeGameTestWidget>(TimeGameTestWidget::kDevicePriority, TimeGameTestWidget::kEditorPriority);
+    registerWidget<DebugBuildTestWidget>(DebugBuildTestWidget::kDevicePriority, DebugBuildTestWidget::kEditorPriority);
+    registerWidget<CraftItemGameTest>(CraftItemGameTest::kDevicePriority, CraftItemGameTest::kEditorPriority);
+    registerWidget<BoardTasksGameTest>(BoardTasksGameTest::kDevicePriority, BoardTasksGameTest::kEditorPriority);
+    registerWidget<MergeEventsGameTest>(MergeEventsGameTest::kDevicePriority, MergeEventsGameTest::kEditorPriority);
+    // The sales widget belongs to the editor's list only.
+    debug_gui::GameTestRegistry::add(
+        {std::nullopt, SalesGameTest::kEditorPriority,
+         [] { return std::make_unique<SalesGameTest>([] { ChooseLevelScene::openScene({}); }); }});
+}
+
+}  // namespace bw
