@@ -13,6 +13,8 @@ struct GrantContext {
     // Server milliseconds since 1970.
     std::int64_t now = 0;
     ReceiptSpending& receipts;
+    // Piggy-bank payouts this batch granted that no settlement of "piggyBank" followed yet.
+    std::int32_t piggyPayoutsUnsettled = 0;
 };
 
 // Why a parcel may not be applied to the record, or none.

@@ -11,9 +11,12 @@ GrantRules::GrantRules(const JSONObject& priceList, const std::filesystem::path&
     : GrantRules(GrantLimits::ofGame(), priceList, gameData) {}
 
 GrantRules::GrantRules(const GrantLimits& limits, const JSONObject& priceList, const std::filesystem::path& gameData)
-    : wallet_(limits, priceList), energy_(limits), worlds_(gameData) {}
+    : wallet_(limits, priceList), energy_(limits), worlds_(gameData), crystalsLimit_(limits.crystals) {}
 
 GrantRefusal GrantRules::refusal(PendingAction& action, const Player& player, GrantContext& context) const {
+    PiggyGrants::Check piggy = piggy_.check(action, player, context, crystalsLimit_);
+    if (piggy.verdict == PiggyGrants::Verdict::Payout) return std::nullopt;
+    if (piggy.verdict == PiggyGrants::Verdict::Refused) return std::move(piggy.refusal);
     if (auto refused = wallet_.refusal(action, player, context)) return refused;
     if (auto refused = wheel_.refusal(action, player, context)) return refused;
     if (auto refused = energy_.refusal(action, player, context)) return refused;
@@ -23,7 +26,7 @@ GrantRefusal GrantRules::refusal(PendingAction& action, const Player& player, Gr
 bool GrantRules::readsRecord(const PendingAction& action) {
     return dynamic_cast<const StorePurchaseAction*>(&action) || dynamic_cast<const DailyBonusRewardAction*>(&action) ||
            dynamic_cast<const DailyRewardedVideoAction*>(&action) ||
-           dynamic_cast<const EnergyStatusSaveAction*>(&action);
+           dynamic_cast<const EnergyStatusSaveAction*>(&action) || PiggyGrants::readsRecord(action);
 }
 
 }  // namespace bw::gameserver

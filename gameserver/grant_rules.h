@@ -2,6 +2,7 @@
 
 #include "gameserver/energy_grants.h"
 #include "gameserver/grant_context.h"
+#include "gameserver/piggy_grants.h"
 #include "gameserver/wallet_grants.h"
 #include "gameserver/wheel_grants.h"
 #include "gameserver/world_grants.h"
@@ -32,6 +33,8 @@ private:
     WheelGrants wheel_;
     EnergyGrants energy_;
     WorldGrants worlds_;
+    PiggyGrants piggy_;
+    std::int32_t crystalsLimit_;
 };
 
 }  // namespace bw::gameserver

@@ -16,6 +16,7 @@
 #include "events/holiday/screens/register_holiday_event_screens.h"
 #include "events/magic_balls/magic_balls_event_manager.h"
 #include "events/piggy/piggy_event_manager.h"
+#include "events/piggy/screens/piggy_event_game_test.h"
 #include "events/piggy/screens/piggy_event_route.h"
 #include "events/piggy/screens/piggy_event_screens.h"
 #include "events/piggy/screens/register_piggy_event_screens.h"
@@ -105,6 +106,7 @@ void installLiveEvents() {
     GrowUpEventBuilding::install();
     HolidayEventScreens::install();
     PiggyEventScreens::install();
+    PiggyEventManager::reporter() = &AnalyticsManager::logEvent;
     TravelEventScreens::install();
     // The events' screens go with the engine that runs the game; an install without one has none to show.
     if (engine::Engine* engine = engine::Engine::tryCurrent()) {
@@ -114,8 +116,9 @@ void installLiveEvents() {
 #if BW_DEV_BUILD
         DevBoardEvent::registerTemplates(engine->templates());
         debug_gui::showGameTestWidget(std::make_shared<MergeEventsGameTest>());
+        debug_gui::showGameTestWidget(std::make_shared<PiggyEventGameTest>());
 #endif
-        registerPiggyEventScreens(engine->templates());
+        registerPiggyEventScreens(engine->scenes(), engine->templates());
         registerTravelEventScreens(engine->scenes());
     }
 }

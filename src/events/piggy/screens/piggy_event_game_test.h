@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/debug_gui/game_test_widget.h"
+
+namespace bw {
+
+// The piggy bank's developer widget "Piggy Event": the buy-out type, crystals into the bank and a start without
+// any test.
+class PiggyEventGameTest final : public debug_gui::GameTestWidget {
+public:
+    static constexpr int CRYSTALS_FOR_TEST = 50;
+
+    std::string getName() const override { return "Piggy Event"; }
+    // While a player record exists.
+    bool isActive() const override;
+    void drawWidget(debug_gui::GameTestCanvas& canvas) override;
+};
+
+}  // namespace bw
