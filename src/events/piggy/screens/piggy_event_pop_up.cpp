@@ -27,7 +27,7 @@ namespace {
 using Mode = PiggyEventPopUp::Mode;
 
 constexpr float kCoinsY = 420.0f;
-constexpr float kModeTextY = 250.0f;
+constexpr float kModeTextY = 215.0f;
 constexpr float kBarY = 80.0f;
 constexpr float kGoalsY = -150.0f;
 constexpr float kTimerY = -380.0f;
@@ -229,7 +229,7 @@ void PiggyEventPopUp::registerScene(engine::SceneManager& scenes) {
             });
         }
 
-        engine::GameObject& counter = placeObject("GuiCoins", content, 0.0f, kCoinsY - 110.0f);
+        engine::GameObject& counter = placeObject("GuiCoins", content, 0.0f, kCoinsY - 100.0f);
         ui::Label& counterText = addLabel(counter, "", 60, render::Color::fromBytes(60, 140, 60), 5);
         counterText.setSize(400, 80);
         counterText.setFont(render::FontFace::Bold);
