@@ -54,8 +54,6 @@ PiggyGrants::Check PiggyGrants::check(const PendingAction& action, const Player&
         return {Verdict::Refused, fmt::format("\"{}\" is raised only by a purchase", add->currency)};
     if (const auto* subtract = dynamic_cast<const BalancesSubtractFromBalanceAction*>(&action);
         subtract && isPiggyBalance(subtract->currency)) {
-        if (subtract->amount < 0)
-            return {Verdict::Refused, fmt::format("a negative subtraction from \"{}\"", subtract->currency)};
         if (subtract->currency == Piggy::BALANCE_PASS)
             context.piggyPayoutsUnsettled = std::max(0, context.piggyPayoutsUnsettled - subtract->amount);
         return {};

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "board_scene/scene/merge_level_scene.h"
+#include "board_scene/tutorials/board_lessons.h"
 #include "events/piggy/piggy_event_manager.h"
 #include "events/piggy/piggy_table_event.h"
 #include "events/piggy/screens/piggy_bank_button_animation.h"
@@ -37,6 +38,7 @@ void PiggyEventScreens::install() {
     };
     AchievementServices::current().piggyBankSteps = [] { return PiggyEventManager::Instance().piggySteps(); };
     TownSceneComponents::current().buttons.push_back(&PiggyEventSticker::showInTown);
+    BoardLessons::current().isPiggyEventActive = [] { return PiggyEventManager::Instance().isPiggyEventActive(); };
 }
 
 }  // namespace bw
