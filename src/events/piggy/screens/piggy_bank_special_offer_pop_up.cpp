@@ -53,13 +53,13 @@ void PiggyBankSpecialOfferPopUp::registerScene(engine::SceneManager& scenes) {
         engine::GameObject& content = *frame.content;
         addPopUpText(content, "Text", 0.0f, 230.0f, 720, 120)
             .setText(Translation::_("A one-time offer: even more crystals for the same price!"));
-        addBlock(placeObject("Icon", content, -120.0f, 40.0f), 150, 150, render::Color::white(), 4)
+        addBlock(placeObject("Icon", content, -190.0f, 40.0f), 150, 150, render::Color::white(), 4)
             .setSprite(std::string(sprite_names::kPanelCrystals));
-        ui::Label& amount = addLabel(placeObject("Amount", content, 70.0f, 40.0f), "", 100, kPlainInk, 4);
+        ui::Label& amount = addLabel(placeObject("Amount", content, 0.0f, 40.0f), "", 100, kPlainInk, 4);
         amount.setSize(280, 130);
         amount.setFont(render::FontFace::Bold);
         popUp->crystalsAmountLabel = &amount;
-        engine::GameObject& badge = placeObject("Discount", content, 250.0f, 190.0f);
+        engine::GameObject& badge = placeObject("Discount", content, 300.0f, 40.0f);
         addBlock(badge, 170, 90, kDiscountPlate, 5);
         ui::Label& discount = addLabel(placeObject("Label", badge, 0.0f, 0.0f), "", 50, render::Color::white(), 6);
         discount.setSize(160, 80);
