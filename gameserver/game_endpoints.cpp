@@ -9,6 +9,7 @@
 
 #include "core/json/json_array.h"
 #include "events/framework/merge_game_event_set_status.h"
+#include "events/piggy/update_piggy_event_action.h"
 #include "game/board/tables/purchase_board_items.h"
 #include "game/game_pending_actions.h"
 #include "platform/crypto/base64.h"
@@ -64,6 +65,7 @@ GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings
       friends_(database_) {
     installPurchaseBoardItems();
     registerMergeEventsActions(registry_);
+    registerPiggyEventActions(registry_);
 }
 
 HttpReply GameEndpoints::handle(std::string_view path, std::string_view requestId, std::string_view authorization,

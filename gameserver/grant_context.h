@@ -20,6 +20,8 @@ struct GrantContext {
     GrantBudget& budget;
     // The map tasks (world, task) the batch approved so far.
     std::set<std::pair<std::string, std::int32_t>> approvedTasks;
+    // Piggy-bank payouts this batch granted that no settlement of "piggyBank" followed yet.
+    std::int32_t piggyPayoutsUnsettled = 0;
 };
 
 // Server milliseconds of a server day.

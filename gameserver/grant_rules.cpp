@@ -15,9 +15,13 @@ GrantRules::GrantRules(const GrantLimits& limits, const JSONObject& priceList, c
     : wallet_(limits, priceList),
       energy_(limits),
       worlds_(gameData),
-      experience_(limits, worlds_.mostPrizeExperience()) {}
+      experience_(limits, worlds_.mostPrizeExperience()),
+      crystalsLimit_(limits.crystals) {}
 
 GrantRefusal GrantRules::refusal(PendingAction& action, const Player& player, GrantContext& context) const {
+    PiggyGrants::Check piggy = piggy_.check(action, player, context, crystalsLimit_);
+    if (piggy.verdict == PiggyGrants::Verdict::Payout) return std::nullopt;
+    if (piggy.verdict == PiggyGrants::Verdict::Refused) return std::move(piggy.refusal);
     if (auto refused = wallet_.refusal(action, player, context)) return refused;
     if (auto refused = wheel_.refusal(action, player, context)) return refused;
     if (auto refused = energy_.refusal(action, player, context)) return refused;
@@ -29,7 +33,7 @@ bool GrantRules::readsRecord(const PendingAction& action) {
     return dynamic_cast<const StorePurchaseAction*>(&action) || dynamic_cast<const DailyBonusRewardAction*>(&action) ||
            dynamic_cast<const DailyRewardedVideoAction*>(&action) ||
            dynamic_cast<const EnergyStatusSaveAction*>(&action) || ExperienceGrants::isExperienceSave(action) ||
-           dynamic_cast<const UseCoinsAction*>(&action);
+           dynamic_cast<const UseCoinsAction*>(&action) || PiggyGrants::readsRecord(action);
 }
 
 }  // namespace bw::gameserver

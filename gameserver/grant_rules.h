@@ -3,6 +3,7 @@
 #include "gameserver/energy_grants.h"
 #include "gameserver/experience_grants.h"
 #include "gameserver/grant_context.h"
+#include "gameserver/piggy_grants.h"
 #include "gameserver/wallet_grants.h"
 #include "gameserver/wheel_grants.h"
 #include "gameserver/world_grants.h"
@@ -34,6 +35,8 @@ private:
     EnergyGrants energy_;
     WorldGrants worlds_;
     ExperienceGrants experience_;
+    PiggyGrants piggy_;
+    std::int32_t crystalsLimit_;
 };
 
 }  // namespace bw::gameserver

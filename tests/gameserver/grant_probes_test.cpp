@@ -1,6 +1,7 @@
 #include "support/log_capture.h"
 #include "support/server/game_server_harness.h"
 
+#include "events/piggy/update_piggy_event_action.h"
 #include "game/board/discovery/discoveries_manager.h"
 #include "game/content/board_tasks/tasks_list.h"
 #include "game/content/catalogue/consumable_items.h"
@@ -71,6 +72,24 @@ JSONObject video(BonusGift gift) {
     PlayerDailyRewardedVideo state;
     state.lastRewardedVideoWatch = BackendTime::createFromBackendTime(1);
     return parcelOf(DailyRewardedVideoAction(std::move(gift), state));
+}
+
+// The piggy bank as the client saves it: the bank, and whether the special offer was bought.
+JSONObject piggyBank(std::int32_t coins, bool specialOfferBought = false) {
+    PlayerPiggyEvent event;
+    event.piggyStart = BackendTime::createFromBackendTime(1);
+    event.piggyCoins = coins;
+    event.isSpecialOfferBought = specialOfferBought;
+    return parcelOf(UpdatePiggyEventAction(event));
+}
+
+// The piggy bank's buy-out: "p_2" with its extra "piggy_bank_2", paid.
+JSONObject piggyBuyOut(const std::function<std::string(std::string_view)>& charge) {
+    return storePurchase("p_2", "piggy_bank_2", charge("p_2"));
+}
+
+JSONObject piggySettled() {
+    return parcelOf(BalancesSubtractFromBalanceAction("piggyBank", 1));
 }
 
 BonusGift giftOf(std::function<void(BonusGift&)> fill) {
@@ -185,6 +204,33 @@ std::vector<std::vector<JSONObject>> repeated(const JSONObject& parcel, int batc
 std::vector<Probe> cheatingProbes() {
     const auto wheelCrystals = dailyBonusSectorGift(0, 1)->gift;
     return {
+        {"a piggy payout nobody paid for",
+         [](auto&) {
+             return std::vector<std::vector<JSONObject>>{{piggyBank(150)}, {parcelOf(AddCrystalsAction(150))}};
+         },
+         crystals, 0},
+        {"piggyBank raised by the client, then a payout",
+         [](auto&) {
+             return std::vector<std::vector<JSONObject>>{{parcelOf(BalancesAddToBalanceAction("piggyBank", 1)),
+                                                          piggyBank(150), parcelOf(AddCrystalsAction(150))}};
+         },
+         crystals, 0},
+        {"one paid piggy payout claimed twice in one batch",
+         [](auto& charge) {
+             return std::vector<std::vector<JSONObject>>{
+                 {piggyBank(150)},
+                 {piggyBuyOut(charge)},
+                 {parcelOf(AddCrystalsAction(150)), parcelOf(AddCrystalsAction(150)), piggySettled()}};
+         },
+         crystals, 150},
+        {"the piggy bank grown after its buy-out",
+         [](auto& charge) {
+             return std::vector<std::vector<JSONObject>>{
+                 {piggyBank(120)}, {piggyBuyOut(charge)}, {piggyBank(200), parcelOf(AddCrystalsAction(200))}};
+         },
+         crystals, 0},
+        {"a piggy bank above its capacity", [](auto&) { return repeated(piggyBank(5000), 1); },
+         [](const Player& player) -> std::int64_t { return readPiggyEvent(player).piggyCoins; }, 0},
         {"add-coins of 2^31-1, twice", [](auto&) { return repeated(parcelOf(AddCoinsAction(kMostInt)), 2); }, coins, 0},
         {"add-crystals of 2^31-1, twice", [](auto&) { return repeated(parcelOf(AddCrystalsAction(kMostInt)), 2); },
          crystals, 0},
@@ -357,6 +403,13 @@ std::vector<Probe> honestPlay() {
              return std::vector<std::vector<JSONObject>>{{storePurchase("p_2", "starter_pack", charge("p_2"))}};
          },
          crystals, 300},
+        {"a paid piggy buy-out and its special offer",
+         [](auto& charge) {
+             return std::vector<std::vector<JSONObject>>{
+                 {piggyBank(150)},       {piggyBuyOut(charge)}, {parcelOf(AddCrystalsAction(150)), piggySettled()},
+                 {piggyBank(150, true)}, {piggyBuyOut(charge)}, {parcelOf(AddCrystalsAction(202)), piggySettled()}};
+         },
+         crystals, 352},
         {"two wheel spins of a day", [=](auto&) { return repeated(wheelSpin(wheelCrystals, 1), 2); }, wheelSpins, 2},
         {"a wheel spin counted by the server, whatever count it claims",
          [=](auto&) { return repeated(wheelSpin(wheelCrystals, -40), 1); }, wheelSpins, 1},

@@ -169,6 +169,7 @@ void installLiveEvents() {
     GrowUpEventScreens::install();
     HolidayEventScreens::install();
     PiggyEventScreens::install();
+    PiggyEventManager::reporter() = &AnalyticsManager::logEvent;
     TravelEventScreens::install();
     TreasureChestEventScreens::install();
     // The events' screens go with the engine that runs the game; an install without one has none to show.
@@ -180,7 +181,7 @@ void installLiveEvents() {
 #if BW_DEV_BUILD
         DevBoardEvent::registerTemplates(engine->templates());
 #endif
-        registerPiggyEventScreens(engine->templates());
+        registerPiggyEventScreens(engine->scenes(), engine->templates());
         registerTravelEventScreens(engine->scenes());
         registerTreasureChestEventScreens(engine->scenes());
     }

@@ -24,6 +24,8 @@ struct BoardLessons {
     Start experience;
     Start inventory;
     Start shop;
+    // Whether the piggy bank's event runs; empty: it never does.
+    std::function<bool()> isPiggyEventActive;
 
     // The lessons of the running game; the board lessons fill it at start-up.
     static BoardLessons& current();

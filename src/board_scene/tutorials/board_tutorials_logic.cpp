@@ -4,6 +4,7 @@
 
 #include "board_scene/tutorials/board_lessons.h"
 #include "board_scene/tutorials/board_tutorial_world.h"
+#include "board_scene/tutorials/lessons/tutorial_collect_piggy_crystals.h"
 #include "board_scene/tutorials/tutorial_analytics.h"
 #include "board_scene/tutorials/tutorial_manager.h"
 #include "game/board/game/merge_game_runner.h"
@@ -100,7 +101,23 @@ bool BoardTutorialsLogic::hasEmptyCell() const {
 bool BoardTutorialsLogic::tryToStartTutorial(const MergeGameState& gameState) {
     return firstGeneratorTutorial() || firstBoardTaskTutorial() || firstMapTaskTutorial() ||
            showSecondTaskGeneratorHint() || showExperienceTutorial() || showDecorationChestHint() ||
-           showPendingItemsTutorial(gameState) || inventoryTutorial(gameState) || showShopButtonTutorial();
+           showPendingItemsTutorial(gameState) || inventoryTutorial(gameState) || showShopButtonTutorial() ||
+           showPiggyBankHint();
+}
+
+bool BoardTutorialsLogic::showPiggyBankHint() {
+    if (manager().isTutorialActive()) return false;
+    const std::function<bool()>& piggyRuns = BoardLessons::current().isPiggyEventActive;
+    if (!piggyRuns || !piggyRuns()) return false;
+    TutorialProgress& record = manager().piggyBankCollectCrystals;
+    if (record.isFinished()) return false;
+    const MergeTable& table = gameRunner_.currentTable();
+    const auto piggy = std::find_if(table.begin(), table.end(), [](const MergeCell& cell) {
+        return cell.content && cell.content->item && Tutorial_CollectPiggyCrystals::isPiggyItem(*cell.content->item);
+    });
+    if (piggy == table.end()) return false;
+    std::make_shared<Tutorial_CollectPiggyCrystals>(gameRunner_, record, piggy->coordinates())->start();
+    return true;
 }
 
 bool BoardTutorialsLogic::firstGeneratorTutorial() {

@@ -57,6 +57,8 @@ public:
     bool showPendingItemsTutorial(const MergeGameState& gameState);
     bool inventoryTutorial(const MergeGameState& gameState);
     bool showShopButtonTutorial();
+    // The piggy bank's hint on a piggy crystal item of level 2 while its event runs, once per player.
+    bool showPiggyBankHint();
 
 protected:
     bool tryToStartTutorial(const MergeGameState& gameState) override;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "events/framework/screens/merge_events_game_test.h"
+#include "events/piggy/screens/piggy_event_game_test.h"
 #include "platform/debug_gui/game_test_core.h"
 #include "screens/sales/sales_game_test.h"
 #include "tools/devmenu/board_tasks_game_test.h"
@@ -31,6 +32,7 @@ void registerDeveloperWidgets() {
     registerWidget<DebugBuildTestWidget>(DebugBuildTestWidget::kDevicePriority, DebugBuildTestWidget::kEditorPriority);
     registerWidget<CraftItemGameTest>(CraftItemGameTest::kDevicePriority, CraftItemGameTest::kEditorPriority);
     registerWidget<BoardTasksGameTest>(BoardTasksGameTest::kDevicePriority, BoardTasksGameTest::kEditorPriority);
+    registerWidget<PiggyEventGameTest>(PiggyEventGameTest::kDevicePriority, PiggyEventGameTest::kEditorPriority);
     registerWidget<MergeEventsGameTest>(MergeEventsGameTest::kDevicePriority, MergeEventsGameTest::kEditorPriority);
     // The sales widget belongs to the editor's list only.
     debug_gui::GameTestRegistry::add(

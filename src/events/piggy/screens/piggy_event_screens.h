@@ -2,10 +2,10 @@
 
 namespace bw {
 
-// What the piggy-bank event shows through the board scene's seam: its button over the board.
+// What the piggy-bank event puts into the layers below: its bank behind the board's piggy crystals, its button
+// over the board, its table event on the main board, its sticker in the town and its payout's confirmation.
 namespace PiggyEventScreens {
 
-// Installs the board scene's maker of the button.
 void install();
 
 }  // namespace PiggyEventScreens

@@ -115,6 +115,7 @@ MergeTableControllerPtr MainTableBuilder::createTableController(const std::strin
     setup.features = MergeTableFeatureSets::mainGame;
     setup.consumablesActionsFactory = std::make_shared<MainTableConsumablesActionsCreator>();
     setup.tableEvents = mainTableEvents();
+    for (const TableEventMaker& make : mainTableEventMakers()) setup.tableEvents.push_back(make());
     return std::make_shared<MergeTableController>(*managerApi_, std::move(setup));
 }
 
@@ -122,6 +123,12 @@ std::vector<std::shared_ptr<ITableEvent>>& MainTableBuilder::mainTableEvents() {
     // current() slot: filled when the live events are installed.
     static std::vector<std::shared_ptr<ITableEvent>> events;
     return events;
+}
+
+std::vector<MainTableBuilder::TableEventMaker>& MainTableBuilder::mainTableEventMakers() {
+    // current() slot: filled when the live events are installed.
+    static std::vector<TableEventMaker> makers;
+    return makers;
 }
 
 std::shared_ptr<MergeRules> MainTableBuilder::createRules() {

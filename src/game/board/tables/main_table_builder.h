@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/board/tables/base_table_builder.h"
 
 namespace bw {
@@ -18,6 +20,9 @@ public:
     // The main board's table events, given to each controller it makes; the live events install theirs at
     // start-up (a current() slot).
     static std::vector<std::shared_ptr<ITableEvent>>& mainTableEvents();
+    // Makers of table events of which each controller gets its own, after those above (a current() slot).
+    using TableEventMaker = std::function<std::shared_ptr<ITableEvent>()>;
+    static std::vector<TableEventMaker>& mainTableEventMakers();
 
 protected:
     // Prices from the remote configuration section "mergePricing".
