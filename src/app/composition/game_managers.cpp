@@ -67,6 +67,7 @@
 #include "services/ads/rewarded_video_manager.h"
 #include "services/ads/rewarded_video_services_bridge.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/analytics_start_up.h"
 #include "services/analytics/economy_events.h"
 #include "services/analytics/remote_ab_test_runner.h"
 #include "services/analytics/statistics2.h"
@@ -240,6 +241,7 @@ void provideAnalytics() {
     // Owned by the composition root for the process.
     static TaskPopUpEvents taskPopUp;
     TaskPopUpAnalytics::install(&taskPopUp);
+    AnalyticsStartUp::install();
 }
 
 void provideMonetization() {

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace bw {
+
+// The analytics start-up steps: the providers in their order ("Log", development builds only; "Facebook",
+// "DevToDev", "Adjust", "EngineAnalytics", "Firebase"), then "Statistics2", which initialises the facade. The
+// social SDK's ready call reaches the app-event provider.
+class AnalyticsStartUp {
+public:
+    static void install();
+};
+
+}  // namespace bw
