@@ -25,6 +25,9 @@ const std::vector<std::string> kManagerSteps = {
     "TesselAnalytics",
     "RewardedVideoManager.loading",
     "ManagerLoading.EachTimeManagerInit",
+    // Each log-in loads its own player's framework counters (already loaded on the first).
+    "TesselLoading",
+    "TesselAnalytics",
     "LocalApi",
     "AbTests",
     "MonetizationManager",
