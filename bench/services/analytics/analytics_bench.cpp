@@ -11,14 +11,14 @@
 #include "services/analytics/providers/statistics2_engine_analytics.h"
 #include "services/analytics/providers/statistics2_facebook.h"
 #include "services/analytics/providers/statistics2_firebase.h"
-#include "services/analytics/providers/statistics2_log.h"
 #include "services/analytics/statistics2.h"
 #include "services/native/native_plugins.h"
 
 namespace bw {
 namespace {
 
-// One event with six parameters through the six providers of a development build, the device journal in memory.
+// One event with six parameters through the providers of a release build (the log provider is a development
+// build's), the device journal in memory.
 void BM_LogEventThroughEveryProvider(benchmark::State& state) {
     engine::Log::setStderrEnabled(false);
     engine::Engine engine;
@@ -29,7 +29,6 @@ void BM_LogEventThroughEveryProvider(benchmark::State& state) {
     Statistics2_Facebook::onSdkReady();
 
     Statistics2::resetForTests();
-    Statistics2::addProvider(std::make_shared<Statistics2_Log>());
     Statistics2::addProvider(std::make_shared<Statistics2_Facebook>());
     Statistics2::addProvider(std::make_shared<Statistics2_DevToDev>("app-id", "app-secret"));
     Statistics2::addProvider(std::make_shared<Statistics2_Adjust>(

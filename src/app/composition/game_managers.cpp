@@ -69,6 +69,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_start_up.h"
 #include "services/analytics/economy_events.h"
+#include "services/analytics/providers/statistics2_facebook.h"
 #include "services/analytics/remote_ab_test_runner.h"
 #include "services/analytics/statistics2.h"
 #include "services/analytics/task_pop_up_events.h"
@@ -79,6 +80,7 @@
 #include "services/notifications/push_permission_route.h"
 #include "session/api/api_v2.h"
 #include "session/auth/log_in_services.h"
+#include "session/social/facebook_authenticate.h"
 #include "session/social/social_login_route.h"
 #include "session/startup/server_managers.h"
 #include "settings/update_game_route.h"
@@ -242,6 +244,7 @@ void provideAnalytics() {
     static TaskPopUpEvents taskPopUp;
     TaskPopUpAnalytics::install(&taskPopUp);
     AnalyticsStartUp::install();
+    FacebookAuthenticate::onSdkReady = &Statistics2_Facebook::onSdkReady;
 }
 
 void provideMonetization() {

@@ -1,6 +1,5 @@
 #include "game/economy/economy_pending_actions.h"
 
-#include "game/economy/analytics/user_info_save_action.h"
 #include "game/economy/daily_bonus/player_daily_bonus.h"
 #include "game/economy/energy/energy_actions.h"
 #include "game/economy/levels/experience_lock_save_action.h"
@@ -31,7 +30,6 @@ void registerEconomyActions(PendingActionRegistry& registry) {
     registry.add<UpdateDailyDealsAction>();
     registry.add<DailyRewardedVideoAction>();
     registry.add<DailyBonusRewardAction>();
-    registry.add<UserInfoSaveAction>();
 }
 
 }  // namespace bw

@@ -6,9 +6,9 @@
 
 #include "core/json/json_object.h"
 #include "core/runtime/manager.h"
+#include "game/board/analytics/accumulated_user_info.h"
 #include "game/board/model/merge_item.h"
 #include "game/board/tables/merge_monetization_status.h"
-#include "game/economy/analytics/accumulated_user_info.h"
 #include "game/economy/analytics/economy_analytics.h"
 #include "game/story/dialogs/ser_dialog.h"
 #include "platform/engine/log.h"

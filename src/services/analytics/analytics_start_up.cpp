@@ -13,7 +13,6 @@
 #include "services/analytics/providers/statistics2_log.h"
 #include "services/analytics/statistics2.h"
 #include "services/native/native_plugins.h"
-#include "session/social/facebook_authenticate.h"
 #include "shell/entry/start_up_services.h"
 #include "shell/loading/loading_task_v2.h"
 
@@ -29,7 +28,6 @@ void provide(const char* stepId, Body body) {
 }  // namespace
 
 void AnalyticsStartUp::install() {
-    FacebookAuthenticate::onSdkReady = &Statistics2_Facebook::onSdkReady;
     provide("Log", [] {
         const engine::Application& application = engine::Engine::current().application();
         if (!application.isDevelopmentBuild()) return;

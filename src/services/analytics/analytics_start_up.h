@@ -3,8 +3,7 @@
 namespace bw {
 
 // The analytics start-up steps: the providers in their order ("Log", development builds only; "Facebook",
-// "DevToDev", "Adjust", "EngineAnalytics", "Firebase"), then "Statistics2", which initialises the facade. The
-// social SDK's ready call reaches the app-event provider.
+// "DevToDev", "Adjust", "EngineAnalytics", "Firebase"), then "Statistics2", which initialises the facade.
 class AnalyticsStartUp {
 public:
     static void install();

@@ -24,19 +24,18 @@ StatisticsParameters::Value StatisticsParameters::Value::createBool(bool value) 
     return result;
 }
 
-void StatisticsParameters::setKey(std::string_view key, Value value) {
-    std::string name(key);
-    if (const auto found = index_.find(name); found != index_.end()) {
-        pairs_[found->second].value = std::move(value);
-        return;
-    }
-    index_.emplace(name, pairs_.size());
-    pairs_.push_back({std::move(name), std::move(value)});
+StatisticsParameters::Pair* StatisticsParameters::findPair(std::string_view key) {
+    for (Pair& pair : pairs_)
+        if (pair.Key == key) return &pair;
+    return nullptr;
 }
 
-const StatisticsParameters::Value* StatisticsParameters::find(std::string_view key) const {
-    const auto found = index_.find(std::string(key));
-    return found == index_.end() ? nullptr : &pairs_[found->second].value;
+void StatisticsParameters::setKey(std::string_view key, Value value) {
+    if (Pair* found = findPair(key)) {
+        found->value = std::move(value);
+        return;
+    }
+    pairs_.push_back({std::string(key), std::move(value)});
 }
 
 JSONArray StatisticsParameters::toJsonArray() const {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/json/json_array.h"
@@ -43,16 +42,16 @@ public:
     void setValue(std::string_view key, Value value) { setKey(key, std::move(value)); }
 
     const std::vector<Pair>& pairs() const { return pairs_; }
-    // None when the key is not set.
-    const Value* find(std::string_view key) const;
 
     // [{"key", "type", "value"}, ...] in list order; a flag is type 1 with 1 or 0.
     JSONArray toJsonArray() const;
     std::shared_ptr<StatisticsParameters> clone() const { return std::make_shared<StatisticsParameters>(*this); }
 
 private:
+    Pair* findPair(std::string_view key);
+
+    // Lists hold a handful of keys: a scan beats an index.
     std::vector<Pair> pairs_;
-    std::unordered_map<std::string, std::size_t> index_;
 };
 
 using StatisticsParametersPtr = std::shared_ptr<StatisticsParameters>;

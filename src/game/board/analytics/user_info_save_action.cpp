@@ -1,6 +1,7 @@
-#include "game/economy/analytics/user_info_save_action.h"
+#include "game/board/analytics/user_info_save_action.h"
 
 #include "game/economy/common/record_parts.h"
+#include "record/actions/pending_action_registry.h"
 #include "record/player/player.h"
 
 namespace bw {
@@ -19,6 +20,10 @@ JSONObject UserInfoSaveAction::getActionParams() const {
 
 void UserInfoSaveAction::updatePlayer(Player& player) {
     player.coreData->userInfo = newRecordPart(userInfo.toJSON());
+}
+
+void registerAnalyticsActions(PendingActionRegistry& registry) {
+    registry.add<UserInfoSaveAction>();
 }
 
 }  // namespace bw

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/economy/analytics/accumulated_user_info.h"
-#include "game/economy/analytics/user_info_save_action.h"
+#include "game/board/analytics/accumulated_user_info.h"
+#include "game/board/analytics/user_info_save_action.h"
 #include "game/game_pending_actions.h"
 #include "record/pending/pending_action_parcel.h"
 #include "support/log_capture.h"

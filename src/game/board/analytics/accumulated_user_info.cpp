@@ -1,4 +1,4 @@
-#include "game/economy/analytics/accumulated_user_info.h"
+#include "game/board/analytics/accumulated_user_info.h"
 
 #include <array>
 #include <string_view>

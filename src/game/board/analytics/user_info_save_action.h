@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/economy/analytics/accumulated_user_info.h"
+#include "game/board/analytics/accumulated_user_info.h"
 #include "record/pending/pending_action.h"
 
 namespace bw {
@@ -29,5 +29,8 @@ public:
     JSONObject getActionParams() const override;
     void updatePlayer(Player& player) override;
 };
+
+class PendingActionRegistry;
+void registerAnalyticsActions(PendingActionRegistry& registry);
 
 }  // namespace bw
