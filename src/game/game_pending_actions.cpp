@@ -1,5 +1,6 @@
 #include "game/game_pending_actions.h"
 
+#include "game/board/analytics/user_info_save_action.h"
 #include "game/board/discovery/discovery_actions.h"
 #include "game/board/tables/merge_table_actions.h"
 #include "game/content/board_tasks/board_tasks_actions.h"
@@ -21,6 +22,7 @@ PendingActionRegistry gamePendingActionRegistry(std::shared_ptr<const FullPriceL
     registerDiscoveryActions(registry);
     registerBoardTaskActions(registry);
     registerSocialActions(registry);
+    registerAnalyticsActions(registry);
     return registry;
 }
 

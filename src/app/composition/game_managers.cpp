@@ -68,7 +68,9 @@
 #include "services/ads/rewarded_video_manager.h"
 #include "services/ads/rewarded_video_services_bridge.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/analytics_start_up.h"
 #include "services/analytics/economy_events.h"
+#include "services/analytics/providers/statistics2_facebook.h"
 #include "services/analytics/remote_ab_test_runner.h"
 #include "services/analytics/statistics2.h"
 #include "services/analytics/task_pop_up_events.h"
@@ -79,6 +81,7 @@
 #include "services/notifications/push_permission_route.h"
 #include "session/api/api_v2.h"
 #include "session/auth/log_in_services.h"
+#include "session/social/facebook_authenticate.h"
 #include "session/social/social_login_route.h"
 #include "session/startup/server_managers.h"
 #include "shell/managers/manager_loading_services.h"
@@ -237,6 +240,8 @@ void provideAnalytics() {
     // Owned by the composition root for the process.
     static TaskPopUpEvents taskPopUp;
     TaskPopUpAnalytics::install(&taskPopUp);
+    AnalyticsStartUp::install();
+    FacebookAuthenticate::onSdkReady = &Statistics2_Facebook::onSdkReady;
 }
 
 void provideMonetization() {

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "game/economy/rewards/rewarded_video_services.h"
-#include "platform/engine/log.h"
 #include "services/ads/game_rewarded_video.h"
 #include "services/ads/rewarded_video_manager.h"
+#include "services/analytics/statistics2.h"
 
 namespace bw {
 
-// The rewards' videos over the rewarded-video manager and viewer; flow points are logged.
+// The rewards' videos over the rewarded-video manager and viewer; flow points go to the analytics facade.
 class RewardedVideoServicesBridge : public IRewardedVideoServices {
 public:
     bool isReadyToShow() const override { return RewardedVideoManager::isReadyToShow(); }
@@ -19,7 +19,7 @@ public:
             GameRewardedVideo::createReferer(RefererCategory::CoinsForVideo, "", 0, std::nullopt), std::move(callback));
     }
     void logFlowPoint(std::string_view category, std::string_view name) override {
-        engine::Log::log("[Statistics] flow point " + std::string(category) + " " + std::string(name));
+        Statistics2::logFlowPoint(std::string(category), std::string(name));
     }
 };
 

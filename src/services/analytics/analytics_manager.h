@@ -6,6 +6,7 @@
 
 #include "core/json/json_object.h"
 #include "core/runtime/manager.h"
+#include "game/board/analytics/accumulated_user_info.h"
 #include "game/board/model/merge_item.h"
 #include "game/board/tables/merge_monetization_status.h"
 #include "game/economy/analytics/economy_analytics.h"
@@ -15,16 +16,6 @@
 #include "screens/story/decor/choose_decor_route.h"
 
 namespace bw {
-
-// The player's accumulated analytics information, as far as it is counted so far.
-struct AccumulatedUserInfo {
-    std::int32_t mergedItems = 0;
-    std::int32_t producedItems = 0;
-    std::int32_t infoButtonClicks = 0;
-    // The day's video counters of the board.
-    MergeMonetizationStatus todayMonetizationStatus;
-    ExperienceOverflowMark experienceOverflow;
-};
 
 // The game's analytics counters and events. So far it keeps the accumulated counters in memory from its
 // start-up on and sends no event.

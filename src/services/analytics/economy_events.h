@@ -47,7 +47,10 @@ public:
         AnalyticsManager::logEvent("Level Up", params);
     }
     void logExperienceOverflow(std::int64_t time, std::int32_t level) override {
-        if (AccumulatedUserInfo* info = accumulated()) info->experienceOverflow = {time, level};
+        if (AccumulatedUserInfo* info = accumulated()) {
+            info->experienceOverflowTime = time;
+            info->experienceOverflowLevel = level;
+        }
     }
     void logOpenGameStore(RefererCategory referer, const std::optional<InGameEventInfo>& currentEvent) override {
         JSONObject params = eventParams(currentEvent);
@@ -56,7 +59,8 @@ public:
     }
     std::optional<ExperienceOverflowMark> userInfo() const override {
         const AccumulatedUserInfo* info = accumulated();
-        return info ? std::optional<ExperienceOverflowMark>(info->experienceOverflow) : std::nullopt;
+        if (!info) return std::nullopt;
+        return ExperienceOverflowMark{info->experienceOverflowTime, info->experienceOverflowLevel};
     }
 
     void logInventorySlotPurchase(std::int32_t newCapacity, std::int32_t price,

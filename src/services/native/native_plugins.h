@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "platform/devices/analytics/adjust_sdk_stand_in.h"
+#include "platform/devices/analytics/analytics_recorder.h"
+#include "platform/devices/analytics/engine_analytics_stand_in.h"
 #include "platform/devices/device_journal.h"
 #include "platform/devices/device_services.h"
 #include "platform/devices/plugins/scripted_plugin_host.h"
@@ -31,6 +34,9 @@ public:
     devices::SimulatedJvm jvm;
     devices::ScriptedPluginHost pluginHost{jvm, journal};
     devices::DeviceServices device{journal};
+    devices::AnalyticsRecorder analytics{journal};
+    devices::AdjustSdkStandIn adjust{analytics};
+    devices::EngineAnalyticsStandIn engineAnalytics{analytics};
 
     UAndroidJNISafe jni{jvm};
     UJavaClasses javaClasses{jni};

@@ -88,40 +88,24 @@ ManagerList ManagerLoading::onlyOnceEarly() {
 
 ManagerList ManagerLoading::getEachTimeManagerInit() {
     using List = ManagerList;
-    return List("ManagerLoading.EachTimeManagerInit",
-                {List::own([] {
-                     return Tasks{helpDeskFork(), LoadingTaskV2::waitFor(AnalyticsLoading::loadingRequirement())};
-                 }),
-                 List::step("LocalApi"),
-                 List::own([] { return Tasks{LoadingTaskV2::create("AbTests", initAbTestsLogged)}; }),
-                 List::step("MonetizationManager"),
-                 List::step("BalanceManager"),
-                 List::step("EnergyManager"),
-                 List::step("ExperienceManager"),
-                 List::step("ExperienceLockManager"),
-                 List::step("CrystalsManager"),
-                 List::step("CoinsManager"),
-                 List::step("Discoveries"),
-                 List::step("MergeTablesManager"),
-                 List::step("BoosterManager"),
-                 List::step("TutorialManager"),
-                 List::step("RequestsManager"),
-                 List::step("DailyBonusManager"),
-                 List::step("TaskItemsForDailyTask"),
-                 List::step("TaskManager"),
-                 List::step("SaleManager"),
-                 List::step("PiggyBank"),
-                 List::step("FriendsManager"),
-                 List::step("TournamentMatchMakingManager"),
-                 getMatchMakingRequestsLoading(),
-                 List::step("TravelWorldEventManager"),
-                 List::step("MergeEventsManager"),
-                 List::step("ApiLevel"),
-                 List::step("MergeDemand"),
-                 List::step("InterstitialManager"),
-                 List::step("DailyDealsManager"),
-                 List::step("ProgressiveButtonManager"),
-                 getAfterManagersLoadedTask()});
+    return List(
+        "ManagerLoading.EachTimeManagerInit",
+        {List::own([] {
+             return Tasks{helpDeskFork(), LoadingTaskV2::waitFor(AnalyticsLoading::loadingRequirement())};
+         }),
+         // Each log-in's player has its own counters (the first run loaded them early).
+         List::own([] { return Tasks{TesselLoading::getLoadingTask(getTesselFeatures())}; }), List::step("LocalApi"),
+         List::own([] { return Tasks{LoadingTaskV2::create("AbTests", initAbTestsLogged)}; }),
+         List::step("MonetizationManager"), List::step("BalanceManager"), List::step("EnergyManager"),
+         List::step("ExperienceManager"), List::step("ExperienceLockManager"), List::step("CrystalsManager"),
+         List::step("CoinsManager"), List::step("Discoveries"), List::step("MergeTablesManager"),
+         List::step("BoosterManager"), List::step("TutorialManager"), List::step("RequestsManager"),
+         List::step("DailyBonusManager"), List::step("TaskItemsForDailyTask"), List::step("TaskManager"),
+         List::step("SaleManager"), List::step("PiggyBank"), List::step("FriendsManager"),
+         List::step("TournamentMatchMakingManager"), getMatchMakingRequestsLoading(),
+         List::step("TravelWorldEventManager"), List::step("MergeEventsManager"), List::step("ApiLevel"),
+         List::step("MergeDemand"), List::step("InterstitialManager"), List::step("DailyDealsManager"),
+         List::step("ProgressiveButtonManager"), getAfterManagersLoadedTask()});
 }
 
 ManagerList ManagerLoading::onlyOnceLate() {

@@ -25,6 +25,9 @@ const std::vector<std::string> kManagerSteps = {
     "TesselAnalytics",
     "RewardedVideoManager.loading",
     "ManagerLoading.EachTimeManagerInit",
+    // Each log-in loads its own player's framework counters (already loaded on the first).
+    "TesselLoading",
+    "TesselAnalytics",
     "LocalApi",
     "AbTests",
     "MonetizationManager",
@@ -110,9 +113,9 @@ TEST_F(LogInFlowTest, LogInMarksBackendLoadingRunsTheManagersInOrderAndMarksTheG
         << "the log-in answer's price list reached the price-list manager";
     EXPECT_EQ(CoinsManager::Instance().coinsQuantity(), Api::Instance().currentPlayer()->coreData->coins)
         << "the coins manager follows the published record";
-    ASSERT_TRUE(Statistics2::playerContext());
-    EXPECT_EQ(Statistics2::playerContext()->playerId, Api::Instance().currentPlayer()->analyticsId());
-    EXPECT_EQ(Statistics2::playerContext()->launch, Api::Instance().currentPlayer()->launch);
+    ASSERT_TRUE(Statistics2::userData());
+    EXPECT_EQ(Statistics2::userData()->playerId, Api::Instance().currentPlayer()->analyticsId());
+    EXPECT_EQ(Statistics2::userData()->launch, Api::Instance().currentPlayer()->launch);
     EXPECT_TRUE(RewardedVideoManager::Instance().config().manualInit);
     EXPECT_EQ(ZendeskHelp::config().zendeskUrl, engine::Settings::get("zendesk.url"));
 }

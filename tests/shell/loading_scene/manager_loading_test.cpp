@@ -9,6 +9,8 @@ namespace bw::test {
 namespace {
 
 const std::vector<std::string> kEachTimeSteps = {
+    // Each log-in loads its own player's framework counters.
+    "TesselAnalytics",
     "LocalApi",
     "AbTests",
     "MonetizationManager",

@@ -76,4 +76,28 @@ void SocialNetworkStandIn::logOut() {
     script.loggedIn.reset();
 }
 
+void SocialNetworkStandIn::logAppEvent(const std::string& name, std::optional<double> valueToSum,
+                                       const AnalyticsValues& parameters) {
+    failIfScripted();
+    AnalyticsRecorder* recorder = AnalyticsRecorder::current();
+    if (!recorder) return;
+    json::NodePtr fields = json::Node::makeObject();
+    fields->asObject()->set("event", json::Node::makeString(name));
+    if (valueToSum)
+        fields->asObject()->set("valueToSum", json::Node::makeNumber(json::Number::fromDouble(*valueToSum)));
+    fields->asObject()->set("parameters", AnalyticsRecorder::toJson(parameters));
+    recorder->record("Facebook", "logAppEvent", fields);
+}
+
+void SocialNetworkStandIn::logPurchase(double amount, const std::string& currency, const AnalyticsValues& parameters) {
+    failIfScripted();
+    AnalyticsRecorder* recorder = AnalyticsRecorder::current();
+    if (!recorder) return;
+    json::NodePtr fields = json::Node::makeObject();
+    fields->asObject()->set("amount", json::Node::makeNumber(json::Number::fromDouble(amount)));
+    fields->asObject()->set("currency", json::Node::makeString(currency));
+    fields->asObject()->set("parameters", AnalyticsRecorder::toJson(parameters));
+    recorder->record("Facebook", "logPurchase", fields);
+}
+
 }  // namespace bw::devices

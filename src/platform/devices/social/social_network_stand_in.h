@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/task.h"
+#include "platform/devices/analytics/analytics_recorder.h"
 #include "platform/devices/social/social_token_issuer.h"
 
 #include <functional>
@@ -60,6 +61,11 @@ public:
     void logInWithReadPermissions(const std::vector<std::string>& permissions, const std::function<void()>& onResult);
     void logOut();
     const std::vector<std::string>& lastPermissions() const { return lastPermissions_; }
+
+    // App events and purchases: journal lines of the current analytics recorder (none: dropped). They throw the
+    // scripted failure like every operation.
+    void logAppEvent(const std::string& name, std::optional<double> valueToSum, const AnalyticsValues& parameters);
+    void logPurchase(double amount, const std::string& currency, const AnalyticsValues& parameters);
 
 private:
     static async::Task<> logInWithIssuer(SocialTokenIssuer& issuer, SocialAccount account, std::weak_ptr<bool> alive,

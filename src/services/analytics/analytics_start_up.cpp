@@ -1,0 +1,54 @@
+#include "services/analytics/analytics_start_up.h"
+
+#include <memory>
+
+#include "config/game_config.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "services/analytics/providers/statistics2_adjust.h"
+#include "services/analytics/providers/statistics2_devtodev.h"
+#include "services/analytics/providers/statistics2_engine_analytics.h"
+#include "services/analytics/providers/statistics2_facebook.h"
+#include "services/analytics/providers/statistics2_firebase.h"
+#include "services/analytics/providers/statistics2_log.h"
+#include "services/analytics/statistics2.h"
+#include "services/native/native_plugins.h"
+#include "shell/entry/start_up_services.h"
+#include "shell/loading/loading_task_v2.h"
+
+namespace bw {
+
+namespace {
+
+template <typename Body>
+void provide(const char* stepId, Body body) {
+    StartUpServices::current().steps[stepId] = [stepId, body] { return LoadingTaskV2::create(stepId, body); };
+}
+
+}  // namespace
+
+void AnalyticsStartUp::install() {
+    provide("Log", [] {
+        const engine::Application& application = engine::Engine::current().application();
+        if (!application.isDevelopmentBuild()) return;
+        Statistics2::addProvider(std::make_shared<Statistics2_Log>());
+        engine::Log::log("[Statistics2] Game Version: " + application.versionText());
+    });
+    provide("Facebook", [] { Statistics2::addProvider(std::make_shared<Statistics2_Facebook>()); });
+    provide("DevToDev", [] {
+        Statistics2::addProvider(
+            std::make_shared<Statistics2_DevToDev>(GameConfig::DevToDev_AppId(), GameConfig::DevToDev_Key()));
+    });
+    provide("Adjust", [] {
+        Statistics2::addProvider(std::make_shared<Statistics2_Adjust>(Statistics2_Adjust::configFromSettings(),
+                                                                      NativePlugins::current().adjust));
+    });
+    provide("EngineAnalytics", [] {
+        Statistics2::addProvider(
+            std::make_shared<Statistics2_EngineAnalytics>(NativePlugins::current().engineAnalytics));
+    });
+    provide("Firebase", [] { Statistics2::addProvider(std::make_shared<Statistics2_Firebase>()); });
+    provide("Statistics2", [] { Statistics2::init(); });
+}
+
+}  // namespace bw
