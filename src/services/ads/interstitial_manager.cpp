@@ -24,8 +24,8 @@ BackendTime lastRewardedVideo() {
 void logFirstInterstitial() {
     JSONObject params;
     params.set("level", LevelManager::Instance().currentLevel());
-    const PlayerPtr& player = Api::Instance().currentPlayer();
-    params.set("launch", player ? player->launch : 0);
+    const PlayerPtr* player = Api::hasInstance() ? &Api::Instance().currentPlayer() : nullptr;
+    params.set("launch", player && *player ? (*player)->launch : 0);
     AnalyticsManager::logEvent("First Interstitial Video", params);
 }
 
@@ -43,7 +43,8 @@ void InterstitialManager::updateInterstitialStatus() {
 bool InterstitialManager::isMinimumCriteriaForInterstitialPassed() const {
     if (static_cast<float>(BackendTime::Now().timeSince(lastRewardedVideo())) < MIN_TIME_SINCE_REWARDED) return false;
     if (LevelManager::Instance().currentLevel() < kMinimumLevel) return false;
-    return !PaymentsManager::hasMadeRealPayments();
+    // Without a player record there is no payment.
+    return !(Api::hasInstance() && PaymentsManager::hasMadeRealPayments());
 }
 
 bool InterstitialManager::canTechnicallyShowInterstitialNow() const {
