@@ -19,6 +19,7 @@
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
 #include "screens/sales/sales_game_test.h"
+#include "services/ads/app_lovin_game_test.h"
 #include "session/api/api_v2.h"
 #include "shell/entry/launcher.h"
 #include "stop_signals.h"
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
         bw::engine::GameObject::create("FPSDisplay")->addComponent<bw::debug_gui::FPSDisplay>();
         bw::debug_gui::showGameTestWidget(
             std::make_shared<bw::SalesGameTest>([] { bw::ChooseLevelScene::openScene({}); }));
+        bw::debug_gui::showGameTestWidget(std::make_shared<bw::AppLovinGameTest>());
     }
     std::optional<bw::app::InputScript> script;
     if ((options.inputScript || options.uiTree) && !application.isDevelopmentBuild()) {

@@ -8,6 +8,7 @@
 #include "core/ticker/each_second.h"
 #include "platform/audio/audio_output.h"
 #include "services/ads/ads_app_lovin.h"
+#include "services/ads/app_lovin_game_test.h"
 #include "support/ads/scripted_ads.h"
 #include "support/engine_fixture.h"
 
@@ -213,6 +214,39 @@ TEST_F(RewardedAdsTest, TheWaitForAnAdEndsAtOnceWhenOneIsReadyAndOtherwiseAfterI
     stepSeconds(1.0);
     EXPECT_TRUE(ended);
     EXPECT_EQ(journalCount("isVideoAvailable") - asked, 10u) << "ten one-second checks";
+}
+
+// A canvas whose buttons are pressed when the test says so.
+class PressingCanvas final : public debug_gui::GameTestCanvas {
+public:
+    void label(const std::string&) override {}
+    bool button(const std::string& text) override {
+        buttons.push_back(text);
+        return press;
+    }
+    void dropdown(const std::string&, const std::string&, const std::vector<std::string>&,
+                  const std::function<void(const std::string&)>&) override {}
+    void warning(const std::string&) override {}
+    void dialog(const std::string&, const std::string&, const std::string&) override {}
+    std::string getString(const std::string&) override { return {}; }
+    void setString(const std::string&, const std::string&) override {}
+
+    bool press = false;
+    std::vector<std::string> buttons;
+};
+
+TEST_F(RewardedAdsTest, TheDeveloperButtonAsksForTheNetworksDebuggerInitialisedOrNot) {
+    AppLovinGameTest widget;
+    EXPECT_EQ(widget.getName(), "AppLovin MAX");
+    PressingCanvas canvas;
+    widget.drawWidget(canvas);
+    EXPECT_EQ(canvas.buttons, std::vector<std::string>{"Show MAX Debugger"});
+    EXPECT_EQ(journalCount(R"("method":"enableDebug")"), 0u);
+    canvas.press = true;
+    widget.drawWidget(canvas);
+    EXPECT_FALSE(ads().isInitMade());
+    EXPECT_EQ(journalCount(R"("method":"enableDebug")"), 1u);
+    EXPECT_TRUE(logContains("Show MAX Debugger"));
 }
 
 }  // namespace
