@@ -1,5 +1,6 @@
 #include "device_stand_ins.h"
 
+#include "platform/device_ui/ad_overlay_screen.h"
 #include "platform/device_ui/window_minimise.h"
 #include "platform/devices/desktop_browser.h"
 #include "platform/devices/plugins/plugin_rules.h"
@@ -17,6 +18,10 @@ bool setUpDeviceStandIns(const Options& options, const std::filesystem::path& da
     plugins.pluginHost.setRules(
         devices::PluginRules::load(options.pluginRules.value_or(dataPath / "devices" / "plugin_rules.json")));
     if (options.deviceJournal) plugins.journal.openFolder(*options.deviceJournal);
+    // Owned by the program for the process.
+    static devices::AdOverlayScreen adScreen;
+    plugins.pluginHost.adNetwork().setScreen(&adScreen);
+    plugins.pluginHost.adNetwork().setPlayerDecides(!options.headless);
     if (!options.headless) {
         plugins.device.desktop.openInBrowser = &devices::openInDesktopBrowser;
         plugins.device.desktop.minimiseWindow = &devices::minimiseFocusedWindow;

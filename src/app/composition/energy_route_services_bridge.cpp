@@ -34,9 +34,8 @@ IFreeEnergyTutorial* EnergyRouteServicesBridge::freeEnergyTutorial() {
 void EnergyRouteServicesBridge::showRewardedVideo(std::int32_t amount,
                                                   const std::optional<InGameEventInfo>& currentEvent,
                                                   std::function<void(bool)> callback) {
-    GameRewardedVideo::Viewer::showVideoRoute(
-        GameRewardedVideo::createReferer(RefererCategory::EnergyPopUp, "energy", amount, currentEvent),
-        std::move(callback));
+    GameRewardedVideo::Viewer().showVideoAndLoadNextRoute(
+        GameRewardedVideo::createReferer(VideoAdReferrer::Energy, "energy", amount, currentEvent), std::move(callback));
 }
 
 void EnergyRouteServicesBridge::startEnergySale(GameScene* /*scene*/, CallbackVoid ended) {

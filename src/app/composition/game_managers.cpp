@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/composition/ads_install.h"
 #include "app/composition/board_scene_links.h"
 #include "app/composition/energy_route_services_bridge.h"
 #include "app/composition/game_board_services.h"
@@ -357,6 +358,7 @@ void GameManagers::install() {
     provideRecordHooks();
     provideAnalytics();
     provideMonetization();
+    installAds();
     provideMainWorldTasks();
     provideEconomy();
     installLiveEvents();

@@ -15,10 +15,9 @@ void installStoryServices() {
         if (AnalyticsManager::hasInstance()) AnalyticsManager::Instance().logSkipDialog(phrase);
     };
     ChooseDecorRoute::Services& decor = ChooseDecorRoute::gameServices();
-    decor.showVideo = [](const PurchaseReferer& referer, CallbackSuccess done) {
-        GameRewardedVideo::Viewer::showVideoAndLoadNextRoute(
-            GameRewardedVideo::createReferer(RefererCategory::MapTaskDecor, referer.refererId, 0, std::nullopt),
-            std::move(done));
+    decor.showVideo = [](const PurchaseReferer& /*referer*/, CallbackSuccess done) {
+        GameRewardedVideo::Viewer().showVideoRoute(
+            GameRewardedVideo::createReferer(VideoAdReferrer::MapDecor, std::nullopt), std::move(done));
     };
     decor.logChooseDecor = [](const SerTask& task, std::int32_t serverId, AnalyticsPurchaseType type,
                               std::int32_t amount) {

@@ -24,6 +24,8 @@ public:
     virtual bool isVoicePlaying(VoiceId voice) const = 0;
     // Plays the clip once, beside everything else.
     virtual void playOneShot(const AudioClip& clip) = 0;
+    // Holds every voice where it is, or lets them play on; outputs that cannot pause stay as they are.
+    virtual void setPaused(bool /*paused*/) {}
 
     // None when sound is off for the process.
     static AudioOutput* current();
@@ -31,6 +33,11 @@ public:
     static std::unique_ptr<AudioOutput> setCurrent(std::unique_ptr<AudioOutput> output);
     // A voice id that no other caller has.
     static VoiceId newVoiceId();
+
+    // The process's global pause of all sound (around an ad): it holds the current output and any output made
+    // current while it is on.
+    static void setGlobalPause(bool paused);
+    static bool isGloballyPaused();
 };
 
 }  // namespace bw::audio

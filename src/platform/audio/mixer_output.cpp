@@ -139,4 +139,12 @@ void MixerOutput::playOneShot(const AudioClip& clip) {
     if (Mix_Chunk* chunk = chunkFor(clip)) play(chunk, false, 0);
 }
 
+void MixerOutput::setPaused(bool paused) {
+    if (!hasDevice_) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 }  // namespace bw::audio

@@ -37,6 +37,7 @@ public:
     void setVoiceVolume(VoiceId voice, float volume) override;
     bool isVoicePlaying(VoiceId voice) const override;
     void playOneShot(const AudioClip& clip) override;
+    void setPaused(bool paused) override;
 
 private:
     struct ChunkDeleter {

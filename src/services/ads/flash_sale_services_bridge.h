@@ -23,7 +23,7 @@ public:
     void showVideoAndLoadNextRoute(RefererCategory category, const std::string& productId, std::int32_t amount,
                                    const std::optional<InGameEventInfo>& currentEvent,
                                    std::function<void(bool)> callback) override {
-        GameRewardedVideo::Viewer::showVideoAndLoadNextRoute(
+        GameRewardedVideo::Viewer().showVideoAndLoadNextRoute(
             GameRewardedVideo::createReferer(category, productId, amount, currentEvent), std::move(callback));
     }
     MergeItemPtr randomFlashSaleChest() override { return FlashSaleChests::Instance().getRandomItem(); }

@@ -1,63 +1,39 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 
-#include "core/translation/translation.h"
 #include "game/economy/analytics/economy_analytics.h"
+#include "game/economy/rewards/rewarded_video_services.h"
 #include "game/economy/wallet/referer_category.h"
-#include "platform/device_ui/fake_rewarded_video.h"
-#include "platform/engine/log.h"
+#include "services/ads/rewarded_video_analytics.h"
 #include "services/ads/rewarded_video_manager.h"
-#include "shell/scenes/game_scene.h"
+#include "services/ads/rewarded_video_viewer.h"
 
 namespace bw {
 
-// The game's rewarded videos: the analytics parameters of a video and its viewer. So far the device stand-in
-// plays every video, and its next fill is ready as soon as one ends.
+// The game's rewarded videos: their manager, their viewer, and the analytics description of a video by its
+// placement (the placement's name is the referrer: "Energy", "MapDecor", "MergeSpeedUp").
 class GameRewardedVideo {
 public:
-    struct Referer {
-        RefererCategory placement = RefererCategory::Unknown;
-        std::string productId;
-        std::int32_t amount = 0;
-        std::optional<InGameEventInfo> currentEvent;
-    };
+    static RewardedVideoManager& Manager() { return RewardedVideoManager::Instance(); }
+    static RewardedVideoViewer& Viewer() { return RewardedVideoViewer::Instance(); }
 
-    static Referer createReferer(RefererCategory placement, std::string productId, std::int32_t amount,
-                                 std::optional<InGameEventInfo> currentEvent) {
-        return {placement, std::move(productId), amount, std::move(currentEvent)};
+    static RewardedVideoAnalyticsParameters createReferer(VideoAdReferrer placement,
+                                                          std::optional<InGameEventInfo> currentEvent) {
+        return {videoAdReferrerName(placement), "", std::nullopt, 0, 0, std::move(currentEvent)};
     }
-
-    class Viewer {
-    public:
-        // Shows a video and calls back once with whether it was watched to the end; without an available one
-        // the active scene shows a toast and the answer is false at once.
-        static void showVideoRoute(const Referer& referer, std::function<void(bool)> callback) {
-            if (!RewardedVideoManager::isReadyToShow()) {
-                engine::Log::log("[GameRewardedVideo] No video to show for " + referer.productId);
-                if (GameScene* scene = GameScene::activeScene()) {
-                    scene->showToast(Translation::_("The video is not available now. Please try again later"));
-                }
-                if (callback) callback(false);
-                return;
-            }
-            devices::FakeRewardedVideo::show(std::move(callback));
-        }
-        // Shows a video and calls back once with whether it was watched to the end, after the next video is
-        // filled; at once with false when none is available.
-        static void showVideoAndLoadNextRoute(const Referer& referer, std::function<void(bool)> callback) {
-            if (!RewardedVideoManager::isReadyToShow()) {
-                engine::Log::log("[GameRewardedVideo] No video to show for " + referer.productId);
-                if (callback) callback(false);
-                return;
-            }
-            devices::FakeRewardedVideo::show(std::move(callback));
-        }
-    };
+    static RewardedVideoAnalyticsParameters createReferer(VideoAdReferrer placement, std::string productId,
+                                                          std::int32_t amount,
+                                                          std::optional<InGameEventInfo> currentEvent) {
+        return {videoAdReferrerName(placement), "", std::move(productId), amount, 0, std::move(currentEvent)};
+    }
+    static RewardedVideoAnalyticsParameters createReferer(RefererCategory placement, std::string productId,
+                                                          std::int32_t amount,
+                                                          std::optional<InGameEventInfo> currentEvent) {
+        return {refererCategoryName(placement), "", std::move(productId), amount, 0, std::move(currentEvent)};
+    }
 };
 
 }  // namespace bw

@@ -3,7 +3,6 @@
 #include "game/board/game/merge_monetization_services.h"
 #include "services/ads/game_rewarded_video.h"
 #include "services/ads/monetization_manager.h"
-#include "services/ads/rewarded_video_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace bw {
@@ -18,10 +17,10 @@ public:
         const auto& info = AnalyticsManager::Instance().userInfo();
         return info ? std::optional<std::int32_t>(info->mergedItems) : std::nullopt;
     }
-    bool isRewardedVideoReadyToShow() const override { return RewardedVideoManager::isReadyToShow(); }
+    bool isRewardedVideoReadyToShow() const override { return RewardedVideoManager::isReadyToShowNow(); }
     void showRewardedVideo(RefererCategory placement, const std::string& productId, std::int32_t amount,
                            std::function<void(bool)> callback) override {
-        GameRewardedVideo::Viewer::showVideoRoute(
+        GameRewardedVideo::Viewer().showVideoAndLoadNextRoute(
             GameRewardedVideo::createReferer(placement, productId, amount, std::nullopt), std::move(callback));
     }
     void logBubbleAction(BubbleAnalyticsAction action, const BubbleInfo& bubble) override {

@@ -1,43 +1,64 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <vector>
+#include <string_view>
 
 #include "core/runtime/manager.h"
-#include "platform/device_ui/fake_rewarded_video.h"
-#include "shell/loading/loading_task_v2.h"
+#include "core/subjects/behavior_subject.h"
+#include "shell/loading/i_loading_task_v2.h"
 #include "shell/managers/tessel_features.h"
 
 namespace bw {
 
-// The framework's rewarded-video manager. So far no ad network stands behind it: it keeps its configuration,
-// preloads nothing and asks the device stand-in whether a video is ready.
+// Whether a rewarded video can be shown, kept up to date by polling the ad facade (every second while none is
+// ready, every 10 s while one is), the player's watched count, and the loading tasks that set the videos up and
+// preload them. Made once by the first loading of the process and kept by reloads.
 class RewardedVideoManager : public ManagerInstance<RewardedVideoManager> {
 public:
-    // List "RewardedVideoManager.loading": "init", the preload, and "WaitFillRate" when the policy waits until
-    // a video is preloaded.
-    static ILoadingTaskV2Ptr getLoadingTaskV2(std::shared_ptr<ITesselGameApi> gameApi, RewardedVideoConfig config) {
-        std::vector<ILoadingTaskV2Ptr> steps{LoadingTaskV2::create("init",
-                                                                   [gameApi, config] {
-                                                                       RewardedVideoManager& manager = Instance();
-                                                                       manager.gameApi_ = gameApi;
-                                                                       manager.config_ = config;
-                                                                   }),
-                                             preloadVideoTaskV2(config.manualInit)};
-        if (config.preloadPolicy == RewardedVideoConfig::PreloadPolicy::WaitUntilPreloaded)
-            steps.push_back(LoadingTaskV2::create("WaitFillRate", [] {}));
-        return LoadingTaskV2::create("RewardedVideoManager.loading", steps);
-    }
-    static ILoadingTaskV2Ptr preloadVideoTaskV2(bool /*manualInit*/) {
-        return LoadingTaskV2::create("RewardedVideoManager.preloadVideo", [] {});
-    }
+    static constexpr std::string_view KEY_WATCHED = "rewardedImpressions";
+
+    // List "RewardedVideoManager.loading": "init" (the manager's and the viewer's), the preload, and
+    // "WaitFillRate" when the policy waits until a video is preloaded.
+    static ILoadingTaskV2Ptr getLoadingTaskV2(std::shared_ptr<ITesselGameApi> gameApi, RewardedVideoConfig config);
+    // List "RewardedVideo.preloadVideo": "updateRewardedVideoStatus", "RewardedAds.performInit" unless
+    // `manualInit`, "RewardedAds.loadRewarded".
+    static ILoadingTaskV2Ptr preloadVideoTaskV2(bool manualInit);
+
+    void init(const RewardedVideoConfig& config);
     const RewardedVideoConfig& config() const { return config_; }
-    // Whether a rewarded video can be shown now.
-    static bool isReadyToShow() { return devices::FakeRewardedVideo::isReady(); }
+    bool isInitMade() const { return isInitMade_; }
+
+    // A video is allowed for this player and the network has one ready; told only on change.
+    BehaviorSubject<bool>& videoAvailability() { return isVideoAvailable_; }
+    // videoAvailability and the facade can show one now.
+    bool isReadyToShow();
+    // The counter "rewardedImpressions".
+    std::int32_t getWatchedVideosQuantity() const;
+    void saveImpression();
+    bool wasRewardedShownInSession() const { return wasRewardedShownInSession_; }
+
+    void updateRewardedVideoStatus();
+    void refresh();
+    void checkVideoAvailability() { refresh(); }
+
+    // Whether a video can be shown now, false before the manager is set up.
+    static bool isReadyToShowNow() { return hasInstance() && Instance().isReadyToShow(); }
 
 private:
-    std::shared_ptr<ITesselGameApi> gameApi_;
+    bool isRewardedAllowedForPlayer() const { return isInitMade_; }
+    void refreshAvailability();
+    void setFillRate(bool fillRate);
+    void pollAfter(double seconds);
+
+    bool isInitMade_ = false;
     RewardedVideoConfig config_;
+    BehaviorSubject<bool> isVideoAvailable_{false};
+    bool wasRewardedShownInSession_ = false;
+    // Latches: once the player is allowed videos, for the process.
+    bool isVideoEnabled_ = false;
+    // Expires with this instance, so that a poll scheduled before finds nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace bw

@@ -31,10 +31,14 @@ struct TesselFeatures {
 
 // The framework's rewarded-video manager's configuration; the manager adds the game's analytics itself.
 struct RewardedVideoConfig {
-    enum class PreloadPolicy { AlwaysPreloadAsync, WaitUntilPreloaded };
+    enum class PreloadPolicy { AlwaysPreloadAsync = 0, OnlyPreloadIfCanShow = 1, WaitUntilPreloaded = 2 };
 
-    PreloadPolicy preloadPolicy = PreloadPolicy::AlwaysPreloadAsync;
-    float maxLoadTime = 0.0f;
+    PreloadPolicy preloadPolicy = PreloadPolicy::OnlyPreloadIfCanShow;
+    // Seconds the viewer waits for the next video after a show.
+    float maxLoadTime = 6.5f;
+    // Seconds the set-up waits for the first video when the policy waits until one is preloaded.
+    float maxLoadTimeInitial = 12.0f;
+    // The start-up initialises the ad network; otherwise each preload list does.
     bool manualInit = false;
 };
 

@@ -39,19 +39,49 @@ TEST(PluginRulesTest, ATableThatDoesNotReadIsLoggedAndGivesNoRules) {
         R"({"methods": [{"class": "a/C", "method": "m", "replies": [{"key": "callback", "thread": "ui"}]}]})",
         R"({"methods": [{"class": "a/C", "method": "m", "replies": [{"key": "callback", "arguments": [1]}]}]})",
         R"({"classes": {"class": "a/B"}})",
+        R"({"ads": {"outcome": "skip"}})",
+        R"({"ads": {"loadFrames": -1}})",
+        R"({"ads": []})",
     };
     for (const char* text : broken) {
         test::LogCapture log;
         const PluginRules rules = PluginRules::parse(text, "the test");
-        EXPECT_TRUE(rules.classes.empty() && rules.methods.empty()) << text;
+        EXPECT_TRUE(rules.classes.empty() && rules.methods.empty() && !rules.ads) << text;
         EXPECT_TRUE(log.contains("[PluginHost] The rules of the test do not read", engine::LogLevel::Error)) << text;
     }
+}
+
+TEST(PluginRulesTest, TheAdPlugInsBehaviourReadsWithItsDefaults) {
+    using Outcome = AdPluginRule::Outcome;
+    const struct {
+        const char* text;
+        std::int32_t loadFrames;
+        Outcome outcome;
+        std::int32_t frames;
+    } cases[] = {
+        {R"({"ads": {}})", 60, Outcome::Finish, 120},
+        {R"({"ads": {"loadFrames": 0, "outcome": "close", "frames": 5}})", 0, Outcome::Close, 5},
+        {R"({"ads": {"outcome": "tap"}})", 60, Outcome::Tap, 120},
+        {R"({"ads": {"outcome": "fail"}})", 60, Outcome::Fail, 120},
+        {R"({"ads": {"outcome": "never"}})", 60, Outcome::Never, 120},
+    };
+    for (const auto& c : cases) {
+        const PluginRules rules = PluginRules::parse(c.text, "the test");
+        ASSERT_TRUE(rules.ads) << c.text;
+        EXPECT_EQ(rules.ads->loadFrames, c.loadFrames) << c.text;
+        EXPECT_EQ(rules.ads->outcome, c.outcome) << c.text;
+        EXPECT_EQ(rules.ads->frames, c.frames) << c.text;
+    }
+    EXPECT_FALSE(PluginRules::parse("{}", "the test").ads);
 }
 
 TEST(PluginRulesTest, TheShippedTableReads) {
     test::LogCapture log;
     const PluginRules rules = PluginRules::load(std::string(BW_SOURCE_DATA_DIR) + "/devices/plugin_rules.json");
     EXPECT_FALSE(rules.methods.empty());
+    ASSERT_TRUE(rules.ads);
+    EXPECT_EQ(rules.ads->outcome, AdPluginRule::Outcome::Finish);
+    EXPECT_EQ(rules.ads->frames, 120);
     EXPECT_TRUE(log.empty());
 }
 

@@ -22,9 +22,12 @@ namespace bw::test {
 class ScriptedVideos : public IRewardedVideoServices {
 public:
     bool isReadyToShow() const override { return ready; }
-    void showVideoAndLoadNextRoute(VideoAdReferrer referrer, std::function<void(bool)> callback) override {
+    void showVideoRoute(VideoAdReferrer referrer, std::function<void(bool)> callback) override {
         referrers.push_back(referrer);
         playing.push_back(std::move(callback));
+    }
+    void showVideoAndLoadNextRoute(VideoAdReferrer referrer, std::function<void(bool)> callback) override {
+        showVideoRoute(referrer, std::move(callback));
     }
     void logFlowPoint(std::string_view category, std::string_view name) override {
         flowPoints.push_back(std::string(category) + "/" + std::string(name));

@@ -208,8 +208,7 @@ std::vector<PrizeItem> MultipleRewardedVideoManager::giveReward() {
 }
 
 void MultipleRewardedVideoManager::showRewardedVideo(std::function<void(bool)> callback) {
-    RewardedVideoServices::current().showVideoAndLoadNextRoute(VideoAdReferrer::MultipleRewardedVideo,
-                                                               std::move(callback));
+    RewardedVideoServices::current().showVideoRoute(VideoAdReferrer::MultipleRewardedVideo, std::move(callback));
 }
 
 void MultipleRewardedVideoManager::storeCycle() const {

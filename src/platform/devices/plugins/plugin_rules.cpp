@@ -119,6 +119,21 @@ PluginClassRule readClass(const NodePtr& node) {
     return rule;
 }
 
+AdPluginRule readAds(const NodePtr& node) {
+    const json::Object& object = asObject(node, "\"ads\"");
+    AdPluginRule rule;
+    rule.loadFrames = whole(object, "loadFrames", rule.loadFrames);
+    using Outcome = AdPluginRule::Outcome;
+    constexpr std::pair<std::string_view, Outcome> outcomes[] = {{"finish", Outcome::Finish},
+                                                                 {"close", Outcome::Close},
+                                                                 {"tap", Outcome::Tap},
+                                                                 {"fail", Outcome::Fail},
+                                                                 {"never", Outcome::Never}};
+    rule.outcome = word(object, "outcome", outcomes);
+    rule.frames = whole(object, "frames", rule.frames);
+    return rule;
+}
+
 }  // namespace
 
 PluginRules PluginRules::parse(std::string_view rulesText, std::string_view origin) {
@@ -129,6 +144,7 @@ PluginRules PluginRules::parse(std::string_view rulesText, std::string_view orig
         PluginRules rules;
         for (const NodePtr& node : list(root, "classes")) rules.classes.push_back(readClass(node));
         for (const NodePtr& node : list(root, "methods")) rules.methods.push_back(readMethod(node));
+        if (const NodePtr ads = member(root, "ads")) rules.ads = readAds(ads);
         return rules;
     } catch (const RuleError& error) {
         engine::Log::error("[PluginHost] The rules of " + std::string(origin) + " do not read (" + error.what() +

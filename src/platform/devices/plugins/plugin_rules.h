@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,14 +49,27 @@ struct PluginClassRule {
     std::string message;
 };
 
+// How the ad plug-in behaves when the table gives it a behaviour: a load readies an ad `loadFrames` frames
+// later; a show of a ready ad ends `frames` frames later as `outcome` says, unless the player decides on the ad's
+// screen; a show without a ready ad fails at once.
+struct AdPluginRule {
+    enum class Outcome { Finish, Close, Tap, Fail, Never };
+    std::int32_t loadFrames = 60;
+    Outcome outcome = Outcome::Finish;
+    std::int32_t frames = 120;
+};
+
 // The rule table of the scripted plug-ins:
 // {"classes": [{"class", "lookup": "missing" | "throw", "message"}],
 //  "methods": [{"class", "method", "behaviour": "answer" | "throw" | "missing", "result", "message",
 //               "replies": [{"request", "key", "frames", "thread": "main" | "worker", "times", "method",
-//                            "arguments"}]}]}
+//                            "arguments"}]}],
+//  "ads": {"loadFrames", "outcome": "finish" | "close" | "tap" | "fail" | "never", "frames"}}
 struct PluginRules {
     std::vector<PluginClassRule> classes;
     std::vector<PluginMethodRule> methods;
+    // None: the ad plug-in answers by its method rules only.
+    std::optional<AdPluginRule> ads;
 
     // A table that does not read (bad JSON, an unknown word, a field of the wrong type) is logged and gives no
     // rules: every plug-in method answers without replies.

@@ -78,6 +78,16 @@ NodePtr resultNode(const JavaValue& result) {
     return {};
 }
 
+// What the ad network answers in place of the method's own result; nothing for the other methods.
+std::optional<JavaValue> adNetworkResult(ScriptedAdNetwork& network, std::string_view className,
+                                         std::string_view method, const NodePtr& parcel) {
+    if (className != kAds || !network.isActive()) return std::nullopt;
+    if (method == "onGameParcel") network.onParcel(parcel);
+    if (method == "isVideoAvailable") return JavaValue(network.isAvailable(true));
+    if (method == "isInterstitialAvailable") return JavaValue(network.isAvailable(false));
+    return std::nullopt;
+}
+
 }  // namespace
 
 ScriptedPluginHost::ScriptedPluginHost(SimulatedJvm& jvm, DeviceJournal& journal) : jvm_(jvm), journal_(journal) {
@@ -92,6 +102,7 @@ ScriptedPluginHost::~ScriptedPluginHost() {
 }
 
 void ScriptedPluginHost::setRules(const PluginRules& rules) {
+    adNetwork_.setRule(rules.ads);
     for (const PluginMethod& known : kPluginMethods) jvm_.removeClass(known.className);
     for (const PluginMethod& known : kPluginMethods) {
         const std::string className(known.className);
@@ -132,7 +143,11 @@ JavaValue ScriptedPluginHost::answer(const std::string& className, const std::st
         journal_.write(line);
         throw JavaThrowable{"java.lang.IllegalStateException", rule->message};
     }
-    const JavaValue result = rule && rule->result.index() != 0 ? rule->result : defaultResult(signature);
+    const std::optional<JavaValue> fromNetwork = adNetworkResult(adNetwork_, className, method, parsed);
+    const JavaValue result = fromNetwork                         ? *fromNetwork
+                             : rule && rule->result.index() != 0 ? rule->result
+                                                                 : defaultResult(signature);
+    if (adNetwork_.waitsForFrames()) ensureTicker();
     if (NodePtr shown = resultNode(result)) fields.set("result", shown);
     journal_.write(line);
     return result;
@@ -172,6 +187,18 @@ void ScriptedPluginHost::advanceFrame() {
     for (ScheduledReply& reply : scheduled_) (--reply.framesLeft <= 0 ? due : waiting).push_back(std::move(reply));
     scheduled_ = std::move(waiting);
     for (const ScheduledReply& reply : due) deliver(reply);
+    adNetwork_.advanceFrame();
+}
+
+void ScriptedPluginHost::replyFromAdNetwork(std::int32_t callback, std::string_view method, NodePtr arguments) {
+    NodePtr parcel = Node::makeObject();
+    json::Object& fields = *parcel->asObject();
+    fields.set("method", Node::makeString(method));
+    if (arguments) fields.set("arguments", std::move(arguments));
+    NodePtr data = Node::makeObject();
+    data->asObject()->set("callback", Node::makeNumber(json::Number::fromInt(callback)));
+    fields.set("data", data);
+    deliver(ScheduledReply{0, false, json::print(parcel)});
 }
 
 void ScriptedPluginHost::deliver(const ScheduledReply& reply) {

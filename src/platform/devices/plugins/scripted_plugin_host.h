@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/devices/device_journal.h"
 #include "platform/devices/plugins/plugin_rules.h"
+#include "platform/devices/plugins/scripted_ad_network.h"
 #include "platform/devices/plugins/simulated_jvm.h"
 #include "platform/engine/ref.h"
 
@@ -21,7 +23,9 @@ class PluginHostTicker;
 // says. Every call is a journal line. A method announcing a callback number under a rule's key is answered with a
 // reply parcel {"method", "arguments", "data": {"callback": n}} delivered to "PlinthSdk"/"onParcelCallback"
 // through the engine's message delivery, the rule's number of frames later, from the main thread or from a worker
-// thread (which the host waits for, so that runs stay repeatable). Main thread only.
+// thread (which the host waits for, so that runs stay repeatable). When the table gives the ad plug-in a
+// behaviour ("ads"), its network (ScriptedAdNetwork) answers the ad commands and availability questions besides.
+// Main thread only.
 class ScriptedPluginHost {
 public:
     static constexpr std::string_view kVoidString = "(Ljava/lang/String;)V";
@@ -39,6 +43,7 @@ public:
     // Defines the classes again by the rules (before the game looks them up); replies already due stay.
     void setRules(const PluginRules& rules);
     std::size_t scheduledReplies() const { return scheduled_.size(); }
+    ScriptedAdNetwork& adNetwork() { return adNetwork_; }
     // One frame passes: the replies due now are delivered in the order they were made.
     void advanceFrame();
 
@@ -53,11 +58,15 @@ private:
                      const PluginMethodRule* rule, const std::optional<std::string>& argument);
     void scheduleReplies(const PluginMethodRule& rule, const json::NodePtr& request);
     void deliver(const ScheduledReply& reply);
+    void replyFromAdNetwork(std::int32_t callback, std::string_view method, json::NodePtr arguments);
     void ensureTicker();
 
     SimulatedJvm& jvm_;
     DeviceJournal& journal_;
     std::vector<ScheduledReply> scheduled_;
+    ScriptedAdNetwork adNetwork_{[this](std::int32_t callback, std::string_view method, json::NodePtr arguments) {
+        replyFromAdNetwork(callback, method, std::move(arguments));
+    }};
     engine::Ref<PluginHostTicker> ticker_;
 };
 

@@ -8,9 +8,9 @@
 #include "game/economy/levels/experience_save_action.h"
 #include "game/economy/levels/player_experience.h"
 #include "game/economy/wallet/crystals_manager.h"
-#include "platform/device_ui/fake_rewarded_video.h"
 #include "record/actions/merge_record_saves.h"
 #include "services/ads/flash_sale_services_bridge.h"
+#include "support/ads/scripted_ads.h"
 #include "support/board/tables_fixture.h"
 #include "support/log_capture.h"
 #include "support/server/game_server_harness.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr std::int64_t kHalfDay = MergeDemandManager::REFRESH_SALE_INTERVAL;
 
 // The flash sale on the main board of a level-3 player, against the local game server, with the game's own
-// flash-sale services and the rewarded-video stand-in.
+// flash-sale services and the scripted ad plug-in, whose videos the test ends as the player would.
 class FlashSaleServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -42,11 +42,13 @@ protected:
         tasks.board = MergeTablesManager::Instance().getMainTableController().get();
         tasks.tasks = {{{"tool:3", 2}}, {{"flowerbed:4", 1}}};
         MergeDemandManager::Instance().init();
+        ads.network().setPlayerDecides(true);
+        ads.setUpRewardedVideos();
+        loop.step(3);
     }
     void TearDown() override {
         FlashSaleServices::install(nullptr);
         DiscoveriesManager::relogin();
-        devices::FakeRewardedVideo::pressClose();
     }
 
     test::QueueFixture& queue() { return client.queue; }
@@ -89,6 +91,7 @@ protected:
     test::BoardServicesScope services{client.queue};
     test::FixtureMainTasks tasks;
     FlashSaleServicesBridge bridge;
+    test::ScriptedAds ads;
 };
 
 TEST_F(FlashSaleServerTest, TheOfferUnitsAndRefreshesReachTheGameServer) {
@@ -113,18 +116,18 @@ TEST_F(FlashSaleServerTest, TheOfferUnitsAndRefreshesReachTheGameServer) {
     // A video unit: closed, nothing; finished, one unit.
     const MergeOfferItem video = localOffer().offers.front();
     EXPECT_FALSE(manager().buyOfferItem(RefererCategory::GameStoreFlashSale, video, std::nullopt));
-    ASSERT_TRUE(devices::FakeRewardedVideo::isShowing());
-    devices::FakeRewardedVideo::pressFinish();
-    EXPECT_TRUE(devices::FakeRewardedVideo::isShowing()) << "Finish waits for the video to play";
-    devices::FakeRewardedVideo::pressClose();
-    EXPECT_FALSE(devices::FakeRewardedVideo::isShowing());
+    ASSERT_TRUE(ads.screen.isShown());
+    ads.screen.press(devices::IAdScreen::Event::Close);
+    // The feature hears the result after the wait for the next video.
+    ASSERT_TRUE(loop.stepUntil([&] { return !ads.viewer.isVideoActive().value() && ads.manager.isReadyToShow(); }));
+    loop.step(11 * 60);
     EXPECT_EQ(localOffer().offers.front().itemQuantity.amount, video.itemQuantity.amount);
     const std::size_t pendingBefore = serverPending().size();
 
     manager().buyOfferItem(RefererCategory::GameStoreFlashSale, video, std::nullopt);
-    loop.step(static_cast<int>(devices::FakeRewardedVideo::kVideoSeconds * 60) + 2);
-    devices::FakeRewardedVideo::pressFinish();
-    EXPECT_FALSE(devices::FakeRewardedVideo::isShowing());
+    ASSERT_TRUE(ads.screen.isShown());
+    ads.screen.press(devices::IAdScreen::Event::Finish);
+    loop.step(11 * 60);
     deliver();
     EXPECT_EQ(serverOffer().offers.front().itemQuantity.amount, video.itemQuantity.amount - 1);
     EXPECT_EQ(serverPending().size(), pendingBefore + 1);

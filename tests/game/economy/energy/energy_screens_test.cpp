@@ -5,7 +5,7 @@
 
 #include "game/economy/energy/energy_manager.h"
 #include "game/economy/wallet/boosters_balance_reader.h"
-#include "platform/device_ui/fake_rewarded_video.h"
+#include "platform/device_ui/ad_overlay_screen.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "screens/economy/energy/energy_pop_up.h"
@@ -100,10 +100,11 @@ TEST_F(EnergyScreensTest, TheVideoOverlayOverTheEnergyPopUpAndTheCounterAbove100
     EnergyPopUp* popUp = openEnergy();
     ASSERT_NE(popUp, nullptr);
     waitFullyVisible(*popUp);
-    devices::FakeRewardedVideo::show([](bool) {});
+    devices::AdOverlayScreen adScreen;
+    adScreen.show(true, [](devices::IAdScreen::Event) {});
     loop.step(60);
     EXPECT_TRUE(screenshot("energy_video_overlay.png"));
-    devices::FakeRewardedVideo::pressClose();
+    adScreen.hide();
     loop.step(3);
 }
 

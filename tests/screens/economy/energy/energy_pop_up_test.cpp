@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/economy/energy/energy_manager.h"
-#include "platform/device_ui/fake_rewarded_video.h"
-#include "platform/device_ui/fake_rewarded_video_overlay.h"
+#include "platform/device_ui/ad_overlay_screen.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/widget.h"
@@ -122,16 +122,17 @@ TEST_F(EnergyPopUpTest, TheCounterShowsTheEnergyOverItsMaximumAndTheTimeToTheNex
 TEST_F(EnergyPopUpTest, TheVideoOverlayDrawsAboveThePopUp) {
     EnergyPopUp* popUp = open();
     ASSERT_NE(popUp, nullptr);
-    bool watched = false;
-    devices::FakeRewardedVideo::show([&](bool result) { watched = result; });
+    std::vector<devices::IAdScreen::Event> events;
+    devices::AdOverlayScreen adScreen;
+    adScreen.show(true, [&](devices::IAdScreen::Event event) { events.push_back(event); });
     loop.step(2);
-    ASSERT_NE(devices::FakeRewardedVideo::overlay(), nullptr);
-    const int overlayDepth = devices::FakeRewardedVideo::overlay()->gameObject().getComponent<ui::Panel>()->depth();
+    ASSERT_NE(adScreen.overlay(), nullptr);
+    const int overlayDepth = adScreen.overlay()->gameObject().getComponent<ui::Panel>()->depth();
     EXPECT_GT(overlayDepth, popUp->gameObject().getComponent<ui::Panel>()->depth());
     EXPECT_GT(overlayDepth, GameScene::TopMostDepth());
-    devices::FakeRewardedVideo::pressClose();
+    adScreen.overlay()->close();
     loop.step(2);
-    EXPECT_FALSE(watched);
+    EXPECT_EQ(events, std::vector<devices::IAdScreen::Event>{devices::IAdScreen::Event::Close});
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "platform/device_ui/fake_rewarded_video_overlay.h"
+#include "platform/device_ui/ad_overlay.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
-#include "platform/device_ui/fake_rewarded_video.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/panel.h"
@@ -52,36 +51,44 @@ ui::Button& button(engine::GameObject& parent, const std::string& name, float x,
 
 }  // namespace
 
-FakeRewardedVideoOverlay& FakeRewardedVideoOverlay::create(std::function<void(bool watched)> onEnd) {
-    engine::GameObject& root = *engine::GameObject::create("FakeRewardedVideo");
+AdOverlay& AdOverlay::create(bool rewarded, std::function<void(IAdScreen::Event)> onEvent) {
+    engine::GameObject& root = *engine::GameObject::create("AdOverlay");
     root.dontDestroyOnLoad();
     ui::addUiRoot(root);
     root.getComponent<ui::Panel>()->setDepth(kDepth);
     block(root, 4000, 4000, render::Color::fromBytes(0, 0, 0, 220), 0);
-    text(child(root, "Title", 0.0f, 200.0f), "Rewarded video", 900, 72, 2);
+    engine::GameObject& picture = child(root, "Ad", 0.0f, 330.0f);
+    block(picture, 800, 360, render::Color::fromBytes(40, 90, 150), 1);
+    text(child(picture, "Title", 0.0f, 40.0f), rewarded ? "Rewarded video" : "Advertisement", 760, 72, 2);
+    text(child(picture, "Hint", 0.0f, -80.0f), "Tap to visit the advertiser", 760, 40, 2);
     block(child(root, "Track", 0.0f, 0.0f), kBarWidth, kBarHeight, render::Color::fromBytes(70, 70, 80), 1);
 
-    auto* overlay = root.addComponent<FakeRewardedVideoOverlay>();
-    overlay->onEnd_ = std::move(onEnd);
+    auto* overlay = root.addComponent<AdOverlay>();
+    overlay->onEvent_ = std::move(onEvent);
+    overlay->adButton = picture.addComponent<ui::Button>();
     overlay->bar_ =
         &block(child(root, "Bar", -kBarWidth / 2.0f, 0.0f), 0, kBarHeight, render::Color::fromBytes(250, 200, 60), 2);
     overlay->status_ = &text(child(root, "Status", 0.0f, -100.0f), "Playing...", 900, 48, 2);
     overlay->finishButton = &button(root, "Finish", -200.0f, render::Color::fromBytes(80, 170, 80));
     overlay->closeButton = &button(root, "Close", 200.0f, render::Color::fromBytes(190, 70, 70));
     overlay->finishButton->setIsEnabled(false);
-    overlay->finishButton->onClick().add([self = engine::Ref<FakeRewardedVideoOverlay>(overlay)] {
-        if (FakeRewardedVideoOverlay* live = self.get()) live->finish();
+    const engine::Ref<AdOverlay> self(overlay);
+    overlay->adButton->onClick().add([self] {
+        if (AdOverlay* live = self.get()) live->tap();
     });
-    overlay->closeButton->onClick().add([self = engine::Ref<FakeRewardedVideoOverlay>(overlay)] {
-        if (FakeRewardedVideoOverlay* live = self.get()) live->close();
+    overlay->finishButton->onClick().add([self] {
+        if (AdOverlay* live = self.get()) live->finish();
+    });
+    overlay->closeButton->onClick().add([self] {
+        if (AdOverlay* live = self.get()) live->close();
     });
     return *overlay;
 }
 
-void FakeRewardedVideoOverlay::update() {
+void AdOverlay::update() {
     if (ended_ || hasPlayed()) return;
     elapsed_ += engine::Engine::current().time().unscaledDeltaTime();
-    played_ = static_cast<float>(std::min(1.0, elapsed_ / FakeRewardedVideo::kVideoSeconds));
+    played_ = static_cast<float>(std::min(1.0, elapsed_ / kVideoSeconds));
     if (ui::Sprite* bar = bar_.get()) {
         const int width = static_cast<int>(static_cast<float>(kBarWidth) * played_);
         bar->setSize(width, kBarHeight);
@@ -89,23 +96,34 @@ void FakeRewardedVideoOverlay::update() {
     }
     if (hasPlayed()) {
         if (ui::Button* pressable = finishButton.get()) pressable->setIsEnabled(true);
-        if (ui::Label* status = status_.get()) status->setText("Reward earned");
+        if (ui::Label* status = status_.get()) status->setText("Finished");
     }
 }
 
-void FakeRewardedVideoOverlay::finish() {
-    if (hasPlayed()) end(true);
+void AdOverlay::tap() {
+    if (!ended_ && onEvent_) onEvent_(IAdScreen::Event::Tap);
 }
 
-void FakeRewardedVideoOverlay::close() {
-    end(false);
+void AdOverlay::finish() {
+    if (hasPlayed()) end(IAdScreen::Event::Finish);
 }
 
-void FakeRewardedVideoOverlay::end(bool watched) {
+void AdOverlay::close() {
+    end(IAdScreen::Event::Close);
+}
+
+void AdOverlay::dismiss() {
+    if (ended_) return;
+    ended_ = true;
+    onEvent_ = nullptr;
+    engine::destroy(&gameObject());
+}
+
+void AdOverlay::end(IAdScreen::Event event) {
     if (ended_) return;
     ended_ = true;
     engine::destroy(&gameObject());
-    if (auto onEnd = std::move(onEnd_)) onEnd(watched);
+    if (auto onEvent = std::move(onEvent_)) onEvent(event);
 }
 
 }  // namespace bw::devices

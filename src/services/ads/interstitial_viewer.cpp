@@ -1,0 +1,81 @@
+#include "services/ads/interstitial_viewer.h"
+
+#include <utility>
+
+#include "core/json/json_object.h"
+#include "core/time/time_utils_ms.h"
+#include "services/ads/interstitial_manager.h"
+#include "services/ads/rewarded_ads.h"
+#include "services/analytics/analytics_manager.h"
+#include "shell/scenes/game_scene.h"
+#include "shell/scenes/i_scene_loading_widget.h"
+
+namespace bw {
+
+namespace {
+
+ISceneLoadingWidget* loadingOverlay() {
+    GameScene* scene = GameScene::activeScene();
+    return scene ? scene->loadingIndicator() : nullptr;
+}
+
+void logInterstitialVideo(const char* action) {
+    JSONObject params;
+    params.set("action", action);
+    AnalyticsManager::logEvent("Interstitial Video", params);
+}
+
+}  // namespace
+
+std::int64_t& InterstitialViewer::lastTime() {
+    static std::int64_t timeMs = 0;  // Instance storage: the process's last interstitial attempt.
+    return timeMs;
+}
+
+void InterstitialViewer::showInterstitial(InterstitialPlacement placement, CallbackSuccess callback) {
+    if (InterstitialManager::Instance().canShowInterstitial(placement)) {
+        showInterstitialRoute(std::move(callback));
+        return;
+    }
+    if (callback) callback(false);
+}
+
+void InterstitialViewer::showInterstitialRoute(CallbackSuccess callback) {
+    if (ISceneLoadingWidget* overlay = loadingOverlay()) overlay->show();
+    logInterstitialVideo("start");
+    RewardedAds::current().showInterstitial(
+        [callback = std::move(callback)](bool result) {
+            if (ISceneLoadingWidget* overlay = loadingOverlay()) overlay->hide();
+            setLastInterstitialTimeMs(TimeUtilsMS::DeviceNow());
+            if (result) {
+                InterstitialManager& gate = InterstitialManager::Instance();
+                if (!gate.getHasWatchedAtLeastOnce()) gate.setHasWatchedAtLeastOnce(true);
+                logInterstitialVideo("finish");
+            }
+            if (callback) callback(result);
+        },
+        [] { logInterstitialVideo("click"); });
+}
+
+bool& InterstitialMiniRoute::isFirstOpen() {
+    static bool first = true;  // Instance storage: the town's first entry of the process.
+    return first;
+}
+
+void InterstitialMiniRoute::resetFirstOpen() {
+    isFirstOpen() = true;
+}
+
+void InterstitialMiniRoute::miniRoute(CallbackVoid callback) {
+    if (isFirstOpen()) {
+        isFirstOpen() = false;
+        if (callback) callback();
+        return;
+    }
+    InterstitialViewer::showInterstitial(InterstitialPlacement::ChooseLevelSceneEnter,
+                                         [callback = std::move(callback)](bool) {
+                                             if (callback) callback();
+                                         });
+}
+
+}  // namespace bw
