@@ -34,7 +34,8 @@ bool isVariantOf(const SerTask& task, std::int32_t serverId) {
 
 bool isApproved(const Player& player, const GrantContext& context, std::string_view worldId, std::int32_t taskId) {
     if (context.approvedTasks.contains({std::string(worldId), taskId})) return true;
-    const PlayerWorld* world = PlayerAllWorlds::read(player.worlds).getWorld(worldId);
+    const PlayerAllWorlds worlds = PlayerAllWorlds::read(player.worlds);
+    const PlayerWorld* world = worlds.getWorld(worldId);
     const CompletedTask* task = world ? world->getTask(taskId) : nullptr;
     return task && task->isDone();
 }

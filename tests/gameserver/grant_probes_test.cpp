@@ -148,7 +148,8 @@ PlayerExperience experience(const Player& player) {
 }
 // The state chosen for the task of the main world, 0 when none is.
 std::int64_t mainTaskState(const Player& player, std::int32_t taskId) {
-    const PlayerWorld* world = PlayerAllWorlds::read(player.worlds).getWorld("main");
+    const PlayerAllWorlds worlds = PlayerAllWorlds::read(player.worlds);
+    const PlayerWorld* world = worlds.getWorld("main");
     const CompletedTask* task = world ? world->getTask(taskId) : nullptr;
     return task ? task->serverId : 0;
 }

@@ -33,6 +33,14 @@ protected:
         steps.clearLocalState = [this] { calls.push_back("clear"); };
         steps.reloadGame = [this] { calls.push_back("reload"); };
     }
+    // A reset left waiting (for a batch on its way or the server's answer) is answered as failed and run to its
+    // end, so no route outlives its test.
+    void TearDown() override {
+        inFlightFrames = 0;
+        answer.trySetResult(false);
+        step(12);
+        test::SettingsFixture::TearDown();
+    }
     ~ResetProgressRouteTest() override { ProgressResetSteps::current() = saved_; }
 
     MessagePopUp* start() {

@@ -1,6 +1,7 @@
 #include "events/framework/screens/merge_events_route.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "events/framework/merge_events_manager.h"
@@ -9,12 +10,12 @@ namespace bw {
 
 namespace {
 
-// Lets only the first call through.
+// Lets only the first call through, and lets go of the callback then: an event keeps its route's callback, which
+// holds the list of events, the event among them.
 CallbackVoid once(CallbackVoid callback) {
-    return [callback = std::move(callback), called = std::make_shared<bool>(false)] {
-        if (*called) return;
-        *called = true;
-        if (callback) callback();
+    return [pending = std::make_shared<CallbackVoid>(std::move(callback))] {
+        CallbackVoid first = std::exchange(*pending, nullptr);
+        if (first) first();
     };
 }
 
