@@ -1,6 +1,7 @@
 #include "events/framework/screens/merge_event_button.h"
 
 #include "events/framework/merge_events_manager.h"
+#include "events/framework/screens/event_button_countdown.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -119,16 +120,8 @@ void MergeEventButton::registerTemplate(engine::ObjectTemplates& templates, cons
         engine::GameObject& pictureObject = placeObject("Picture", root, 0.0f, 15.0f);
         ui::Sprite& sprite = addBlock(pictureObject, 120, 120, render::Color::white(), 2);
         sprite.setSprite(picture);
-        engine::GameObject& timerObject = placeObject("Timer", root, 0.0f, -kButtonSize / 2.0f);
-        addBlock(timerObject, kButtonSize + 10, 52, kTimerPlate, 3);
-        ui::Label& label = addLabel(placeObject("Label", timerObject, 0.0f, 0.0f), "", 34, render::Color::white(), 4);
-        label.setSize(kButtonSize, 48);
-        label.setFont(render::FontFace::Bold);
-        auto* candy = label.gameObject().addComponent<CandyLabel>();
-        candy->setLabel(&label);
-        auto* countdown = timerObject.addComponent<BackwardTimer>();
-        countdown->timerLabel = candy;
-        component->timer = countdown;
+        BackwardTimer& countdown = addEventButtonCountdown(root, kButtonSize, kTimerPlate);
+        component->timer = &countdown;
     });
 }
 

@@ -5,7 +5,7 @@
 #include "core/time/key_value_reader_backend_time.h"
 #include "core/translation/translation.h"
 #include "events/piggy/piggy_event_manager.h"
-#include "events/piggy/screens/piggy_bank_special_offer_pop_up.h"
+#include "events/piggy/screens/piggy_bank_one_time_offer_pop_up.h"
 #include "events/piggy/screens/piggy_event_pop_up.h"
 #include "events/piggy/screens/piggy_event_sticker.h"
 #include "game/economy/wallet/product_id.h"

@@ -1,6 +1,7 @@
 #include "events/piggy/screens/piggy_event_sticker.h"
 
 #include "core/resources/sprite_names.h"
+#include "events/framework/screens/event_button_countdown.h"
 #include "events/piggy/piggy_event_manager.h"
 #include "events/piggy/screens/piggy_event_route.h"
 #include "platform/engine/engine.h"
@@ -92,16 +93,7 @@ void PiggyEventSticker::registerTemplate(engine::ObjectTemplates& templates) {
         sticker->piggyButton = button.addComponent<GGButton>();
         addBlock(placeObject("Picture", button, 0.0f, 15.0f), 120, 120, render::Color::white(), 2)
             .setSprite(std::string(sprite_names::kPanelCrystals));
-        engine::GameObject& timerObject = placeObject("Timer", button, 0.0f, -kButtonSize / 2.0f);
-        addBlock(timerObject, kButtonSize + 10, 52, kTimerPlate, 3);
-        ui::Label& label = addLabel(placeObject("Label", timerObject, 0.0f, 0.0f), "", 34, render::Color::white(), 4);
-        label.setSize(kButtonSize, 48);
-        label.setFont(render::FontFace::Bold);
-        auto* candy = label.gameObject().addComponent<CandyLabel>();
-        candy->setLabel(&label);
-        auto* countdown = root.addComponent<BackwardTimer>();
-        countdown->timerLabel = candy;
-        sticker->piggyBackwardTimer = countdown;
+        sticker->piggyBackwardTimer = &addEventButtonCountdown(button, kButtonSize, kTimerPlate, &root);
     });
 }
 

@@ -1,7 +1,7 @@
 #include "events/piggy/screens/register_piggy_event_screens.h"
 
 #include "events/piggy/screens/piggy_bank_button_animation.h"
-#include "events/piggy/screens/piggy_bank_special_offer_pop_up.h"
+#include "events/piggy/screens/piggy_bank_one_time_offer_pop_up.h"
 #include "events/piggy/screens/piggy_event_pop_up.h"
 #include "events/piggy/screens/piggy_event_sticker.h"
 #include "events/piggy/screens/piggy_event_widgets.h"

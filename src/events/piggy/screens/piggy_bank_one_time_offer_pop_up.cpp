@@ -1,4 +1,4 @@
-#include "events/piggy/screens/piggy_bank_special_offer_pop_up.h"
+#include "events/piggy/screens/piggy_bank_one_time_offer_pop_up.h"
 
 #include "core/resources/sprite_names.h"
 #include "core/time/numbers_format.h"
