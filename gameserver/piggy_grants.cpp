@@ -31,8 +31,10 @@ GrantRefusal updateRefusal(const UpdatePiggyEventAction& update, const Player& p
         return fmt::format("a piggy bank of {} crystals where it holds 0..{}", claimed.piggyCoins,
                            Piggy::PIGGY_BANK_MAX_CRYSTALS);
     const auto& statuses = claimed.piggySmallRewardStatuses;
-    if (statuses.size() > 3 || std::any_of(statuses.begin(), statuses.end(), [](std::int32_t s) { return s != 1; }))
-        return "piggy prize statuses other than up to three claims";
+    // One mark a free prize, 1 once claimed; prizes may be claimed out of order.
+    if (statuses.size() > 3 ||
+        std::any_of(statuses.begin(), statuses.end(), [](std::int32_t s) { return s != 0 && s != 1; }))
+        return "piggy prize statuses other than up to three claim marks";
     const PlayerPiggyEvent stored = readPiggyEvent(player);
     const bool owed = readRecordBalances(player).getBalance(Piggy::BALANCE_PASS) > 0;
     if (owed && claimed.piggyCoins > stored.piggyCoins)

@@ -22,6 +22,8 @@ struct SceneAnimationViewerParams {
     OnePortionCallback onOnePortionAdded;
     bool doNotSubtract = false;
     CallbackVoid onAnimationFinished;
+    // How many pieces fly; 0 leaves it to the viewer. Never more than the amount.
+    std::int32_t pieces = 0;
 };
 
 struct ItemsFlyViewerParams {

@@ -212,7 +212,12 @@ void PiggyEventManager::giveReward(std::size_t index) {
                 "[PiggyEventManager] no main board for the free prize; it is marked claimed all the same");
         }
     }
-    editAndSave([](PlayerPiggyEvent& event) { event.piggySmallRewardStatuses.push_back(1); });
+    // Flights may land out of order: each prize keeps its own place in the list.
+    editAndSave([index](PlayerPiggyEvent& event) {
+        std::vector<std::int32_t>& statuses = event.piggySmallRewardStatuses;
+        if (statuses.size() <= index) statuses.resize(index + 1, 0);
+        statuses[index] = 1;
+    });
     JSONObject params;
     params.set("remained_time", getHoursRemaining());
     params.set("reward_id", static_cast<std::int32_t>(index + 1));

@@ -73,7 +73,8 @@ async::Task<> SceneFlyAnimationViewer::fly(std::int32_t amount, IConsumablePrize
 
 engine::Routine SceneFlyAnimationViewer::launchPieces(std::shared_ptr<FlyTask> task) {
     putOnTop();
-    task->pieces = task->amount > 4 ? PIECES : task->amount;
+    const std::int32_t asked = task->args.pieces;
+    task->pieces = asked > 0 ? std::min(asked, task->amount) : (task->amount > 4 ? PIECES : task->amount);
     for (std::int32_t i = 0; i < task->pieces; ++i) {
         co_await engine::WaitSeconds{PAUSE_BETWEEN_PIECES};
         launchPiece(task, i);

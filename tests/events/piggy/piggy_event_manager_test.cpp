@@ -16,7 +16,7 @@ class PiggyEventTest : public test::PiggyFixture {};
 
 class PiggySwitchedOffTest : public test::PiggyFixture {
 protected:
-    PiggySwitchedOffTest() : PiggyFixture(false) {}
+    PiggySwitchedOffTest() : test::PiggyFixture(false) {}
 };
 
 TEST_F(PiggySwitchedOffTest, NeverRunsNorWaitsNorStartsWhilePayoutsFollowTheBalances) {
@@ -185,6 +185,16 @@ TEST_F(PiggyEventTest, FreePrizesFallDueAtTheirThresholdsAndAreClaimedOnce) {
     EXPECT_TRUE(manager.hasPrizeForCrystalsToClaim());
     manager.giveReward(7);
     EXPECT_EQ(mainBoard.calls.size(), 1u) << "out of range";
+}
+
+TEST_F(PiggyEventTest, PrizesClaimedOutOfOrderAreEachGivenAndMarkedInTheirOwnPlace) {
+    storeEvent(startedAgo(1, 60));
+    manager.giveReward(1);
+    EXPECT_EQ(recordEvent().piggySmallRewardStatuses, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_FALSE(manager.isRewardClaimed(0));
+    manager.giveReward(0);
+    EXPECT_EQ(recordEvent().piggySmallRewardStatuses, (std::vector<std::int32_t>{1, 1}));
+    EXPECT_EQ(mainBoard.calls.size(), 2u) << "the first prize is not taken for claimed by the second";
 }
 
 TEST_F(PiggyEventTest, AMissingPrizeItemLeavesEmptyPrizesNotNone) {

@@ -38,22 +38,23 @@ inline FeatureSwitches piggySwitch(bool on) {
     return switches;
 }
 
-// The economy over a fresh record, the piggy groups in the catalogue, a player of level 3 and a piggy-bank
-// manager started over them; the switch as the test asks.
-class PiggyFixture : public EconomyFixture {
+// The economy of `Base` (an economy fixture) with the piggy groups in the catalogue, a player of level 3 and a
+// piggy-bank manager started over them; the switch as the test asks.
+template <class Base>
+class PiggyFixtureOn : public Base {
 protected:
-    explicit PiggyFixture(bool switchOn = true) : switches(piggySwitch(switchOn)) {
+    explicit PiggyFixtureOn(bool switchOn = true) : switches(piggySwitch(switchOn)) {
         addPiggyGroups(catalogue);
         BalancesManager::Instance().init();
         ExperienceManager::Instance().currentLevel().setValue(3);
         PiggyEventManager::installForTests(&manager);
         manager.init();
     }
-    ~PiggyFixture() override { PiggyEventManager::installForTests(nullptr); }
+    ~PiggyFixtureOn() override { PiggyEventManager::installForTests(nullptr); }
 
     // Puts the event in the record as the game server would have it.
     void storeEvent(const PlayerPiggyEvent& event) {
-        queue.pending.addAction(std::make_shared<UpdatePiggyEventAction>(event), PendingActionMode::SaveLater);
+        this->queue.pending.addAction(std::make_shared<UpdatePiggyEventAction>(event), PendingActionMode::SaveLater);
     }
     // An event started the given hours ago with the bank given.
     static PlayerPiggyEvent startedAgo(std::int64_t hours, std::int32_t coins = 0) {
@@ -65,23 +66,26 @@ protected:
     void setBalance(std::string_view currency, std::int32_t amount) {
         const std::int32_t now = BalancesManager::Instance().getBalance(currency).value();
         if (amount > now) {
-            queue.pending.addAction(std::make_shared<BalancesAddToBalanceAction>(std::string(currency), amount - now),
-                                    PendingActionMode::SaveLater);
+            this->queue.pending.addAction(
+                std::make_shared<BalancesAddToBalanceAction>(std::string(currency), amount - now),
+                PendingActionMode::SaveLater);
         } else if (amount < now) {
-            queue.pending.addAction(
+            this->queue.pending.addAction(
                 std::make_shared<BalancesSubtractFromBalanceAction>(std::string(currency), now - amount),
                 PendingActionMode::SaveLater);
         }
     }
     void addPayment(std::int32_t dollars) {
-        record().coreData->transactions.push_back(PaymentTransaction{"p_x", "", dollars, 1, false}.toRecord());
+        this->record().coreData->transactions.push_back(PaymentTransaction{"p_x", "", dollars, 1, false}.toRecord());
     }
-    PlayerPiggyEvent recordEvent() { return readPiggyEvent(record()); }
+    PlayerPiggyEvent recordEvent() { return readPiggyEvent(this->record()); }
 
     ScopedFeatureSwitches switches;
     FixtureCatalogue catalogue;
     ScopedCatalogue scopedCatalogue{catalogue};
     PiggyEventManager manager;
 };
+
+using PiggyFixture = PiggyFixtureOn<EconomyFixture>;
 
 }  // namespace bw::test

@@ -17,7 +17,7 @@ struct TableEventCase {
 
 class PiggyTableEventTest : public test::PiggyFixture, public ::testing::WithParamInterface<TableEventCase> {
 protected:
-    PiggyTableEventTest() : PiggyFixture(GetParam().switchOn) {}
+    PiggyTableEventTest() : test::PiggyFixture(GetParam().switchOn) {}
 };
 
 TEST_P(PiggyTableEventTest, AnswersTheBoardFromTheEvent) {

@@ -79,7 +79,7 @@ public:
     IConsumablePrizeDestination* coins() override { return &coinsDestination; }
     IConsumablePrizeDestination* energy() override { return &energyDestination; }
     IConsumablePrizeDestination* experience() override { return nullptr; }
-    IConsumablePrizeDestination* crystals() override { return nullptr; }
+    IConsumablePrizeDestination* crystals() override { return crystalsDestination; }
     void blockAutoUpdate() override {
         for (auto* destination : {&coinsDestination, &energyDestination}) {
             if (auto* counter = destination->autoUpdate()) counter->enableAnimationMode();
@@ -93,6 +93,8 @@ public:
 
     ConsumablePrizeDestination coinsDestination;
     ConsumablePrizeDestination energyDestination;
+    // None unless a test gives the panel a crystals counter.
+    IConsumablePrizeDestination* crystalsDestination = nullptr;
 };
 
 // A scene with a top panel and flights toward it, as the board scene offers them.
@@ -100,10 +102,16 @@ class PanelScene : public GameScene, public IScenePrizeDestinations {
 public:
     ITopPanelPrizeDestinations* topPanelPrizeDestinations() override { return &panel; }
     ISceneFlyAnimationViewer* flyAnimationViewer() override { return viewer.get(); }
+    engine::Transform* prizePlayLevelDestination() override {
+        engine::GameObject* place = playLevel.get();
+        return place ? &place->transform() : nullptr;
+    }
 
     EnergyAndCoinsTopPanel panel;
     engine::Ref<SceneFlyAnimationViewer> viewer;
     engine::Ref<EnergyQuantityAutoUpdate> energyCounter;
+    // Where item prizes fly; none unless a test places it.
+    engine::Ref<engine::GameObject> playLevel;
 };
 
 // The economy fixture with a 1080 x 1920 headless screen, the game's ticker, the energy flow's services

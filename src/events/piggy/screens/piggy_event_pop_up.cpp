@@ -1,5 +1,6 @@
 #include "events/piggy/screens/piggy_event_pop_up.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -9,9 +10,11 @@
 #include "events/piggy/piggy_event_manager.h"
 #include "events/piggy/screens/piggy_event_widgets.h"
 #include "game/economy/wallet/product_id.h"
+#include "platform/async/fire_and_forget.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "screens/economy/currency_views/scene_prizes.h"
 #include "screens/economy/rewards/merge_item_prize_viewer.h"
 #include "screens/economy/sales/backward_timer.h"
 #include "shell/loading_scene/plain_widgets.h"
@@ -33,6 +36,8 @@ constexpr float kGoalsY = -150.0f;
 constexpr float kTimerY = -380.0f;
 constexpr float kButtonY = -540.0f;
 constexpr int kGoalSize = 170;
+constexpr float kPrizeFlightEndScale = 0.5f;
+constexpr std::int32_t kPayoutPortions = 10;
 constexpr std::array<std::int32_t, 3> kThresholds{PiggyEventManager::PIGGY_BANK_FREE_PRIZE_1,
                                                   PiggyEventManager::PIGGY_BANK_FREE_PRIZE_2,
                                                   PiggyEventManager::PIGGY_BANK_FREE_PRIZE_3};
@@ -152,12 +157,31 @@ void PiggyEventPopUp::onPopUpFullyVisible() {
 
 void PiggyEventPopUp::tryToGetAPrize() {
     PiggyEventManager& piggy = PiggyEventManager::Instance();
+    const ScenePrizes prizes = ScenePrizes::of(parentScene());
     std::map<std::size_t, std::vector<MergeItemQuantity>> rewards;
-    if (!piggy.tryToGetPrizeForCrystals(piggy.piggyCoins(), rewards)) return;
+    if (!prizes.destinations || !piggy.tryToGetPrizeForCrystals(piggy.piggyCoins(), rewards)) return;
+    engine::Transform* destination = prizes.destinations->prizePlayLevelDestination();
     for (const auto& [index, prize] : rewards) {
-        if (index >= prizesPositions.size()) continue;
-        if (PiggyEventGoal* goal = prizesPositions[index].get()) goal->changeGoalState(true);
-        piggy.giveReward(index);
+        PiggyEventGoal* goal = index < prizesPositions.size() ? prizesPositions[index].get() : nullptr;
+        if (!goal) continue;
+        // The prize is the manager's to give even when the pop-up has gone by the time it lands.
+        CallbackVoid landed = [goal = engine::Ref<PiggyEventGoal>(goal), index] {
+            if (PiggyEventGoal* shown = goal.get()) shown->changeGoalState(true);
+            PiggyEventManager::Instance().giveReward(index);
+        };
+        if (!prizes.viewer || !destination || prize.empty()) {
+            landed();
+            continue;
+        }
+        ItemsFlyViewerParams flight;
+        flight.originPosition.push_back(goal->transform().position());
+        flight.destinationPosition = destination->position();
+        flight.size = goal->getIconSize();
+        flight.endScale = kPrizeFlightEndScale;
+        flight.parent = &gameObject();
+        flight.onAnimationFinished = std::move(landed);
+        prizes.viewer->startItemsAnimation({MergeItemPrizeViewer::pictureOf(prize.front().mergeItemSerializationId)},
+                                           std::move(flight));
     }
 }
 
@@ -170,8 +194,31 @@ void PiggyEventPopUp::launchCoinsFlyAnimation() {
     piggy.collectCrystalsForEvent(scoreToAddDuringAnimation_);
     if (ui::Label* counter = guiCoinsLabel.get())
         counter->setText("+" + NumbersFormat::formatLongNumber(scoreToAddDuringAnimation_));
-    scoreToAddDuringAnimation_ = 0;
-    if (ui::Label* coins = coinsLabel.get()) coins->setText(NumbersFormat::formatLongNumber(0));
+
+    const ScenePrizes prizes = ScenePrizes::of(parentScene());
+    IConsumablePrizeDestination* crystals = prizes.topPanel ? prizes.topPanel->crystals() : nullptr;
+    engine::GameObject* origin = crystalsFlyAnimationTransform.get();
+    if (!prizes.viewer || !crystals || !origin || scoreToAddDuringAnimation_ <= 0) {
+        showCrystalsLeft(0);
+        return;
+    }
+    const engine::Ref<PiggyEventPopUp> self(this);
+    SceneAnimationViewerParams flight;
+    flight.originPosition = origin->transform().position();
+    flight.pieces = kPayoutPortions;
+    flight.onOnePortionAdded = [self](std::int32_t portion) {
+        if (PiggyEventPopUp* popUp = self.get()) popUp->showCrystalsLeft(popUp->scoreToAddDuringAnimation_ - portion);
+    };
+    flight.onAnimationFinished = [self] {
+        if (PiggyEventPopUp* popUp = self.get()) popUp->showCrystalsLeft(0);
+    };
+    async::fireAndForget(prizes.viewer->startAnimation(scoreToAddDuringAnimation_, *crystals, std::move(flight)));
+}
+
+void PiggyEventPopUp::showCrystalsLeft(std::int32_t crystals) {
+    scoreToAddDuringAnimation_ = std::max(0, crystals);
+    if (ui::Label* coins = coinsLabel.get())
+        coins->setText(NumbersFormat::formatLongNumber(scoreToAddDuringAnimation_));
 }
 
 void PiggyEventPopUp::registerScene(engine::SceneManager& scenes) {
@@ -182,6 +229,7 @@ void PiggyEventPopUp::registerScene(engine::SceneManager& scenes) {
         const engine::Ref<PiggyEventPopUp> self(popUp);
 
         engine::GameObject& coinsRow = placeObject("Coins", content, 0.0f, kCoinsY);
+        popUp->crystalsFlyAnimationTransform = &coinsRow;
         addBlock(placeObject("Icon", coinsRow, -110.0f, 0.0f), 130, 130, render::Color::white(), 4)
             .setSprite(std::string(sprite_names::kPanelCrystals));
         ui::Label& coins = addLabel(placeObject("Label", coinsRow, 60.0f, 0.0f), "0", 96, kPlainInk, 4);

@@ -61,6 +61,8 @@ public:
     engine::Ref<CandyButton> waitOkButton;
     engine::Ref<CandyButton> purchaseButton;
     engine::Ref<engine::GameObject> guiCoins;
+    // Where the payout's crystals start their flight.
+    engine::Ref<engine::GameObject> crystalsFlyAnimationTransform;
     engine::Ref<ui::Label> guiCoinsLabel;
     engine::Ref<StateLayout> stateLayout;
     std::vector<engine::Ref<PiggyEventGoal>> prizesPositions;
@@ -69,6 +71,8 @@ public:
 private:
     void tryToGetAPrize();
     void launchCoinsFlyAnimation();
+    // The crystals still to land, on the bank's label.
+    void showCrystalsLeft(std::int32_t crystals);
 
     SignalVoid signalPurchasePiggyBankClick_;
     Mode mode_ = Mode::InitialMode;

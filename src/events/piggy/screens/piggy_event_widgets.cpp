@@ -1,9 +1,12 @@
 #include "events/piggy/screens/piggy_event_widgets.h"
 
+#include <set>
 #include <string>
 
+#include "core/resources/sprite_names.h"
 #include "core/time/numbers_format.h"
 #include "events/piggy/piggy_event_manager.h"
+#include "game/board/model/merge_produced_items.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_templates.h"
 #include "platform/ui/button.h"
@@ -99,18 +102,38 @@ PiggyEventBar& PiggyEventBar::create(engine::GameObject& parent, float x, float 
     return *bar;
 }
 
+std::vector<MergeItemPtr> PiggyPrizeInfoWidget::itemsShownFor(const MergeItemPtr& item) {
+    if (!item) return {};
+    if (!item->producedItems) return {item};
+    std::vector<MergeItemPtr> shown;
+    std::set<std::string> groupsMet;
+    const auto& producers = item->producedItems->getFixedItems();
+    if (!producers) return shown;
+    for (const std::shared_ptr<MergeProducedItems>& producer : *producers) {
+        if (!producer) continue;
+        for (const MergeItemPtr& made : producer->getProducedItems()) {
+            if (made && groupsMet.insert(made->groupId).second) shown.push_back(made);
+        }
+    }
+    return shown;
+}
+
 void PiggyPrizeInfoWidget::initPrizeInfoWidget(const std::vector<MergeItemQuantity>& prize, std::int32_t index) {
     prizeIndex = index;
     prizesCount = 0;
     std::size_t icon = 0;
     for (const MergeItemQuantity& quantity : prize) {
-        if (icon >= prizeIcons.size()) break;
-        ui::Sprite* sprite = prizeIcons[icon].get();
-        if (!sprite) continue;
-        sprite->setSprite(MergeItemPrizeViewer::pictureOf(quantity.mergeItemSerializationId));
-        sprite->gameObject().setActive(true);
-        ++icon;
-        ++prizesCount;
+        for (const MergeItemPtr& shown : itemsShownFor(quantity.item())) {
+            if (icon >= prizeIcons.size()) break;
+            ui::Sprite* sprite = prizeIcons[icon++].get();
+            if (!sprite) continue;
+            sprite->setSprite(sprite_names::item(shown->groupId, shown->level));
+            const bool energy = shown->mergeConsumableType == MergeConsumableType::Energy && shown->level == 0;
+            const int size = energy ? energyIconSize : kIconSize;
+            sprite->setSize(size, size);
+            sprite->gameObject().setActive(true);
+            ++prizesCount;
+        }
     }
     if (prizesCount == 2) {
         const float half = (kIconSize + 10.0f) / 2.0f;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/board/model/merge_item.h"
 #include "game/board/model/merge_item_quantity.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object_templates.h"
@@ -62,6 +63,10 @@ public:
     std::int32_t prizesCount = 0;
     std::int32_t prizeIndex = -1;
 
+    // What a prize item stands for: itself when it makes nothing; else every item its producer's sub-producers
+    // can give, the first of each group, in their order.
+    static std::vector<MergeItemPtr> itemsShownFor(const MergeItemPtr& item);
+    // Fills the icons from the first on, one an item shown, while icons remain.
     void initPrizeInfoWidget(const std::vector<MergeItemQuantity>& prize, std::int32_t index);
     void hide();
     static void registerTemplate(engine::ObjectTemplates& templates);
