@@ -5,6 +5,7 @@
 # 2. A start from a shown "day1" "v2" notification reports "notification_open" once, without the live event.
 # 3. With the switch on, the launch leaves the 25 reminders in the store and in "offline.pushes"; a restart cancels
 #    them and plans 25 new ones.
+# 4. --fire-due-notifications shows a due one and exits.
 # Usage: push_notifications_check.sh <bellwick> <bellwick-server> <data folder> [frames]
 set -euo pipefail
 frames=${4:-300}
@@ -122,3 +123,30 @@ if len(first) != 25 or len(second) != 25 or first & second:
 print("25 reminders, replaced by 25 new ones")
 PY
 expect_clean_logs "$work/on_first.log" "$work/on_second.log"
+
+# 4. A due notification is shown by --fire-due-notifications, which exits without starting the game.
+due=$(python3 - "$store" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+row = db.execute("SELECT min(id) FROM notifications WHERE group_name = 'day1' AND state = 'scheduled'").fetchone()[0]
+db.execute("UPDATE notifications SET fire_time = 1 WHERE id = ?", (row,))
+db.commit()
+print(row)
+PY
+)
+rm -rf "$work/journal"
+"$game" --headless --data-root "$data" --data-dir "$work/player" --device-journal "$work/journal" \
+  --fire-due-notifications >"$work/fire.log" 2>&1 || { echo "the game failed"; cat "$work/fire.log"; exit 1; }
+expect "$journal" "\"notifications\":\"shown\",\"id\":$due,\"group\":\"day1\""
+python3 - "$store" "$due" "$work/fire.log" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+states = dict(db.execute("SELECT state, count(*) FROM notifications GROUP BY state").fetchall())
+if db.execute("SELECT state FROM notifications WHERE id = ?", (int(sys.argv[2]),)).fetchone()[0] != "shown":
+    sys.exit("the due notification was not shown")
+if states.get("scheduled") != 24:
+    sys.exit(f"the other reminders changed: {states}")
+if any("Load Result" in line for line in open(sys.argv[3], encoding="utf-8")):
+    sys.exit("--fire-due-notifications started the game")
+print("shown:", sys.argv[2])
+PY

@@ -8,6 +8,7 @@
 
 #include "core/translation/translation_test_support.h"
 #include "notifications_fixture.h"
+#include "services/notifications/energy_notification_services.h"
 
 namespace bw {
 namespace {
@@ -184,6 +185,20 @@ TEST_F(PushNotificationsManagerTest, InvalidGameTimeSkipsTheLaunchReminders) {
     BackendTimeManager::dropInstance();
     manager().scheduleNotificationsOnAppLaunch();
     EXPECT_TRUE(plugins.notifications.rows().empty());
+}
+
+TEST_F(PushNotificationsManagerTest, EnergysRequestsReachTheirCategories) {
+    setUp(true);
+    EnergyNotificationServices energy;
+    energy.scheduleNotification("fullEnergy", 2, 14'400'000, 14'400'000);
+    energy.scheduleNotification("halfEnergy", 1, 7'200'000, 0);
+    energy.scheduleNotification("chest", 1, 7'200'000, 0);
+    EXPECT_EQ(rowsOf("fullEnergy"), 2u);
+    EXPECT_EQ(rowsOf("halfEnergy"), 1u);
+    EXPECT_EQ(rowsOf("chest"), 0u);
+    EXPECT_TRUE(logContains("[Energy] No energy notification \"chest\"", engine::LogLevel::Error));
+    energy.cancelNotification("fullEnergy");
+    EXPECT_EQ(rowsOf("fullEnergy"), 0u);
 }
 
 class PushNotificationsSwitchedOffTest : public test::NotificationsFixture {};
