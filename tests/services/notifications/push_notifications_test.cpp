@@ -49,6 +49,16 @@ TEST_F(PushNotificationsTest, ReadinessFollowsPermissionAndIsLogged) {
     EXPECT_TRUE(PushNotifications::offlinePushesReady());
 }
 
+TEST_F(PushNotificationsTest, ATokenProviderAloneNeverMakesLocalNotificationsReady) {
+    PushNotifications::init(token);
+    grantPermission();
+    token->token().setValue(std::string("token-1"));
+    EXPECT_TRUE(logContains("[PushNotifications] onPushesReady True"));
+    EXPECT_EQ(PushNotifications::getCurrentToken(), "token-1");
+    EXPECT_FALSE(PushNotifications::offlinePushesReady());
+    EXPECT_FALSE(PushNotifications::openedFromPush().value());
+}
+
 TEST_F(PushNotificationsTest, ASecondSetUpNeverReplacesTheProviders) {
     setUp(true);
     const auto channelLines = [this] { return journalWith(R"("notifications":"channel")").size(); };
