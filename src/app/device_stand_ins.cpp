@@ -1,5 +1,8 @@
 #include "device_stand_ins.h"
 
+#include <fmt/format.h>
+
+#include "core/time/time_utils_ms.h"
 #include "platform/device_ui/ad_overlay_screen.h"
 #include "platform/device_ui/window_minimise.h"
 #include "platform/devices/desktop_browser.h"
@@ -27,6 +30,16 @@ bool setUpDeviceStandIns(const Options& options, const std::filesystem::path& da
         plugins.device.desktop.minimiseWindow = &devices::minimiseFocusedWindow;
     }
     return true;
+}
+
+void setUpNotificationStore(const Options& options, const std::filesystem::path& userDataPath) {
+    devices::NotificationStore& store = NativePlugins::current().notifications;
+    std::error_code error;
+    std::filesystem::create_directories(userDataPath, error);
+    store.open(userDataPath / devices::NotificationStore::kFileName);
+    const std::size_t shown = store.fireDue(TimeUtilsMS::DeviceNow());
+    if (shown > 0) engine::Log::log(fmt::format("[Bellwick] {} due notifications shown", shown));
+    if (options.openNotification) store.openFrom(*options.openNotification);
 }
 
 void finishDeviceJournal() {

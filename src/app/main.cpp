@@ -129,6 +129,11 @@ int main(int argc, char** argv) {
     bw::audio::AudioOutput::setCurrent(std::move(mixer));
     bw::installGame(engine);
     if (!bw::app::setUpDeviceStandIns(options, application.dataPath(), application.isDevelopmentBuild())) return 1;
+    bw::app::setUpNotificationStore(options, application.persistentDataPath());
+    if (options.fireDueNotifications) {
+        bw::app::finishDeviceJournal();
+        return endProcess(0);
+    }
     if (application.isDevelopmentBuild()) {
         // A development build refuses to start with a slot of the start-up left empty, naming each in one line.
         const auto missing = bw::GameManagers::verifyInstalled();

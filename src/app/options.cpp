@@ -42,6 +42,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
                                                "Journal what the device stand-ins were asked in this folder");
     auto* pluginRulesOption =
         cli.add_option("--plugin-rules", pluginRules, "Rule table of the scripted native plug-ins");
+    cli.add_flag("--fire-due-notifications", options.fireDueNotifications,
+                 "Show the local notifications that are due, then exit");
+    std::int64_t openNotification = 0;
+    auto* openNotificationOption = cli.add_option("--open-notification", openNotification,
+                                                  "Start as if the shown local notification of this id was tapped");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -67,6 +72,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     if (*uiTreeOption) options.uiTree = uiTree;
     if (*deviceJournalOption) options.deviceJournal = deviceJournal;
     if (*pluginRulesOption) options.pluginRules = pluginRules;
+    if (*openNotificationOption) options.openNotification = openNotification;
     return std::nullopt;
 }
 

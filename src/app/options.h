@@ -2,6 +2,7 @@
 
 #include "platform/engine/log.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ struct Options {
     std::optional<std::filesystem::path> uiTree;         // widget tree written at exit (development builds)
     std::optional<std::filesystem::path> deviceJournal;  // folder of the device stand-ins' journal (development builds)
     std::optional<std::filesystem::path> pluginRules;    // rule table of the scripted plug-ins (development builds)
+    bool fireDueNotifications = false;                   // show the due local notifications, then exit
+    std::optional<std::int64_t> openNotification;        // start as if this shown notification was tapped
 };
 
 // Parses the command line; answers the exit code when the program should stop at once (help, bad options).

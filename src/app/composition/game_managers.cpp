@@ -77,8 +77,10 @@
 #include "services/analytics/task_pop_up_events.h"
 #include "services/analytics/tessel_analytics.h"
 #include "services/native/native_plugins.h"
+#include "services/notifications/energy_notification_services.h"
 #include "services/notifications/push_mini_route.h"
 #include "services/notifications/push_notifications_manager.h"
+#include "services/notifications/push_notifications_start_up.h"
 #include "services/notifications/push_permission_route.h"
 #include "session/api/api_v2.h"
 #include "session/auth/log_in_services.h"
@@ -245,6 +247,13 @@ void provideAnalytics() {
     FacebookAuthenticate::onSdkReady = &Statistics2_Facebook::onSdkReady;
 }
 
+void provideNotifications() {
+    PushNotificationsStartUp::install();
+    // Owned by the composition root for the process.
+    static EnergyNotificationServices energy;
+    EnergyServices::install(&energy);
+}
+
 void provideMonetization() {
     // Owned by the composition root for the process.
     static MergeMonetizationBridge monetization;
@@ -357,6 +366,7 @@ void GameManagers::install() {
     provideLogIn();
     provideRecordHooks();
     provideAnalytics();
+    provideNotifications();
     provideMonetization();
     installAds();
     provideMainWorldTasks();

@@ -56,10 +56,30 @@ std::string postProcess(std::string text) {
     return Translation::debugMode().value() ? utf8::reverseCharacters(text) : text;
 }
 
-void replaceAll(std::string& text, std::string_view pattern, std::string_view replacement) {
-    for (auto at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + replacement.size())) {
-        text.replace(at, pattern.size(), replacement);
+// One pass over the looked-up text: an inserted value is never scanned again, so a value that reads like a
+// placeholder stays as it is. The first entry of a name wins; an unknown placeholder is kept.
+std::string fillPlaceholders(std::string_view text, const TranslationValues& values) {
+    std::string filled;
+    filled.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find('{', at);
+        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open + 1);
+        if (close == std::string_view::npos) break;
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const auto value =
+            std::find_if(values.begin(), values.end(), [name](const auto& entry) { return entry.first == name; });
+        filled.append(text.substr(at, open - at));
+        if (value == values.end()) {
+            filled.append(text.substr(open, 1));
+            at = open + 1;
+            continue;
+        }
+        filled.append(value->second.value_or(""));
+        at = close + 1;
     }
+    filled.append(text.substr(std::min(at, text.size())));
+    return filled;
 }
 
 // Region names of the system's Chinese variants.
@@ -76,9 +96,7 @@ std::string Translation::_(std::string_view key) {
 }
 
 std::string Translation::_(std::string_view key, const TranslationValues& values) {
-    std::string text = lookUp(key);
-    for (const auto& [name, value] : values) replaceAll(text, "{" + name + "}", value.value_or(""));
-    return postProcess(std::move(text));
+    return postProcess(fillPlaceholders(lookUp(key), values));
 }
 
 Translation& Translation::Instance() {

@@ -14,7 +14,7 @@ namespace bw {
 
 class GameTestReaderBool;
 
-// Placeholder names and their values, filled in this order; no value removes the placeholder.
+// Placeholder names and their values; no value removes the placeholder, a name given twice takes its first value.
 using TranslationValues = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
 // Every text the player reads is written in English in the code and looked up under that wording in the table
@@ -31,7 +31,8 @@ public:
     // The looked-up text once ready, else the key; reversed while the developer switch "translationsDebug" is
     // on.
     static std::string _(std::string_view key);
-    // As above, with every "{name}" replaced by its value (before the reversal).
+    // As above, with every "{name}" replaced by its value (before the reversal), in one pass: a value is never
+    // scanned for placeholders itself.
     static std::string _(std::string_view key, const TranslationValues& values);
 
     static Translation& Instance();

@@ -14,6 +14,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/routine.h"
 #include "screens/story/decor/choose_decor_route.h"
+#include "services/analytics/statistics2.h"
+#include "services/analytics/statistics_parameters.h"
 
 namespace bw {
 
@@ -85,6 +87,15 @@ public:
     }
     void logSkipDialog(const SerDialogPhrase& /*phrase*/) {}
     std::int32_t decorChanges() const { return decorChanges_; }
+
+    // The notification that opened the game: "notification_open" {"notification_id": its category,
+    // "notification_name": category "." variant}, without the live event's parameters.
+    void logPushOpen(const std::string& notificationId, const std::string& notificationName) {
+        auto parameters = std::make_shared<StatisticsParameters>();
+        parameters->setString("notification_id", notificationId);
+        parameters->setString("notification_name", notificationName);
+        Statistics2::logEvent("notification_open", parameters);
+    }
 
 private:
     static void logItemEvent(const std::string& name, const MergeItem& item, const std::string& amountName,

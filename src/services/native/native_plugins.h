@@ -7,6 +7,7 @@
 #include "platform/devices/analytics/engine_analytics_stand_in.h"
 #include "platform/devices/device_journal.h"
 #include "platform/devices/device_services.h"
+#include "platform/devices/notifications/notification_store.h"
 #include "platform/devices/plugins/scripted_plugin_host.h"
 #include "platform/devices/plugins/simulated_jvm.h"
 #include "services/native/anr_check.h"
@@ -37,6 +38,7 @@ public:
     devices::AnalyticsRecorder analytics{journal};
     devices::AdjustSdkStandIn adjust{analytics};
     devices::EngineAnalyticsStandIn engineAnalytics{analytics};
+    devices::NotificationStore notifications{journal};
 
     UAndroidJNISafe jni{jvm};
     UJavaClasses javaClasses{jni};

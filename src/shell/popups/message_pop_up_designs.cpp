@@ -65,7 +65,8 @@ const std::vector<MessagePopUpDesign>& messagePopUpDesigns() {
         {"ResetProgressConfirmationPopUp", Size::MiddleRectangle, Buttons::YesNo,
          "Do you really want to start the game from the beginning? All your progress will be lost."},
         {"SureOfferPopUp", Size::MiddleRectangle, Buttons::YesNo, ""},
-        {"NotificationPopUp", Size::MiddleRectangle, Buttons::YesNo, ""},
+        {"NotificationPopUp", Size::MiddleRectangle, Buttons::YesNo,
+         "Shall we remind you when your energy is full and your gifts are ready?"},
         {"FreeUlivesPopUp", Size::Small, Buttons::Continue, ""},
         {"InviteForCoinsPopUp", Size::Small, Buttons::Continue, ""},
     };

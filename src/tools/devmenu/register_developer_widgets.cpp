@@ -8,6 +8,7 @@
 #include "platform/debug_gui/game_test_core.h"
 #include "screens/sales/sales_game_test.h"
 #include "services/ads/app_lovin_game_test.h"
+#include "services/notifications/push_notifications_game_test.h"
 #include "tools/devmenu/board_tasks_game_test.h"
 #include "tools/devmenu/craft_item_game_test.h"
 #include "tools/devmenu/debug_build_test_widget.h"
@@ -37,6 +38,7 @@ void registerDeveloperWidgets() {
     registerWidget<MergeEventsGameTest>(MergeEventsGameTest::kDevicePriority, MergeEventsGameTest::kEditorPriority);
     // The ad network's widget belongs to the device's list only.
     registerWidget<AppLovinGameTest>(AppLovinGameTest::kDevicePriority, std::nullopt);
+    registerWidget<PushNotificationsGameTest>(PushNotificationsGameTest::kDevicePriority, std::nullopt);
     // The sales widget belongs to the editor's list only.
     debug_gui::GameTestRegistry::add(
         {std::nullopt, SalesGameTest::kEditorPriority,

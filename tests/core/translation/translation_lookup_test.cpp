@@ -53,6 +53,23 @@ TEST_F(TranslationLookupTest, PlaceholdersAreFilledAfterTheLookup) {
     EXPECT_EQ(Translation::_("{unknown} stays", {{"count", "3"}}), "{unknown} stays");
 }
 
+TEST_F(TranslationLookupTest, InsertedValuesAreNotScannedAgain) {
+    struct Case {
+        const char* key;
+        TranslationValues values;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{name}, have you seen {dog}?", {{"name", "{dog}"}, {"dog", "Rex"}}, "{dog}, have you seen Rex?"},
+        {"{dog} and {name}", {{"name", "{dog}"}, {"dog", "{name}"}}, "{name} and {dog}"},
+        {"{a}{b}", {{"a", "{"}, {"b", "}"}}, "{}"},
+        {"{{name}}", {{"name", "Ann"}}, "{Ann}"},
+        {"{name} {name}", {{"name", "Ann"}, {"name", "Bob"}}, "Ann Ann"},
+        {"open {name", {{"name", "Ann"}}, "open {name"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Translation::_(c.key, c.values), c.expected) << c.key;
+}
+
 TEST_F(TranslationLookupTest, PlaceholdersAreFilledWhenTheTableLacksTheKey) {
     EXPECT_EQ(Translation::_("{count} left", {{"count", "5"}}), "5 left");
     test::activateLanguage("de", {"h"}, {"h"});

@@ -21,6 +21,16 @@ public:
     virtual void cancelNotification(std::string_view category) = 0;
 };
 
+// The policy from the remote configuration's "energy" section; notification requests are only logged.
+class RemotePolicyEnergyServices : public IEnergyServices {
+public:
+    std::int64_t energyVideoInterval() const override;
+    std::int32_t energyVideoMaxSteps() const override;
+    void scheduleNotification(std::string_view category, std::int32_t repeatTimes, std::int64_t firstPushInterval,
+                              std::int64_t repeatInterval) override;
+    void cancelNotification(std::string_view category) override;
+};
+
 class EnergyServices {
 public:
     static IEnergyServices& current();
