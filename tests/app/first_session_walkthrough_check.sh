@@ -292,5 +292,16 @@ grep -qx "main 1 12 \[0\]" <<<"$tasks" || { echo "the server's world record lack
 grep -qx "main 2 10 .*" <<<"$tasks" || { echo "the server's world record lacks task 2: $tasks"; exit 1; }
 echo "the two story tasks reached the server: $tasks"
 
+# With the piggy bank switched off, the whole session's moves queued nothing of it.
+record <<'PY'
+for player in players.values():
+    piggy = player.get("ongoingEvents", {}).get("playerPiggyEvent")
+    balances = [b for b in player.get("coreData", {}).get("balances", {}).get("list", [])
+                if b.get("currency") in ("piggyBank", "piggyStep")]
+    if piggy is not None or balances:
+        raise SystemExit(f"the server holds a piggy bank {piggy} and balances {balances} from a switched-off session")
+PY
+echo "the session's moves queued no piggy bank action"
+
 # The whole first session, every launch of it, logged no error and drew no placeholder.
 expect_clean_logs "$work"/*.log
