@@ -61,6 +61,10 @@ public:
     // not read are set aside, never sent.
     async::Task<> prepareForUse();
     bool isLoaded() const { return holder_ != nullptr; }
+    // The device id changed (the developer profile switcher): stores what is buffered into the loaded queue,
+    // forgets that queue and its store, then loads the queue stored under the current device id. The caller delivers
+    // the old queue first; what it could not deliver stays stored under the old id.
+    async::Task<> reloadForCurrentDevice();
 
     // Stamps, applies, queues, stores and, in SaveImmediately, plans a delivery. False when the action could
     // not be queued (its parcel could not be made, or no queue is loaded): it is then not applied either.

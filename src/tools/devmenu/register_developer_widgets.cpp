@@ -11,6 +11,8 @@
 #include "tools/devmenu/board_tasks_game_test.h"
 #include "tools/devmenu/craft_item_game_test.h"
 #include "tools/devmenu/debug_build_test_widget.h"
+#include "tools/devmenu/merge_snapshots_game_test.h"
+#include "tools/devmenu/tasks_game_test.h"
 #include "tools/devmenu/time_game_test_widget.h"
 #include "town/map/choose_level_scene.h"
 
@@ -30,6 +32,9 @@ void registerDeveloperWidgets() {
     if (registered) return;
     registered = true;
     registerWidget<TimeGameTestWidget>(TimeGameTestWidget::kDevicePriority, TimeGameTestWidget::kEditorPriority);
+    registerWidget<TasksGameTest>(TasksGameTest::kDevicePriority, TasksGameTest::kEditorPriority);
+    registerWidget<MergeSnapshotsGameTest>(MergeSnapshotsGameTest::kDevicePriority,
+                                           MergeSnapshotsGameTest::kEditorPriority);
     registerWidget<DebugBuildTestWidget>(DebugBuildTestWidget::kDevicePriority, DebugBuildTestWidget::kEditorPriority);
     registerWidget<CraftItemGameTest>(CraftItemGameTest::kDevicePriority, CraftItemGameTest::kEditorPriority);
     registerWidget<BoardTasksGameTest>(BoardTasksGameTest::kDevicePriority, BoardTasksGameTest::kEditorPriority);
