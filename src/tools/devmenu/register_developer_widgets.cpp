@@ -8,9 +8,11 @@
 #include "platform/debug_gui/game_test_core.h"
 #include "screens/sales/sales_game_test.h"
 #include "services/ads/app_lovin_game_test.h"
+#include "tools/devmenu/backend_game_test.h"
 #include "tools/devmenu/board_tasks_game_test.h"
 #include "tools/devmenu/craft_item_game_test.h"
 #include "tools/devmenu/debug_build_test_widget.h"
+#include "tools/devmenu/local_player_game_test.h"
 #include "tools/devmenu/merge_snapshots_game_test.h"
 #include "tools/devmenu/tasks_game_test.h"
 #include "tools/devmenu/time_game_test_widget.h"
@@ -33,6 +35,8 @@ void registerDeveloperWidgets() {
     registered = true;
     registerWidget<TimeGameTestWidget>(TimeGameTestWidget::kDevicePriority, TimeGameTestWidget::kEditorPriority);
     registerWidget<TasksGameTest>(TasksGameTest::kDevicePriority, TasksGameTest::kEditorPriority);
+    registerWidget<BackendGameTest>(BackendGameTest::kDevicePriority, BackendGameTest::kEditorPriority);
+    registerWidget<LocalPlayerGameTest>(LocalPlayerGameTest::kDevicePriority, LocalPlayerGameTest::kEditorPriority);
     registerWidget<MergeSnapshotsGameTest>(MergeSnapshotsGameTest::kDevicePriority,
                                            MergeSnapshotsGameTest::kEditorPriority);
     registerWidget<DebugBuildTestWidget>(DebugBuildTestWidget::kDevicePriority, DebugBuildTestWidget::kEditorPriority);
