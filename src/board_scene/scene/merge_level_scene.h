@@ -16,6 +16,7 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/sprite.h"
 #include "screens/shared/top_panel.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/loading/i_loading_task_v2.h"
@@ -55,6 +56,7 @@ public:
     engine::Ref<SceneFlyAnimationViewer> flyAnimation;
     // Hidden until collected piggy-bank crystals arrive; none without the piggy-bank event.
     engine::Ref<BoardPiggyBankButton> piggyBankButton;
+    engine::Ref<ui::Sprite> background;
     audio::AudioClipPtr Sound_LevelStart = game_sounds::clip(game_sounds::kLevelStart);
     audio::AudioClipPtr Sound_BackgroundLevel = game_sounds::clip(game_sounds::kBoardMusic);
 
@@ -67,6 +69,8 @@ public:
     // Registers the scene and the board controllers' way of opening it.
     static void registerScene(engine::SceneManager& scenes);
     // Builds the scene's object tree under `root` and answers its scene component.
+    // Developer tools: a white background behind the board (screenshots), or the scene's own.
+    void setWhiteBackground(bool white);
     static MergeLevelScene& buildLayout(engine::GameObject& root);
     static void registerToastTemplate(engine::ObjectTemplates& templates);
     // The toasts of a scene laid out like this one, rising from below the top panel.
