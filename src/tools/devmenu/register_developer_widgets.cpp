@@ -14,6 +14,7 @@
 #include "tools/devmenu/debug_build_test_widget.h"
 #include "tools/devmenu/local_player_game_test.h"
 #include "tools/devmenu/merge_snapshots_game_test.h"
+#include "tools/devmenu/remote_ab_tests_game_test.h"
 #include "tools/devmenu/tasks_game_test.h"
 #include "tools/devmenu/time_game_test_widget.h"
 #include "town/map/choose_level_scene.h"
@@ -34,6 +35,8 @@ void registerDeveloperWidgets() {
     if (registered) return;
     registered = true;
     registerWidget<TimeGameTestWidget>(TimeGameTestWidget::kDevicePriority, TimeGameTestWidget::kEditorPriority);
+    registerWidget<RemoteAbTestsGameTest>(RemoteAbTestsGameTest::kDevicePriority,
+                                          RemoteAbTestsGameTest::kEditorPriority);
     registerWidget<TasksGameTest>(TasksGameTest::kDevicePriority, TasksGameTest::kEditorPriority);
     registerWidget<BackendGameTest>(BackendGameTest::kDevicePriority, BackendGameTest::kEditorPriority);
     registerWidget<LocalPlayerGameTest>(LocalPlayerGameTest::kDevicePriority, LocalPlayerGameTest::kEditorPriority);
