@@ -155,9 +155,11 @@ void MergeLevelScene::registerToastTemplate(engine::ObjectTemplates& templates) 
     });
 }
 
+#if BW_DEV_BUILD
 void MergeLevelScene::setWhiteBackground(bool white) {
     if (background) background->setColor(white ? render::Color::fromBytes(255, 255, 255) : kBackgroundColor);
 }
+#endif
 
 MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     ui::addUiRoot(root);

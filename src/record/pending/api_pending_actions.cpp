@@ -64,6 +64,7 @@ async::Task<> ApiPendingActions::prepareForUse() {
     if (!stored) save();
 }
 
+#if BW_DEV_BUILD
 async::Task<> ApiPendingActions::reloadForCurrentDevice() {
     if (flushBuffer()) saveQueued();
     holder_.reset();
@@ -73,6 +74,7 @@ async::Task<> ApiPendingActions::reloadForCurrentDevice() {
     auto preparing = prepareForUse();
     co_await preparing;
 }
+#endif
 
 bool ApiPendingActions::addAction(const PendingActionPtr& action, PendingActionMode mode) {
     if (!holder_) {
