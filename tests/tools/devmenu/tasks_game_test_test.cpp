@@ -140,6 +140,18 @@ TEST_F(TasksGameTestTest, ApplyAndSaveQueuesOneApprovalPerRecord) {
     }
 }
 
+TEST_F(TasksGameTestTest, EditorIdsThatNameNoTaskAreLoggedAndSkipped) {
+    openTown(1);
+    const SerTaskPtr task = dependentTask();
+    ASSERT_NE(task, nullptr);
+    test::LogCapture log;
+    const std::vector<CompletedTask> records =
+        TasksGeneralUtilities::getCompletedTasks(*tasks, {task->tasksEditorId(), 987654}, widget.random());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records.front().taskId, task->tasksEditorId());
+    EXPECT_TRUE(log.contains("Missing task 987654", engine::LogLevel::Error));
+}
+
 TEST_F(TasksGameTestTest, BeforeTheFirstLogInApplyingLogsAndDoesNothing) {
     openTown(1);
     drawTown();
