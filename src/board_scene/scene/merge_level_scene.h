@@ -16,6 +16,7 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/sprite.h"
 #include "screens/shared/top_panel.h"
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/loading/i_loading_task_v2.h"
@@ -55,6 +56,7 @@ public:
     engine::Ref<SceneFlyAnimationViewer> flyAnimation;
     // Hidden until collected piggy-bank crystals arrive; none without the piggy-bank event.
     engine::Ref<BoardPiggyBankButton> piggyBankButton;
+    engine::Ref<ui::Sprite> background;
     audio::AudioClipPtr Sound_LevelStart = game_sounds::clip(game_sounds::kLevelStart);
     audio::AudioClipPtr Sound_BackgroundLevel = game_sounds::clip(game_sounds::kBoardMusic);
 
@@ -67,6 +69,10 @@ public:
     // Registers the scene and the board controllers' way of opening it.
     static void registerScene(engine::SceneManager& scenes);
     // Builds the scene's object tree under `root` and answers its scene component.
+#if BW_DEV_BUILD
+    // Developer tools: a white background behind the board (screenshots), or the scene's own.
+    void setWhiteBackground(bool white);
+#endif
     static MergeLevelScene& buildLayout(engine::GameObject& root);
     static void registerToastTemplate(engine::ObjectTemplates& templates);
     // The toasts of a scene laid out like this one, rising from below the top panel.
@@ -82,26 +88,42 @@ public:
 
     // Keeps the parameters and, while the scene lives, starts the route of each board event whose time is up.
     void init(Params args);
-    const Params& params() const { return params_; }
-    MergeGameRunner* gameRunner() const { return manager_.get(); }
-    std::int32_t sceneDepth() const { return depth_; }
+    const Params& params() const {
+        return params_;
+    }
+    MergeGameRunner* gameRunner() const {
+        return manager_.get();
+    }
+    std::int32_t sceneDepth() const {
+        return depth_;
+    }
 
     void openMainScene();
     // Only on a board with an inventory.
     void openInventoryPopUp();
     void showInGameRoutes(CallbackVoid callback);
-    ITopPanelPrizeDestinations* topPanelPrizeDestinations() override { return topPanel.get(); }
-    ISceneFlyAnimationViewer* flyAnimationViewer() override { return flyAnimation.get(); }
+    ITopPanelPrizeDestinations* topPanelPrizeDestinations() override {
+        return topPanel.get();
+    }
+    ISceneFlyAnimationViewer* flyAnimationViewer() override {
+        return flyAnimation.get();
+    }
     // Item prizes land on the board's pending content.
     engine::Transform* prizePlayLevelDestination() override;
 
     // The board has no task icon; task prizes land on the pending content.
-    TaskIcon* taskIconButton() override { return nullptr; }
-    engine::Transform* taskPrizeDestination() override { return prizePlayLevelDestination(); }
+    TaskIcon* taskIconButton() override {
+        return nullptr;
+    }
+    engine::Transform* taskPrizeDestination() override {
+        return prizePlayLevelDestination();
+    }
     // No board lesson starts behind the open task pop-up.
     void onTaskPopUpOpened() override;
     void onTaskPopUpClosed() override;
-    ITaskController* getTasksController() override { return params_.taskController.get(); }
+    ITaskController* getTasksController() override {
+        return params_.taskController.get();
+    }
     void openTasksPopUp(std::shared_ptr<const IMapTask> selectedTask) override;
 
     ILoadingTaskV2Ptr getBeforeStartLoadingTask() override;

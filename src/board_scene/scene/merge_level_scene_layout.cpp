@@ -20,6 +20,7 @@ namespace bw {
 namespace {
 
 // The layout in the UI root's 1080 x 1920 design space.
+constexpr render::Color kBackgroundColor = render::Color::fromBytes(206, 178, 140);
 constexpr int kWrapWidth = 1000;
 constexpr int kWrapHeight = 1160;
 constexpr float kWrapY = 70.0f;
@@ -154,9 +155,15 @@ void MergeLevelScene::registerToastTemplate(engine::ObjectTemplates& templates) 
     });
 }
 
+#if BW_DEV_BUILD
+void MergeLevelScene::setWhiteBackground(bool white) {
+    if (background) background->setColor(white ? render::Color::fromBytes(255, 255, 255) : kBackgroundColor);
+}
+#endif
+
 MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     ui::addUiRoot(root);
-    addBlock(placeObject("Background", root, 0, 0), 1080, 2400, render::Color::fromBytes(206, 178, 140), 0);
+    ui::Sprite& background = addBlock(placeObject("Background", root, 0, 0), 1080, 2400, kBackgroundColor, 0);
 
     engine::GameObject& wrap = placeObject("BasicAnimationWrap", root, 0.0f, kWrapY);
     auto* wrapWidget = wrap.addComponent<ui::Widget>();
@@ -179,6 +186,7 @@ MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
 
     auto* scene = root.addComponent<MergeLevelScene>();
     scene->mergeAnimation = &view;
+    scene->background = &background;
     scene->basicAnimationWrap = wrapWidget;
     scene->uiPanel = uiPanel;
     scene->tasksView = &tasks;

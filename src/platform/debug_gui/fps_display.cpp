@@ -18,6 +18,7 @@ void FPSDisplay::start() {
         return;
     }
     gameObject().dontDestroyOnLoad();
+    current_ = this;
     if (auto* gui = DebugGui::tryCurrent()) overlayPanel_ = gui->addPanel("FPSDisplay", [this] { drawOverlay(); });
 }
 
@@ -25,10 +26,12 @@ void FPSDisplay::onDestroy() {
     auto* gui = DebugGui::tryCurrent();
     if (gui != nullptr && overlayPanel_ != 0) gui->removePanel(overlayPanel_);
     overlayPanel_ = 0;
+    if (current_ == this) current_ = nullptr;
 }
 
 // Text anchored at the safe area's upper left, in a line 2% of the screen's height high, dark blue.
 void FPSDisplay::drawOverlay() const {
+    if (!enabled()) return;
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     const ui::UiSystem* ui = ui::UiSystem::tryCurrent();
     // The safe area counts from the screen area's corner; the overlay draws on the whole output.

@@ -16,6 +16,9 @@ public:
 
     FPSDisplay() = default;
 
+    // The overlay of a development build once started; none before or without one. Disabling it hides the text.
+    static FPSDisplay* current() { return current_; }
+
     // Smoothed frame time in seconds, starting at 0.
     float deltaTime() const { return deltaTime_; }
     // "20.0 ms (50 fps)" for a smoothed frame time of 0.02 s.
@@ -29,6 +32,8 @@ protected:
 
 private:
     void drawOverlay() const;
+
+    static inline FPSDisplay* current_ = nullptr;
 
     float deltaTime_ = 0.0f;
     std::uint64_t overlayPanel_ = 0;  // the debug GUI's panel id, 0 while none

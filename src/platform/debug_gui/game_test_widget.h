@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "platform/debug_gui/gui_creator.h"
+#include "platform/engine/routine.h"
 
 namespace bw::debug_gui {
 
 class GameTestCore;
 
-// A routine stepped once a second until it answers false.
-using GameTestRoutine = std::function<bool()>;
+// A frame-stepped routine a widget starts on the menu's host; it runs to its end whether the menu stays open or not.
+using GameTestRoutine = engine::Routine;
 
 // The host a developer widget draws into.
 class IUGUIParent {

@@ -64,6 +64,18 @@ async::Task<> ApiPendingActions::prepareForUse() {
     if (!stored) save();
 }
 
+#if BW_DEV_BUILD
+async::Task<> ApiPendingActions::reloadForCurrentDevice() {
+    if (flushBuffer()) saveQueued();
+    holder_.reset();
+    store_.reset();
+    replacedSinceSave_.clear();
+    isDirty_ = false;
+    auto preparing = prepareForUse();
+    co_await preparing;
+}
+#endif
+
 bool ApiPendingActions::addAction(const PendingActionPtr& action, PendingActionMode mode) {
     if (!holder_) {
         engine::Log::error("[PA] the queue is not loaded; refused " + action->actionId());

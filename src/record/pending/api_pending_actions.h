@@ -61,6 +61,12 @@ public:
     // not read are set aside, never sent.
     async::Task<> prepareForUse();
     bool isLoaded() const { return holder_ != nullptr; }
+#if BW_DEV_BUILD
+    // The device id changed (the developer profile switcher): stores what is buffered into the loaded queue,
+    // forgets that queue and its store, then loads the queue stored under the current device id. The caller delivers
+    // the old queue first; what it could not deliver stays stored under the old id.
+    async::Task<> reloadForCurrentDevice();
+#endif
 
     // Stamps, applies, queues, stores and, in SaveImmediately, plans a delivery. False when the action could
     // not be queued (its parcel could not be made, or no queue is loaded): it is then not applied either.
@@ -82,21 +88,33 @@ public:
     void removeAllPendingActions();
     // While held no batch is taken or sent: a reset of the record on the server is under way, and a batch
     // landing after it would write the old state into the fresh record. Resuming plans a send of what is queued.
-    void holdDeliveries() { deliveriesHeld_ = true; }
+    void holdDeliveries() {
+        deliveriesHeld_ = true;
+    }
     void resumeDeliveries();
-    bool deliveriesHeld() const { return deliveriesHeld_; }
+    bool deliveriesHeld() const {
+        return deliveriesHeld_;
+    }
     void applyPendingActions(Player& player) const;
 
     void sendToServerLater();
     void performSendToServerImmediate();
-    void flush() { performSendToServerImmediate(); }
+    void flush() {
+        performSendToServerImmediate();
+    }
     async::Task<bool> deliverPendingActions(double timeoutSeconds);
     async::Task<bool> updatePlayerFromBackendAsync(double timeoutSeconds, CallbackSuccess callback = {});
     void forceSaveToStorage();
 
-    bool isRequestInProcess() const { return isRequestInProcess_; }
-    bool isSendPlanned() const { return sendPlanned_; }
-    const PendingActions_PlayerHolder* holder() const { return holder_.get(); }
+    bool isRequestInProcess() const {
+        return isRequestInProcess_;
+    }
+    bool isSendPlanned() const {
+        return sendPlanned_;
+    }
+    const PendingActions_PlayerHolder* holder() const {
+        return holder_.get();
+    }
     std::string storageKey() const;
     // Where parcels that are never sent are kept (PendingQueueStore).
     std::string setAsideKey() const;

@@ -2,11 +2,22 @@
 
 #include <fmt/format.h>
 
+#include "board_scene/scene/merge_level_scene.h"
+#include "core/storage/key_value.h"
 #include "game/economy/wallet/coins_manager.h"
 #include "game/economy/wallet/crystals_manager.h"
+#include "platform/debug_gui/fps_display.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 #include "record/holders/local_api.h"
+#include "services/analytics/statistics2.h"
 #include "session/api/api_v2.h"
+#include "shell/loading/loading_task_runner.h"
 #include "shell/loading_scene/load_game.h"
+#include "shell/loading_scene/loading_scene.h"
+#include "shell/scenes/game_scene.h"
+#include "town/map/choose_level_scene.h"
 
 namespace bw {
 
@@ -24,6 +35,50 @@ void DebugBuildTestWidget::drawWidget() {
         CrystalsManager::Instance().cheatAddCrystals(CRYSTALS_AMOUNT);
     }
     if (Button("Local Reset")) resetAllData().forget();
+    if (Button("Hide UI")) hideUI();
+    if (dynamic_cast<MergeLevelScene*>(GameScene::activeScene()) && Button("Set white background")) {
+        setWhiteBackground();
+    }
+    if (Button("Hide metrics")) hideMetrics();
+    if (Button("Check loading")) checkLoading();
+    drawAnalytics();
+}
+
+void DebugBuildTestWidget::hideUI() {
+    auto* town = dynamic_cast<ChooseLevelScene*>(GameScene::activeScene());
+    if (!town) return;
+    isUIActive_ = !isUIActive_;
+    town->hideAllUI(isUIActive_);
+}
+
+void DebugBuildTestWidget::setWhiteBackground() {
+    auto* board = dynamic_cast<MergeLevelScene*>(GameScene::activeScene());
+    if (!board) return;
+    isWhiteBackground_ = !isWhiteBackground_;
+    board->setWhiteBackground(isWhiteBackground_);
+}
+
+void DebugBuildTestWidget::hideMetrics() {
+    isMetricsActive_ = !isMetricsActive_;
+    if (debug_gui::FPSDisplay* fps = debug_gui::FPSDisplay::current()) fps->setEnabled(isMetricsActive_);
+}
+
+void DebugBuildTestWidget::checkLoading() {
+    LoadingScene* loading = nullptr;
+    for (engine::GameObject* root : engine::Engine::current().scenes().activeScene().rootObjects()) {
+        if (auto* found = root->getComponent<LoadingScene>()) loading = found;
+    }
+    if (!loading || !loading->latestTask()) {
+        engine::Log::warning("Loading not found");
+        return;
+    }
+    engine::Log::warning("Load Result:");
+    engine::Log::warning(loading->latestTask()->mainTrace().toStringTrace());
+}
+
+void DebugBuildTestWidget::drawAnalytics() {
+    Label(fmt::format("Is analytics reported: {0}", Statistics2::doNotReport() ? "False" : "True"));
+    Label(fmt::format("No analytics flag: {0}", KeyValue::readBool(kNoAnalyticsKey) ? "True" : "False"));
 }
 
 async::Task<> DebugBuildTestWidget::resetAllData() {

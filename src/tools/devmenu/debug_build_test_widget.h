@@ -8,13 +8,16 @@
 
 namespace bw {
 
-// "Debug build test widget": currency cheats and a reset of the progress without the player's confirmation.
+// "Debug build test widget": currency cheats, a reset of the progress without the player's confirmation, view
+// switches for screenshots, the last loading's timing and the analytics switches.
 class DebugBuildTestWidget final : public debug_gui::GameTestWidget {
 public:
     static constexpr int kDevicePriority = 50;
     static constexpr int kEditorPriority = 50;
     static constexpr std::int32_t COINS_AMOUNT = 100;
     static constexpr std::int32_t CRYSTALS_AMOUNT = 1000;
+    // The key-value flag that keeps this player out of analytics.
+    static constexpr const char* kNoAnalyticsKey = "no-analytics";
 
     std::string getName() const override { return "Debug build test widget"; }
     // Playing, with a local player.
@@ -23,6 +26,21 @@ public:
 
     // The game server's reset, then the local one and a reload; on failure nothing changes.
     static async::Task<> resetAllData();
+
+    bool isUIActive() const { return isUIActive_; }
+    bool isWhiteBackground() const { return isWhiteBackground_; }
+    bool isMetricsActive() const { return isMetricsActive_; }
+
+private:
+    void hideUI();
+    void setWhiteBackground();
+    void hideMetrics();
+    static void checkLoading();
+    void drawAnalytics();
+
+    bool isUIActive_ = true;
+    bool isWhiteBackground_ = false;
+    bool isMetricsActive_ = true;
 };
 
 }  // namespace bw

@@ -11,11 +11,7 @@ namespace bw {
 
 void startDeveloperMenu() {
     debug_gui::GameTestMenuHost host;
-    host.startRoutine = [](debug_gui::GameTestRoutine routine) {
-        EachSecond::startRoutine([routine = std::move(routine)]() -> engine::Routine {
-            while (routine()) co_await engine::WaitSeconds{1.0};
-        }());
-    };
+    host.startRoutine = [](debug_gui::GameTestRoutine routine) { EachSecond::startRoutine(std::move(routine)); };
     host.activeScene = [] {
         GameScene* scene = GameScene::activeScene();
         return scene ? scene->gameObject().name() : std::string();

@@ -9,9 +9,14 @@
 #include "screens/sales/sales_game_test.h"
 #include "services/ads/app_lovin_game_test.h"
 #include "services/notifications/push_notifications_game_test.h"
+#include "tools/devmenu/backend_game_test.h"
 #include "tools/devmenu/board_tasks_game_test.h"
 #include "tools/devmenu/craft_item_game_test.h"
 #include "tools/devmenu/debug_build_test_widget.h"
+#include "tools/devmenu/local_player_game_test.h"
+#include "tools/devmenu/merge_snapshots_game_test.h"
+#include "tools/devmenu/remote_ab_tests_game_test.h"
+#include "tools/devmenu/tasks_game_test.h"
 #include "tools/devmenu/time_game_test_widget.h"
 #include "town/map/choose_level_scene.h"
 
@@ -31,6 +36,13 @@ void registerDeveloperWidgets() {
     if (registered) return;
     registered = true;
     registerWidget<TimeGameTestWidget>(TimeGameTestWidget::kDevicePriority, TimeGameTestWidget::kEditorPriority);
+    registerWidget<RemoteAbTestsGameTest>(RemoteAbTestsGameTest::kDevicePriority,
+                                          RemoteAbTestsGameTest::kEditorPriority);
+    registerWidget<TasksGameTest>(TasksGameTest::kDevicePriority, TasksGameTest::kEditorPriority);
+    registerWidget<BackendGameTest>(BackendGameTest::kDevicePriority, BackendGameTest::kEditorPriority);
+    registerWidget<LocalPlayerGameTest>(LocalPlayerGameTest::kDevicePriority, LocalPlayerGameTest::kEditorPriority);
+    registerWidget<MergeSnapshotsGameTest>(MergeSnapshotsGameTest::kDevicePriority,
+                                           MergeSnapshotsGameTest::kEditorPriority);
     registerWidget<DebugBuildTestWidget>(DebugBuildTestWidget::kDevicePriority, DebugBuildTestWidget::kEditorPriority);
     registerWidget<CraftItemGameTest>(CraftItemGameTest::kDevicePriority, CraftItemGameTest::kEditorPriority);
     registerWidget<BoardTasksGameTest>(BoardTasksGameTest::kDevicePriority, BoardTasksGameTest::kEditorPriority);

@@ -1,0 +1,49 @@
+#include "tools/devmenu/debug_build_test_widget.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/content/board_tasks/board_tasks_fixture.h"
+#include "support/debug_gui/recording_gui.h"
+#include "support/log_capture.h"
+
+namespace bw {
+namespace {
+
+class DebugBuildTestWidgetTest : public test::BoardTasksFixture {
+protected:
+    DebugBuildTestWidget widget;
+    test::RecordingParent host{widget};
+};
+
+TEST_F(DebugBuildTestWidgetTest, OutsideTheBoardSceneTheBackgroundSwitchIsNotOffered) {
+    const std::vector<std::string> drawn = host.draw();
+    const std::vector<std::string> buttons{"button +100 coins",   "button Reset coins", "button +1000 crystals",
+                                           "button Local Reset",  "button Hide UI",     "button Hide metrics",
+                                           "button Check loading"};
+    for (const std::string& button : buttons) {
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), button), drawn.end()) << button;
+    }
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "button Set white background"), drawn.end());
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn[drawn.size() - 2].rfind("label Is analytics reported: ", 0), 0u) << drawn[drawn.size() - 2];
+    EXPECT_EQ(drawn.back(), "label No analytics flag: False");
+}
+
+TEST_F(DebugBuildTestWidgetTest, ViewSwitchesWithoutTheirSceneChangeNothing) {
+    host.recording.press = {"Hide UI", "Hide metrics"};
+    host.draw();
+    EXPECT_TRUE(widget.isUIActive()) << "no town scene offers hiding its interface";
+    EXPECT_FALSE(widget.isMetricsActive()) << "the metrics switch flips whether or not an overlay exists";
+}
+
+TEST_F(DebugBuildTestWidgetTest, CheckLoadingWithoutALoadingSceneSaysSo) {
+    test::LogCapture log;
+    host.recording.press = {"Check loading"};
+    host.draw();
+    EXPECT_TRUE(log.contains("Loading not found"));
+}
+
+}  // namespace
+}  // namespace bw
