@@ -37,14 +37,15 @@ void OneTaskPopUp::init(ITaskPopUpScene& scene, ITaskPtr task) {
     tableController_ = worldTaskController_ ? worldTaskController_->tableController() : nullptr;
     if (!task_) return;
     if (ui::Label* name = taskNameLabel.get()) name->setText(Translation::_(task_->title()));
-    std::vector<IMergeItemQuantityViewer*> requirements;
-    for (const engine::Ref<MergeItemRequirementViewer>& viewer : requirementViewers)
-        requirements.push_back(viewer.get());
-    MergeItemQuantityViewers::initMergeItemViewer(requirements, task_->mergeItems(), tableController_, nullptr);
     TaskPopUpOneRow::showPrizes(*task_, prizeViewers, prizesLayout.get());
     if (StateLayout* layout = requirementsLayout.get())
         layout->setState(task_->mergeItems().size() > 1 ? TaskPopUpOneRow::PrizesLayout::TwoPrizes
                                                         : TaskPopUpOneRow::PrizesLayout::OnePrize);
+    if (engine::GameObject* row = requirementsRow.get()) row->setActive(!task_->mergeItems().empty());
+    std::vector<IMergeItemQuantityViewer*> requirements;
+    for (const engine::Ref<MergeItemRequirementViewer>& viewer : requirementViewers)
+        requirements.push_back(viewer.get());
+    MergeItemQuantityViewers::initMergeItemViewer(requirements, task_->mergeItems(), tableController_, nullptr);
     if (StateLayout* buttons = buttonMode.get()) buttons->setState(TaskPopUpOneRow::ButtonMode::DoIt);
     const bool canFinish = worldTaskController_ && worldTaskController_->canFinishTask(*task_);
     TaskPopUpOneRow::styleDoButton(

@@ -19,6 +19,10 @@ class MergeItemRequirementViewer;
 class SceneFlyAnimationViewer;
 class StateLayout;
 
+namespace engine {
+class GameObject;
+}
+
 namespace ui {
 class Label;
 }
@@ -32,6 +36,8 @@ public:
     // Opens the pop-up over the active scene; `callback` gets it after init (none when it did not open).
     static void createPopUp(ITaskPopUpScene& scene, ITaskPtr task, Callback<OneTaskPopUp> callback);
     static void registerScene(engine::SceneManager& scenes);
+    // Builds the pop-up's object tree under `root` and answers it.
+    static OneTaskPopUp& buildLayout(engine::GameObject& root);
 
     void init(ITaskPopUpScene& scene, ITaskPtr task);
     // Hands the task to the task model; a task that cannot be finished shows its message.
@@ -40,6 +46,8 @@ public:
 
     engine::Ref<StateLayout> prizesLayout;
     engine::Ref<StateLayout> requirementsLayout;
+    // Holds the requirement viewers; hidden for a task that asks for no item.
+    engine::Ref<engine::GameObject> requirementsRow;
     engine::Ref<StateLayout> buttonMode;
     engine::Ref<SceneFlyAnimationViewer> animationPanel;
     engine::Ref<ui::Label> taskNameLabel;

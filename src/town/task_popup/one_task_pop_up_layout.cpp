@@ -43,7 +43,9 @@ MergeItemRequirementViewer& addRequirementViewer(engine::GameObject& content, in
     return *viewer;
 }
 
-void buildOneTaskPopUp(engine::GameObject& root) {
+}  // namespace
+
+OneTaskPopUp& OneTaskPopUp::buildLayout(engine::GameObject& root) {
     auto* popUp = root.addComponent<OneTaskPopUp>();
     const PopUpFrame frame = buildPopUpFrame(root, *popUp, PopUpHolder::Size::Small);
     engine::GameObject& content = *frame.content;
@@ -52,8 +54,10 @@ void buildOneTaskPopUp(engine::GameObject& root) {
     name.setFont(render::FontFace::Bold);
     popUp->taskNameLabel = &name;
     std::vector<engine::GameObject*> requirementNodes;
+    engine::GameObject& requirements = placeObject("Requirements", content, 0.0f, 0.0f);
+    popUp->requirementsRow = &requirements;
     for (int i = 0; i < 2; ++i) {
-        MergeItemRequirementViewer& viewer = addRequirementViewer(content, i);
+        MergeItemRequirementViewer& viewer = addRequirementViewer(requirements, i);
         popUp->requirementViewers.emplace_back(&viewer);
         requirementNodes.push_back(&viewer.gameObject());
     }
@@ -64,7 +68,7 @@ void buildOneTaskPopUp(engine::GameObject& root) {
     }
     popUp->prizesLayout = &TaskPopUpOneRow::addPrizesLayout(content, popUp->prizeViewers, 0.0f, kPrizesY, kSlotSpacing);
     popUp->requirementsLayout =
-        &TaskPopUpOneRow::addPrizesLayout(content, requirementNodes, 0.0f, kRequirementsY, kSlotSpacing);
+        &TaskPopUpOneRow::addPrizesLayout(requirements, requirementNodes, 0.0f, kRequirementsY, kSlotSpacing);
 
     engine::GameObject& buttons = placeObject("Buttons", content, 0.0f, kButtonY);
     engine::GameObject& doIt = placeObject("DoIt", buttons, 0.0f, 0.0f);
@@ -90,12 +94,11 @@ void buildOneTaskPopUp(engine::GameObject& root) {
     popUp->animationPanel = flights.addComponent<SceneFlyAnimationViewer>(*flights.addComponent<UTweenManager>(),
                                                                           *flights.addComponent<ui::Panel>());
     popUp->soundStartTask = std::string(game_sounds::kStartTask);
+    return *popUp;
 }
 
-}  // namespace
-
 void OneTaskPopUp::registerScene(engine::SceneManager& scenes) {
-    scenes.registerScene(kScene, buildOneTaskPopUp);
+    scenes.registerScene(kScene, [](engine::GameObject& root) { buildLayout(root); });
 }
 
 }  // namespace bw

@@ -26,9 +26,10 @@ void buildDiaryPopUp(engine::GameObject& root) {
     tab->diaryText = &addPopUpText(content, "DiaryText", 0.0f, -220.0f, 880, 260);
     tab->diaryText->setFontSize(48);
     for (const auto& [name, x, arrow] :
-         {std::tuple{"PrevButton", -300.0f, "<"}, std::tuple{"NextButton", 300.0f, ">"}}) {
+         {std::tuple{"PrevButton", -340.0f, "<"}, std::tuple{"NextButton", 340.0f, ">"}}) {
         CandyButton& button = addPopUpButton(content, name, x, -520.0f, arrow);
         button.translateLabel = false;
+        button.transform().setLocalScale({0.55f, 1.0f, 1.0f});
         (x < 0.0f ? tab->prevButton : tab->nextButton) = &button;
     }
     tab->diaryPageText = &addPopUpText(content, "DiaryPageText", 0.0f, -520.0f, 260, 80);

@@ -19,8 +19,8 @@ void setInteractable(GGButton* button, bool enabled) {
     if (!button) return;
     auto* toolkit = button->gameObject().getComponent<ui::Button>();
     if (!toolkit) return;
+    toolkit->setStateColor(ui::ButtonState::Disabled, render::Color::fromBytes(170, 170, 170));
     toolkit->setIsEnabled(enabled);
-    if (ui::Sprite* face = toolkit->target()) face->setAlpha(enabled ? 1.0f : 0.4f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/progress_bar.h"
+#include "screens/economy/rewards/merge_item_prize_viewer.h"
 #include "screens/economy/sales/backward_timer.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/state_layout.h"
@@ -21,6 +22,10 @@ void DailyRowBase::prepareToRemove(const ITaskPtr& /*task*/) {
 void DailyRowBase::showTask(const ITaskPtr& task, const std::string& title, bool canFinish, render::Color canFinishFace,
                             render::Color canFinishOutline, std::int32_t progress, std::int32_t goal) {
     task_ = task;
+    if (MergeItemPrizeViewer* asked = requirementViewer.get()) {
+        asked->setVisible(!task->mergeItems().empty());
+        if (!task->mergeItems().empty()) asked->init(task->mergeItems().front());
+    }
     if (ui::Label* label = taskTitle.get()) label->setText(title);
     if (CandyButton* button = doItButton.get()) {
         button->signalOnClick().addListener([self = engine::Ref<DailyRowBase>(this)] {

@@ -12,6 +12,7 @@ namespace bw {
 
 class BackwardTimer;
 class CandyButton;
+class MergeItemPrizeViewer;
 class StateLayout;
 
 namespace ui {
@@ -19,15 +20,16 @@ class Label;
 class ProgressBar;
 }  // namespace ui
 
-// What the rows of a daily delivery and of the daily timed goal share: a title, a progress bar with its
-// "{0}/{1}" label, one or two prizes, a countdown, the Do button (or the done mark once finished) and the
-// can-finish mark.
+// What the rows of a daily delivery and of the daily timed goal share: the item asked for (none for the goal), a
+// title, a progress bar with its "{0}/{1}" label, one or two prizes, a countdown, the Do button (or the done mark
+// once finished) and the can-finish mark.
 class DailyRowBase : public TaskOneRow {
 public:
     void setIsActiveTask(bool /*active*/) override {}
     // Shows the done mark instead of the Do button.
     void prepareToRemove(const ITaskPtr& task) override;
 
+    engine::Ref<MergeItemPrizeViewer> requirementViewer;
     engine::Ref<ui::Label> taskTitle;
     engine::Ref<CandyButton> doItButton;
     engine::Ref<ui::Label> progressLabel;

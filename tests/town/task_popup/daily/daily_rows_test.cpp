@@ -6,27 +6,16 @@
 #include "platform/ui/progress_bar.h"
 #include "screens/economy/sales/backward_timer.h"
 #include "screens/story/tasks/task_manager.h"
-#include "shell/scenes/i_task_pop_up_scene.h"
 #include "shell/widgets/candy_button.h"
 #include "town/task_popup/daily/daily_task_countdown_row.h"
 #include "town/task_popup/daily/daily_task_one_row.h"
 #include "town/task_popup/daily/daily_task_pop_up_controller.h"
 #include "town/task_popup/daily/daily_timer_task_one_row.h"
+#include "town/task_popup/daily/main_world_scene.h"
 #include "town/task_popup/task_pop_up.h"
 
 namespace bw {
 namespace {
-
-class WorldScene final : public ITaskPopUpScene {
-public:
-    TaskIcon* taskIconButton() override { return nullptr; }
-    engine::Transform* taskPrizeDestination() override { return nullptr; }
-    void onTaskPopUpOpened() override {}
-    void onTaskPopUpClosed() override {}
-    ITaskController* getTasksController() override { return controller; }
-    void openTasksPopUp(std::shared_ptr<const IMapTask>) override {}
-    ITaskController* controller = nullptr;
-};
 
 // The town's task pop-up over the main world with daily deliveries and the daily timed goal.
 class DailyRowsTest : public test::DailyTasksFixture {
@@ -67,7 +56,7 @@ protected:
 
     std::shared_ptr<DailyTaskPopUpController> daily = std::make_shared<DailyTaskPopUpController>();
     std::shared_ptr<DailyTimerTasksController> timer = std::make_shared<DailyTimerTasksController>();
-    WorldScene scene;
+    test::MainWorldScene scene;
 };
 
 TEST_F(DailyRowsTest, TheDeliveryAndTheGoalGetTheirOwnRowsAfterTheMapTasks) {
