@@ -18,6 +18,7 @@
 #include "game/economy/offers/offer_store.h"
 #include "game/economy/rewards/rewarded_video_services.h"
 #include "game/economy/wallet/transaction_benefit_processor.h"
+#include "game/story/daily_tasks/daily_task_services.h"
 #include "record/holders/api.h"
 #include "record/holders/local_api.h"
 #include "record/pending/api_pending_actions.h"
@@ -118,6 +119,7 @@ void checkServices(SlotList& slots) {
     slots.need(MergeInfoAnalytics::isInstalled(), "MergeInfoAnalytics");
     slots.need(TutorialAnalytics::isInstalled(), "TutorialAnalytics");
     slots.need(TaskPopUpAnalytics::isInstalled(), "TaskPopUpAnalytics");
+    slots.need(DailyTaskServices::isInstalled(), "DailyTaskServices");
     slots.need(FriendVisitFriends::isInstalled(), "FriendVisitFriends");
 }
 

@@ -124,8 +124,8 @@ void provideMergeEvents() {
     });
 #if BW_DEV_BUILD
     // The main task pop-up's promotion rows of the active board events go with the test event.
-    if (DevBoardEvent::isRegistered() && TaskManager::mainWorldExtras().empty()) {
-        TaskManager::mainWorldExtras().push_back(std::make_shared<ActiveMergeEventsTaskController>());
+    if (DevBoardEvent::isRegistered()) {
+        TaskManager::mainWorldExtras().push_back([] { return std::make_shared<ActiveMergeEventsTaskController>(); });
     }
 #endif
     FlashSaleServicesBridge::boardEventsItems() = [] {

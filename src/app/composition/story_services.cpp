@@ -1,4 +1,5 @@
 #include "app/composition/story_services.h"
+#include "app/composition/daily_tasks_install.h"
 #include "town/map/town_scene/town_dialogues.h"
 #include "town/map/town_scene/town_scene_components.h"
 
@@ -10,6 +11,7 @@
 namespace bw {
 
 void installStoryServices() {
+    installDailyTasks();
     TownSceneComponents::current().dialogViewer = &TownDialogues::create;
     MainDialogViewer::skipLogger() = [](const SerDialogPhrase& phrase) {
         if (AnalyticsManager::hasInstance()) AnalyticsManager::Instance().logSkipDialog(phrase);

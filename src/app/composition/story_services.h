@@ -3,7 +3,7 @@
 namespace bw {
 
 // Puts the dialogue viewers on the town and hands the story's dialogues and decor choice what lies above them:
-// the analytics and the rewarded video.
+// the analytics and the rewarded video; installs the daily tasks.
 void installStoryServices();
 
 }  // namespace bw

@@ -15,7 +15,7 @@ struct SaveKind {
     RawPart MergePlayer::*field;
 };
 
-constexpr std::array<SaveKind, 8> kKinds = {{
+constexpr std::array<SaveKind, 9> kKinds = {{
     {MergeRecordSave::TutorialStatuses, "merge.tutorial.save", "1.0", "tutorialStatuses",
      &MergePlayer::tutorialStatuses},
     {MergeRecordSave::EnergyInfo, "merge.energy.save", "1.0", "energyInfo", &MergePlayer::energyInfo},
@@ -24,6 +24,8 @@ constexpr std::array<SaveKind, 8> kKinds = {{
     {MergeRecordSave::KnownItems, "merge.table.know-items-save", "1.0", "knownItems", nullptr},
     {MergeRecordSave::DailyTasksStatus, "merge.dailytask.save", "1.0", "dailyTasksStatus",
      &MergePlayer::dailyTasksStatus},
+    {MergeRecordSave::DailyTimerTaskStatus, "merge.dailytimertask.save", "1.0", "dailyTimerTaskStatus",
+     &MergePlayer::dailyTimerTaskStatus},
     {MergeRecordSave::FlashSaleInfo, "merge.flashsale.save", "1.0", "flashSaleInfo", &MergePlayer::flashSaleInfo},
     {MergeRecordSave::Board, "merge.table.table-save", "2.0", "mergeTable", nullptr},
 }};
@@ -59,6 +61,12 @@ std::shared_ptr<MergeRecordSaveAction> MergeRecordSaveAction::ofBoard(const RawJ
     JSONObject params;
     params.set(describe(MergeRecordSave::Board).key, storedBoard.json());
     return std::make_shared<MergeRecordSaveAction>(MergeRecordSave::Board, params);
+}
+
+std::shared_ptr<MergeRecordSaveAction> MergeRecordSaveAction::ofState(MergeRecordSave kind, const JSONObject& state) {
+    JSONObject params;
+    params.set(describe(kind).key, state);
+    return std::make_shared<MergeRecordSaveAction>(kind, params);
 }
 
 std::string MergeRecordSaveAction::actionId() const {

@@ -11,14 +11,15 @@
 namespace bw {
 
 enum class MergeRecordSave {
-    TutorialStatuses,  // "merge.tutorial.save" {"tutorialStatuses"}
-    EnergyInfo,        // "merge.energy.save" {"energyInfo"}
-    ExperienceInfo,    // "merge.experience.save" {"experienceInfo"}
-    StoreOffer,        // "merge.store.save-offer" {"storeOffer"}, the key left out without an offer
-    KnownItems,        // "merge.table.know-items-save" {"knownItems"}
-    DailyTasksStatus,  // "merge.dailytask.save" {"dailyTasksStatus"}
-    FlashSaleInfo,     // "merge.flashsale.save" {"flashSaleInfo"}
-    Board,             // "merge.table.table-save" "2.0" {"mergeTable"}
+    TutorialStatuses,      // "merge.tutorial.save" {"tutorialStatuses"}
+    EnergyInfo,            // "merge.energy.save" {"energyInfo"}
+    ExperienceInfo,        // "merge.experience.save" {"experienceInfo"}
+    StoreOffer,            // "merge.store.save-offer" {"storeOffer"}, the key left out without an offer
+    KnownItems,            // "merge.table.know-items-save" {"knownItems"}
+    DailyTasksStatus,      // "merge.dailytask.save" {"dailyTasksStatus"}
+    DailyTimerTaskStatus,  // "merge.dailytimertask.save" {"dailyTimerTaskStatus"}
+    FlashSaleInfo,         // "merge.flashsale.save" {"flashSaleInfo"}
+    Board,                 // "merge.table.table-save" "2.0" {"mergeTable"}
 };
 
 // The whole-state saves of the merge part in their stored form: what the one-time migration of an old local
@@ -32,6 +33,8 @@ public:
     // The save of that part as the record holds it now (a copy of it).
     static std::shared_ptr<MergeRecordSaveAction> ofPart(MergeRecordSave kind, const MergePlayer& player);
     static std::shared_ptr<MergeRecordSaveAction> ofBoard(const RawJsonRecord& storedBoard);
+    // The save of a part's new state (a part kind, not the known items or a board).
+    static std::shared_ptr<MergeRecordSaveAction> ofState(MergeRecordSave kind, const JSONObject& state);
 
     MergeRecordSave kind() const { return kind_; }
 

@@ -9,7 +9,7 @@ PendingActionRegistry PendingActionRegistry::withMergePartSaves() {
     for (const auto kind :
          {MergeRecordSave::TutorialStatuses, MergeRecordSave::EnergyInfo, MergeRecordSave::ExperienceInfo,
           MergeRecordSave::StoreOffer, MergeRecordSave::KnownItems, MergeRecordSave::DailyTasksStatus,
-          MergeRecordSave::FlashSaleInfo, MergeRecordSave::Board}) {
+          MergeRecordSave::DailyTimerTaskStatus, MergeRecordSave::FlashSaleInfo, MergeRecordSave::Board}) {
         const auto probe = MergeRecordSaveAction(kind, JSONObject());
         registry.registerKind(probe.actionId(), probe.apiVersion(), [kind](const JSONObject& params) {
             return std::make_shared<MergeRecordSaveAction>(kind, params);

@@ -17,6 +17,7 @@
 #include "tools/devmenu/merge_snapshots_game_test.h"
 #include "tools/devmenu/remote_ab_tests_game_test.h"
 #include "tools/devmenu/tasks_game_test.h"
+#include "tools/devmenu/story_pop_ups_game_test.h"
 #include "tools/devmenu/time_game_test_widget.h"
 #include "town/map/choose_level_scene.h"
 
@@ -48,6 +49,7 @@ void registerDeveloperWidgets() {
     registerWidget<BoardTasksGameTest>(BoardTasksGameTest::kDevicePriority, BoardTasksGameTest::kEditorPriority);
     registerWidget<PiggyEventGameTest>(PiggyEventGameTest::kDevicePriority, PiggyEventGameTest::kEditorPriority);
     registerWidget<MergeEventsGameTest>(MergeEventsGameTest::kDevicePriority, MergeEventsGameTest::kEditorPriority);
+    registerWidget<StoryPopUpsGameTest>(StoryPopUpsGameTest::kDevicePriority, StoryPopUpsGameTest::kEditorPriority);
     // The ad network's widget belongs to the device's list only.
     registerWidget<AppLovinGameTest>(AppLovinGameTest::kDevicePriority, std::nullopt);
     registerWidget<PushNotificationsGameTest>(PushNotificationsGameTest::kDevicePriority, std::nullopt);

@@ -16,6 +16,7 @@
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/state_layout.h"
 #include "shell/widgets/widget_style.h"
+#include "town/task_popup/daily/daily_rows.h"
 #include "town/task_popup/task_pop_up.h"
 #include "town/task_popup/task_pop_up_one_row.h"
 
@@ -130,14 +131,21 @@ void buildRow(engine::TemplateInstance& instance) {
 StateLayout& TaskPopUpOneRow::addPrizesLayout(engine::GameObject& row,
                                               const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers, float x,
                                               float y, float spacing) {
+    std::vector<engine::GameObject*> nodes;
+    for (const engine::Ref<MergeItemPrizeViewer>& viewer : viewers) nodes.push_back(&viewer->gameObject());
+    return addPrizesLayout(row, nodes, x, y, spacing);
+}
+
+StateLayout& TaskPopUpOneRow::addPrizesLayout(engine::GameObject& row, const std::vector<engine::GameObject*>& nodes,
+                                              float x, float y, float spacing) {
     auto* layout = row.addComponent<StateLayout>();
     for (auto state : {PrizesLayout::OnePrize, PrizesLayout::TwoPrizes}) {
         StateLayoutVariant variant;
         variant.id = std::string(stateName(state));
         const auto count = static_cast<std::size_t>(state);
-        for (std::size_t i = 0; i < count && i < viewers.size(); ++i) {
+        for (std::size_t i = 0; i < count && i < nodes.size(); ++i) {
             StateLayoutNode node;
-            node.transform = &viewers[i]->gameObject();
+            node.transform = nodes[i];
             node.changePosition = true;
             const float offset = (static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * spacing;
             node.localPosition = {x + offset, y, 0.0f};
@@ -153,6 +161,9 @@ TaskPopUp& TaskPopUp::buildLayout(engine::GameObject& root) {
     auto* popUp = root.addComponent<TaskPopUp>();
     const PopUpFrame frame = buildPopUpFrame(root, *popUp, PopUpHolder::Size::Big);
     popUp->templates.taskPopUpOneRowTemplate = TaskPopUp::kRowTemplate;
+    popUp->templates.dailyTaskTemplate = DailyRows::kDailyTaskTemplate;
+    popUp->templates.dailyTimerTaskTemplate = DailyRows::kDailyTimerTaskTemplate;
+    popUp->templates.dailyTaskTimerTemplate = DailyRows::kDailyTaskTimerTemplate;
     popUp->templates.mergeEventPrizesTemplate = TaskPopUp::kEventPrizesTemplate;
     popUp->templates.mergeEventActiveEventTemplate = TaskPopUp::kActiveEventTemplate;
     popUp->listTable = &placeObject("ListTable", *frame.content, 0.0f, kListTop);
@@ -179,6 +190,7 @@ TaskPopUp& TaskPopUp::buildLayout(engine::GameObject& root) {
 void TaskPopUp::registerScene(engine::SceneManager& scenes, engine::ObjectTemplates& templates) {
     scenes.registerScene(kScene, [](engine::GameObject& root) { buildLayout(root); });
     templates.registerTemplate(kRowTemplate, buildRow);
+    DailyRows::registerTemplates(templates);
 }
 
 }  // namespace bw

@@ -54,7 +54,7 @@ void TaskPopUpOneRow::createRow(IMergeTableController* board, ITaskController& c
         });
     }
     if (ui::Label* title = taskShortTitle.get()) title->setText(Translation::_(task_->title()));
-    showRequirements();
+    showPrizes(*task_, prizeViewers, prizesLayout.get());
     if (engine::GameObject* pin = canFinishTaskPin.get()) pin->setActive(false);
     showCanFinish(controller.canFinishTask(*task_));
     const std::string icon = story ? story->icon() : std::string();
@@ -62,9 +62,10 @@ void TaskPopUpOneRow::createRow(IMergeTableController* board, ITaskController& c
     if (taskIcon && !story) taskIcon->gameObject().setActive(false);
 }
 
-void TaskPopUpOneRow::showRequirements() {
-    const std::vector<ExtendedMergeItemPrize> prizes = task_->getPrizes();
-    const std::size_t shown = std::min(prizes.size(), prizeViewers.size());
+void TaskPopUpOneRow::showPrizes(const ITask& task, const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers,
+                                 StateLayout* layout) {
+    const std::vector<ExtendedMergeItemPrize> prizes = task.getPrizes();
+    const std::size_t shown = std::min(prizes.size(), viewers.size());
     std::vector<MergeItemQuantity> items;
     for (std::size_t i = 0; i < shown; ++i) {
         const ExtendedMergeItemPrize& prize = prizes[i];
@@ -74,32 +75,32 @@ void TaskPopUpOneRow::showRequirements() {
             items.emplace_back(std::string(sprite_names::kPanelExperience), prize.experience);
         }
     }
-    MergeItemViewerController::initMergeItemViewer(prizeViewers, items);
+    MergeItemViewerController::initMergeItemViewer(viewers, items);
     // Experience is no catalogued item: its viewer shows the experience star.
-    for (std::size_t i = 0; i < items.size() && i < prizeViewers.size(); ++i) {
-        MergeItemPrizeViewer* viewer = prizeViewers[i].get();
+    for (std::size_t i = 0; i < items.size() && i < viewers.size(); ++i) {
+        MergeItemPrizeViewer* viewer = viewers[i].get();
         if (viewer && viewer->picture && items[i].mergeItemSerializationId == sprite_names::kPanelExperience) {
             viewer->picture->setSprite(sprite_names::kPanelExperience);
         }
     }
-    if (StateLayout* layout = prizesLayout.get()) {
-        layout->setState(prizes.size() > 1 ? PrizesLayout::TwoPrizes : PrizesLayout::OnePrize);
+    if (layout) layout->setState(prizes.size() > 1 ? PrizesLayout::TwoPrizes : PrizesLayout::OnePrize);
+}
+
+void TaskPopUpOneRow::styleDoButton(CandyButton* button, const std::string& sprite, render::Color face,
+                                    render::Color outline) {
+    if (!button) return;
+    if (!sprite.empty()) button->setBackgroundSprite(sprite);
+    if (button->background) button->background->setColor(face);
+    if (ui::Label* label = button->label.get()) {
+        label->setEffect(ui::LabelEffect::Outline);
+        label->setEffectColor(outline);
     }
 }
 
 void TaskPopUpOneRow::showCanFinish(bool canFinish) {
-    CandyButton* button = doItButton.get();
-    if (!button) return;
-    const std::string& sprite = canFinish ? primarySprite : disabledSprite;
-    if (!sprite.empty()) button->setBackgroundSprite(sprite);
-    if (button->background) {
-        button->background->setColor(canFinish ? render::Color::fromBytes(86, 176, 74)
-                                               : render::Color::fromBytes(170, 170, 170));
-    }
-    if (ui::Label* label = button->label.get()) {
-        label->setEffect(ui::LabelEffect::Outline);
-        label->setEffectColor(canFinish ? kCanFinishOutline : kCannotFinishOutline);
-    }
+    styleDoButton(doItButton.get(), canFinish ? primarySprite : disabledSprite,
+                  canFinish ? render::Color::fromBytes(86, 176, 74) : render::Color::fromBytes(170, 170, 170),
+                  canFinish ? kCanFinishOutline : kCannotFinishOutline);
 }
 
 void TaskPopUpOneRow::onInit() {}

@@ -43,6 +43,17 @@ public:
     static StateLayout& addPrizesLayout(engine::GameObject& row,
                                         const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers, float x, float y,
                                         float spacing);
+    // The same states over the first one or two objects.
+    static StateLayout& addPrizesLayout(engine::GameObject& row, const std::vector<engine::GameObject*>& nodes, float x,
+                                        float y, float spacing);
+
+    // The task's prizes in the first viewers (experience as the experience star), and the layout of one prize or
+    // of two for more.
+    static void showPrizes(const ITask& task, const std::vector<engine::Ref<MergeItemPrizeViewer>>& viewers,
+                           StateLayout* layout);
+    // The Do button's look: its sprite when given, its face colour and its label's outline.
+    static void styleDoButton(CandyButton* button, const std::string& sprite, render::Color face,
+                              render::Color outline);
 
     void onInit() override;
     void setIsActiveTask(bool active) override;
@@ -68,7 +79,6 @@ public:
     std::string disabledSprite;
 
 private:
-    void showRequirements();
     void showCanFinish(bool canFinish);
 
     ITaskPtr task_;

@@ -43,6 +43,8 @@ public:
     void finishTask(const ITaskPtr& /*task*/) override {}
     bool canFinishTask(const ITask& /*task*/) const override { return false; }
     void init(ISubjectContext& /*context*/, ITaskController& /*taskController*/) override {}
+    // None: the events show as rows, not tasks.
+    std::vector<ITaskPtr> getActiveTasks() override { return {}; }
     // One row per active event, in the manager's order.
     void onPopUpOpened(TaskPopUp& popUp) override;
 

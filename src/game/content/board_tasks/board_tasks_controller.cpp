@@ -54,6 +54,8 @@ void BoardTasksController::finishTask(const ITaskPtr& task) {
 }
 
 bool BoardTasksController::canFinishTask(const ITask& task) const {
+    // Only board tasks: a task of another source that asks for nothing is not this source's to allow.
+    if (task.getTaskType() != TaskType::MainTask) return false;
     const IMergeTableController* table = taskController_ ? taskController_->tableController() : nullptr;
     if (!table || !table->isEnoughItems(task.mergeItems())) return false;
     return CoinsManager::Instance().isEnoughCoins(task.requiresCoins());

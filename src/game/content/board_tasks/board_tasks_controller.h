@@ -33,9 +33,11 @@ public:
     // Advances the task's chain when the task is this package's and the current task of an active chain; any
     // other task of the package (stale or repeated) is logged and ignored.
     void finishTask(const ITaskPtr& task) override;
-    // The world's board holds the task's items and the player has its coins.
+    // A board task (MainTask) whose items the world's board holds and whose coins the player has.
     bool canFinishTask(const ITask& task) const override;
     void init(ISubjectContext& context, ITaskController& taskController) override;
+    // None: board tasks show in the board's task panel, not in the task pop-up.
+    std::vector<ITaskPtr> getActiveTasks() override { return {}; }
 
     void onPlayerUpdated(const MergePlayer& mergePlayer);
     void rebuildActiveTasks();

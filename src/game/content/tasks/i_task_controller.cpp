@@ -8,9 +8,14 @@ bool ITaskController::isRequiredForTask(std::string_view serializeId) const {
 }
 
 std::vector<ITaskPtr> ITaskController::getTasksForTaskPopUp() const {
-    const std::shared_ptr<std::vector<IMapTaskPtr>>& active = activeMapTasks().value();
-    if (!active) return {};
-    return {active->begin(), active->end()};
+    std::vector<ITaskPtr> tasks;
+    if (const std::shared_ptr<std::vector<IMapTaskPtr>>& active = activeMapTasks().value())
+        tasks.assign(active->begin(), active->end());
+    for (const IExtraTaskControllerPtr& extra : extraTaskControllers()) {
+        const std::vector<ITaskPtr> own = extra->getActiveTasks();
+        tasks.insert(tasks.end(), own.begin(), own.end());
+    }
+    return tasks;
 }
 
 std::vector<std::vector<MergeItemQuantity>> ITaskController::activeLevelTaskItems() const {

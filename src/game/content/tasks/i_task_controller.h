@@ -53,7 +53,8 @@ public:
     virtual void saveShownTasksState(const ShownTasksState& state) = 0;
     // How many active map tasks can be completed now.
     virtual BehaviorSubject<std::int32_t>& readyToFinishMapTasks() = 0;
-    // The tasks the task pop-up lists; the active map tasks unless the controller offers others.
+    // The tasks the task pop-up lists: the active map tasks, then each extra controller's active tasks, unless the
+    // controller offers others.
     virtual std::vector<ITaskPtr> getTasksForTaskPopUp() const;
     // Called by the task pop-up after its rows, to add rows of the controller's own; nothing by default.
     virtual void onPopUpOpened(TaskPopUp& /*popUp*/) {}
@@ -80,6 +81,8 @@ public:
     virtual bool canFinishTask(const ITask& task) const = 0;
     // Binds the source to its world's controller; every subscription goes to `context`.
     virtual void init(ISubjectContext& context, ITaskController& taskController) = 0;
+    // The tasks of this source that its world's task pop-up lists after the map tasks.
+    virtual std::vector<ITaskPtr> getActiveTasks() = 0;
     // Called by its world's task pop-up after the rows, to add rows of its own; nothing by default.
     virtual void onPopUpOpened(TaskPopUp& /*popUp*/) {}
 };

@@ -9,9 +9,11 @@
 #include "game/content/board_tasks/tasks_list.h"
 #include "game/content/tasks/paid_holiday_decor_action_utils.h"
 #include "game/content/tasks/ser_task.h"
+#include "game/content/tasks/task_controller_extensions.h"
 #include "game/content/tasks/task_manager_services.h"
 #include "game/content/tasks/world_story_data.h"
 #include "game/economy/levels/experience_manager.h"
+#include "game/story/daily_tasks/daily_task_controller.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "record/holders/api.h"
@@ -26,10 +28,10 @@ TaskManager::~TaskManager() {
         TaskManagerMainTasksAccessor::install(nullptr);
 }
 
-std::vector<IExtraTaskControllerPtr>& TaskManager::mainWorldExtras() {
-    // current() slot: filled when the live events are installed.
-    static std::vector<IExtraTaskControllerPtr> extras;
-    return extras;
+std::vector<TaskManager::ExtraTaskControllerMaker>& TaskManager::mainWorldExtras() {
+    // current() slot: filled by the composition root and by tests.
+    static std::vector<ExtraTaskControllerMaker> makers;
+    return makers;
 }
 
 engine::Routine TaskManager::init() {
@@ -45,7 +47,9 @@ engine::Routine TaskManager::init() {
         });
     const MergeTableControllerPtr mainBoard = MergeTablesManager::Instance().getMainTableController();
     std::vector<IExtraTaskControllerPtr> mainExtras{boardTasks};
-    mainExtras.insert(mainExtras.end(), mainWorldExtras().begin(), mainWorldExtras().end());
+    for (const ExtraTaskControllerMaker& make : mainWorldExtras()) {
+        if (IExtraTaskControllerPtr extra = make()) mainExtras.push_back(std::move(extra));
+    }
     mainTasks_ = std::make_shared<WorldTaskController>(WORLD_ID_MAIN, context, mainBoard, WorldStoryData::mainTasks(),
                                                        std::move(mainExtras));
     holidayTasks_ = std::make_shared<WorldTaskController>(
@@ -71,6 +75,18 @@ engine::Routine TaskManager::init() {
 
 WorldTaskController* TaskManager::mainTasks() {
     return mainTasks_.get();
+}
+
+void TaskManager::switchToNextDailyTask() {
+    if (!mainTasks_) return;
+    if (auto daily = TaskControllerExtensions::getExtraTaskController<DailyTaskController>(*mainTasks_))
+        daily->switchToNextDailyTaskForGameTest();
+}
+
+void TaskManager::resetDailyTasks() {
+    if (!mainTasks_) return;
+    if (auto daily = TaskControllerExtensions::getExtraTaskController<DailyTaskController>(*mainTasks_))
+        daily->resetDailyTaskForGameTest();
 }
 
 WorldTaskController* TaskManager::holidayTasks() {

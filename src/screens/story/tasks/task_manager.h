@@ -46,6 +46,10 @@ public:
     void startTaskAnimation(const IMapTask& task, std::function<void(bool played)> callback);
     void startCustomTaskAnimation(const std::string& taskId, std::function<void(bool played)> callback);
     void openTaskPopUp(const IMapTaskPtr& selectedTask);
+    // Developer tools: the main world's daily deliveries move on to the next one, or start the day over; nothing
+    // without a daily task source.
+    void switchToNextDailyTask();
+    void resetDailyTasks();
 
     const ShownTasksState& getShownTasksState() const { return shownTasksState_; }
     // Current at once; stored enciphered in the background.
@@ -73,9 +77,11 @@ public:
     SignalInt& signalOnNewDay() { return signalOnNewDay_; }
     // None before init.
     WorldTaskController* mainTasks();
-    // Extra task sources of the main world besides its board tasks, which the live events install (a current()
-    // slot); read when the managers start.
-    static std::vector<IExtraTaskControllerPtr>& mainWorldExtras();
+    // Makes one extra task source of the main world.
+    using ExtraTaskControllerMaker = std::function<IExtraTaskControllerPtr()>;
+    // The start-up list of the main world's extra task sources besides its board tasks (a current() slot): each
+    // init makes one of each, after the board tasks, in list order. Empty in the shipped build.
+    static std::vector<ExtraTaskControllerMaker>& mainWorldExtras();
     WorldTaskController* holidayTasks();
 
 private:

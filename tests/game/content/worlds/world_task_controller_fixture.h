@@ -24,6 +24,7 @@ public:
     std::int32_t getDoneTasks(TaskType taskType) const override { return taskType == TaskType::MainTask ? done : 0; }
     void finishTask(const ITaskPtr& task) override { finished.push_back(task); }
     bool canFinishTask(const ITask& task) const override { return task.taskId() == finishable; }
+    std::vector<ITaskPtr> getActiveTasks() override { return listed; }
     void init(ISubjectContext& context, ITaskController& taskController) override {
         ++inits;
         boundTo = &taskController;
@@ -31,6 +32,8 @@ public:
     }
 
     BehaviorSubjectRepeat<std::vector<IBoardTaskPtr>> offered;
+    // The tasks it lists in the task pop-up.
+    std::vector<ITaskPtr> listed;
     std::string finishable;
     std::int32_t done = 0;
     std::vector<ITaskPtr> finished;

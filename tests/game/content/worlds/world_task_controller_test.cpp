@@ -411,6 +411,23 @@ TEST_F(WorldTaskControllerTest, ConstructionRebuildsTheBoardTasksOncePerSourceTh
     ASSERT_EQ(extra->finished.size(), 1u);
 }
 
+TEST_F(WorldTaskControllerTest, ThePopUpListsTheMapTasksThenEachExtraSourcesOwn) {
+    auto first = std::make_shared<test::FakeExtraController>();
+    auto second = std::make_shared<test::FakeExtraController>();
+    const auto a = std::make_shared<test::FixtureBoardTask>(std::vector<MergeItemQuantity>{{"paint:2", 1}}, "a");
+    const auto b = std::make_shared<test::FixtureBoardTask>(std::vector<MergeItemQuantity>{{"tool:2", 1}}, "b");
+    first->listed = {a};
+    second->listed = {b};
+    build({first, second});
+    std::vector<std::string> expected;
+    for (const IMapTaskPtr& task : *controller->activeMapTasks().value()) expected.push_back(task->taskId());
+    ASSERT_FALSE(expected.empty());
+    expected.insert(expected.end(), {"a", "b"});
+    std::vector<std::string> listed;
+    for (const ITaskPtr& task : controller->getTasksForTaskPopUp()) listed.push_back(task->taskId());
+    EXPECT_EQ(listed, expected);
+}
+
 TEST_F(WorldTaskControllerTest, AFriendsCopyReadsTheFriendsWorldAndBindsNothingAgain) {
     auto extra = std::make_shared<test::FakeExtraController>();
     build({extra});

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace bw {
+
+#if BW_DEV_BUILD
+// Development builds: features this build registers nothing for, registered by a setting so they can be played.
+struct DevRegistrations {
+    // "dev.dailyTasks" = "on": the main world gets its daily deliveries and its daily timed goal.
+    static bool dailyTasks();
+};
+#endif
+
+}  // namespace bw
