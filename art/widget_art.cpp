@@ -57,6 +57,55 @@ void settings(Svg& svg) {
     svg.circle(50, 50, 11, "#ffffff", "#3e4650", 3);
 }
 
+// Two joined eighth notes, white on the switch's blue.
+void notes(Svg& svg) {
+    svg.path("M36 24 L78 14 L78 66 M36 24 L36 76", "none", "#1c2a50", 13);
+    svg.path("M36 24 L78 14 L78 66 M36 24 L36 76", "none", "#ffffff", 7);
+    svg.path("M36 24 L78 14 L78 28 L36 38 Z", "#ffffff", "#1c2a50", 2);
+    svg.ellipse(27, 77, 12, 9, "#ffffff", "#1c2a50", 3);
+    svg.ellipse(69, 67, 12, 9, "#ffffff", "#1c2a50", 3);
+}
+
+// A loudspeaker with its sound waves, white on the switch's blue.
+void speaker(Svg& svg, bool waves) {
+    svg.path("M14 38 L32 38 L54 18 L54 82 L32 62 L14 62 Z", "#ffffff", "#1c2a50", 4);
+    if (!waves) return;
+    for (const char* wave : {"M64 36 C72 44 72 56 64 64", "M74 26 C88 40 88 60 74 74"}) {
+        svg.path(wave, "none", "#1c2a50", 11);
+        svg.path(wave, "none", "#ffffff", 6);
+    }
+}
+
+// The red bar across a switched-off sound.
+void struckThrough(Svg& svg) {
+    svg.line(16, 16, 84, 84, "#ffffff", 16);
+    svg.line(16, 16, 84, 84, "#d8402c", 9);
+}
+
+void musicOn(Svg& svg) {
+    notes(svg);
+}
+
+void musicOff(Svg& svg) {
+    notes(svg);
+    struckThrough(svg);
+}
+
+void soundOn(Svg& svg) {
+    speaker(svg, true);
+}
+
+void soundOff(Svg& svg) {
+    speaker(svg, false);
+    struckThrough(svg);
+}
+
+// A thick downward arrow: what one step leads to.
+void nextStepArrow(Svg& svg) {
+    svg.path("M38 10 L62 10 L62 50 L82 50 L50 90 L18 50 L38 50 Z", svg.linearGradient({120, 210, 90}, {60, 150, 40}),
+             "#2a6a1a", 4);
+}
+
 }  // namespace
 
 void addWidgetPictures(AtlasSheet& sheet) {
@@ -68,6 +117,11 @@ void addWidgetPictures(AtlasSheet& sheet) {
     add(sprite_names::kTownIcon, town);
     add(sprite_names::kVisitIcon, visit);
     add(sprite_names::kSettingsIcon, settings);
+    add(sprite_names::kMusicOnIcon, musicOn);
+    add(sprite_names::kMusicOffIcon, musicOff);
+    add(sprite_names::kSoundOnIcon, soundOn);
+    add(sprite_names::kSoundOffIcon, soundOff);
+    add(sprite_names::kNextStepArrow, nextStepArrow);
 }
 
 }  // namespace bw::art

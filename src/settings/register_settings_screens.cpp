@@ -37,6 +37,7 @@ constexpr int kWideButtonWidth = 460;
 constexpr int kButtonHeight = 130;
 constexpr int kTextWidth = 880;
 constexpr int kIconSize = 96;
+constexpr int kSwitchIconSize = 72;
 constexpr int kIconDepth = 5;
 
 // A text whose CandyLabel shows `text` translated.
@@ -112,14 +113,15 @@ SettingsButton& addSwitch(engine::GameObject& parent, const std::string& name, f
     engine::GameObject* iconObject = engine::GameObject::create("Icon", &button.gameObject());
     iconObject->transform().setLocalPosition({kWideButtonWidth / 2.0f - kIconSize / 2.0f - 10.0f, 0.0f, 0.0f});
     auto* icon = iconObject->addComponent<ui::Sprite>();
-    icon->setSize(kIconSize / 2, kIconSize / 2);
+    icon->setSize(kSwitchIconSize, kSwitchIconSize);
     icon->setDepth(kIconDepth);
     auto* toggle = button.gameObject().addComponent<SettingsButton>();
     toggle->mode = mode;
     toggle->button = &button;
     toggle->icon = icon;
-    toggle->spriteOn = std::string(sprite_names::kPurchaseSuccess);
-    toggle->spriteOff = std::string(sprite_names::kPurchaseFailure);
+    const bool music = mode == SettingsButton::Mode::Music;
+    toggle->spriteOn = std::string(music ? sprite_names::kMusicOnIcon : sprite_names::kSoundOnIcon);
+    toggle->spriteOff = std::string(music ? sprite_names::kMusicOffIcon : sprite_names::kSoundOffIcon);
     return *toggle;
 }
 
@@ -213,11 +215,11 @@ void addPicture(UTweenable& piece, std::string_view sprite, float x) {
 }
 
 void addArrow(UTweenable& piece) {
-    ui::Label& arrow = addPopUpText(piece.gameObject(), "Arrow", 0.0f, 0.0f, 140, 140);
-    arrow.setText("V");
-    arrow.setFont(render::FontFace::Bold);
-    arrow.setFontSize(96);
-    arrow.setColor(widget_style::kGreenButton);
+    engine::GameObject* object = engine::GameObject::create("Arrow", &piece.gameObject());
+    auto* arrow = object->addComponent<ui::Sprite>();
+    arrow->setSprite(sprite_names::kNextStepArrow);
+    arrow->setSize(110, 110);
+    arrow->setDepth(kIconDepth);
 }
 
 void buildHowToPlay(engine::GameObject& root) {

@@ -54,6 +54,12 @@ inline constexpr std::string_view kInventoryIcon = "widgets/inventory";
 inline constexpr std::string_view kTownIcon = "widgets/town";
 inline constexpr std::string_view kVisitIcon = "widgets/visit";
 inline constexpr std::string_view kSettingsIcon = "widgets/settings";
+// The settings' switches, on and off, and the arrow between the steps of the how-to-play window.
+inline constexpr std::string_view kMusicOnIcon = "widgets/music_on";
+inline constexpr std::string_view kMusicOffIcon = "widgets/music_off";
+inline constexpr std::string_view kSoundOnIcon = "widgets/sound_on";
+inline constexpr std::string_view kSoundOffIcon = "widgets/sound_off";
+inline constexpr std::string_view kNextStepArrow = "widgets/next_step_arrow";
 // The players' pictures.
 inline constexpr std::array<std::string_view, 3> kAvatars{"avatars/avatar_1", "avatars/avatar_2", "avatars/avatar_3"};
 
