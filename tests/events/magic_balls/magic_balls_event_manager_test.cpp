@@ -10,6 +10,7 @@
 #include "core/storage/key_value.h"
 #include "events/framework/backend_events_manager.h"
 #include "events/magic_balls/collect_magic_balls_reward_action.h"
+#include "events/magic_balls/league_rows.h"
 #include "game/economy/energy/energy_actions.h"
 #include "game/economy/energy/energy_manager.h"
 #include "game/economy/wallet/balances_actions.h"
@@ -22,20 +23,6 @@ namespace bw {
 namespace {
 
 constexpr std::int64_t kHour = 3'600'000;
-
-// `count` other players, the first `above` of them with more balls than the player's 0, the rest with 0.
-MagicBallsPlayerContainer league(int count, int above) {
-    MagicBallsPlayerContainer container;
-    for (int i = 0; i < count; ++i) {
-        MagicBallsPlayer row;
-        row.playerId = "rival-" + std::to_string(i + 1);
-        row.playerName = "Rival " + std::to_string(i + 1);
-        row.ballsCount = i < above ? 100 - i : 0;
-        row.lastLevel = 7;
-        container.magicBallsPlayers.push_back(row);
-    }
-    return container;
-}
 
 // Fresh preferences, a fresh record of "player-1" at level 12 and no league manager yet; the league is read once
 // `started`.
@@ -92,7 +79,7 @@ TEST_F(MagicBallsEventManagerTest, ItsThreeFlagsAreReadOnceWhenItIsMade) {
 }
 
 TEST_F(MagicBallsEventManagerTest, TheStoredLeagueIsReadWhenTheServerHasNoneAndRanksTheOwnRowInIt) {
-    storeLeague(league(11, 6));
+    storeLeague(test::leagueRows(11, 6));
     MagicBallsEventManager& manager = started();
     ASSERT_TRUE(manager.getCurrentTable());
     EXPECT_EQ(manager.getCurrentTable()->lastPosition(), 12);
@@ -137,7 +124,7 @@ TEST_F(MagicBallsEventManagerTest, WithoutAStoredLeagueOrWithADamagedOneThereIsN
 
 TEST_F(MagicBallsEventManagerTest, NewRowsAreAddedToTheLeagueAndStoredWithoutTheOwnRow) {
     MagicBallsEventManager& manager = started();
-    manager.setMagicBallsPlayers(JSONArray::toArray(league(3, 3).magicBallsPlayers));
+    manager.setMagicBallsPlayers(JSONArray::toArray(test::leagueRows(3, 3).magicBallsPlayers));
     EXPECT_EQ(manager.getCurrentPlace(), 4);
     loop.step(2);
     const auto stored = SecuredKeyValue::read(MagicBallsEventManager::kStorageKey, MagicBallsPlayerContainer());
@@ -161,7 +148,7 @@ TEST_F(MagicBallsEventManagerTest, TheEventIsNeverActiveForThePlayerInThisBuildE
 }
 
 TEST_F(MagicBallsEventManagerTest, CollectingCreditsThePlacesGiftOnceAfterNotingItInTheRecord) {
-    storeLeague(league(11, 0));
+    storeLeague(test::leagueRows(11, 0));
     MagicBallsEventManager& manager = started();
     ASSERT_EQ(manager.getCurrentPlace(), 1);
     const std::size_t before = queued().size();

@@ -27,7 +27,7 @@ constexpr float kBallsX = 370.0f;
 
 engine::GameObject& addPlate(engine::GameObject& parent, const char* name, render::Color color) {
     engine::GameObject& plate = placeObject(name, parent, 0.0f, 0.0f);
-    addBlock(plate, HumanOneItem::kWidth, HumanOneItem::kHeight - 8, color, 1);
+    addBlock(plate, HumanOneItem::kWidth, HumanOneItem::kHeight - 8, color, 2);
     return plate;
 }
 
@@ -47,7 +47,7 @@ void buildRow(engine::GameObject& root, HumanOneItem& row) {
     const std::array<PrizeType, 3> medals = {PrizeType::Top, PrizeType::Middle1, PrizeType::Middle2};
     for (std::size_t i = 0; i < medals.size(); ++i) {
         engine::GameObject& badge = placeObject(std::string(stateName(medals[i])), badges, 0.0f, 0.0f);
-        addBlock(badge, 76, 76, kBadges[i], 2);
+        addBlock(badge, 76, 76, kBadges[i], 3);
         states.push_back({std::string(stateName(medals[i])), {&badge}});
     }
     states.push_back({std::string(stateName(PrizeType::Low)), {}});

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "events/magic_balls/magic_balls_event_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace bw {
@@ -10,11 +9,6 @@ namespace bw {
 void reportMagicBalls(MagicBallsAnalyticsEvents subaction) {
     JSONObject params;
     params.set("subaction", std::string(analyticsName(subaction)));
-    if (subaction == MagicBallsAnalyticsEvents::PlayerPositionInRate) {
-        const std::int32_t place = MagicBallsEventManager::Instance().getCurrentPlace();
-        params.set("rate", place);
-        params.set("gifts", std::string(stateName(convertPlayerPlaceToPrizeType(place))));
-    }
     AnalyticsManager::logEvent("MagicBalls", params);
 }
 

@@ -4,7 +4,7 @@
 
 namespace bw {
 
-// The analytics event "MagicBalls" with its "subaction"; the place in the league adds "rate" and "gifts".
+// The analytics event "MagicBalls" with its "subaction".
 void reportMagicBalls(MagicBallsAnalyticsEvents subaction);
 
 }  // namespace bw

@@ -4,7 +4,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "screens/sales/sale_screen_widgets.h"
-#include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_layout.h"
 #include "shell/widgets/candy_button.h"
 
@@ -12,26 +11,22 @@ namespace bw {
 
 namespace {
 
-constexpr render::Color kBall = render::Color::fromBytes(120, 90, 220);
-constexpr render::Color kBallShine = render::Color::fromBytes(200, 186, 255);
+constexpr std::string_view kBallSprite = "magic_balls/ball";
 
 void addBalls(engine::GameObject& content) {
-    for (int i = 0; i < 3; ++i) {
-        engine::GameObject& ball = placeObject("Ball", content, -220.0f + 220.0f * static_cast<float>(i), 120.0f);
-        addBlock(ball, 150, 150, kBall, 3);
-        addBlock(placeObject("Shine", ball, -30.0f, 30.0f), 40, 40, kBallShine, 4);
-    }
+    for (int i = 0; i < 3; ++i)
+        sale_widgets::addPicture(content, "Ball", -200.0f + 200.0f * static_cast<float>(i), 170.0f, 170, kBallSprite);
 }
 
 void buildMagicBallsTutorialPopUp(engine::GameObject& root) {
     auto* popUp = root.addComponent<MagicBallsTutorialPopUp>();
-    const PopUpFrame frame = buildPopUpFrame(root, *popUp, PopUpHolder::Size::BigSquare);
+    const PopUpFrame frame = buildPopUpFrame(root, *popUp, PopUpHolder::Size::Small);
     engine::GameObject& content = *frame.content;
     addBalls(content);
-    sale_widgets::addText(content, "Text", 0.0f, -100.0f, 900, 200, 42)
+    sale_widgets::addText(content, "Text", 0.0f, -90.0f, 760, 220, 40)
         .setText(Translation::_("Collect magic balls on the board to climb the league. The best places win the "
                                 "biggest gifts."));
-    popUp->playButton = &addPopUpButton(content, "Play", 0.0f, -330.0f, Translation::_("Play"));
+    popUp->playButton = &addPopUpButton(content, "Play", 0.0f, -360.0f, Translation::_("Play"));
 }
 
 }  // namespace

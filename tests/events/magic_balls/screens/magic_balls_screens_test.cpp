@@ -5,6 +5,7 @@
 
 #include "core/secure/secured_key_value.h"
 #include "events/framework/backend_events_manager.h"
+#include "events/magic_balls/league_rows.h"
 #include "events/magic_balls/magic_balls_event_manager.h"
 #include "events/magic_balls/screens/collect_magic_balls_icon.h"
 #include "events/magic_balls/screens/collect_magic_balls_pop_up.h"
@@ -21,21 +22,6 @@
 
 namespace bw {
 namespace {
-
-// `count` other players, the first `above` of them with more balls than the player's 0, the rest with 0.
-MagicBallsPlayerContainer league(int count, int above) {
-    MagicBallsPlayerContainer container;
-    for (int i = 0; i < count; ++i) {
-        MagicBallsPlayer row;
-        row.playerId = "rival-" + std::to_string(i + 1);
-        row.playerName = "Rival " + std::to_string(i + 1);
-        row.ballsCount = i < above ? 100 - 5 * i : 0;
-        row.lastLevel = 20 - i;
-        row.avatar = i % 3;
-        container.magicBallsPlayers.push_back(row);
-    }
-    return container;
-}
 
 std::vector<HumanOneItem*> activeRows(const CollectMagicBallsPopUp& popUp) {
     std::vector<HumanOneItem*> rows;
@@ -98,7 +84,7 @@ TEST_F(MagicBallsScreensTest, TheIconHidesAtOnceWhileTheEventIsNotActiveAndMakes
 }
 
 TEST_F(MagicBallsScreensTest, TheLeagueShowsOneRowAPlaceWithTheOwnRowHighlightedAndTheBadgesOfTheFirstThree) {
-    startedWith(league(11, 6));
+    startedWith(test::leagueRows(11, 6));
     int closed = 0;
     CollectMagicBallsPopUp::createPopUp(board, [&closed] { ++closed; });
     CollectMagicBallsPopUp* popUp = waitShown<CollectMagicBallsPopUp>();
@@ -136,7 +122,7 @@ TEST_F(MagicBallsScreensTest, WithoutALeagueThePopUpShowsNoRows) {
 }
 
 TEST_F(MagicBallsScreensTest, TheInfoButtonHidesTheLeagueAndAsksTheManagerForTheExplanation) {
-    MagicBallsEventManager& manager = startedWith(league(3, 3));
+    MagicBallsEventManager& manager = startedWith(test::leagueRows(3, 3));
     int asked = 0;
     manager.infoButton.addListener([&asked] { ++asked; });
     CollectMagicBallsPopUp::createPopUp(board, nullptr);
@@ -159,10 +145,10 @@ TEST_F(MagicBallsScreensTest, TheEndShowsThePlaceItsStateAndItsGift) {
     };
     const Case cases[] = {
         {"no league", std::nullopt, "0", EndMagicBallsPopUpState::Normal, 3'600'000},
-        {"first", league(11, 0), "1", EndMagicBallsPopUpState::Perfect, 36'000'000},
-        {"third", league(11, 2), "3", EndMagicBallsPopUpState::Perfect, 10'800'000},
-        {"fourth", league(11, 3), "4", EndMagicBallsPopUpState::Normal, 10'800'000},
-        {"twelfth", league(11, 11), "12", EndMagicBallsPopUpState::Normal, 3'600'000},
+        {"first", test::leagueRows(11, 0), "1", EndMagicBallsPopUpState::Perfect, 36'000'000},
+        {"third", test::leagueRows(11, 2), "3", EndMagicBallsPopUpState::Perfect, 10'800'000},
+        {"fourth", test::leagueRows(11, 3), "4", EndMagicBallsPopUpState::Normal, 10'800'000},
+        {"twelfth", test::leagueRows(11, 11), "12", EndMagicBallsPopUpState::Normal, 3'600'000},
     };
     for (const Case& c : cases) {
         MagicBallsEventManager::relogin();
@@ -188,7 +174,7 @@ TEST_F(MagicBallsScreensTest, TheEndShowsThePlaceItsStateAndItsGift) {
 }
 
 TEST_F(MagicBallsScreensTest, PressingCollectTwiceFliesOnceCreditsOnceAndGoesOnOnce) {
-    startedWith(league(11, 0));
+    startedWith(test::leagueRows(11, 0));
     int continuations = 0;
     EndMagicBallsPopUp* popUp = openEnd(&continuations);
     ASSERT_NE(popUp, nullptr);
