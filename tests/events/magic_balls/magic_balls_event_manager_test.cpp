@@ -11,6 +11,7 @@
 #include "events/framework/backend_events_manager.h"
 #include "events/magic_balls/collect_magic_balls_reward_action.h"
 #include "events/magic_balls/league_rows.h"
+#include "events/magic_balls/screens/dev_magic_balls_event.h"
 #include "game/economy/energy/energy_actions.h"
 #include "game/economy/energy/energy_manager.h"
 #include "game/economy/wallet/balances_actions.h"
@@ -35,6 +36,7 @@ protected:
         BalancesManager::Instance().init();
     }
     ~MagicBallsEventManagerTest() override {
+        MagicBallsEventManager::provideFactory(nullptr);
         MagicBallsEventManager::relogin();
         BackendEventsManager::relogin();
     }
@@ -174,6 +176,30 @@ TEST_F(MagicBallsEventManagerTest, CollectingCreditsThePlacesGiftOnceAfterNoting
     EXPECT_FALSE(started().collectReward()) << "the record says this event's gift was collected";
     EXPECT_EQ(queued().size(), after);
     EXPECT_EQ(BalancesManager::Instance().getBalance("supercharger").value(), 3);
+}
+
+TEST_F(MagicBallsEventManagerTest, TheDevelopmentLeagueRunsThreeDaysWithThePlayerSeventhUnlessOneIsStored) {
+    MagicBallsEventManager::provideFactory(&DevMagicBallsEvent::make);
+    MagicBallsEventManager& manager = MagicBallsEventManager::Instance();
+    loop.step(3);
+    EXPECT_TRUE(manager.isEventActive());
+    EXPECT_FALSE(manager.isEventFinished());
+    EXPECT_EQ(manager.getEventId(), DevMagicBallsEvent::kEventId);
+    EXPECT_NEAR(static_cast<double>(manager.getEndTime().timeSince(BackendTime::BackendNow())),
+                static_cast<double>(DevMagicBallsEvent::kLengthMs), 1000.0)
+        << "three days from its first use, three frames ago";
+    ASSERT_TRUE(manager.getCurrentTable());
+    EXPECT_EQ(manager.getCurrentTable()->lastPosition(), 12);
+    EXPECT_EQ(manager.getCurrentPlace(), 7);
+
+    MagicBallsEventManager::relogin();
+    storeLeague(test::leagueRows(3, 3));
+    MagicBallsEventManager& again = MagicBallsEventManager::Instance();
+    loop.step(3);
+    ASSERT_TRUE(again.getCurrentTable());
+    EXPECT_EQ(again.getCurrentTable()->lastPosition(), 4) << "the stored league stays";
+    EXPECT_EQ(again.getCurrentPlace(), 1) << "120 balls ahead of 100";
+    EXPECT_EQ(BackendEventsManager::Instance().getActiveEventsTypes().size(), 1u) << "described once";
 }
 
 }  // namespace

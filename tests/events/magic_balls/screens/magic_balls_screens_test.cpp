@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/secure/secured_key_value.h"
+#include "core/storage/key_value.h"
 #include "events/framework/backend_events_manager.h"
 #include "events/magic_balls/league_rows.h"
 #include "events/magic_balls/magic_balls_event_manager.h"
@@ -16,6 +17,7 @@
 #include "game/economy/wallet/balances_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/preferences.h"
+#include "shell/routes/mini_route_params.h"
 #include "shell/widgets/candy_button.h"
 #include "support/economy/pop_ups_fixture.h"
 #include "support/log_capture.h"
@@ -193,6 +195,58 @@ TEST_F(MagicBallsScreensTest, PressingCollectTwiceFliesOnceCreditsOnceAndGoesOnO
     second->collectButton->onClick();
     loop.stepUntil([&] { return again > 0; });
     EXPECT_EQ(BalancesManager::Instance().getBalance("supercharger").value(), 3) << "collected before";
+}
+
+// A league whose id and end the test sets.
+class EndedLeague final : public MagicBallsEventManager {
+public:
+    std::int32_t getEventId() const override { return eventId; }
+    bool isEventFinished() const override { return finished; }
+
+    std::int32_t eventId = 3;
+    bool finished = true;
+};
+
+TEST_F(MagicBallsScreensTest, TheEndRouteOpensOnlyForAFinishedEventWhoseGiftIsOwedAndNotCollected) {
+    struct Case {
+        const char* name;
+        std::int32_t eventId;
+        bool finished;
+        bool collected;
+        bool owed;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a finished event, its gift owed", 3, true, false, true, true},
+        {"no event id, as in this build", 0, true, false, true, false},
+        {"still running", 3, false, false, true, false},
+        {"collected before", 3, true, true, true, false},
+        {"no gift owed", 3, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        KeyValue::writeBool(MagicBallsEventManager::kRewardCollectedKey, c.collected);
+        KeyValue::writeBool(MagicBallsEventManager::kShouldGetRewardKey, c.owed);
+        EndedLeague league;
+        league.eventId = c.eventId;
+        league.finished = c.finished;
+        MagicBallsEventManager::installForTests(&league);
+        int continuations = 0;
+        MiniRouteParams args;
+        EndMagicBallsRoute::miniRoute(board, args, [&continuations] { ++continuations; });
+        if (c.opens) {
+            EndMagicBallsPopUp* popUp = waitShown<EndMagicBallsPopUp>();
+            ASSERT_NE(popUp, nullptr) << c.name;
+            EXPECT_EQ(continuations, 0) << c.name;
+            waitClickable(*popUp);
+            popUp->hideInitiated();
+            waitGone<EndMagicBallsPopUp>();
+        } else {
+            loop.step(10);
+            EXPECT_EQ(shown<EndMagicBallsPopUp>(), nullptr) << c.name;
+        }
+        EXPECT_EQ(continuations, 1) << c.name;
+        MagicBallsEventManager::installForTests(nullptr);
+    }
 }
 
 }  // namespace
