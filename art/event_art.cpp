@@ -77,6 +77,17 @@ void summerSticker(Svg& svg, float size) {
     svg.endGroup();
 }
 
+// A magic ball of the league: a violet sphere with a gold star inside and its shine.
+void magicBall(Svg& svg, float size) {
+    const float s = size / 100.0f;
+    svg.beginGroup(0, 0, s);
+    svg.circle(50, 52, 42, "#7a4ee0", "#3e2290", 3);
+    svg.circle(50, 52, 30, "#9a76f2");
+    svg.path("M50 30 L56 45 L72 46 L60 56 L64 72 L50 63 L36 72 L40 56 L28 46 L44 45 Z", "#ffd84a", "#b08a10", 2);
+    svg.ellipse(34, 32, 10, 6, "#f2ecff");
+    svg.endGroup();
+}
+
 }  // namespace
 
 void addEventPictures(AtlasSheet& sheet, int cellSize) {
@@ -93,6 +104,7 @@ void addEventPictures(AtlasSheet& sheet, int cellSize) {
     }
     sheet.add("holiday/flower", [size](Svg& svg) { flower(svg, size); });
     sheet.add("holiday/sticker_summer", [size](Svg& svg) { summerSticker(svg, size); });
+    sheet.add("magic_balls/ball", [size](Svg& svg) { magicBall(svg, size); });
 }
 
 }  // namespace bw::art

@@ -44,8 +44,12 @@ GrantRefusal EnergyGrants::refusal(PendingAction& action, const Player& player, 
     const std::int64_t end = unlimitedEnd(claimed);
     const std::int64_t latestEnd = saturatedSum(std::max(unlimitedEnd(stored), context.now),
                                                 saturatedSum(stored.boughtEnergyTime, limits_.unlimitedEnergy));
-    if (end > unlimitedEnd(stored) && end > latestEnd)
-        return fmt::format("unlimited energy until {} where the record allows {} at most", end, latestEnd);
+    if (end <= unlimitedEnd(stored) || end <= latestEnd) return std::nullopt;
+    // Beyond that only by a league gift of the batch, which the save then takes whole.
+    std::int64_t& owed = context.owedLeagueGift.unlimitedEnergy;
+    const std::int64_t giftEnd = saturatedSum(latestEnd, owed);
+    if (end > giftEnd) return fmt::format("unlimited energy until {} where the record allows {} at most", end, giftEnd);
+    owed = 0;
     return std::nullopt;
 }
 

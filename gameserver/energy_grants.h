@@ -11,7 +11,7 @@ namespace bw::gameserver {
 // An energy save raises the energy at most to the capacity (or what the record holds, when more) plus the
 // record's bought energy, one collected energy item (taken from the day's budget of collected energy) and a
 // capacity for each kind of refill the save counts; it lengthens unlimited energy at most by the record's bought
-// time and the longest unlimited-energy prize.
+// time and the longest unlimited-energy prize, and further only by the league gift a collect of the batch owes.
 class EnergyGrants {
 public:
     explicit EnergyGrants(GrantLimits limits) : limits_(limits) {}

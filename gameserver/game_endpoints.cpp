@@ -9,6 +9,7 @@
 
 #include "core/json/json_array.h"
 #include "events/framework/merge_game_event_set_status.h"
+#include "events/magic_balls/collect_magic_balls_reward_action.h"
 #include "events/piggy/update_piggy_event_action.h"
 #include "game/board/tables/purchase_board_items.h"
 #include "game/game_pending_actions.h"
@@ -66,6 +67,7 @@ GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings
     installPurchaseBoardItems();
     registerMergeEventsActions(registry_);
     registerPiggyEventActions(registry_);
+    registerMagicBallsEventActions(registry_);
 }
 
 HttpReply GameEndpoints::handle(std::string_view path, std::string_view requestId, std::string_view authorization,

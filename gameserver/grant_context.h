@@ -4,6 +4,8 @@
 #include "gameserver/store_receipts.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,6 +24,13 @@ struct GrantContext {
     std::set<std::pair<std::string, std::int32_t>> approvedTasks;
     // Piggy-bank payouts this batch granted that no settlement of "piggyBank" followed yet.
     std::int32_t piggyPayoutsUnsettled = 0;
+    // What a league collect of this batch granted and its energy and booster parcels have not taken yet.
+    struct OwedLeagueGift {
+        // Milliseconds of unlimited energy.
+        std::int64_t unlimitedEnergy = 0;
+        // By the booster's server id.
+        std::map<std::string, std::int32_t, std::less<>> boosters;
+    } owedLeagueGift;
 };
 
 // Server milliseconds of a server day.

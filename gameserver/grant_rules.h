@@ -3,6 +3,7 @@
 #include "gameserver/energy_grants.h"
 #include "gameserver/experience_grants.h"
 #include "gameserver/grant_context.h"
+#include "gameserver/magic_balls_grants.h"
 #include "gameserver/piggy_grants.h"
 #include "gameserver/wallet_grants.h"
 #include "gameserver/wheel_grants.h"
@@ -36,6 +37,7 @@ private:
     WorldGrants worlds_;
     ExperienceGrants experience_;
     PiggyGrants piggy_;
+    MagicBallsGrants magicBalls_;
     std::int32_t crystalsLimit_;
 };
 

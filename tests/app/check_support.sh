@@ -65,6 +65,17 @@ deliver_new_player() {
   play "$work/first_again.txt" 1300 "$work/first_again.log"
   stop_server
 }
+# deliver_player_past_lessons: deliver_new_player, then the record at level 3 with every board lesson and the
+# first three map tasks' lessons finished, so that the town opens without a lesson.
+deliver_player_past_lessons() {
+  deliver_new_player
+  record <<'PY'
+for player in players.values():
+    merge = player.setdefault("mergeData", {})
+    finish_board_lessons(merge, "First-Map-Task-Completed", "Second-Task-Completed", "Third-Task-Completed")
+    merge["experienceInfo"] = {"level": 3}
+PY
+}
 # expect <file> <pattern>: fails with the file's tail when the pattern is missing.
 expect() {
   grep -q -- "$2" "$1" || { echo "missing in $1: $2"; grep -Ev "ALSA|Remote config|Load Result|Loading Scene" "$1" | tail -40; exit 1; }

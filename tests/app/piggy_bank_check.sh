@@ -9,12 +9,9 @@ set -euo pipefail
 source "$(dirname "$0")/check_support.sh"
 window_size=1080x1920
 
-deliver_new_player
+deliver_player_past_lessons
 record <<'PY'
 for player in players.values():
-    merge = player.setdefault("mergeData", {})
-    finish_board_lessons(merge, "First-Map-Task-Completed", "Second-Task-Completed", "Third-Task-Completed")
-    merge["experienceInfo"] = {"level": 3}
     core = player.setdefault("coreData", {})
     core["crystals"] = 0
     core["balances"] = {"list": [{"currency": "piggyBank", "amount": 1}]}

@@ -1,6 +1,7 @@
 #include "support/log_capture.h"
 #include "support/server/game_server_harness.h"
 
+#include "events/magic_balls/collect_magic_balls_reward_action.h"
 #include "events/piggy/update_piggy_event_action.h"
 #include "game/board/discovery/discoveries_manager.h"
 #include "game/content/board_tasks/tasks_list.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <functional>
 #include <limits>
 
@@ -202,6 +204,33 @@ std::vector<std::vector<JSONObject>> repeated(const JSONObject& parcel, int batc
     return all;
 }
 
+// A league gift as the client credits it: the collect for the place, the energy save with the gift's unlimited
+// energy from now (on the server's clock) and the gift's boosters.
+std::vector<JSONObject> leagueCollect(std::int32_t eventId, std::int32_t place, std::int64_t unlimitedHours,
+                                      std::int32_t superchargers, std::int32_t breakdowns) {
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    PlayerEnergyInfo info;
+    info.energy = EnergyManager::MAX_ENERGY;
+    info.unlimitedEnergyStart = BackendTime::createFromBackendTime(now);
+    info.unlimitedEnergyDuration = unlimitedHours * 3'600'000;
+    std::vector<JSONObject> batch = {parcelOf(CollectMagicBallsRewardAction(eventId, place)),
+                                     parcelOf(EnergyStatusSaveAction(info))};
+    if (superchargers > 0) batch.push_back(parcelOf(BalancesAddToBalanceAction("supercharger", superchargers)));
+    if (breakdowns > 0) batch.push_back(parcelOf(BalancesAddToBalanceAction("breakdown", breakdowns)));
+    return batch;
+}
+
+std::int64_t unlimitedHours(const Player& player) {
+    return readEnergyInfo(*player.mergeData).unlimitedEnergyDuration / 3'600'000;
+}
+// The event id of the league gift the record notes as collected, -1 for none.
+std::int64_t collectedLeagueEvent(const Player& player) {
+    const auto collected = readMagicBallsCollectedReward(player);
+    return collected ? collected->eventId : -1;
+}
+
 std::vector<Probe> cheatingProbes() {
     const auto wheelCrystals = dailyBonusSectorGift(0, 1)->gift;
     return {
@@ -365,6 +394,23 @@ std::vector<Probe> cheatingProbes() {
         {"decor of a variant its task does not have",
          [](auto&) { return repeated(parcelOf(BuyNewDecorAction(DecorId(1, 99, "main"))), 1); },
          [](const Player& player) { return worldTasks(player, "main"); }, 0},
+        {"the first place's league gift collected twice",
+         [](auto&) {
+             return std::vector<std::vector<JSONObject>>{leagueCollect(0, 1, 10, 3, 2), leagueCollect(0, 1, 20, 0, 0)};
+         },
+         unlimitedHours, 10},
+        {"ten hours of unlimited energy without a league collect",
+         [](auto&) {
+             std::vector<JSONObject> batch = leagueCollect(0, 1, 10, 0, 0);
+             batch.erase(batch.begin());
+             return std::vector<std::vector<JSONObject>>{batch};
+         },
+         unlimitedHours, 0},
+        {"the first place's league gift for the twelfth place",
+         [](auto&) { return std::vector<std::vector<JSONObject>>{leagueCollect(0, 12, 10, 0, 0)}; }, unlimitedHours, 0},
+        {"a league gift for place -1",
+         [](auto&) { return std::vector<std::vector<JSONObject>>{leagueCollect(0, -1, 1, 0, 0)}; },
+         collectedLeagueEvent, -1},
     };
 }
 
@@ -460,6 +506,16 @@ std::vector<Probe> honestPlay() {
         {"a decor of a story task bought",
          [](auto&) { return repeated(parcelOf(BuyNewDecorAction(DecorId(1, 12, "main"))), 1); },
          [](const Player& player) { return worldTasks(player, "main"); }, 1},
+        {"the first place's league gift: its unlimited energy",
+         [](auto&) { return std::vector<std::vector<JSONObject>>{leagueCollect(0, 1, 10, 3, 2)}; }, unlimitedHours, 10},
+        {"the first place's league gift: its superchargers",
+         [](auto&) { return std::vector<std::vector<JSONObject>>{leagueCollect(0, 1, 10, 3, 2)}; },
+         [](const Player& player) { return readRecordBalances(player).getBalance("supercharger"); }, 3},
+        {"the league gifts of two events",
+         [](auto&) {
+             return std::vector<std::vector<JSONObject>>{leagueCollect(1, 12, 1, 1, 0), leagueCollect(2, 12, 2, 1, 0)};
+         },
+         collectedLeagueEvent, 2},
     };
 }
 

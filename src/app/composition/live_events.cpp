@@ -23,6 +23,9 @@
 #include "events/holiday/screens/holiday_event_screens.h"
 #include "events/holiday/screens/register_holiday_event_screens.h"
 #include "events/magic_balls/magic_balls_event_manager.h"
+#include "events/magic_balls/screens/dev_magic_balls_event.h"
+#include "events/magic_balls/screens/magic_balls_event_screens.h"
+#include "events/magic_balls/screens/register_magic_balls_event_screens.h"
 #include "events/piggy/piggy_event_manager.h"
 #include "events/piggy/screens/piggy_event_route.h"
 #include "events/piggy/screens/piggy_event_screens.h"
@@ -89,6 +92,7 @@ void provideDevelopmentEvents() {
             return manager;
         });
     }
+    if (GameFeatures::magicBallsEventFeature()) MagicBallsEventManager::provideFactory(&DevMagicBallsEvent::make);
     if (GameFeatures::holidayEventFeature()) {
         HolidayEventManager::provideFactory([] {
             auto manager = std::make_shared<HolidayEventManager>();
@@ -168,6 +172,7 @@ void installLiveEvents() {
     BattlePassScreens::install();
     GrowUpEventScreens::install();
     HolidayEventScreens::install();
+    MagicBallsEventScreens::install();
     PiggyEventScreens::install();
     PiggyEventManager::reporter() = &AnalyticsManager::logEvent;
     TravelEventScreens::install();
@@ -177,6 +182,7 @@ void installLiveEvents() {
         registerBattlePassEventScreens(engine->scenes());
         registerGrowUpEventScreens(engine->scenes());
         registerHolidayEventScreens(engine->scenes(), engine->templates());
+        registerMagicBallsEventScreens(engine->scenes(), engine->templates());
         registerMergeEventsScreens(engine->templates());
 #if BW_DEV_BUILD
         DevBoardEvent::registerTemplates(engine->templates());

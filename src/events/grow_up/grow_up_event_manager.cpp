@@ -3,10 +3,8 @@
 #include <fmt/format.h>
 
 #include "config/game_features.h"
-#include "game/economy/energy/energy_manager.h"
-#include "game/economy/wallet/booster_manager.h"
+#include "game/economy/rewards/event_gift_credit.h"
 #include "game/economy/wallet/boosters_balance_reader.h"
-#include "game/economy/wallet/transaction_benefit_processor.h"
 #include "platform/engine/log.h"
 #include "record/holders/api.h"
 
@@ -92,14 +90,8 @@ void GrowUpEventManager::scoreUpGrowUpEventGift(const BonusGift& gift, std::int3
         logGrowUpEvent(GrowUpAnalyticsEvent::SecondPrice);
     else if (giftLevel == 2)
         logGrowUpEvent(GrowUpAnalyticsEvent::FirstPrize);
-    TransactionBenefitProcessor::Instance().logBenefitToAnalytics(gift, RefererCategory::GrowUpEvent, std::nullopt, "",
-                                                                  GameEconomyType::Earned);
     receivedGiftLevels_.insert(giftLevel);
-    if (gift.unlimitedEnergy > 0) EnergyManager::Instance().addUnlimitedEnergy(gift.unlimitedEnergy);
-    for (const auto& [booster, amount] : BoostersBalanceReader::getBoostersQuantities(gift)) {
-        BoosterManager::Instance().addBooster(booster, amount, RefererCategory::GrowUpEvent, PaymentCurrency::Booster,
-                                              std::nullopt, "");
-    }
+    creditEventGift(gift, RefererCategory::GrowUpEvent);
 }
 
 void GrowUpEventManager::logGrowUpEvent(GrowUpAnalyticsEvent event) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "events/framework/screens/merge_events_game_test.h"
+#include "events/magic_balls/screens/magic_balls_game_test.h"
 #include "events/piggy/screens/piggy_event_game_test.h"
 #include "platform/debug_gui/game_test_core.h"
 #include "screens/sales/sales_game_test.h"
@@ -50,6 +51,7 @@ void registerDeveloperWidgets() {
     registerWidget<PiggyEventGameTest>(PiggyEventGameTest::kDevicePriority, PiggyEventGameTest::kEditorPriority);
     registerWidget<MergeEventsGameTest>(MergeEventsGameTest::kDevicePriority, MergeEventsGameTest::kEditorPriority);
     registerWidget<StoryPopUpsGameTest>(StoryPopUpsGameTest::kDevicePriority, StoryPopUpsGameTest::kEditorPriority);
+    registerWidget<MagicBallsGameTest>(MagicBallsGameTest::kDevicePriority, MagicBallsGameTest::kEditorPriority);
     // The ad network's widget belongs to the device's list only.
     registerWidget<AppLovinGameTest>(AppLovinGameTest::kDevicePriority, std::nullopt);
     registerWidget<PushNotificationsGameTest>(PushNotificationsGameTest::kDevicePriority, std::nullopt);

@@ -140,6 +140,9 @@ public:
     engine::Ref<engine::GameObject> weekendTournamentPlace;
     engine::Ref<engine::GameObject> battlePassStickerPlace;
     engine::Ref<engine::GameObject> treasureChestIconPlace;
+    engine::Ref<engine::GameObject> magicBallsIconPlace;
+    // The magic-balls icon, once placed.
+    engine::Ref<engine::Component> magicBallsIcon;
     engine::Ref<engine::GameObject> holidayContainerPlace;
     engine::Ref<WorldRenderer> worldRenderer;
     engine::Ref<PanelFade> uiPanel1;

@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "events/battle_pass/battle_pass_gift_credit.h"
 #include "events/battle_pass/battle_pass_manager.h"
 #include "events/battle_pass/screens/battle_pass_main_pop_up.h"
 #include "events/battle_pass/screens/battle_pass_one_button_pop_ups.h"
+#include "game/economy/rewards/event_gift_credit.h"
 #include "game/economy/wallet/purchase_flow.h"
 
 namespace bw {
@@ -104,7 +104,7 @@ void givePrize(const BattlePassRewardPopUp::Params& params, const CallbackVoid& 
 }
 
 void addGift(const BattlePassRewardPopUp::Params& params) {
-    creditBattlePassGift(params.gift);
+    creditEventGift(params.gift, RefererCategory::BattlePassRoyaleTicket);
 }
 
 }  // namespace BattlePassGiftRoute

@@ -135,6 +135,8 @@ ChooseLevelScene& ChooseLevelScene::buildLayout(engine::GameObject& root) {
         &placeObject("BattlePassStickerPlace", rightZone, kSideX, kSaleTopY - 3.0f * kSaleSpacing);
     scene->treasureChestIconPlace =
         &placeObject("TreasureChestIconPlace", rightZone, -kSideX, kSaleTopY - 4.0f * kSaleSpacing);
+    scene->magicBallsIconPlace =
+        &placeObject("MagicBallsIconPlace", rightZone, -kSideX, kSaleTopY - 5.0f * kSaleSpacing);
     scene->holidayContainerPlace = &placeObject("HolidayContainerPlace", rightZone, kSideX, kHolidayContainerY);
     scene->promoButton = &addRoundButton(rightZone, "PromoButton", kSideX, -420.0f, kPlainPaper, "Promo");
     // The next place of the left column: high enough for the wheel lesson's arrow and text to stand below it.

@@ -1,4 +1,4 @@
-#include "events/battle_pass/battle_pass_gift_credit.h"
+#include "game/economy/rewards/event_gift_credit.h"
 
 #include "game/economy/energy/energy_manager.h"
 #include "game/economy/wallet/booster_manager.h"
@@ -7,13 +7,12 @@
 
 namespace bw {
 
-void creditBattlePassGift(const BonusGift& gift) {
-    constexpr RefererCategory kReferer = RefererCategory::BattlePassRoyaleTicket;
+void creditEventGift(const BonusGift& gift, RefererCategory referer) {
     if (gift.unlimitedEnergy > 0) EnergyManager::Instance().addUnlimitedEnergy(gift.unlimitedEnergy);
     for (const auto& [booster, amount] : BoostersBalanceReader::getBoostersQuantities(gift)) {
-        BoosterManager::Instance().addBooster(booster, amount, kReferer, PaymentCurrency::Booster, std::nullopt, "");
+        BoosterManager::Instance().addBooster(booster, amount, referer, PaymentCurrency::Booster, std::nullopt, "");
     }
-    TransactionBenefitProcessor::Instance().logBenefitToAnalytics(gift, kReferer, std::nullopt, "",
+    TransactionBenefitProcessor::Instance().logBenefitToAnalytics(gift, referer, std::nullopt, "",
                                                                   GameEconomyType::Earned);
 }
 
