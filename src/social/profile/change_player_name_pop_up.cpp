@@ -67,7 +67,8 @@ void ChangePlayerNamePopUp::start() {
     if (ui::Label* help = helpTitle.get())
         help->setText(Translation::_(isNicknameMode() ? "Enter your name:" : "Enter dog name"));
     logFlowPoint("Open");
-    if (ui::InputField* input = searchInput.get()) input->setSelected(true);
+    // The first opening's hint shows only over a field that is not selected: the player's tap selects it then.
+    if (ui::InputField* input = searchInput.get(); input && shown_) input->setSelected(true);
     signalOnClose().addListener([self = engine::Ref<ChangePlayerNamePopUp>(this)] {
         if (ChangePlayerNamePopUp* popUp = self.get()) popUp->logFlowPoint("Close");
     });

@@ -36,18 +36,20 @@ constexpr const char* kFriendRow = "FriendsPopUp.OneFarmFriend";
 constexpr const char* kMessageRow = "FriendsPopUp.OneFarmMessage";
 constexpr const char* kPickerRow = "FriendsPicker.CheckBoxFriend";
 constexpr int kDepth = 4;
+
 constexpr int kRowWidth = 900;
 constexpr int kRowHeight = 200;
 constexpr int kViewWidth = 920;
-constexpr int kViewHeight = 1000;
+constexpr int kViewHeight = 900;
 constexpr float kViewY = 10.0f;
-constexpr float kBottomY = -640.0f;
+constexpr float kBottomY = -600.0f;
 const render::Color kRowPaper = render::Color::fromBytes(250, 240, 220);
 const render::Color kViewPaper = render::Color::fromBytes(238, 226, 204);
 const render::Color kTabActive = render::Color::fromBytes(255, 246, 226);
 const render::Color kTabInactive = render::Color::fromBytes(214, 190, 150);
 const render::Color kInactiveFace = render::Color::fromBytes(170, 164, 156);
-const render::Color kClear = render::Color::fromBytes(255, 255, 255, 0);
+// Rows lie below the buttons' frames (depth 3) and their own pictures above them.
+constexpr int kPaperDepth = 1;
 
 // A button whose face shows one of two looks by its layout's Active and Inactive states.
 GGButton& addTwoLookButton(engine::GameObject& row, const char* name, float x, const std::string& title,
@@ -63,7 +65,7 @@ GGButton& addTwoLookButton(engine::GameObject& row, const char* name, float x, c
         addBlock(placeObject("Icon", *look, 0.0f, 20.0f), 70, 70, render::Color::white(), kDepth + 2)
             .setSprite(sprite_names::kPanelEnergy);
     }
-    addBlock(object, 120, 150, kClear, kDepth);
+    object.addComponent<ui::BoxCollider>()->setBox({-60.0f, -75.0f, 120.0f, 150.0f});
     object.addComponent<ui::Button>();
     object.addComponent<ui::DragScrollView>();
     layout = &addStateLayout(object, {showingState(stateName(OneFarmFriend::IconMode::Active), {&active}),
@@ -73,24 +75,24 @@ GGButton& addTwoLookButton(engine::GameObject& row, const char* name, float x, c
 
 void buildFriendRow(engine::TemplateInstance& made) {
     engine::GameObject& row = *made.root;
-    addBlock(row, kRowWidth, kRowHeight, kRowPaper, kDepth);
+    addBlock(row, kRowWidth, kRowHeight, kRowPaper, kPaperDepth);
     row.addComponent<ui::BoxCollider>();
     row.addComponent<ui::DragScrollView>();
     auto* friendRow = row.addComponent<OneFarmFriend>();
     friendRow->avatarViewer = &addFriendFullAvatar(placeObject("Avatar", row, -360.0f, 0.0f), 160, kDepth + 1);
-    ui::Label& name = addLabel(placeObject("Name", row, -110.0f, 0.0f), "", 44, kPlainInk, kDepth + 1);
-    name.setSize(300, 120);
+    ui::Label& name = addLabel(placeObject("Name", row, -140.0f, 0.0f), "", 44, kPlainInk, kDepth + 1);
+    name.setSize(260, 120);
     name.setFont(render::FontFace::Bold);
     friendRow->farmFriendName = &name;
     engine::GameObject& social = placeObject("SocialMarker", row, -260.0f, 60.0f);
     addBlock(social, 44, 44, widget_style::kBlueButton, kDepth + 2);
     social.setActive(false);
     friendRow->facebookIcon = &social;
-    CandyButton& visit = addSocialButton(row, "Visit", 145.0f, 0.0f, "Visit", 190);
+    CandyButton& visit = addSocialButton(row, "Visit", 95.0f, 0.0f, "Visit", 190);
     visit.gameObject().addComponent<ui::DragScrollView>();
     friendRow->buttonVisitFriend = &visit;
-    friendRow->buttonAskEnergy = &addTwoLookButton(row, "Ask", 310.0f, "Ask", friendRow->askLifeLayout);
-    friendRow->buttonSendEnergy = &addTwoLookButton(row, "Send", 440.0f - 10.0f, "Send", friendRow->sendLifeLayout);
+    friendRow->buttonAskEnergy = &addTwoLookButton(row, "Ask", 255.0f, "Ask", friendRow->askLifeLayout);
+    friendRow->buttonSendEnergy = &addTwoLookButton(row, "Send", 385.0f, "Send", friendRow->sendLifeLayout);
 }
 
 GGButton& addRoundAction(engine::GameObject& row, const char* name, float x, render::Color face,
@@ -105,7 +107,7 @@ GGButton& addRoundAction(engine::GameObject& row, const char* name, float x, ren
 
 void buildMessageRow(engine::TemplateInstance& made) {
     engine::GameObject& row = *made.root;
-    addBlock(row, kRowWidth, kRowHeight, kClear, kDepth);
+    addBlock(row, kRowWidth, kRowHeight, kRowPaper, kPaperDepth);
     row.addComponent<ui::BoxCollider>();
     row.addComponent<ui::DragScrollView>();
     auto* message = row.addComponent<OneFarmMessage>();
@@ -247,7 +249,7 @@ void buildMessagesTab(engine::GameObject& root, engine::GameObject& content, Fri
 // A tab's picture and caption under a button.
 GGButton& addTab(engine::GameObject& content, const char* name, float x, const std::string& title,
                  engine::Ref<ui::Sprite>& picture, engine::Ref<ui::Label>& caption) {
-    engine::GameObject& object = placeObject(name, content, x, 660.0f);
+    engine::GameObject& object = placeObject(name, content, x, 540.0f);
     picture = &addBlock(object, 440, 120, kTabActive, 3);
     ui::Label& label =
         addLabel(placeObject("Caption", object, 0.0f, 0.0f), Translation::_(title), 54, kPlainInk, kDepth);
@@ -266,7 +268,7 @@ void buildFriendsPopUp(engine::GameObject& root) {
     popUp->tabMessagesButton =
         &addTab(content, "MessagesTabButton", 230.0f, "Messages", popUp->messagesTabSprite, popUp->messagesLabel);
     popUp->tabsSprites = {kTabActive, kTabInactive};
-    engine::GameObject& body = placeObject("Tabs", content, 0.0f, -40.0f);
+    engine::GameObject& body = placeObject("Tabs", content, 0.0f, -60.0f);
     buildFriendsTab(body, *popUp);
     buildMessagesTab(root, body, *popUp);
     popUp->activeTabLayout = &addStateLayout(
