@@ -9,6 +9,7 @@
 #include "design_space.h"
 #include "platform/debug_gui/debug_gui.h"
 #include "platform/engine/log.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_tree.h"
@@ -80,6 +81,13 @@ InputScript::Steps InputScript::parse(const std::string& text) {
             std::string file;
             if (!(words >> file)) throw bad("expected a file");
             steps[frame].push_back(fileStep(command == "ui-tree" ? Step::Kind::UiTree : Step::Kind::Screenshot, file));
+        } else if (command == "type") {
+            Step typed;
+            typed.kind = Step::Kind::Text;
+            std::getline(words >> std::ws, typed.text);
+            if (typed.text.empty() || typed.text.size() >= sizeof(SDL_TextInputEvent::text))
+                throw bad("expected a text of 1 to 31 bytes");
+            steps[frame].push_back(typed);
         } else if (command == "quit") {
             Step quit;
             quit.kind = Step::Kind::Quit;
@@ -166,6 +174,14 @@ void InputScript::runFrame(std::int64_t frame) {
             case Step::Kind::Quit:
                 engine_->quit();
                 break;
+            case Step::Kind::Text: {
+                SDL_Event typed{};
+                typed.type = SDL_TEXTINPUT;
+                step.text.copy(typed.text.text, sizeof(typed.text.text) - 1);
+                if (!ui::InputField::handleKeyboardEvent(typed))
+                    engine::Log::warning(fmt::format("[Bellwick] No text field took the text of frame {}", frame));
+                break;
+            }
         }
     }
 }

@@ -26,17 +26,20 @@ public:
 
 // Replays scripted touches, screenshots, widget-tree dumps and a quit at given frames, through the same input
 // phase as real touches. Lines: "<frame> tap|press|move|release <x> <y>", "<frame> drag <x1> <y1> <x2> <y2>
-// <frames>", "<frame> screenshot <file>", "<frame> ui-tree <file>", "<frame> quit"; positions are in the UI
+// <frames>", "<frame> screenshot <file>", "<frame> ui-tree <file>", "<frame> type <text>" (the rest of the line,
+// typed into the selected text field), "<frame> quit"; positions are in the UI
 // root's 1080 x 1920 design space (origin top left, y down). Empty lines and lines starting with # are skipped.
 class InputScript {
 public:
     struct Step {
-        enum class Kind { Touch, Screenshot, UiTree, Quit };
+        enum class Kind { Touch, Screenshot, UiTree, Quit, Text };
         Kind kind = Kind::Touch;
         ui::TouchPhase phase = ui::TouchPhase::Began;
         float x = 0.0f;
         float y = 0.0f;
         std::filesystem::path file;
+        // What a Text step types into the selected text field.
+        std::string text;
     };
     using Steps = std::map<std::int64_t, std::vector<Step>>;
     using Screenshot = std::function<bool(const std::filesystem::path&)>;

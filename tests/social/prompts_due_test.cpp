@@ -4,6 +4,7 @@
 
 #include "core/storage/key_value.h"
 #include "platform/engine/preferences.h"
+#include "social/prompts/invite_friends.h"
 #include "social/prompts/prompt_due_tests.h"
 #include "social/prompts/rate_game_pop_up.h"
 #include "support/engine_fixture.h"
@@ -78,6 +79,37 @@ TEST_F(PromptsDueTest, TheLikePromptShowsOnceBetweenLevelsSixteenAndFortyNineOut
     KeyValue::writeInt(LikeGamePopUp::kShownKey, 0);
     LikeGamePopUp::markLiked();
     EXPECT_FALSE(PromptDueTests::isLikeDue(MiniRouteParams(), 20)) << "liked";
+}
+
+TEST_F(PromptsDueTest, TheInvitePromptIsDueFromLevelFiveByLaunchesSinceItsLastShowing) {
+    struct Case {
+        std::int32_t level, launch, lastShown;
+        bool invited, due;
+    };
+    const std::vector<Case> cases = {
+        {4, 100, 0, false, false}, {5, 0, 0, false, true},     {5, 30, 15, false, true},  {5, 29, 15, false, false},
+        {5, 120, 65, false, true}, {5, 119, 65, false, false}, {5, 10, 2, false, true},   {5, 9, 2, false, false},
+        {5, 15, 2, true, true},    {5, 14, 2, true, false},    {5, 75, 50, false, true},  {5, 74, 50, false, false},
+        {5, 95, 50, true, true},   {5, 94, 50, true, false},   {5, 160, 105, true, true}, {5, 10, 30, false, false},
+    };
+    for (const Case& c : cases) {
+        KeyValue::writeInt(InviteFriendsPopUp::kShownKey, c.lastShown);
+        KeyValue::writeBool(InviteFriendsPopUp::kInvitedKey, c.invited);
+        EXPECT_EQ(PromptDueTests::isInviteDue(MiniRouteParams(), c.level, c.launch), c.due)
+            << "level " << c.level << ", launch " << c.launch << ", last " << c.lastShown << ", invited " << c.invited;
+    }
+}
+
+TEST_F(PromptsDueTest, TheInvitePromptStaysAwayInTheFirstRunAndAfterTheRateOrLikePrompt) {
+    for (bool MiniRouteParams::*flag : {&MiniRouteParams::freshStart, &MiniRouteParams::rateGamePopUpWasJustShown,
+                                        &MiniRouteParams::likePopUpWasJustShown}) {
+        MiniRouteParams args;
+        args.*flag = true;
+        EXPECT_FALSE(PromptDueTests::isInviteDue(args, 20, 50));
+    }
+    EXPECT_TRUE(PromptDueTests::isInviteDue(MiniRouteParams(), 20, 50)) << "never shown";
+    InviteFriendsPopUp::markShown(0);
+    EXPECT_EQ(InviteFriendsPopUp::getLastShownLaunch(), 1) << "launch 0 is stored as 1";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/composition/no_internet_pop_up_prompt.h"
 #include "app/composition/sale_services_bridge.h"
 #include "app/composition/settings_install.h"
+#include "app/composition/social_install.h"
 #include "app/composition/story_services.h"
 #include "app/composition/task_script_player_install.h"
 #include "app/composition/town_tutorials_install.h"
@@ -94,7 +95,6 @@
 #include "social/promo/cross_promo_route.h"
 #include "social/prompts/invite_friends.h"
 #include "social/prompts/like_mini_route.h"
-#include "social/prompts/prompt_due_tests.h"
 #include "social/prompts/rate_mini_route.h"
 #include "town/characters/controller/town_characters.h"
 #include "town/map/choose_level_scene.h"
@@ -332,13 +332,6 @@ void provideTown() {
     TownSceneComponents& town = TownSceneComponents::current();
     town.backKey = [] { NativePlugins::current().packages.moveGameToBackground(); };
     town.setLaunchStep(TownLaunchStep::MissingItem, &MissingItemRoute::miniRoute);
-    RateMiniRoute::prompt().isDue = [](const MiniRouteParams&) {
-        const PlayerPtr& player = Api::Instance().currentPlayer();
-        return PromptDueTests::isRateDue(LevelManager::Instance().currentLevel(), player ? player->launch : 0);
-    };
-    LikeMiniRoute::prompt().isDue = [](const MiniRouteParams& args) {
-        return PromptDueTests::isLikeDue(args, LevelManager::Instance().currentLevel());
-    };
     town.setLaunchStep(TownLaunchStep::Rate, &RateMiniRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::Like, &LikeMiniRoute::miniRoute);
     town.setLaunchStep(TownLaunchStep::InviteFriends, &InviteFriends::miniRouteInvite);
@@ -377,6 +370,7 @@ void GameManagers::install() {
     provideTown();
     provideFriendVisit();
     installSettings();
+    installSocial();
 }
 
 }  // namespace bw

@@ -17,6 +17,8 @@
 #include "shell/loading_scene/load_game_services.h"
 #include "shell/register_shell_screens.h"
 #include "shell/scenes/scene_links.h"
+#include "social/friends/screens/register_friends_screens.h"
+#include "social/profile/register_profile_screens.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/register_town_screens.h"
 #include "town/map/world_holder.h"
@@ -36,6 +38,8 @@ void installGame(engine::Engine& engine) {
     registerTownScreens(scenes, templates);
     registerSocialPopUpDesigns(scenes);
     registerSettingsScreens(scenes);
+    registerProfileScreens(scenes);
+    registerFriendsScreens(scenes, templates);
     LoadGameServices::current().townSceneLoadingTask = [] { return ChooseLevelScene::getLoadingTask(); };
     LoadGameServices::current().redirectOnStart = [] {
         return TutorialManager::hasInstance() ? TutorialManager::Instance().redirectOnStart() : nullptr;

@@ -1,6 +1,5 @@
 #include "app/composition/settings_install.h"
 
-#include "platform/engine/log.h"
 #include "services/native/native_plugins.h"
 #include "session/auth/log_in_services.h"
 #include "settings/settings_links.h"
@@ -11,6 +10,8 @@
 #include "shell/entry/start_up_services.h"
 #include "shell/managers/manager_loading_services.h"
 #include "shell/widgets/gg_button.h"
+#include "social/profile/edit_profile_pop_up.h"
+#include "social/prompts/like_mini_route.h"
 #include "social/prompts/rate_game_pop_up.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/town_scene/town_scene_components.h"
@@ -18,7 +19,6 @@
 namespace bw {
 namespace {
 
-// Until the device's URL handler and the social prompts' records are in, the links log what they would open.
 void installLinks() {
     SettingsLinks& links = SettingsLinks::current();
     links.openUrl = [](const std::string& url) { NativePlugins::current().packages.openUrl(url); };
@@ -26,7 +26,8 @@ void installLinks() {
         NativePlugins::current().packages.openStore(package);
     };
     links.markRated = &RateGamePopUp::markRated;
-    links.openGameGroup = [] { engine::Log::log("[Settings] opening the community page"); };
+    links.openGameGroup = &LikeMiniRoute::openGameGroup;
+    links.openEditProfile = &EditProfilePopUp::createPopUp;
 }
 
 }  // namespace

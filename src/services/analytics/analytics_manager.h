@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/json/json_object.h"
 #include "core/runtime/manager.h"
@@ -13,6 +14,7 @@
 #include "game/story/dialogs/ser_dialog.h"
 #include "platform/engine/log.h"
 #include "platform/engine/routine.h"
+#include "record/player/player_short.h"
 #include "screens/story/decor/choose_decor_route.h"
 #include "services/analytics/statistics2.h"
 #include "services/analytics/statistics_parameters.h"
@@ -47,6 +49,20 @@ public:
         params.set("scene", name);
         logEvent("Open Scene", params);
     }
+    // The social prompts' and screens' events.
+    enum class RateType { Rate_Promt_Opened = 0, Rate_Clicked = 1, Native_Rate_Opened = 2 };
+    enum class InviteReferrer { Right_Panel_Messages = 0, Lives_Popup = 1, Invite_Friends_Popup = 2, FriendsPopUp = 3 };
+    enum class InviteType { Invite_Promt_Opened = 0, Invite_Clicked = 1 };
+    // "Rate Game Action" {"rateType"}.
+    static void logRateGameAction(RateType type);
+    // "Invite Friends Action" {"referrer", "inviteType"}.
+    static void logInviteFriendsAction(InviteReferrer referrer, InviteType type);
+    // "social_invite" {"social_location_invited": placement, "social_service_used": "native"}.
+    static void logSocialInvite(const std::string& placement);
+    // "change_name" {"character_name", "character_type": "player", "dog" or "other"}.
+    static void logNameChange(std::string_view characterType, const std::string& newName);
+    // "friend_random" or "friend_visit" with the friend's id, display name and the number of friends.
+    static void logFriendVisit(const PlayerShort& other, bool isRandom, std::size_t friendTotal);
     // Counts one more merge.
     void logMergeItem(const MergeItem& /*item*/, const std::optional<InGameEventInfo>& /*currentEvent*/) {
         if (userInfo_) ++userInfo_->mergedItems;

@@ -45,7 +45,11 @@ void buildMessagePopUpDesign(const MessagePopUpDesign& design, engine::GameObjec
 
     const float buttonsY = -height / 2.0f + kButtonsAboveBottom;
     if (design.buttons == Buttons::Continue) {
-        popUp->continueButton = &addPopUpButton(*frame.content, "continue", 0.0f, buttonsY, "OK");
+        popUp->continueButton = &addPopUpButton(*frame.content, "continue", 0.0f, buttonsY, design.continueTitle);
+    } else if (design.buttons == Buttons::ContinueNo) {
+        popUp->continueButton =
+            &addPopUpButton(*frame.content, "continue", -width / 4.0f, buttonsY, design.continueTitle);
+        popUp->noButton = &addPopUpButton(*frame.content, "no", width / 4.0f, buttonsY, "No");
     } else {
         popUp->yesButton = &addPopUpButton(*frame.content, "yes", -width / 4.0f, buttonsY, "Yes");
         popUp->noButton = &addPopUpButton(*frame.content, "no", width / 4.0f, buttonsY, "No");
@@ -60,15 +64,16 @@ const std::vector<MessagePopUpDesign>& messagePopUpDesigns() {
         {"UpdateGamePopUp", Size::MiddleRectangle, Buttons::Continue,
          "A new version of the game is available. Please update it to go on playing."},
         {"TransactionProcessingPopUp", Size::SmallRectangle, Buttons::Continue, ""},
-        {"RateGamePopUp", Size::MiddleRectangle, Buttons::YesNo, ""},
-        {"LikeGamePopUp", Size::MiddleRectangle, Buttons::YesNo, ""},
+        {"RateGamePopUp", Size::MiddleRectangle, Buttons::Continue, "Do you enjoy the game? Rate it in the store!"},
+        {"LikeGamePopUp", Size::MiddleRectangle, Buttons::ContinueNo,
+         "Like our community page for the game's news and tips!", "Like"},
         {"ResetProgressConfirmationPopUp", Size::MiddleRectangle, Buttons::YesNo,
          "Do you really want to start the game from the beginning? All your progress will be lost."},
         {"SureOfferPopUp", Size::MiddleRectangle, Buttons::YesNo, ""},
         {"NotificationPopUp", Size::MiddleRectangle, Buttons::YesNo,
          "Shall we remind you when your energy is full and your gifts are ready?"},
         {"FreeUlivesPopUp", Size::Small, Buttons::Continue, ""},
-        {"InviteForCoinsPopUp", Size::Small, Buttons::Continue, ""},
+        {"InviteForCoinsPopUp", Size::MiddleRectangle, Buttons::Continue, "", "Invite"},
     };
     return designs;
 }

@@ -14,13 +14,16 @@ class SceneManager;
 
 // A packaged layout of MessagePopUp: a scene of this name with a frame, a title, a message and its buttons.
 struct MessagePopUpDesign {
-    enum class Buttons { Continue, YesNo };
+    // ContinueNo: the continue button beside a no button.
+    enum class Buttons { Continue, YesNo, ContinueNo };
 
     std::string name;
     PopUpHolder::Size size = PopUpHolder::Size::MiddleRectangle;
     Buttons buttons = Buttons::Continue;
     // What the message says when its opener gives none (English, translated when shown); may be empty.
     std::string defaultMessage;
+    // The continue button's own caption (English, translated when shown).
+    std::string continueTitle = "OK";
 };
 
 const std::vector<MessagePopUpDesign>& messagePopUpDesigns();

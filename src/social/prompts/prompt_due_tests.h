@@ -15,6 +15,14 @@ bool isRateDue(std::int32_t level, std::int32_t launch);
 // Not in the first run after the start, not after the invite or the rate prompt of the run, levels 16 to 49,
 // never shown and never liked.
 bool isLikeDue(const MiniRouteParams& args, std::int32_t level);
+// Not in the first run after the start, not after the rate or like prompt of the run; level 5 or more, and
+// never shown or more launches since its last showing than the threshold of the launch count's band: 7, 14, 24,
+// 54 (not invited) and 12, 24, 44, 54 (invited).
+bool isInviteDue(const MiniRouteParams& args, std::int32_t level, std::int32_t launch);
+
+// The current player's level and launch count (0 without a player).
+std::int32_t playerLevel();
+std::int32_t playerLaunch();
 
 }  // namespace PromptDueTests
 

@@ -166,8 +166,8 @@ void ChooseLevelScene::initButtons() {
 #if BW_DEV_BUILD
     FriendVisitDevEntry::addButton(*this);
 #endif
-    // The friends and promo features are off in this build; the wheel's button follows its mode (a town button).
-    if (farmFriendsButton) farmFriendsButton->gameObject().setActive(false);
+    // The promo feature is off in this build; the wheel's button follows its mode and the friends button its
+    // switch (town buttons).
     if (promoButton) promoButton->gameObject().setActive(false);
     if (TopPanel* panel = topPanel.get()) panel->follow(*this);
 }
@@ -203,8 +203,10 @@ void ChooseLevelScene::showOnLaunch() {
         params_.customRoute(*this);
         return;
     }
-    // The friends pop-up has no opener in this build: the continuation ends the launch.
-    showStartRoutes(nullptr);
+    CallbackVoid openFriends;
+    if (params_.openFriendsPopUp && TownSceneComponents::current().friendsPopUp)
+        openFriends = [] { TownSceneComponents::current().friendsPopUp(nullptr); };
+    showStartRoutes(std::move(openFriends));
 }
 
 void ChooseLevelScene::showStartRoutes(CallbackVoid continuation) {

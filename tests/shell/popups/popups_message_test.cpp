@@ -59,7 +59,7 @@ TEST_F(MessagePopUpTest, AButtonRunsItsCallbackOnceAndCloses) {
     params.onYes = note("yes");
     params.onNo = note("no");
     params.onClose = note("close");
-    engine::Ref<MessagePopUp> popUp = open("RateGamePopUp", params);
+    engine::Ref<MessagePopUp> popUp = open("ResetProgressConfirmationPopUp", params);
     ASSERT_TRUE(popUp);
     popUp->yesButton->onClick();
     EXPECT_TRUE(popUp->hideStarted());
@@ -148,8 +148,9 @@ TEST_F(MessagePopUpTest, EveryDesignOpensWithItsButtons) {
         engine::Ref<MessagePopUp> popUp = open(design.name, {});
         ASSERT_TRUE(popUp) << design.name;
         const bool yesNo = design.buttons == MessagePopUpDesign::Buttons::YesNo;
+        const bool continueNo = design.buttons == MessagePopUpDesign::Buttons::ContinueNo;
         EXPECT_EQ(static_cast<bool>(popUp->yesButton), yesNo) << design.name;
-        EXPECT_EQ(static_cast<bool>(popUp->noButton), yesNo) << design.name;
+        EXPECT_EQ(static_cast<bool>(popUp->noButton), yesNo || continueNo) << design.name;
         EXPECT_EQ(static_cast<bool>(popUp->continueButton), !yesNo) << design.name;
         popUp->hide();
         stepUntil([&] { return !popUp; });

@@ -143,7 +143,9 @@ ChooseLevelScene& ChooseLevelScene::buildLayout(engine::GameObject& root) {
     scene->wheelButton =
         &addRoundButton(rightZone, "WheelButton", -kSideX, kSaleTopY - 3.0f * kSaleSpacing, kPlainPaper, "Wheel");
     scene->farmFriendsButton =
-        &addRoundButton(rightZone, "FarmFriendsButton", -kSideX, -600.0f, kPlainPaper, "Friends");
+        &addRoundButton(rightZone, "FarmFriendsButton", -kSideX, -400.0f, kPlainPaper, "Friends");
+    // Shown by the friends feature's town button while its switch is on.
+    scene->farmFriendsButton->gameObject().setActive(false);
 
     engine::GameObject& bottomZone = bottom->gameObject();
     scene->settingsButton = &addRoundButton(bottomZone, "SettingsButton", -kSideX, kBottomRowY, kPlainPaper, "Settings",

@@ -133,10 +133,7 @@ void FriendVisitScene::initButtons() {
     }
     if (params_.friendPlayer) {
         if (friendNameLabel) friendNameLabel->setText(friendName(*params_.friendPlayer));
-        if (friendAvatar) {
-            const std::string name = friendName(*params_.friendPlayer);
-            friendAvatar->setText(name.empty() ? std::string() : name.substr(0, 1));
-        }
+        if (friendAvatar) friendAvatar->setPlayer(*params_.friendPlayer);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_manager.h"
 #include "record/player/player_short.h"
+#include "screens/shared/avatars/friend_full_avatar.h"
 #include "shell/loading/i_loading_task_v2.h"
 #include "shell/scenes/game_scene.h"
 #include "town/map/choose_level_scene.h"
@@ -69,7 +70,7 @@ public:
 
     engine::Ref<GGButton> backButton;
     engine::Ref<ui::Label> friendNameLabel;
-    engine::Ref<ui::Label> friendAvatar;
+    engine::Ref<FriendFullAvatar> friendAvatar;
     engine::Ref<ui::Panel> UIZone;
     engine::Ref<WorldRenderer> worldRenderer;
     engine::Ref<StateLayout> addFriendLayout;

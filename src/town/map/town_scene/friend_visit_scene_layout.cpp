@@ -59,12 +59,8 @@ FriendVisitScene& FriendVisitScene::buildLayout(engine::GameObject& root) {
 
     engine::GameObject& card = placeObject("FriendCard", zone, 60.0f, kTopRowY);
     addBlock(card, kNameWidth + kAvatarSize + 60, kAvatarSize + 30, kPlainPaper, 1);
-    engine::GameObject& avatar = placeObject("FriendAvatar", card, -(kNameWidth / 2.0f), 0.0f);
-    addBlock(avatar, kAvatarSize, kAvatarSize, render::Color::fromBytes(244, 200, 120), 2);
-    ui::Label& initial = addLabel(placeObject("Initial", avatar, 0.0f, 0.0f), "", 80, kPlainInk, 3);
-    initial.setFont(render::FontFace::Bold);
-    initial.setSize(kAvatarSize, kAvatarSize);
-    scene->friendAvatar = &initial;
+    scene->friendAvatar =
+        &addFriendFullAvatar(placeObject("FriendAvatar", card, -(kNameWidth / 2.0f), 0.0f), kAvatarSize, 2);
     ui::Label& name = addLabel(placeObject("FriendName", card, kAvatarSize / 2.0f + 10.0f, 0.0f), "", 52, kPlainInk, 2);
     name.setFont(render::FontFace::Bold);
     name.setSize(kNameWidth - 40, 80);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/callbacks/callback_types.h"
 #include "core/callbacks/signals.h"
 #include "game/content/tasks/i_task.h"
 #include "shell/routes/route.h"
@@ -75,6 +76,9 @@ struct TownSceneComponents {
     // Put their buttons on the scene while it wires its own (board events, piggy bank, tournament).
     std::vector<std::function<void(ChooseLevelScene& scene)>> buttons;
     std::array<MiniRoute, kTownLaunchSteps> launchSteps;
+    // The friends pop-up over the active scene; the callback runs once it has closed. None while the friends
+    // feature is not installed.
+    std::function<void(CallbackVoid closed)> friendsPopUp;
     // The device's back key on the town: the game goes to the background.
     std::function<void()> backKey;
 
