@@ -57,6 +57,13 @@ void settings(Svg& svg) {
     svg.circle(50, 50, 11, "#ffffff", "#3e4650", 3);
 }
 
+// A question mark on a round blue plate.
+void howToPlay(Svg& svg) {
+    svg.circle(50, 50, 40, svg.radialGradient({120, 180, 240}, {40, 110, 200}), "#1c4a86", 4);
+    svg.path("M36 38 C36 20 64 20 64 38 C64 50 50 50 50 62", "none", "#ffffff", 10);
+    svg.circle(50, 78, 6, "#ffffff");
+}
+
 }  // namespace
 
 void addWidgetPictures(AtlasSheet& sheet) {
@@ -68,6 +75,7 @@ void addWidgetPictures(AtlasSheet& sheet) {
     add(sprite_names::kTownIcon, town);
     add(sprite_names::kVisitIcon, visit);
     add(sprite_names::kSettingsIcon, settings);
+    add(sprite_names::kHowToPlayIcon, howToPlay);
 }
 
 }  // namespace bw::art

@@ -12,10 +12,13 @@
 #include "screens/story/register_story_screens.h"
 #include "services/native/native_plugins.h"
 #include "session/social/social_pop_up_designs.h"
+#include "settings/how_to_play_pop_up.h"
 #include "settings/register_settings_screens.h"
 #include "shell/entry/every_scene_loading.h"
 #include "shell/loading_scene/load_game_services.h"
+#include "shell/popups/how_to_play_window.h"
 #include "shell/register_shell_screens.h"
+#include "shell/scenes/game_scene.h"
 #include "shell/scenes/scene_links.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/register_town_screens.h"
@@ -36,6 +39,11 @@ void installGame(engine::Engine& engine) {
     registerTownScreens(scenes, templates);
     registerSocialPopUpDesigns(scenes);
     registerSettingsScreens(scenes);
+    HowToPlayWindow::opener() = [](HowToPlayLayout layout, CallbackVoid onClose) {
+        HowToPlayPopUp::create(GameScene::activeScene(), onClose, layout, [onClose](MessagePopUp* shown) {
+            if (!shown && onClose) onClose();
+        });
+    };
     LoadGameServices::current().townSceneLoadingTask = [] { return ChooseLevelScene::getLoadingTask(); };
     LoadGameServices::current().redirectOnStart = [] {
         return TutorialManager::hasInstance() ? TutorialManager::Instance().redirectOnStart() : nullptr;

@@ -32,6 +32,7 @@
 #include "events/travel/screens/register_travel_event_screens.h"
 #include "events/travel/screens/travel_event_screens.h"
 #include "events/travel/travel_world_event_manager.h"
+#include "events/travel/travel_world_paris_catalogue.h"
 #include "events/treasure_chest/screens/register_treasure_chest_event_screens.h"
 #include "events/treasure_chest/screens/treasure_chest_event_screens.h"
 #include "events/treasure_chest/treasure_chest_event_manager.h"
@@ -107,10 +108,13 @@ void provideMatchMaking() {
         &TournamentMatchMakingManager::getLoadTournamentMatchesInBackgroundTask;
 }
 
-// This build registers no board event; a development build registers its test event with "dev.boardEvents".
+// This build registers no board event; a development build registers its test event with "dev.boardEvents" and
+// the travel event when "dev.features" names its switch.
 void provideMergeEvents() {
     MergeEventsManager::provideFactory([] {
         MergeEventsSetup setup;
+        if (GameFeatures::travelWorldEventFeature())
+            setup.eventsFactories.push_back(TravelEventScreens::parisFactory());
 #if BW_DEV_BUILD
         if (DevBoardEvent::isRegistered()) setup.eventsFactories.push_back(DevBoardEvent::factory());
 #endif
@@ -123,8 +127,11 @@ void provideMergeEvents() {
         return std::make_shared<MergeEventsManager>(std::move(setup));
     });
 #if BW_DEV_BUILD
-    // The main task pop-up's promotion rows of the active board events go with the test event.
-    if (DevBoardEvent::isRegistered() && TaskManager::mainWorldExtras().empty()) {
+    // This build's catalogue has no Paris items: development runs of the travel event add them.
+    if (GameFeatures::travelWorldEventFeature()) TravelWorldParisCatalogue::installOverGame();
+    // The main task pop-up's promotion rows of the active board events go with the registered board events.
+    const bool boardEvents = DevBoardEvent::isRegistered() || GameFeatures::travelWorldEventFeature();
+    if (boardEvents && TaskManager::mainWorldExtras().empty()) {
         TaskManager::mainWorldExtras().push_back(std::make_shared<ActiveMergeEventsTaskController>());
     }
 #endif
@@ -182,7 +189,7 @@ void installLiveEvents() {
         DevBoardEvent::registerTemplates(engine->templates());
 #endif
         registerPiggyEventScreens(engine->scenes(), engine->templates());
-        registerTravelEventScreens(engine->scenes());
+        registerTravelEventScreens(engine->scenes(), engine->templates());
         registerTreasureChestEventScreens(engine->scenes());
     }
 }

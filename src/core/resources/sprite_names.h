@@ -20,6 +20,7 @@ inline constexpr std::string_view kMissingItem = "items/missing";
 
 // Board textures: whole 500 x 500 atlases of 5 x 5 cells of 100 pixels.
 inline constexpr std::string_view kBoardTiles = "art/board/tiles";
+inline constexpr std::string_view kBoardTilesParis = "art/board/tiles_paris";
 inline constexpr std::string_view kBoardMask = "art/board/mask";
 // The main theme: its board atlas and the picture behind the board.
 inline constexpr std::string_view kMainThemeBoard = "art/board/tiles";
@@ -54,6 +55,7 @@ inline constexpr std::string_view kInventoryIcon = "widgets/inventory";
 inline constexpr std::string_view kTownIcon = "widgets/town";
 inline constexpr std::string_view kVisitIcon = "widgets/visit";
 inline constexpr std::string_view kSettingsIcon = "widgets/settings";
+inline constexpr std::string_view kHowToPlayIcon = "widgets/how_to_play";
 // The players' pictures.
 inline constexpr std::array<std::string_view, 3> kAvatars{"avatars/avatar_1", "avatars/avatar_2", "avatars/avatar_3"};
 
