@@ -1,7 +1,5 @@
 #include "events/travel/travel_world_paris_catalogue.h"
 
-#if BW_DEV_BUILD
-
 #include <string>
 
 #include "events/travel/travel_world_paris_tasks.h"
@@ -24,7 +22,9 @@ void producer(MergeItem& item, std::int32_t itemsInBatch, std::vector<ProducedGr
     item.producedItems = weighted(std::move(makes));
 }
 
-std::vector<MergeItemGroupPtr> parisGroups() {
+}  // namespace
+
+std::vector<MergeItemGroupPtr> TravelWorldParisCatalogue::parisGroups() {
     MergeItemGroupPtr plane = makeGroup(P::kPlane, "Plane", namedItems({"Ticket", "Airport", "Plane"}));
     for (const MergeItemPtr& item : plane->items) {
         producer(*item, 20 + 10 * item->level,
@@ -45,6 +45,8 @@ std::vector<MergeItemGroupPtr> parisGroups() {
     MergeItemGroupPtr filming = makeGroup(P::kFilming, "Film set", namedItems({"Clapper", "Film camera"}));
     return {plane, essentials, sightseeing, bags, desserts, fashion, filming};
 }
+
+namespace {
 
 template <typename T>
 std::vector<T> joined(std::vector<T> first, const std::vector<T>& second) {
@@ -93,5 +95,3 @@ void TravelWorldParisCatalogue::installOverGame() {
 }
 
 }  // namespace bw
-
-#endif

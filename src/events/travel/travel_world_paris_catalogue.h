@@ -1,7 +1,5 @@
 #pragma once
 
-#if BW_DEV_BUILD
-
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -11,8 +9,9 @@
 
 namespace bw {
 
-// Development builds and tests: a catalogue that adds the Paris trip's item groups ("event-france-...") to another
-// one, which this build's catalogue lacks. Its own groups are looked up first.
+// A catalogue that adds the Paris trip's item groups ("event-france-...") to another one, which this build's
+// catalogue lacks: development runs of the travel event and tests install it, the art program draws its groups. Its
+// own groups are looked up first.
 class TravelWorldParisCatalogue final : public IMergeItemsCatalogue {
 public:
     // `base` outlives the catalogue.
@@ -25,6 +24,8 @@ public:
     std::vector<MergeItemPtr> indexedItems() const override;
     std::vector<MergeItemPtr> getAllItems() const override;
 
+    // The Paris groups, new each call.
+    static std::vector<MergeItemGroupPtr> parisGroups();
     // The game's catalogue with the Paris groups, made on first use and installed as the boards' catalogue.
     static void installOverGame();
 
@@ -34,5 +35,3 @@ private:
 };
 
 }  // namespace bw
-
-#endif

@@ -10,8 +10,7 @@ namespace bw {
 void registerTravelEventScreens(engine::SceneManager& scenes, engine::ObjectTemplates& templates) {
     TravelEventParisSalePopUp::registerScene(scenes);
     TravelEventWelcomePopUp::registerScene(scenes);
-    MergeEventButton::registerTemplate(templates, TravelWorldParisEvent::kButtonTemplate,
-                                       "items/event-france-plane-creator/1");
+    MergeEventButton::registerTemplate(templates, TravelWorldParisEvent::kButtonTemplate, "travel/paris");
 }
 
 }  // namespace bw

@@ -26,14 +26,14 @@ namespace bw {
 namespace {
 
 constexpr float kPictureY = 330.0f;
-constexpr int kPictureSize = 440;
+constexpr int kPictureSize = 400;
 constexpr float kTextY = 0.0f;
 constexpr float kPrizesY = -190.0f;
 constexpr float kTimerY = -360.0f;
 constexpr float kButtonY = -560.0f;
 constexpr float kInfoX = -400.0f;
 constexpr float kInfoY = 560.0f;
-constexpr const char* kPicture = "event_pictures/travel_paris";
+constexpr const char* kPicture = "travel/paris";
 
 std::string layoutText(MergeEventLayout layout) {
     switch (layout) {
@@ -56,7 +56,7 @@ void buildWelcomePopUp(engine::GameObject& root) {
     const engine::Ref<TravelEventWelcomePopUp> self(popUp);
 
     engine::GameObject& picture = placeObject("Picture", content, 0.0f, kPictureY);
-    addBlock(picture, kPictureSize * 2, kPictureSize, render::Color::white(), 3).setSprite(kPicture);
+    addBlock(picture, kPictureSize, kPictureSize, render::Color::white(), 3).setSprite(kPicture);
     popUp->descriptionLabel = &addPopUpText(content, "Description", 0.0f, kTextY, 860, 220);
 
     engine::GameObject& prizes = placeObject("Prizes", content, 0.0f, kPrizesY);
