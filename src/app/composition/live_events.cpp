@@ -33,6 +33,7 @@
 #include "events/travel/screens/travel_event_screens.h"
 #include "events/travel/travel_world_event_manager.h"
 #include "events/travel/travel_world_paris_catalogue.h"
+#include "events/travel/travel_world_paris_tasks.h"
 #include "events/treasure_chest/screens/register_treasure_chest_event_screens.h"
 #include "events/treasure_chest/screens/treasure_chest_event_screens.h"
 #include "events/treasure_chest/treasure_chest_event_manager.h"
@@ -127,8 +128,17 @@ void provideMergeEvents() {
         return std::make_shared<MergeEventsManager>(std::move(setup));
     });
 #if BW_DEV_BUILD
-    // This build's catalogue has no Paris items: development runs of the travel event add them.
-    if (GameFeatures::travelWorldEventFeature()) TravelWorldParisCatalogue::installOverGame();
+    // This build's catalogue has no Paris items and its story no task 684: development runs of the travel event add
+    // the items and link the story task "dev.travelEvent.storyTask" when set.
+    if (GameFeatures::travelWorldEventFeature()) {
+        TravelWorldParisCatalogue::installOverGame();
+        if (const std::optional<std::int32_t> task = intSetting("dev.travelEvent.storyTask")) {
+            TravelWorldEventManager::provideFactory([task = *task] {
+                return std::make_shared<TravelWorldEventManager>(
+                    std::vector<TravelWorldTask>{{task, TravelWorldParis::kFilming}});
+            });
+        }
+    }
     // The main task pop-up's promotion rows of the active board events go with the registered board events.
     const bool boardEvents = DevBoardEvent::isRegistered() || GameFeatures::travelWorldEventFeature();
     if (boardEvents && TaskManager::mainWorldExtras().empty()) {

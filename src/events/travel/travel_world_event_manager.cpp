@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "events/travel/travel_event_tasks.h"
+#include "events/travel/travel_world_paris_tasks.h"
 #include "game/board/model/merge_items_catalogue.h"
 #include "game/content/tasks/i_task_controller.h"
 #include "record/holders/local_api.h"
@@ -14,6 +15,9 @@ TravelMainWorld& TravelMainWorld::current() {
     static TravelMainWorld world;
     return world;
 }
+
+TravelWorldEventManager::TravelWorldEventManager()
+    : TravelWorldEventManager(std::vector<TravelWorldTask>{{TASK_TO_START, TravelWorldParis::kFilming}}) {}
 
 void TravelWorldEventManager::init() {
     const TravelMainWorld& world = TravelMainWorld::current();
@@ -45,13 +49,15 @@ void TravelWorldEventManager::onTasksChange(const std::vector<IMapTaskPtr>& acti
 }
 
 bool TravelWorldEventManager::isEventsUnlocked() const {
+    if (worldEventTasks_.empty()) return false;
+    const std::int32_t unlocking = worldEventTasks_.front().taskId;
     const TravelMainWorld& world = TravelMainWorld::current();
-    if (world.isTaskDone && world.isTaskDone(TASK_TO_START)) return true;
+    if (world.isTaskDone && world.isTaskDone(unlocking)) return true;
     ITaskController* main = world.taskController ? world.taskController() : nullptr;
     const std::shared_ptr<std::vector<IMapTaskPtr>>& active = main ? main->activeMapTasks().value() : nullptr;
     if (!active) return false;
     return std::any_of(active->begin(), active->end(),
-                       [](const IMapTaskPtr& task) { return task && task->tasksEditorId() == TASK_TO_START; });
+                       [unlocking](const IMapTaskPtr& task) { return task && task->tasksEditorId() == unlocking; });
 }
 
 const TravelWorldTask& TravelWorldEventManager::getCurrentOrAnyTask() const {

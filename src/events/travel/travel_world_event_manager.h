@@ -41,13 +41,18 @@ class TravelWorldEventManager : public Manager<TravelWorldEventManager> {
 public:
     static constexpr std::int32_t TASK_TO_START = 684;
 
+    // One link: story task 684 with the Paris film set.
+    TravelWorldEventManager();
+    // Development runs link other story tasks; the first link's task unlocks the events. At least one link.
+    explicit TravelWorldEventManager(std::vector<TravelWorldTask> links) : worldEventTasks_(std::move(links)) {}
+
     // Follows the main world's active map tasks within the managers' context.
     void init() override;
 
     // The first link whose story task is not done and is among `activeMapTasks` as a world task.
     std::optional<TravelWorldTask> getCurrentWorldTask(const std::vector<IMapTaskPtr>& activeMapTasks) const;
     void onTasksChange(const std::vector<IMapTaskPtr>& activeMapTasks);
-    // Story task 684 is done or active.
+    // The first link's story task (684) is done or active.
     bool isEventsUnlocked() const;
     // The current link, or the last one when there is none.
     const TravelWorldTask& getCurrentOrAnyTask() const;
@@ -60,7 +65,7 @@ public:
     const BehaviorSubject<std::optional<TravelWorldTask>>& activeTask() const { return activeTask_; }
 
 private:
-    std::vector<TravelWorldTask> worldEventTasks_{{TASK_TO_START, "event-france-filming-creator"}};
+    std::vector<TravelWorldTask> worldEventTasks_;
     BehaviorSubject<std::optional<TravelWorldTask>> activeTask_{std::nullopt};
 };
 

@@ -45,6 +45,8 @@ MergeTableControllerPtr TravelWorldTableBuilderBase::createTableController(const
     MergeTableController::Setup setup;
     setup.tableId = tableId;
     setup.rules = rules_;
+    // No clouds: an empty lock group of the board's own.
+    setup.cloudsLocks = createCloudLocksController(tableId);
     setup.consumablesActionsFactory = std::make_shared<MainTableConsumablesActionsCreator>();
     setup.sceneTheme = sceneTheme();
     setup.features = MergeTableFeatureSets::inGameEvent;
