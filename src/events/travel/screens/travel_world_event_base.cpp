@@ -16,6 +16,7 @@ void TravelWorldEventBase::init() {
     tableBuilder_->init(boards);
     boards.registerTableBuilder(TABLE_ID, tableBuilder_);
     tableController_ = boards.getTableController(TABLE_ID);
+    if (tableController_) tableController_->ensureInitialTable();
     eventTaskController_ = std::make_shared<MergeEventTaskController>(*this, tableController_, *this, *context_);
 }
 
@@ -57,6 +58,8 @@ void TravelWorldEventBase::startNewEvent() {
     if (tableController_) {
         tableController_->ensureInitialTable();
         tableController_->resetTable();
+        if (const auto& fresh = tableController_->lastTable().value())
+            tableController_->setNewTable(*fresh, PendingActionMode::SaveLater);
     }
     const MergeEventStatus fresh = taskMaker().startStatus(eventId(), BackendTime::BackendNow());
     if (IExtendableEvent* extension = extendableExtension()) extension->setIsBuyoutShown(false);
