@@ -113,10 +113,11 @@ void drawTile(Svg& svg, int column, int row, Rgb colour) {
     svg.rect(x + 6, y + 6, kCell - 12, kCell - 12, 10, "none", colour.shade(-0.12f).hex(), 1.5f);
 }
 
-std::string tilesSvg() {
+// The cells' two colours: ActiveOdd and ActiveEven.
+std::string tilesSvg(Rgb odd, Rgb even) {
     Svg svg(500, 500);
-    drawTile(svg, 1, 1, {246, 234, 204});  // ActiveOdd
-    drawTile(svg, 2, 1, {228, 210, 170});  // ActiveEven
+    drawTile(svg, 1, 1, odd);
+    drawTile(svg, 2, 1, even);
     for (const FramePiece& piece : framePieces()) drawFramePiece(svg, piece);
     return svg.finish();
 }
@@ -154,7 +155,9 @@ std::string backgroundSvg() {
 }  // namespace
 
 void writeBoardArt(const std::filesystem::path& folder) {
-    writeText(folder / "tiles.svg", tilesSvg());
+    writeText(folder / "tiles.svg", tilesSvg({246, 234, 204}, {228, 210, 170}));
+    // The Paris trip's board: lavender and pale blue cells.
+    writeText(folder / "tiles_paris.svg", tilesSvg({232, 226, 246}, {206, 218, 240}));
     writeText(folder / "mask.svg", maskSvg());
     writeText(folder / "background_main.svg", backgroundSvg());
 }

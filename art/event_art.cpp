@@ -88,6 +88,19 @@ void magicBall(Svg& svg, float size) {
     svg.endGroup();
 }
 
+// The Paris trip: the tower against an evening sky, a plane passing by.
+void parisPicture(Svg& svg, float size) {
+    const float s = size / 100.0f;
+    svg.beginGroup(0, 0, s);
+    svg.circle(50, 50, 46, svg.linearGradient({120, 170, 240}, {250, 200, 170}), "#2c3a78", 3);
+    svg.path("M50 14 L55 44 L62 64 L76 90 L60 90 Q50 74 40 90 L24 90 L38 64 L45 44 Z", "#5a4a6a", "#2c2438", 2);
+    svg.rect(38, 60, 24, 5, 1, "#f0c060", "#2c2438", 1);
+    svg.rect(42, 42, 16, 4, 1, "#f0c060", "#2c2438", 1);
+    svg.path("M14 30 L30 26 L34 20 L37 21 L35 27 L44 26 L44 29 L35 30 L37 36 L34 37 L30 31 L14 33 Z", "#ffffff",
+             "#2c3a78", 1.2f);
+    svg.endGroup();
+}
+
 }  // namespace
 
 void addEventPictures(AtlasSheet& sheet, int cellSize) {
@@ -105,6 +118,7 @@ void addEventPictures(AtlasSheet& sheet, int cellSize) {
     sheet.add("holiday/flower", [size](Svg& svg) { flower(svg, size); });
     sheet.add("holiday/sticker_summer", [size](Svg& svg) { summerSticker(svg, size); });
     sheet.add("magic_balls/ball", [size](Svg& svg) { magicBall(svg, size); });
+    sheet.add("travel/paris", [size](Svg& svg) { parisPicture(svg, size); });
 }
 
 }  // namespace bw::art

@@ -40,4 +40,13 @@ void croissant(Svg& svg, const Palette& p, Step step);
 void tomato(Svg& svg, const Palette& p, Step step);
 void crystalMotif(Svg& svg, const Palette& p, Step step);
 
+// The Paris trip's chains.
+void plane(Svg& svg, const Palette& p, Step step);
+void suitcase(Svg& svg, const Palette& p, Step step);
+void tower(Svg& svg, const Palette& p, Step step);
+void passport(Svg& svg, const Palette& p, Step step);
+void macaron(Svg& svg, const Palette& p, Step step);
+void beret(Svg& svg, const Palette& p, Step step);
+void filmCamera(Svg& svg, const Palette& p, Step step);
+
 }  // namespace bw::art

@@ -9,6 +9,7 @@
 #include "battle_pass_art.h"
 #include "board_art.h"
 #include "event_art.h"
+#include "events/travel/travel_world_paris_catalogue.h"
 #include "game/content/catalogue/items_list.h"
 #include "item_art.h"
 #include "map_art.h"
@@ -23,15 +24,21 @@ namespace {
 
 constexpr int kCellSize = 128;
 
-// Every group whose items are not replaced by another group's.
+bw::art::GroupLevels levelsOf(const bw::MergeItemGroup& group) {
+    bw::art::GroupLevels levels{group.id, {}};
+    for (const auto& item : group.items) levels.names.push_back(item->displayName);
+    return levels;
+}
+
+// Every group whose items are not replaced by another group's, then the travel event's.
 std::vector<bw::art::GroupLevels> liveGroups() {
     std::vector<bw::art::GroupLevels> groups;
     for (const auto& [id, group] : bw::ItemsList::Instance().itemGroups()) {
         if (group->originalItems.empty() || !group->originalItems.front()->replaceWithGroupId.empty()) continue;
-        bw::art::GroupLevels levels{id, {}};
-        for (const auto& item : group->items) levels.names.push_back(item->displayName);
-        groups.push_back(std::move(levels));
+        groups.push_back(levelsOf(*group));
     }
+    for (const bw::MergeItemGroupPtr& group : bw::TravelWorldParisCatalogue::parisGroups())
+        groups.push_back(levelsOf(*group));
     return groups;
 }
 

@@ -106,6 +106,13 @@ void nextStepArrow(Svg& svg) {
              "#2a6a1a", 4);
 }
 
+// A question mark on a round blue plate.
+void howToPlay(Svg& svg) {
+    svg.circle(50, 50, 40, svg.radialGradient({120, 180, 240}, {40, 110, 200}), "#1c4a86", 4);
+    svg.path("M36 38 C36 20 64 20 64 38 C64 50 50 50 50 62", "none", "#ffffff", 10);
+    svg.circle(50, 78, 6, "#ffffff");
+}
+
 }  // namespace
 
 void addWidgetPictures(AtlasSheet& sheet) {
@@ -122,6 +129,7 @@ void addWidgetPictures(AtlasSheet& sheet) {
     add(sprite_names::kSoundOnIcon, soundOn);
     add(sprite_names::kSoundOffIcon, soundOff);
     add(sprite_names::kNextStepArrow, nextStepArrow);
+    add(sprite_names::kHowToPlayIcon, howToPlay);
 }
 
 }  // namespace bw::art

@@ -1,6 +1,7 @@
 #include "gameserver/grant_limits.h"
 
 #include "events/battle_pass/battle_pass_rewards_manager.h"
+#include "events/travel/travel_world_paris_tasks.h"
 #include "game/board/discovery/discoveries_manager.h"
 #include "game/content/board_tasks/tasks_list.h"
 #include "game/content/catalogue/items_list.h"
@@ -76,6 +77,11 @@ void addBattlePass(GrantLimits& limits) {
     }
 }
 
+// The travel event's extension: its unlimited energy.
+void addTravelEvent(GrantLimits& limits) {
+    limits.unlimitedEnergy = std::max(limits.unlimitedEnergy, TravelWorldParis::kExtendedEventDuration);
+}
+
 }  // namespace
 
 GrantLimits GrantLimits::ofGame() {
@@ -85,6 +91,7 @@ GrantLimits GrantLimits::ofGame() {
     addWheel(limits);
     addVideos(limits);
     addBattlePass(limits);
+    addTravelEvent(limits);
     addGrantsPerDay(limits);
     return limits;
 }

@@ -6,7 +6,7 @@ namespace bw::gameserver {
 
 // The most one grant of the game gives, by what it gives, from the game's own tables: the item catalogue's
 // consumables and sell prices, the board tasks' prizes, the wheel's sectors, the videos' prizes and the battle
-// pass's free rewards; and how many free grants a day of play can give.
+// pass's free rewards and the travel event's extension; and how many free grants a day of play can give.
 struct GrantLimits {
     std::int32_t coins = 0;
     std::int32_t crystals = 0;

@@ -32,7 +32,7 @@ DevelopmentSwitches& development() {
 }
 
 using SwitchField = bool FeatureSwitches::*;
-constexpr std::array<std::pair<std::string_view, SwitchField>, 20> kSwitchFields{{
+constexpr std::array<std::pair<std::string_view, SwitchField>, 21> kSwitchFields{{
     {"salesFeature", &FeatureSwitches::salesFeature},
     {"friendFeature", &FeatureSwitches::friendFeature},
     {"crossPromoFeature", &FeatureSwitches::crossPromoFeature},
@@ -53,6 +53,7 @@ constexpr std::array<std::pair<std::string_view, SwitchField>, 20> kSwitchFields
     {"deltaDnaReporting", &FeatureSwitches::deltaDnaReporting},
     {"zendeskFeature", &FeatureSwitches::zendeskFeature},
     {"weekendTournamentFeature", &FeatureSwitches::weekendTournamentFeature},
+    {"travelWorldEventFeature", &FeatureSwitches::travelWorldEventFeature},
 }};
 
 std::string_view trimmed(std::string_view text) {

@@ -24,6 +24,8 @@ struct FeatureSwitches {
     bool deltaDnaReporting = false;
     bool zendeskFeature = false;
     bool weekendTournamentFeature = false;
+    // The travel event's factory is handed to the board events' manager.
+    bool travelWorldEventFeature = false;
 };
 
 // The fixed feature switches of this build; every feature reads its switch at its entry.
@@ -49,6 +51,7 @@ public:
     static bool deltaDnaReporting() { return current().deltaDnaReporting; }
     static bool zendeskFeature() { return current().zendeskFeature; }
     static bool weekendTournamentFeature() { return current().weekendTournamentFeature; }
+    static bool travelWorldEventFeature() { return current().travelWorldEventFeature; }
 
 #if BW_DEV_BUILD
     // Development builds: the switches named in the setting "dev.features" (comma-separated field names of

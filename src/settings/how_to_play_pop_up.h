@@ -6,6 +6,7 @@
 #include "core/callbacks/callback_types.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "shell/popups/how_to_play_window.h"
 #include "shell/popups/message_pop_up.h"
 
 namespace bw {
@@ -14,7 +15,6 @@ class StateLayout;
 class UTweenManager;
 class UTweenable;
 
-enum class HowToPlayLayout { Normal = 0, TravelWorldParis = 1, WeekendTournament = 2 };
 std::string_view stateName(HowToPlayLayout layout);
 
 // The three steps of the merge loop inside the message window "HowToPlayPopUp": the pictures and the arrows

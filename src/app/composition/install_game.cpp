@@ -12,10 +12,13 @@
 #include "screens/story/register_story_screens.h"
 #include "services/native/native_plugins.h"
 #include "session/social/social_pop_up_designs.h"
+#include "settings/how_to_play_pop_up.h"
 #include "settings/register_settings_screens.h"
 #include "shell/entry/every_scene_loading.h"
 #include "shell/loading_scene/load_game_services.h"
+#include "shell/popups/how_to_play_window.h"
 #include "shell/register_shell_screens.h"
+#include "shell/scenes/game_scene.h"
 #include "shell/scenes/scene_links.h"
 #include "social/friends/screens/register_friends_screens.h"
 #include "social/profile/register_profile_screens.h"
@@ -40,6 +43,11 @@ void installGame(engine::Engine& engine) {
     registerSettingsScreens(scenes);
     registerProfileScreens(scenes);
     registerFriendsScreens(scenes, templates);
+    HowToPlayWindow::opener() = [](HowToPlayLayout layout, CallbackVoid onClose) {
+        HowToPlayPopUp::create(GameScene::activeScene(), onClose, layout, [onClose](MessagePopUp* shown) {
+            if (!shown && onClose) onClose();
+        });
+    };
     LoadGameServices::current().townSceneLoadingTask = [] { return ChooseLevelScene::getLoadingTask(); };
     LoadGameServices::current().redirectOnStart = [] {
         return TutorialManager::hasInstance() ? TutorialManager::Instance().redirectOnStart() : nullptr;

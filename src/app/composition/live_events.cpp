@@ -35,6 +35,8 @@
 #include "events/travel/screens/register_travel_event_screens.h"
 #include "events/travel/screens/travel_event_screens.h"
 #include "events/travel/travel_world_event_manager.h"
+#include "events/travel/travel_world_paris_catalogue.h"
+#include "events/travel/travel_world_paris_tasks.h"
 #include "events/treasure_chest/screens/register_treasure_chest_event_screens.h"
 #include "events/treasure_chest/screens/treasure_chest_event_screens.h"
 #include "events/treasure_chest/treasure_chest_event_manager.h"
@@ -111,10 +113,13 @@ void provideMatchMaking() {
         &TournamentMatchMakingManager::getLoadTournamentMatchesInBackgroundTask;
 }
 
-// This build registers no board event; a development build registers its test event with "dev.boardEvents".
+// This build registers no board event; a development build registers its test event with "dev.boardEvents" and
+// the travel event when "dev.features" names its switch.
 void provideMergeEvents() {
     MergeEventsManager::provideFactory([] {
         MergeEventsSetup setup;
+        if (GameFeatures::travelWorldEventFeature())
+            setup.eventsFactories.push_back(TravelEventScreens::parisFactory());
 #if BW_DEV_BUILD
         if (DevBoardEvent::isRegistered()) setup.eventsFactories.push_back(DevBoardEvent::factory());
 #endif
@@ -127,8 +132,20 @@ void provideMergeEvents() {
         return std::make_shared<MergeEventsManager>(std::move(setup));
     });
 #if BW_DEV_BUILD
-    // The main task pop-up's promotion rows of the active board events go with the test event.
-    if (DevBoardEvent::isRegistered()) {
+    // This build's catalogue has no Paris items and its story no task 684: development runs of the travel event add
+    // the items and link the story task "dev.travelEvent.storyTask" when set.
+    if (GameFeatures::travelWorldEventFeature()) {
+        TravelWorldParisCatalogue::installOverGame();
+        if (const std::optional<std::int32_t> task = intSetting("dev.travelEvent.storyTask")) {
+            TravelWorldEventManager::provideFactory([task = *task] {
+                return std::make_shared<TravelWorldEventManager>(
+                    std::vector<TravelWorldTask>{{task, TravelWorldParis::kFilming}});
+            });
+        }
+    }
+    // The main task pop-up's promotion rows of the active board events go with the registered board events.
+    const bool boardEvents = DevBoardEvent::isRegistered() || GameFeatures::travelWorldEventFeature();
+    if (boardEvents) {
         TaskManager::mainWorldExtras().push_back([] { return std::make_shared<ActiveMergeEventsTaskController>(); });
     }
 #endif
@@ -188,7 +205,7 @@ void installLiveEvents() {
         DevBoardEvent::registerTemplates(engine->templates());
 #endif
         registerPiggyEventScreens(engine->scenes(), engine->templates());
-        registerTravelEventScreens(engine->scenes());
+        registerTravelEventScreens(engine->scenes(), engine->templates());
         registerTreasureChestEventScreens(engine->scenes());
     }
 }

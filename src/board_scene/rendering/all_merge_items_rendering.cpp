@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/resources/sprite_names.h"
-#include "game/content/catalogue/items_list.h"
+#include "game/board/model/merge_items_catalogue.h"
 #include "platform/engine/log.h"
 
 namespace bw {
@@ -14,9 +14,10 @@ const std::string* MergeItemGroupConfig::getSpriteForLevel(std::int32_t level) c
     return &levelSprites[index];
 }
 
-std::shared_ptr<AllMergeItemsRendering> AllMergeItemsRendering::fromCatalogue(const ItemsList& catalogue) {
+std::shared_ptr<AllMergeItemsRendering> AllMergeItemsRendering::fromCatalogue(const IMergeItemsCatalogue& catalogue) {
     auto rendering = std::make_shared<AllMergeItemsRendering>();
-    for (const auto& [id, group] : catalogue.itemGroups()) {
+    for (const MergeItemGroupPtr& group : catalogue.groupsInOrder()) {
+        const std::string& id = group->id;
         // Obsolete groups are replaced when read and have no pictures.
         if (!group->originalItems.empty() && !group->originalItems.front()->replaceWithGroupId.empty()) continue;
         MergeItemGroupConfig config;

@@ -11,7 +11,7 @@
 
 namespace bw {
 
-class ItemsList;
+class IMergeItemsCatalogue;
 
 // The pictures of one item group by level from 0.
 struct MergeItemGroupConfig {
@@ -27,7 +27,7 @@ struct MergeItemGroupConfig {
 class AllMergeItemsRendering {
 public:
     // The pictures the art program draws: one per level of every live group of the catalogue.
-    static std::shared_ptr<AllMergeItemsRendering> fromCatalogue(const ItemsList& catalogue);
+    static std::shared_ptr<AllMergeItemsRendering> fromCatalogue(const IMergeItemsCatalogue& catalogue);
 
     // Group id -> its config; set before the first lookup.
     std::map<std::string, MergeItemGroupConfig, std::less<>> itemGroups;

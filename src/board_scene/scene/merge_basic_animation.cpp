@@ -7,7 +7,7 @@
 #include "board_scene/scene/merge_scene_theme.h"
 #include "core/resources/sprite_names.h"
 #include "game/board/game/merge_game_runner.h"
-#include "game/content/catalogue/items_list.h"
+#include "game/board/model/merge_items_catalogue.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_templates.h"
@@ -185,7 +185,7 @@ void MergeBasicAnimation::showMessage(std::string_view message) {
 }
 
 AllMergeItemsRendering& MergeBasicAnimation::itemsRendering() {
-    if (!itemsRendering_) itemsRendering_ = AllMergeItemsRendering::fromCatalogue(ItemsList::Instance());
+    if (!itemsRendering_) itemsRendering_ = AllMergeItemsRendering::fromCatalogue(MergeItemsCatalogue::current());
     return *itemsRendering_;
 }
 

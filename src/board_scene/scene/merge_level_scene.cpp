@@ -110,6 +110,15 @@ void MergeLevelScene::bindButtons() {
     const bool hasInventory = params_.mergeTableController && params_.mergeTableController->features().inventory;
     if (inventoryButton && !hasInventory) inventoryButton->gameObject().setActive(false);
     if (piggyBankButton) piggyBankButton->hide();
+    const bool hasHowToPlay =
+        params_.gameEvent && params_.mergeTableController && params_.mergeTableController->features().howToPlay;
+    if (howToPlayButton) {
+        howToPlayButton->gameObject().setActive(hasHowToPlay);
+        howToPlayButton->signalOnClick().addListener([self = engine::Ref<MergeLevelScene>(this)] {
+            MergeLevelScene* scene = self.get();
+            if (scene && scene->params_.gameEvent) scene->params_.gameEvent->showEventHowToPlay(nullptr);
+        });
+    }
     if (inventoryButton && inventoryButton->button) {
         inventoryButton->button->signalOnClick().addListener([self = engine::Ref<MergeLevelScene>(this)] {
             if (MergeLevelScene* scene = self.get()) scene->openInventoryPopUp();

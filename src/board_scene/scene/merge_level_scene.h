@@ -50,6 +50,8 @@ public:
     engine::Ref<GGButton> backToMainSceneButton;
     engine::Ref<ButtonWithTutorial> inventoryButton;
     engine::Ref<ButtonWithTutorial> infoButton;
+    // Shown on a board with how-to-play that belongs to an event: the event's how-to-play.
+    engine::Ref<GGButton> howToPlayButton;
     engine::Ref<TasksView> tasksView;
     engine::Ref<TopPanel> topPanel;
     // The flights of prizes to the top panel's counters.

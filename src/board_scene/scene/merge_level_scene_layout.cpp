@@ -179,6 +179,9 @@ MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     auto* shine = inventory.gameObject().addComponent<InventoryButtonShine>();
     shine->tween = inventory.gameObject().addComponent<UTweenManager>();
     shine->node = inventory.gameObject().addComponent<UTweenable>();
+    // In the inventory's place: boards with how-to-play have no inventory.
+    GGButton& howToPlay = addButton(ui, "HowToPlayButton", -380.0f, kButtonRowY, kPlainPaper, "How to Play",
+                                    sprite_names::kHowToPlayIcon);
     TasksView& tasks = addTasksView(ui, 0.0f, kTasksY);
     PendingContentView& pending = addPendingContent(tasks);
     GGButton& back =
@@ -192,6 +195,7 @@ MergeLevelScene& MergeLevelScene::buildLayout(engine::GameObject& root) {
     scene->tasksView = &tasks;
     scene->backToMainSceneButton = &back;
     scene->inventoryButton = &withTutorial(inventory);
+    scene->howToPlayButton = &howToPlay;
     scene->infoButton = &withTutorial(*view.mergeInfoPanel->infoButton->button);
     scene->topPanel = &buildTopPanel(root, kTopPanelY);
     scene->setToastViewer(&addToastViewer(root));

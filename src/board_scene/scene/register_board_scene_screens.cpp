@@ -7,6 +7,7 @@
 #include "board_scene/rendering/board_templates.h"
 #include "board_scene/scene/cell_content_widget.h"
 #include "board_scene/scene/merge_level_scene.h"
+#include "board_scene/scene/merge_scene_themes.h"
 #include "board_scene/scene/task_panel_layout.h"
 
 namespace bw {
@@ -17,6 +18,7 @@ void registerBoardSceneScreens(engine::SceneManager& scenes, engine::ObjectTempl
     registerBoardTemplates(templates, assets);
     registerTaskRowTemplate(templates);
     MergeLevelScene::registerToastTemplate(templates);
+    MergeSceneThemes::registerTemplate(templates);
     InventoryPopUp::registerScene(scenes);
     MergeInfoPopUp::registerScene(scenes);
     MissingItemPopUp::registerScene(scenes);

@@ -20,6 +20,7 @@ inline constexpr std::string_view kMissingItem = "items/missing";
 
 // Board textures: whole 500 x 500 atlases of 5 x 5 cells of 100 pixels.
 inline constexpr std::string_view kBoardTiles = "art/board/tiles";
+inline constexpr std::string_view kBoardTilesParis = "art/board/tiles_paris";
 inline constexpr std::string_view kBoardMask = "art/board/mask";
 // The main theme: its board atlas and the picture behind the board.
 inline constexpr std::string_view kMainThemeBoard = "art/board/tiles";
@@ -68,6 +69,7 @@ inline constexpr std::array<std::string_view, 9> kAvatars{"avatars/avatar_0", "a
 inline constexpr std::string_view kOnlineSticker = "avatars/online";
 // The badge under a player's level.
 inline constexpr std::string_view kLevelBadge = "avatars/level_badge";
+inline constexpr std::string_view kHowToPlayIcon = "widgets/how_to_play";
 
 // Overlays on board contents.
 inline constexpr std::string_view kWebLayer0 = "overlays/web_0";

@@ -31,8 +31,10 @@ void GlobalIconStorage::registerTemplates(engine::ObjectTemplates& templates) {
     templates.registerTemplate(kHolderTemplate, [](engine::TemplateInstance& made) {
         made.root->addComponent<LoadingTemplateHolder>()->templateName = kTemplate;
     });
-    templates.registerTemplate(kTemplate, [](engine::TemplateInstance& made) {
+    templates.registerTemplate(kTemplate, [&templates](engine::TemplateInstance& made) {
         auto* storage = made.root->addComponent<GlobalIconStorage>();
+        // The board scenes' themes, from the board scene's template when it is registered.
+        if (auto themes = templates.instantiate(kThemesTemplate, made.root)) storage->tableThemes = themes->root;
         storage->avatars.assign(sprite_names::kAvatars.begin(), sprite_names::kAvatars.end());
         storage->energyIcons.textures = {{"small-energy", std::string(sprite_names::kPanelEnergy)},
                                          {"unlimited-energy", std::string(sprite_names::kUnlimitedEnergy)}};
@@ -61,6 +63,7 @@ void GlobalIconStorage::registerTemplates(engine::ObjectTemplates& templates) {
                                           {"InteriorDecoratorSaleIcon", "SaleIcon.InteriorDecoratorSale"},
                                           {"ContextualSaleIcon", "SaleIcon.ContextualSale"},
                                           {"TravelEventParisSaleIcon", "SaleIcon.TravelEventParisSale"}};
+        storage->mergeEventButtons.templates = {{"EventTravelWorldParis", "EventTravelWorldParis"}};
         storage->holidayStickers.templates = {{"Summer", "HolidaySticker.Summer"}};
         storage->holidayCurrencyGUIs.templates = {{"Summer", "HolidayCurrencyGUI.Summer"}};
     });

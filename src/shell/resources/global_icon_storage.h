@@ -17,6 +17,8 @@ class GlobalIconStorage : public engine::Component {
 public:
     static constexpr const char* kHolderTemplate = "GlobalIconStorageHolder";
     static constexpr const char* kTemplate = "GlobalIconStorage";
+    // The object template that carries the board scenes' themes component.
+    static constexpr const char* kThemesTemplate = "MergeSceneThemes";
 
     std::vector<std::string> avatars;
     IconStorage boosterIcons;

@@ -55,12 +55,13 @@ TEST_F(ArtProgramTest, TwoRunsDrawTheSameAndMatchTheCheckedInAtlases) {
         }
         ++files;
     }
-    EXPECT_EQ(files, 29);
+    EXPECT_EQ(files, 30);
 
     if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "rsvg-convert is not installed";
-    for (const char* picture : {"items", "overlays", "effects", "board/tiles", "board/mask", "board/background_main",
-                                "map", "task_icons", "portraits", "panel_icons", "daily_rewards", "achievement_icons",
-                                "sale_pictures", "widgets", "battle_pass", "event_pictures"}) {
+    for (const char* picture :
+         {"items", "overlays", "effects", "board/tiles", "board/tiles_paris", "board/mask", "board/background_main",
+          "map", "task_icons", "portraits", "panel_icons", "daily_rewards", "achievement_icons", "sale_pictures",
+          "widgets", "battle_pass", "event_pictures"}) {
         const fs::path png = root_ / (std::string(picture) + ".png");
         fs::create_directories(png.parent_path());
         ASSERT_EQ(std::system(fmt::format("rsvg-convert --format=png --output=\"{}\" \"{}\"", png.string(),

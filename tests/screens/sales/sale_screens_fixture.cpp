@@ -51,7 +51,7 @@ SaleScreensFixture::SaleScreensFixture() {
     HolidayEventScreens::install();
     registerSalesScreens(loop.engine.scenes(), loop.engine.templates());
     registerHolidayEventScreens(loop.engine.scenes(), loop.engine.templates());
-    registerTravelEventScreens(loop.engine.scenes());
+    registerTravelEventScreens(loop.engine.scenes(), loop.engine.templates());
     registerMessagePopUpDesigns(loop.engine.scenes());
     loop.engine.scenes().registerScene("SaleTown", buildSaleTown);
     town = openScene<SaleTownScene>("SaleTown");

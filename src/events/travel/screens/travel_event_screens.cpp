@@ -5,12 +5,38 @@
 
 #include "events/travel/screens/travel_event_paris_sale_info.h"
 #include "events/travel/screens/travel_event_sale_routes.h"
+#include "events/travel/screens/travel_world_paris_event.h"
+#include "events/travel/travel_world_event_manager.h"
 #include "screens/economy/sales/sale_manager.h"
 #include "screens/sales/sales_route.h"
+#include "screens/story/tasks/task_manager.h"
+#include "screens/story/tasks/world_task_controller.h"
 
 namespace bw::TravelEventScreens {
 
+namespace {
+
+WorldTaskController* mainWorld() {
+    return TaskManager::hasInstance() ? TaskManager::Instance().mainTasks() : nullptr;
+}
+
+}  // namespace
+
+IMergeGameEventFactoryPtr parisFactory() {
+    return std::make_shared<TravelWorldParisEventFactory>();
+}
+
 void install() {
+    TravelMainWorld& world = TravelMainWorld::current();
+    world.taskController = []() -> ITaskController* { return mainWorld(); };
+    world.isTaskDone = [](std::int32_t editorId) {
+        const WorldTaskController* main = mainWorld();
+        return main && main->isMapTaskDone(editorId);
+    };
+    world.remainingMapTasks = [] {
+        const WorldTaskController* main = mainWorld();
+        return main ? main->getRemainingMapTasks() : 0;
+    };
     sale_routes::addEventSale(std::string(TravelEventParisSaleInfo::kSaleId),
                               {
                                   .createPopUp =
