@@ -42,9 +42,25 @@ db.execute("INSERT OR IGNORE INTO preferences VALUES ('bellwick.terms.privacy.co
 db.commit()
 PY
 }
+# quiet_prompts [player folder]: the launch's rate, like and invite prompts count as just shown, so checks of other
+# screens see the town's launch without them (a check of the prompts sets BW_SHOW_PROMPTS).
+quiet_prompts() {
+  [ -n "${BW_SHOW_PROMPTS:-}" ] && return
+  local folder=${1:-$work/player}
+  mkdir -p "$folder"
+  python3 - "$folder/preferences.db" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID")
+for key, value in (("rate.shown", 1000000), ("invite.shown", 1000000), ("like.shown", 1)):
+    db.execute("INSERT OR REPLACE INTO preferences VALUES (?, ?)", ("bellwick." + key, value))
+db.commit()
+PY
+}
 # play <script> <frames> <log> [ui tree]: one session of the same player at $window_size.
 play() {
   accept_terms
+  quiet_prompts
   local tree=()
   [ $# -ge 4 ] && tree=(--ui-tree "$4")
   "$game" --headless --frames "$2" --size "$window_size" --data-root "$data" --data-dir "$work/player" \

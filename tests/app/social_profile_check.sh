@@ -6,6 +6,7 @@
 # Usage: social_profile_check.sh <bellwick> <bellwick-server> <data folder>
 set -euo pipefail
 source "$(dirname "$0")/check_support.sh"
+export BW_SHOW_PROMPTS=1
 window_size=1080x1920
 
 deliver_new_player
