@@ -5,6 +5,9 @@
 #include "config/game_config.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/delta_dna/delta_dna_sdk.h"
+#include "services/analytics/first_session.h"
 #include "services/analytics/providers/statistics2_adjust.h"
 #include "services/analytics/providers/statistics2_devtodev.h"
 #include "services/analytics/providers/statistics2_engine_analytics.h"
@@ -48,7 +51,14 @@ void AnalyticsStartUp::install() {
             std::make_shared<Statistics2_EngineAnalytics>(NativePlugins::current().engineAnalytics));
     });
     provide("Firebase", [] { Statistics2::addProvider(std::make_shared<Statistics2_Firebase>()); });
-    provide("Statistics2", [] { Statistics2::init(); });
+    provide("DeltaDNA", [] { DeltaDnaSdk::Instance().setConfig(DeltaDnaSdk::configFromSettings()); });
+    provide("Statistics2", [] {
+        // A stored "no-analytics" silences the facade from its first report on.
+        AnalyticsManager::refreshNoAnalytics();
+        Statistics2::init();
+    });
+    provide("initFirstSession", [] { FirstSession::init(); });
+    provide("logOpenGame", [] { FirstSession::logFirstSessionStep(FirstSessionEvent::OpenGame); });
 }
 
 }  // namespace bw

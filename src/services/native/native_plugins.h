@@ -4,6 +4,7 @@
 
 #include "platform/devices/analytics/adjust_sdk_stand_in.h"
 #include "platform/devices/analytics/analytics_recorder.h"
+#include "platform/devices/analytics/delta_dna_sdk_stand_in.h"
 #include "platform/devices/analytics/engine_analytics_stand_in.h"
 #include "platform/devices/device_journal.h"
 #include "platform/devices/device_services.h"
@@ -37,6 +38,7 @@ public:
     devices::AnalyticsRecorder analytics{journal};
     devices::AdjustSdkStandIn adjust{analytics};
     devices::EngineAnalyticsStandIn engineAnalytics{analytics};
+    devices::DeltaDnaSdkStandIn deltaDna{analytics};
 
     UAndroidJNISafe jni{jvm};
     UJavaClasses javaClasses{jni};
