@@ -77,7 +77,7 @@ engine::Routine AnalyticsManager::init() {
     const std::optional<AccumulatedUserInfo> legacy = co_await reading;
     moveLegacyRecord(legacy);
     subscribeToPlayerRecord(*this, &AnalyticsManager::onPlayerUpdated);
-    PaymentsManager::Instance().watchSandboxTransactions();
+    PaymentsManager::watchSandboxTransactions();
     refreshNoAnalytics();
     logAppLogin();
     if (CoinsManager::hasInstance()) {
@@ -93,7 +93,7 @@ engine::Routine AnalyticsManager::init() {
         userInfo_->lastLevelUp = nowMs();
         saveUser(PendingActionMode::SaveLater);
     }
-    PaymentsManager::Instance().hasSandboxTransactions().subscribe(
+    PaymentsManager::hasSandboxTransactions().subscribe(
         &LocalApi::Instance().ManagersContext(), [](const bool&) { refreshNoAnalytics(); }, false);
 }
 
@@ -113,7 +113,10 @@ std::optional<AccumulatedUserInfo> AnalyticsManager::getUserInfo() const {
 
 void AnalyticsManager::saveUser(PendingActionMode mode) {
     if (!userInfo_) return;
+    // The record republished by the queue carries this very record: it is not read back.
+    savingOwnRecord_ = true;
     queuePendingAction(std::make_shared<UserInfoSaveAction>(*userInfo_), mode);
+    savingOwnRecord_ = false;
 }
 
 void AnalyticsManager::reset() {
@@ -122,6 +125,7 @@ void AnalyticsManager::reset() {
 }
 
 void AnalyticsManager::onPlayerUpdated(const Player& player) {
+    if (savingOwnRecord_) return;
     userInfo_ = readRecordPart<AccumulatedUserInfo>(player.coreData->userInfo);
 }
 
@@ -135,7 +139,7 @@ void AnalyticsManager::setNotAnalytics(bool value) {
 }
 
 void AnalyticsManager::refreshNoAnalytics() {
-    Statistics2::setDoNotReport(storedNoAnalytics() || PaymentsManager::Instance().hasSandboxTransactions().value());
+    Statistics2::setDoNotReport(storedNoAnalytics() || PaymentsManager::hasSandboxTransactions().value());
 }
 
 void AnalyticsManager::setCustomValue(std::string_view key, std::int32_t value) {

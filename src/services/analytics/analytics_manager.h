@@ -195,6 +195,7 @@ private:
 
     std::optional<AccumulatedUserInfo> userInfo_;
     bool isInit_ = false;
+    bool savingOwnRecord_ = false;
 };
 
 }  // namespace bw

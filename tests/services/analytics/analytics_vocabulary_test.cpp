@@ -220,7 +220,7 @@ TEST_F(AnalyticsVocabularyTest, ASandboxPaymentInTheRecordSilencesTheFacadeForTh
     updated->coreData = std::make_shared<PlayerCoreData>(*record().coreData);
     updated->coreData->transactions.push_back(PaymentTransaction{"crystals_1", "", 1, now(), true}.toRecord());
     queue.api.setPlayerFromBackend(updated);
-    EXPECT_TRUE(PaymentsManager::Instance().hasSandboxTransactions().value());
+    EXPECT_TRUE(PaymentsManager::hasSandboxTransactions().value());
     AnalyticsManager::logOpenScene("after");
     EXPECT_EQ(facadeEvents("Open Scene"), (std::vector<std::string>{"Open Scene scene=before"}));
 }

@@ -1,5 +1,8 @@
+#include "config/remote/remote_ab_test.h"
+#include "core/time/time_utils_ms.h"
 #include "game/content/tasks/i_task.h"
 #include "game/economy/common/record_parts.h"
+#include "services/analytics/remote_ab_test_runner.h"
 #include "vocabulary_fixture.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +173,24 @@ TEST_F(GameplayEventsTest, ADecorChoiceReportsItsVariantAndLowerCasedCost) {
                   "cost_type=crystals cost_amount=30 change_decoration_cnt=1 live_op= live_op_detail=",
                   "change_decoration decoration_type=world.1-Plant the front garden decoration_style=V3 "
                   "cost_type=rewadedvideo cost_amount=0 change_decoration_cnt=2 live_op= live_op_detail="}));
+}
+
+}  // namespace
+}  // namespace bw::test
+
+namespace bw::test {
+namespace {
+
+TEST_F(GameplayEventsTest, AnAbTestStartGoesToTheFacadeAndAsACohortWithoutDefaultParameters) {
+    RemoteAbTest test;
+    test.testId = "bubbles";
+    RemoteAbTestRunner runner;
+    runner.onNewTestStart(test, "skip");
+    const std::string date = TimeUtilsMS::getDateAndTimeString(BackendTime::BackendNow().asBackendTime());
+    EXPECT_EQ(facadeEvents(), (std::vector<std::string>{"AB Test Start test=bubbles variant=skip",
+                                                        "ab_cohort ab_experiment_name=bubbles ab_experiment_group=skip "
+                                                        "ab_start_date=" +
+                                                            date}));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ protected:
         AnalyticsManager::relogin();
         TesselAnalytics::relogin();
         PaymentsManager::installForTests(nullptr);
+        PaymentsManager::hasSandboxTransactions().setValue(false);
         Statistics2::addProvider(std::make_shared<Statistics2_DevToDev>(
             "app-id", "app-secret", DevToDevCommon(senderTo(DevToDevCommon::JAVA_CLASS_NAME))));
         Statistics2::addProvider(std::make_shared<Statistics2_Adjust>(adjustConfig(), plugins.adjust));
@@ -47,6 +48,7 @@ protected:
         AnalyticsManager::relogin();
         TesselAnalytics::relogin();
         PaymentsManager::installForTests(nullptr);
+        PaymentsManager::hasSandboxTransactions().setValue(false);
         DeltaDnaSdk::resetForTests();
         FirstSession::resetForTests();
     }

@@ -136,22 +136,28 @@ float PaymentsManager::getAverageCheck() {
     return static_cast<float>(static_cast<double>(sum) / static_cast<double>(counted));
 }
 
+BehaviorSubject<bool>& PaymentsManager::hasSandboxTransactions() {
+    // Instance storage: the flag of the current log-in, kept apart from the store's packs, which are made later.
+    static BehaviorSubject<bool> flag{false};
+    return flag;
+}
+
 void PaymentsManager::watchSandboxTransactions() {
-    hasSandboxTransactions_.setValue(false);
+    hasSandboxTransactions().setValue(false);
     if (!Api::hasInstance() || !LocalApi::hasInstance()) return;
     Api::Instance().playerUpdate().subscribe(
         &LocalApi::Instance().ManagersContext(),
-        [this](const PlayerPtr& player) {
+        [](const PlayerPtr& player) {
             if (player) checkSandboxTransactions(*player);
         },
         false);
 }
 
 void PaymentsManager::checkSandboxTransactions(const Player& player) {
-    if (hasSandboxTransactions_.value()) return;
+    if (hasSandboxTransactions().value()) return;
     for (const RawJsonRecord& record : player.coreData->transactions) {
         if (PaymentTransaction::read(record).sandbox) {
-            hasSandboxTransactions_.setValue(true);
+            hasSandboxTransactions().setValue(true);
             return;
         }
     }

@@ -74,14 +74,13 @@ public:
     static std::int64_t getLastPaymentDate();
 
     // True, for the rest of the log-in, once a record holds a sandbox payment.
-    BehaviorSubject<bool>& hasSandboxTransactions() { return hasSandboxTransactions_; }
+    static BehaviorSubject<bool>& hasSandboxTransactions();
     // A log-in: the flag starts false again and follows every published record, within the managers' context.
-    void watchSandboxTransactions();
+    static void watchSandboxTransactions();
 
 private:
-    void checkSandboxTransactions(const Player& player);
+    static void checkSandboxTransactions(const Player& player);
 
-    BehaviorSubject<bool> hasSandboxTransactions_{false};
     std::map<std::string, CoinsPurchase, std::less<>> coinsPurchases_;
     std::map<std::string, PaymentConfirmationInfo, std::less<>> inappConfirmation_;
 };
