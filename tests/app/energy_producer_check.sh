@@ -59,7 +59,7 @@ cat >"$work/first.txt" <<SCRIPT
 1500 quit
 SCRIPT
 play "$work/first.txt" 1520 "$work/first.log"
-expect "$work/first.log" 'Tutorial Finished {"name":"How-To-Merge"}'
+expect "$work/first.log" 'logEvent Tutorial Finished.*name=(string)How-To-Merge'
 stop_server
 read -r energy _ step <<<"$(stored energy)"
 [ "$energy" = 100 ] || { echo "a new player starts with 100 energy, the record holds $energy"; exit 1; }

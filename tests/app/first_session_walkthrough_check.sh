@@ -35,12 +35,12 @@ $((w + 600)) quit
 SCRIPT
 play "$work/first.txt" $((w + 620)) "$work/first.log"
 for step in InitialDialog_DialogStart InitialDialog_DialogFinished MergeScene_StartLoading HowToPlay_TutorialStarted; do
-  expect "$work/first.log" "\"step\":\"$step\""
+  expect "$work/first.log" "Step Name: $step "
 done
-expect "$work/first.log" 'Tutorial Finished {"name":"Welcome-Dialog"}'
+expect "$work/first.log" 'logEvent Tutorial Finished.*name=(string)Welcome-Dialog'
 # The welcome plays on the town scene.
 expect "$work/welcome_tree.txt" '"path":"ChooseLevelScene'
-expect "$work/first.log" 'Tutorial Finished {"name":"How-To-Merge"}'
+expect "$work/first.log" 'logEvent Tutorial Finished.*name=(string)How-To-Merge'
 
 cat >"$work/second.txt" <<SCRIPT
 300 screenshot $shots/05_producer_lesson_resumed.png
@@ -97,23 +97,23 @@ cat >"$work/second.txt" <<SCRIPT
 5400 quit
 SCRIPT
 play "$work/second.txt" 5420 "$work/second.log"
-if grep -q '"step":"HowToPlay_TutorialStarted"' "$work/second.log"; then
+if grep -q 'Step Name: HowToPlay_TutorialStarted ' "$work/second.log"; then
   echo "the restart ran the finished merge lesson again"
   exit 1
 fi
-if grep -q '"step":"InitialDialog_DialogStart"' "$work/second.log"; then
+if grep -q 'Step Name: InitialDialog_DialogStart ' "$work/second.log"; then
   echo "the restart played the welcome again instead of opening the board"
   exit 1
 fi
 for step in FirstTask_TutorialStarted FirstTask_TutorialFinished SecondTask_TutorialStarted \
   SecondTask_TutorialFinished MapTask_TutorialStarted; do
-  expect "$work/second.log" "\"step\":\"$step\""
+  expect "$work/second.log" "Step Name: $step "
 done
 # The map-task lesson's coins button opened the task pop-up, whose Do played the first story task on the town.
-expect "$work/second.log" 'Tutorial Finished {"name":"First-Map-Task-Completed"}'
+expect "$work/second.log" 'logEvent Tutorial Finished.*name=(string)First-Map-Task-Completed'
 expect "$work/second.log" 'Finish Task world.1-Plant the front garden'
 expect "$work/second.log" 'Task done=True'
-expect "$work/second.log" 'Tutorial Finished {"name":"Second-Task-Completed"}'
+expect "$work/second.log" 'logEvent Tutorial Finished.*name=(string)Second-Task-Completed'
 
 # Board tasks 0.2 and 0.3, each session opened from the town's Play button. Producers draw at random, so each
 # session's drags are planned from the board the server holds after the one before; the last hands in the
@@ -214,7 +214,7 @@ for session in 1 2 3 4 5 6 7; do
   play "$work/board_$session.txt" "$frames" "$work/board_$session.log"
   stop_server
 done
-grep -q 'Tutorial Finished {"name":"Merge-Experience"}' "$work"/board_*.log || {
+grep -q 'logEvent Tutorial Finished.*name=(string)Merge-Experience' "$work"/board_*.log || {
   echo "the experience lesson did not finish within the board sessions"
   cat "$work"/board_*.txt
   exit 1

@@ -152,8 +152,8 @@ expect_panel "$work/sell.tree" ActionTitle Sell sell
 expect_panel "$work/undo.tree" ActionTitle Undo undo
 shown "$work/undo.tree" ButtonUndo undo
 expect_panel "$work/undone.tree" Title "Pliers Level 3" "restored item's"
-expect "$work/second.log" 'Merge Item Sell .*"tool:2"'
-expect "$work/second.log" 'Merge Item Undo Sell .*"tool:2"'
+expect "$work/second.log" 'logEvent sell_item.*item_type=(string)tool   item_level=(int)3'
+expect "$work/second.log" 'logEvent sell_undo.*item_type=(string)tool   item_level=(int)3'
 
 # The undo's save is delivered at the next log-in.
 echo "600 quit" >"$work/third.txt"

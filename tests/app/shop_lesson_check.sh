@@ -73,7 +73,7 @@ SCRIPT
   cp "$work/$1.log" "$shots/"
   expect "$work/$1_board.tree" '"path":"MergeLevelScene/Tutorial/Content/GirlContainer/Girl/Bubble/Text".*"text":"Click the Shop'
   expect "$work/$1_store.tree" '"path":"GameStorePopUp/Tutorial/Content/GirlContainer/Girl/Bubble/Text".*"text":"You can now get a FREE item in the Flash Sales"'
-  expect "$work/$1.log" 'Tutorial Finished {"name":"Tutorial-Shop"}'
+  expect "$work/$1.log" 'logEvent Tutorial Finished.*name=(string)Tutorial-Shop'
   if grep -q '"path":"[A-Za-z]*/Tutorial/' "$work/$1_after.tree"; then
     echo "$1: a lesson is still shown after the store closed"
     exit 1

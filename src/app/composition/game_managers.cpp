@@ -75,6 +75,7 @@
 #include "services/analytics/providers/statistics2_facebook.h"
 #include "services/analytics/remote_ab_test_runner.h"
 #include "services/analytics/statistics2.h"
+#include "services/analytics/task_events.h"
 #include "services/analytics/task_pop_up_events.h"
 #include "services/analytics/tessel_analytics.h"
 #include "services/native/native_plugins.h"
@@ -321,6 +322,9 @@ void provideDailyRewards(TownSceneComponents& town) {
 // The town's task services, its characters, the task-script player and its launch steps.
 void provideTown() {
     TownTaskServices::install();
+    // Owned by the composition root for the process; wraps the town's services installed just before.
+    static TaskEvents taskEvents(TaskManagerServices::current());
+    TaskManagerServices::install(&taskEvents);
     MergeLevelScene::tasksPopUp() = [](ITaskPopUpScene& scene, std::shared_ptr<const IMapTask> task) {
         TaskPopUp::Params params;
         params.currentPin = std::move(task);

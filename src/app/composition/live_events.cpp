@@ -123,12 +123,7 @@ void provideMergeEvents() {
 #if BW_DEV_BUILD
         if (DevBoardEvent::isRegistered()) setup.eventsFactories.push_back(DevBoardEvent::factory());
 #endif
-        setup.logEventStart = [](const InGameEventInfo& info) {
-            JSONObject params;
-            params.set("event_id", info.id);
-            params.set("event_name", info.name);
-            AnalyticsManager::logEvent("live_op_start", params);
-        };
+        setup.logEventStart = [](const InGameEventInfo& info) { AnalyticsManager::logInGameEventStart(info); };
         return std::make_shared<MergeEventsManager>(std::move(setup));
     });
 #if BW_DEV_BUILD

@@ -21,14 +21,6 @@ BackendTime lastRewardedVideo() {
                                               : BackendTime::Unknown();
 }
 
-void logFirstInterstitial() {
-    JSONObject params;
-    params.set("level", LevelManager::Instance().currentLevel());
-    const PlayerPtr* player = Api::hasInstance() ? &Api::Instance().currentPlayer() : nullptr;
-    params.set("launch", player && *player ? (*player)->launch : 0);
-    AnalyticsManager::logEvent("First Interstitial Video", params);
-}
-
 }  // namespace
 
 void InterstitialManager::init() {
@@ -68,7 +60,7 @@ void InterstitialManager::setHasWatchedAtLeastOnce(bool value) {
     hasWatchedOnce_ = value;
     hasWatchedOnceRead_ = true;
     KeyValue::writeBool(STORAGE_HAS_WATCHED_AT_LEAST_ONCE, value);
-    if (value) logFirstInterstitial();
+    if (value) AnalyticsManager::logFirstInterstitial();
 }
 
 ILoadingTaskV2Ptr InterstitialManager::getFirstLoadingTask() {

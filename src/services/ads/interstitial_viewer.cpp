@@ -19,12 +19,6 @@ ISceneLoadingWidget* loadingOverlay() {
     return scene ? scene->loadingIndicator() : nullptr;
 }
 
-void logInterstitialVideo(const char* action) {
-    JSONObject params;
-    params.set("action", action);
-    AnalyticsManager::logEvent("Interstitial Video", params);
-}
-
 }  // namespace
 
 std::int64_t& InterstitialViewer::lastTime() {
@@ -42,7 +36,7 @@ void InterstitialViewer::showInterstitial(InterstitialPlacement placement, Callb
 
 void InterstitialViewer::showInterstitialRoute(CallbackSuccess callback) {
     if (ISceneLoadingWidget* overlay = loadingOverlay()) overlay->show();
-    logInterstitialVideo("start");
+    AnalyticsManager::logInterstitialVideo(AnalyticsManager::RewardedVideoAction::Start);
     RewardedAds::current().showInterstitial(
         [callback = std::move(callback)](bool result) {
             if (ISceneLoadingWidget* overlay = loadingOverlay()) overlay->hide();
@@ -50,11 +44,11 @@ void InterstitialViewer::showInterstitialRoute(CallbackSuccess callback) {
             if (result) {
                 InterstitialManager& gate = InterstitialManager::Instance();
                 if (!gate.getHasWatchedAtLeastOnce()) gate.setHasWatchedAtLeastOnce(true);
-                logInterstitialVideo("finish");
+                AnalyticsManager::logInterstitialVideo(AnalyticsManager::RewardedVideoAction::Finish);
             }
             if (callback) callback(result);
         },
-        [] { logInterstitialVideo("click"); });
+        [] { AnalyticsManager::logInterstitialVideo(AnalyticsManager::RewardedVideoAction::Click); });
 }
 
 bool& InterstitialMiniRoute::isFirstOpen() {

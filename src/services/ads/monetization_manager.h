@@ -1,86 +1,82 @@
 #pragma once
 
-#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "config/remote/remote_config_manager.h"
 #include "core/runtime/manager.h"
-#include "core/utils/rounding.h"
-#include "game/board/model/board_clock.h"
 #include "game/board/model/monetization_policy.h"
 #include "game/board/tables/flash_sale_services.h"
 #include "game/board/tables/merge_monetization_status.h"
-#include "game/economy/levels/level_manager.h"
+#include "game/economy/daily_bonus/daily_bonus_gift.h"
+#include "platform/devices/analytics/adjust_sdk_stand_in.h"
 #include "platform/engine/routine.h"
+#include "services/ads/player_segmentation.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace bw {
 
-// The monetization policy and the board's video counters of the day and of the session. So far the player has
-// no segment, so the policy is that of new players.
+// The player's rewarded-video segment ("RVCap"), kept on the device; the monetization policy of that segment
+// from remote configuration; the session's and the day's counters of video-paid board help; the pricing
+// variants of the daily bonus and the flash sale.
 class MonetizationManager : public AsyncManager<MonetizationManager> {
 public:
-    engine::Routine init() override { co_return; }
+    static constexpr std::string_view KEY = "monetization.segmentation";
+    static constexpr std::string_view RV_SEGMENT_TYPE = "RVCap";
+    static constexpr std::string_view RV_SEGMENT_PAYING_USER = "RVCap.customer";
+    static constexpr std::string_view RV_SEGMENT_MAI = "RVCap.mai";
+    static constexpr std::string_view RV_SEGMENT_NON_PAYERS = "RVCap.nopayments";
+    static constexpr std::string_view RV_SEGMENT_DEFAULT = "RVCap.default";
+    static constexpr std::string_view CAMPAIGN_PATTERN_MAI = "MAI";
+    static constexpr std::string_view ENERGY_KEY = "energy";
+    static constexpr std::string_view SPEED_UP_KEY = "speedUp";
+    static constexpr std::string_view BUBBLE_KEY = "bubble";
+    static constexpr std::int64_t DAILY_BONUS_PRICING_CHANGE_INTERVAL = 259200000;
 
-    MonetizationPolicy policy() const { return getMonetizationPolicy("new"); }
-    // Players without a segment price the flash sale as payers.
-    FlashSalePricing getFlashSalePricing() const { return FlashSalePricing::Payer; }
-
-    // Every field from the remote configuration with its default; fewer bubbles below the new-player level.
-    static MonetizationPolicy getMonetizationPolicy(std::string_view segment) {
-        RemoteConfigManager& config = RemoteConfigManager::Instance();
-        const std::string s(segment);
-        const std::string rv = "rv." + s;
-        MonetizationPolicy policy;
-        policy.speedUpRewardedDailyLimit = config.getInt("speedUp", "speedUp." + s + ".perDay", 20);
-        policy.maxSpeedUpTime = std::int64_t{config.getInt("speedUp", "speedUp." + s + ".maxMinutes", 300)} * 60000;
-        policy.energyVideoInterval = std::int64_t{config.getInt("energy", rv + ".interval", 15)} * 60000;
-        policy.energyVideoMaxSteps = config.getInt("energy", rv + ".maxSteps", 2);
-        policy.maxVideoBubbles = config.getInt("bubble", rv + ".maxPerDay", 1000);
-        policy.maxVideoBubblesPerSession = config.getInt("bubble", rv + ".maxPerSession", 1000);
-        policy.maxRewardedVideoBubbleRarity = config.getInt("bubble", rv + ".maxRarity", 60);
-        policy.intervalBetweenRvBubbles = config.getInt("bubble", rv + ".interval", 10);
-        policy.minBubbleLevel = config.getInt("bubble", "minBubbleLevel", 3);
-        policy.intervalBetweenBubbles = config.getInt("bubble", s + ".interval", 10);
-        if (LevelManager::Instance().currentLevel() < config.getInt("bubble", "newPlayerBeforeLevel", 5)) {
-            const float fewer = config.getFloat("bubble", "lessBubblesForNewPlayer", 0.5f);
-            policy.intervalBetweenBubbles =
-                static_cast<std::int32_t>(roundHalfToEven(static_cast<float>(policy.intervalBetweenBubbles) / fewer));
-        }
-        return policy;
+    static SegmentDefinition rvCapSegmentation() {
+        return {std::string(RV_SEGMENT_TYPE), std::string(RV_SEGMENT_DEFAULT)};
     }
+    // "energy", "rv.segment.nonPayerDays" (default 3) days, in milliseconds.
+    static std::int64_t timeForNonPayers();
+
+    engine::Routine init() override;
+
+    MonetizationPolicy policy() const;
+    static MonetizationPolicy getMonetizationPolicy(std::string_view segment);
+    static MonetizationPolicy premiumPolicy() { return getMonetizationPolicy("payer"); }
+    static MonetizationPolicy newPolicy() { return getMonetizationPolicy("new"); }
+    static MonetizationPolicy freePolicy() { return getMonetizationPolicy("all"); }
+    // The interval divided by the new players' factor, halves to even, held within 32 bits. A factor of 0, below
+    // 0 or not finite keeps the interval (logged).
+    static std::int32_t newPlayerBubbleInterval(std::int32_t interval, float fewerBubbles);
+
+    FlashSalePricing getFlashSalePricing() const;
+    DailyBonusPricing dailyBonusPricing() const { return dailyBonusPricing_; }
 
     // The counters of this log-in session.
     MergeMonetizationStatus& statusSession() { return statusSession_; }
-    // The day's counters of the accumulated analytics information; empty while that is absent.
-    MergeMonetizationStatus statusToday() const {
-        const auto& info = AnalyticsManager::Instance().userInfo();
-        return info ? info->todayMonetizationStatus : MergeMonetizationStatus();
-    }
+    // The day's counters of the accumulated analytics record; empty without one.
+    MergeMonetizationStatus statusToday() const;
+    void logRewardedVideoSpeedUp();
+    void logRewardedVideoBubble();
 
-    void logRewardedVideoSpeedUp() {
-        ++statusSession_.rvSpeedUps;
-        if (auto& info = AnalyticsManager::Instance().userInfo()) ++info->todayMonetizationStatus.rvSpeedUps;
-        saveStatus();
-    }
-    void logRewardedVideoBubble() {
-        ++statusSession_.rvUnlockedBubbles;
-        if (auto& info = AnalyticsManager::Instance().userInfo()) {
-            ++info->todayMonetizationStatus.rvUnlockedBubbles;
-            info->todayMonetizationStatus.mergesOnLastRvBubble = info->mergedItems;
-            statusSession_.mergesOnLastRvBubble = info->mergedItems;
-        }
-        saveStatus();
-    }
+    const PlayerSegmentation& playerSegmentation() const { return playerSegmentation_; }
+    void onAttributionReady(const std::optional<devices::AdjustAttribution>& attribution);
+    void updateSegments();
+    void updateRewardedVideoSegments();
+    void saveSegments();
+    // The developer menu: a new empty segment info, chosen again and stored.
+    void resetSegments();
+    void setDailyBonusPricing();
 
 private:
-    void saveStatus() {
-        if (auto& info = AnalyticsManager::Instance().userInfo())
-            info->todayMonetizationStatus.lastUpdate = BoardClock::backendNow();
-    }
+    void saveStatus();
+    void renewDayStatus();
 
+    PlayerSegmentation playerSegmentation_;
     MergeMonetizationStatus statusSession_;
+    DailyBonusPricing dailyBonusPricing_ = DailyBonusPricing::Payer;
 };
 
 }  // namespace bw

@@ -7,48 +7,172 @@
 
 #include "core/json/json_object.h"
 #include "core/runtime/manager.h"
+#include "core/storage/key_value_reader.h"
 #include "game/board/analytics/accumulated_user_info.h"
 #include "game/board/model/merge_item.h"
-#include "game/board/tables/merge_monetization_status.h"
+#include "game/content/tasks/i_task.h"
 #include "game/economy/analytics/economy_analytics.h"
+#include "game/economy/wallet/bonus_gift.h"
+#include "game/economy/wallet/in_app_product.h"
+#include "game/economy/wallet/payment_currency.h"
+#include "game/economy/wallet/referer_category.h"
 #include "game/story/dialogs/ser_dialog.h"
-#include "platform/engine/log.h"
 #include "platform/engine/routine.h"
+#include "record/pending/pending_action.h"
 #include "record/player/player_short.h"
 #include "screens/story/decor/choose_decor_route.h"
+#include "services/ads/rewarded_video_analytics.h"
 #include "services/analytics/statistics2.h"
 #include "services/analytics/statistics_parameters.h"
+#include "services/analytics/statistics_provider.h"
 
 namespace bw {
 
-// The game's analytics counters and events. So far it keeps the accumulated counters in memory from its
-// start-up on and sends no event.
+class Player;
+
+// The segment a player is placed in and its definition ("RVCap" with its default segment).
+struct SegmentDefinition {
+    std::string segmentType;
+    std::string defaultSegment;
+};
+
+// One real-money payment as the purchase flow reports it.
+struct RealMoneyPaymentReport {
+    std::string transactionId;
+    // The game's product id and its variation (may be empty).
+    std::string gameProductId;
+    std::string variationId;
+    std::int32_t dollarPrice = 0;
+    std::optional<InAppPrice> price;
+    std::optional<INativeProduct> storeProduct;
+    const BonusGift* gift = nullptr;
+};
+
+// The game's analytics vocabulary: each report of a subsystem becomes named events with ordered parameters
+// for the analytics facade, the DeltaDNA layer or an Adjust milestone, and advances the player's accumulated
+// counters, saved through the pending actions. Owns the stored "no-analytics" switch. Main thread.
 class AnalyticsManager : public AsyncManager<AnalyticsManager> {
 public:
-    engine::Routine init() override {
-        userInfo_.emplace();
-        co_return;
-    }
+    static constexpr std::int32_t MAX_CRYSTALS_TRANSACTION = 50000;
+    static constexpr std::int32_t ANALYTICS_VERSION = 2;
+    static constexpr std::int32_t ANALYTICS_BIG_PURCHASE = 10;
+    static constexpr std::int32_t ANALYTICS_TOTAL_BIG_PURCHASE = 100;
+    static constexpr std::string_view STORAGE_PLAYER_STATS_PERSISTENT = "analytics.stats.user";
+    static constexpr std::string_view NO_ANALYTICS_KEY = "no-analytics";
 
-    // None before the start-up.
+    enum class OfferState : std::int32_t { Conversion = 0, ShowOffer = 1 };
+    enum class GrowUp : std::int32_t { StartEvent = 0, FirstPrize = 1, SecondPrice = 2, FinishEvent = 3 };
+    enum class RewardedVideoAction : std::int32_t { Start = 0, Click = 1, Finish = 2, Cancel = 3 };
+
+    engine::Routine init() override;
+
+    // The accumulated counters; none before the start-up.
     std::optional<AccumulatedUserInfo>& userInfo() { return userInfo_; }
-    bool isInitialized() const { return userInfo_.has_value(); }
+    bool isInitialized() const { return isInit_; }
+    // The manager's record, or before the start-up the current player record's; none without either.
+    std::optional<AccumulatedUserInfo> getUserInfo() const;
 
-    // Replaces the accumulated counters with an empty record.
-    void reset() {
-        if (userInfo_) userInfo_.emplace();
-    }
+    void saveUser(PendingActionMode mode);
+    // Progress reset: an empty record, saved later.
+    void reset();
+    void onPlayerUpdated(const Player& player);
+
+    // The stored switch; the facade then follows it (or the sandbox flag).
+    void setNotAnalytics(bool value);
+    static void refreshNoAnalytics();
+    // The stored "no-analytics" flag.
+    static bool storedNoAnalytics();
+    static void setCustomValue(std::string_view key, std::int32_t value);
+    void onCoinsUpdated(std::int32_t coins);
+    void logExperienceOverflow(std::int64_t time, std::int32_t level);
+
+    // Rewarded videos finished today (device calendar), the finish of one more, the lifetime count.
+    std::int32_t getTodayWatchedRewardedVideos() const;
+    void saveRewardedVideoImpression();
+    static std::int32_t getWatchedRewardedCount();
+
+    // Login reports.
+    void logAppLogin();
+    static void reportRetentionDays();
+
+    // Economy.
+    void logGameEconomyEvent(GameEconomyType type, PaymentCurrency currency, std::int32_t priceAmount,
+                             RefererCategory referer, const std::optional<InGameEventInfo>& currentEvent,
+                             std::string_view productId);
+    void logInnerCurrencyUsage(std::string_view productId, std::int32_t priceAmount, PaymentCurrency currency,
+                               const PurchaseReferer& referer, const std::optional<InGameEventInfo>& currentEvent);
+    void logCrystalUsage(std::int32_t amount, RefererCategory refererCategory, std::string_view productId,
+                         const std::optional<InGameEventInfo>& currentEvent);
+    // The crystals guard: more than 50000 crystals switches analytics off for good.
+    static void checkMaxTransaction(PaymentCurrency currency, std::int64_t amount);
+    static void logEnergyEvents(std::int32_t total);
+    static StatisticsParametersPtr getBasicTransactionParameters(RefererCategory referer,
+                                                                 const std::optional<std::string>& refererId);
+
+    // Real-money payments.
+    static StatisticsParametersPtr getPaymentStatisticsParameters(RefererCategory referer,
+                                                                  const std::optional<std::string>& refererId);
+    // Whole days since the account's creation, halves to even; -1 above 365 or below 0.
+    static std::int32_t daysSinceInstall(std::int64_t createdMs, std::int64_t nowMs);
+    void logRealMoneyPayment(const RealMoneyPaymentReport& payment, RefererCategory referer,
+                             const std::optional<std::string>& refererId,
+                             const std::optional<InGameEventInfo>& currentEvent);
+    static void logPurchaseEvent(const std::string& productId, const std::string& eventName);
+
+    // Board.
+    void logMergeItem(const MergeItem& item, const std::optional<InGameEventInfo>& currentEvent);
+    void logProduceItem(const MergeItem& item);
+    void logBubbleAction(const std::string& action, const MergeItem* item, bool allowVideo);
+    // `booster` is the booster's name; the item is named by its id.
+    void logBoosterUsage(std::string_view item, std::string_view booster,
+                         const std::optional<InGameEventInfo>& currentEvent);
+    void logMergeItemSpeedUp(const MergeItem& item, std::int32_t crystalsPrice,
+                             const std::optional<InGameEventInfo>& currentEvent);
+    void logMergeItemSell(const MergeItem& item, std::int32_t sellPrice,
+                          const std::optional<InGameEventInfo>& currentEvent);
+    void logMergeItemUndoSell(const MergeItem& item, std::int32_t sellPrice,
+                              const std::optional<InGameEventInfo>& currentEvent);
+    // Counts without saving: the count travels with the next save.
+    void logOpenItemInfo(const MergeItem& item, const std::optional<InGameEventInfo>& currentEvent);
+    static void logInventorySlotPurchase(std::int32_t newSlotsCount, std::int32_t price,
+                                         const std::optional<InGameEventInfo>& currentEvent);
+
+    // Tasks and story.
+    static void logStartTask(const ITask& task);
+    static void logFinishTask(const ITask& task, const std::optional<InGameEventInfo>& currentEvent);
+    static void logUnlockTask(const ITask& task, const std::optional<InGameEventInfo>& currentEvent);
+    static void logCantFinishTask(const std::optional<InGameEventInfo>& currentEvent);
+    static void logOpenTaskPopUp(std::int32_t tasks, bool canDoTasks);
+    static void logCloseTaskPopUp(std::int32_t tasks, bool canDoTasks);
+    void logChooseDecor(const SerTask& task, std::int32_t serverId, AnalyticsPurchaseType purchaseType,
+                        std::int32_t currencyAmount);
+    void logSkipDialog(const SerDialogPhrase& phrase);
+
+    // Progress.
+    void logLevelUp(std::int32_t newLevel);
+    static void logTutorial(const std::string& name);
+    static void logTutorialStep(const std::string& tutorialId, bool finished, std::int64_t durationSeconds);
+
+    // Screens and store.
+    static void logOpenScene(const std::string& name);
+    static void logOpenEnergyPopUp();
+    static void logOpenGameStore(RefererCategory refererCategory, const std::optional<InGameEventInfo>& currentEvent);
+
+    // Offers.
+    static void logOfferState(const std::string& offerId, const std::string& purchaseId, OfferState state,
+                              std::string_view referrer);
+    static void logSalePurchase(const std::string& saleId, const std::string& purchaseId);
+
+    // Ads.
+    void logRewardedVideo(VideoAdAnalyticsEvent action, const RewardedVideoAnalyticsParameters& parameters);
+    static void logInterstitialVideo(RewardedVideoAction action);
+    static void logFirstInterstitial();
+
+    // Live events and segments.
+    static void logInGameEventStart(const InGameEventInfo& eventInfo);
+    static void logGrowUpEvent(GrowUp mainParam);
+    static void logUserSegment(const SegmentDefinition& definition, const std::optional<std::string>& segment);
     void logSocialLogIn() {}
-    // No analytics provider is linked yet: an event is written to the log.
-    static void logEvent(const std::string& name, const JSONObject& params) {
-        engine::Log::log("[Analytics] " + name + " " + params.ToString());
-    }
-    // "Open Scene" with the scene's name.
-    void logOpenScene(const std::string& name) {
-        JSONObject params;
-        params.set("scene", name);
-        logEvent("Open Scene", params);
-    }
     // The social prompts' and screens' events.
     enum class RateType { Rate_Promt_Opened = 0, Rate_Clicked = 1, Native_Rate_Opened = 2 };
     enum class InviteReferrer { Right_Panel_Messages = 0, Lives_Popup = 1, Invite_Friends_Popup = 2, FriendsPopUp = 3 };
@@ -63,46 +187,12 @@ public:
     static void logNameChange(std::string_view characterType, const std::string& newName);
     // "friend_random" or "friend_visit" with the friend's id, display name and the number of friends.
     static void logFriendVisit(const PlayerShort& other, bool isRandom, std::size_t friendTotal);
-    // Counts one more merge.
-    void logMergeItem(const MergeItem& /*item*/, const std::optional<InGameEventInfo>& /*currentEvent*/) {
-        if (userInfo_) ++userInfo_->mergedItems;
-    }
-    // Counts one more produced item.
-    void logProduceItem(const MergeItem& /*item*/) {
-        if (userInfo_) ++userInfo_->producedItems;
-    }
 
-    // Counts one more opening of the item info pop-up; the count is not saved on its own.
-    void logOpenItemInfo(const MergeItem& /*item*/, const std::optional<InGameEventInfo>& /*currentEvent*/) {
-        if (userInfo_) ++userInfo_->infoButtonClicks;
-    }
+    // A plain facade event from a JSON object of the callers that name their own events.
+    static void logEvent(const std::string& name, const JSONObject& params);
 
-    // The item info panel's sale, undone sale and crystals speed-up, and the bubble's actions. No analytics
-    // provider is linked yet: each event is written to the log.
-    void logMergeItemSell(const MergeItem& item, std::int32_t coins, const std::optional<InGameEventInfo>&) {
-        logItemEvent("Merge Item Sell", item, "coins", coins);
-    }
-    void logMergeItemUndoSell(const MergeItem& item, std::int32_t coins, const std::optional<InGameEventInfo>&) {
-        logItemEvent("Merge Item Undo Sell", item, "coins", coins);
-    }
-    void logMergeItemSpeedUp(const MergeItem& item, std::int32_t crystals, const std::optional<InGameEventInfo>&) {
-        logItemEvent("Merge Item Speed Up", item, "crystals", crystals);
-    }
-    void logBubbleAction(const std::string& action, const MergeItem* item, bool allowVideo) {
-        JSONObject params;
-        params.set("action", action);
-        params.set("item", item != nullptr ? item->serializeId() : std::string());
-        params.set("allowVideo", allowVideo);
-        logEvent("Bubble Action", params);
-    }
-
-    // Story: a finished decoration choice is counted; a skipped dialogue sends nothing so far.
-    void logChooseDecor(const SerTask& /*task*/, std::int32_t /*serverId*/, AnalyticsPurchaseType /*purchaseType*/,
-                        std::int32_t /*currencyAmount*/) {
-        if (userInfo_) ++decorChanges_;
-    }
-    void logSkipDialog(const SerDialogPhrase& /*phrase*/) {}
-    std::int32_t decorChanges() const { return decorChanges_; }
+    // The number of done tasks of the main world; 0 without one.
+    static std::int32_t mainWorldDoneTasks();
 
     // The notification that opened the game: "notification_open" {"notification_id": its category,
     // "notification_name": category "." variant}, without the live event's parameters.
@@ -114,16 +204,23 @@ public:
     }
 
 private:
-    static void logItemEvent(const std::string& name, const MergeItem& item, const std::string& amountName,
-                             std::int32_t amount) {
-        JSONObject params;
-        params.set("item", item.serializeId());
-        params.set(amountName, amount);
-        logEvent(name, params);
+    // Runs the change on the record and saves it later; nothing before the start-up.
+    template <typename Change>
+    bool count(const Change& change) {
+        if (!isInit_ || !userInfo_) return false;
+        change(*userInfo_);
+        saveUser(PendingActionMode::SaveLater);
+        return true;
     }
+    StatisticsParametersPtr counted(std::string_view key, std::int32_t value);
+    void logItemCounter(const std::string& event, const MergeItem& item, std::string_view key,
+                        std::int32_t AccumulatedUserInfo::*counter, const std::optional<InGameEventInfo>& currentEvent,
+                        std::optional<std::pair<std::string_view, std::int32_t>> extra = std::nullopt);
+    void moveLegacyRecord(const std::optional<AccumulatedUserInfo>& legacy);
 
     std::optional<AccumulatedUserInfo> userInfo_;
-    std::int32_t decorChanges_ = 0;
+    bool isInit_ = false;
+    bool savingOwnRecord_ = false;
 };
 
 }  // namespace bw

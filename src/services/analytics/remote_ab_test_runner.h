@@ -1,19 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "config/remote/i_remote_ab_test_runner.h"
-#include "game/economy/levels/level_manager.h"
 
 namespace bw {
 
-// The game's side of the A/B tests. So far the start of a test is not reported.
+// The game's side of the A/B tests: a test's start is reported to the facade and the DeltaDNA layer.
 class RemoteAbTestRunner : public IRemoteAbTestRunner {
 public:
     static constexpr std::int32_t kNewPlayerBelowLevel = 2;
 
-    bool isNewPlayer() override { return LevelManager::Instance().currentLevel() < kNewPlayerBelowLevel; }
-    void onNewTestStart(const RemoteAbTest& /*test*/, const std::string& /*variantId*/) override {}
+    bool isNewPlayer() override;
+    void onNewTestStart(const RemoteAbTest& test, const std::string& variantId) override;
     void onTestContinue(const RemoteAbTest& /*test*/, const std::string& /*variantId*/) override {}
 };
 

@@ -2,62 +2,38 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "board_scene/tutorials/tutorial_analytics.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/first_session.h"
 #include "services/analytics/session_manager.h"
 
 namespace bw {
 
-// The tutorials' events, through the analytics manager's log, and the analytics counters they read.
+// The tutorials' reports through the analytics vocabulary and the first-session funnel (each step once per
+// device), and the analytics counters they read.
 class TutorialEvents : public ITutorialAnalytics {
 public:
     void reportEvent(const std::string& name, const JSONObject& params) override {
-        AnalyticsManager::logEvent(name, params);
+        if (name == "ftue_flow") {
+            AnalyticsManager::logTutorialStep(params.getString("ftue_name").value_or(""),
+                                              params.getBool("ftue_complete_flag"), params.getLong("ftue_duration"));
+        } else if (name == "Tutorial Finished") {
+            AnalyticsManager::logTutorial(params.getString("name").value_or(""));
+        } else {
+            AnalyticsManager::logEvent(name, params);
+        }
     }
     void reportFirstSessionStep(FirstSessionStep step) override {
-        if (!reportedSteps_.insert(step).second) return;
-        JSONObject params;
-        params.set("step", stepName(step));
-        reportEvent("FirstSession", params);
+        FirstSession::logFirstSessionStep(FirstSessionEvent::byId(static_cast<std::int32_t>(step) + 2));
     }
     std::optional<std::int32_t> mergedItems() const override {
         if (!AnalyticsManager::hasInstance()) return std::nullopt;
-        const auto& info = AnalyticsManager::Instance().userInfo();
+        const std::optional<AccumulatedUserInfo> info = AnalyticsManager::Instance().getUserInfo();
         return info ? std::optional<std::int32_t>(info->mergedItems) : std::nullopt;
     }
     std::int32_t launchesOnTheDevice() const override { return SessionManager::getLaunchOnTheDevice(); }
-
-private:
-    static const char* stepName(FirstSessionStep step) {
-        switch (step) {
-            case FirstSessionStep::InitialDialog_DialogStart:
-                return "InitialDialog_DialogStart";
-            case FirstSessionStep::InitialDialog_DialogFinished:
-                return "InitialDialog_DialogFinished";
-            case FirstSessionStep::MergeScene_StartLoading:
-                return "MergeScene_StartLoading";
-            case FirstSessionStep::HowToPlay_TutorialStarted:
-                return "HowToPlay_TutorialStarted";
-            case FirstSessionStep::HowToPlay_TutorialFinished:
-                return "HowToPlay_TutorialFinished";
-            case FirstSessionStep::FirstTask_TutorialStarted:
-                return "FirstTask_TutorialStarted";
-            case FirstSessionStep::FirstTask_TutorialFinished:
-                return "FirstTask_TutorialFinished";
-            case FirstSessionStep::SecondTask_TutorialStarted:
-                return "SecondTask_TutorialStarted";
-            case FirstSessionStep::SecondTask_TutorialFinished:
-                return "SecondTask_TutorialFinished";
-            case FirstSessionStep::MapTask_TutorialStarted:
-                return "MapTask_TutorialStarted";
-        }
-        return "";
-    }
-
-    std::set<FirstSessionStep> reportedSteps_;
 };
 
 }  // namespace bw

@@ -4,6 +4,7 @@
 
 #include "platform/devices/analytics/adjust_sdk_stand_in.h"
 #include "platform/devices/analytics/analytics_recorder.h"
+#include "platform/devices/analytics/delta_dna_sdk_stand_in.h"
 #include "platform/devices/analytics/engine_analytics_stand_in.h"
 #include "platform/devices/device_journal.h"
 #include "platform/devices/device_services.h"
@@ -39,6 +40,7 @@ public:
     devices::AdjustSdkStandIn adjust{analytics};
     devices::EngineAnalyticsStandIn engineAnalytics{analytics};
     devices::NotificationStore notifications{journal};
+    devices::DeltaDnaSdkStandIn deltaDna{analytics};
 
     UAndroidJNISafe jni{jvm};
     UJavaClasses javaClasses{jni};

@@ -11,6 +11,7 @@
 #include "services/ads/app_lovin_game_test.h"
 #include "services/notifications/push_notifications_game_test.h"
 #include "tools/devmenu/backend_game_test.h"
+#include "services/ads/monetization_game_test.h"
 #include "tools/devmenu/board_tasks_game_test.h"
 #include "tools/devmenu/craft_item_game_test.h"
 #include "tools/devmenu/debug_build_test_widget.h"
@@ -52,6 +53,7 @@ void registerDeveloperWidgets() {
     registerWidget<MergeEventsGameTest>(MergeEventsGameTest::kDevicePriority, MergeEventsGameTest::kEditorPriority);
     registerWidget<StoryPopUpsGameTest>(StoryPopUpsGameTest::kDevicePriority, StoryPopUpsGameTest::kEditorPriority);
     registerWidget<MagicBallsGameTest>(MagicBallsGameTest::kDevicePriority, MagicBallsGameTest::kEditorPriority);
+    registerWidget<MonetizationGameTest>(MonetizationGameTest::kDevicePriority, MonetizationGameTest::kEditorPriority);
     // The ad network's widget belongs to the device's list only.
     registerWidget<AppLovinGameTest>(AppLovinGameTest::kDevicePriority, std::nullopt);
     registerWidget<PushNotificationsGameTest>(PushNotificationsGameTest::kDevicePriority, std::nullopt);

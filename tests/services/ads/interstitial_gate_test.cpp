@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "services/analytics/providers/statistics2_log.h"
+#include "services/analytics/statistics2.h"
+
 #include "core/storage/key_value.h"
 #include "core/ticker/each_second.h"
 #include "core/time/time_utils_ms.h"
@@ -22,10 +25,14 @@ protected:
         scripted.ads().setConfig(AdsAppLovin::create("key", "rewarded", "interstitial", std::nullopt, std::nullopt));
         scripted.setUpRewardedVideos();
         InterstitialViewer::setLastInterstitialTimeMs(0);
+        Statistics2::resetForTests();
+        Statistics2::addProvider(std::make_shared<Statistics2_Log>());
+        Statistics2::init();
     }
     void TearDown() override {
         InterstitialManager::relogin();
         ExperienceManager::relogin();
+        Statistics2::resetForTests();
         EngineFixture::TearDown();
     }
     // A log-in of a player at `level`: the gate is rebuilt and decides.
@@ -81,7 +88,7 @@ TEST_F(InterstitialGateTest, AWatchedInterstitialIsRememberedOnceAndAFailedOneSt
     ASSERT_TRUE(stepUntil([&] { return watched; }, 30));
     EXPECT_TRUE(KeyValue::readBool(InterstitialManager::STORAGE_HAS_WATCHED_AT_LEAST_ONCE));
     EXPECT_TRUE(logContains("First Interstitial Video"));
-    EXPECT_TRUE(logContains(R"([Analytics] Interstitial Video {"action":"finish"})"));
+    EXPECT_TRUE(logContains("[Statistics2] logEvent Interstitial Video\\taction=(string)finish"));
     EXPECT_GT(InterstitialViewer::lastInterstitialTimeMs(), 0);
 
     bool answered = false;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "services/analytics/providers/statistics2_log.h"
+#include "services/analytics/statistics2.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +23,11 @@ protected:
         EachSecond::Instance();
         step(2);
         KeyValue::writeInt(RewardedVideoManager::KEY_WATCHED, 4);
+        Statistics2::resetForTests();
+        Statistics2::addProvider(std::make_shared<Statistics2_Log>());
+        Statistics2::init();
     }
+    ~RewardedVideoViewerTest() override { Statistics2::resetForTests(); }
     void start(const char* rule) {
         scripted.setRules(rule);
         scripted.setUpRewardedVideos();
@@ -44,9 +51,11 @@ TEST_F(RewardedVideoViewerTest, EachShowCountsOneImpressionWhenTappedOrWatchedAn
         {R"({"loadFrames": 1, "outcome": "finish", "frames": 3})",
          true,
          5,
-         {R"(Rewarded Video Start {"referrer":"Energy"})",
-          R"(rewarded_video {"rv_placement":"Energy","is_ad_view_fail":false,"resource_name":"energy","resource_quantity":3})",
-          R"(Rewarded Video Finish {"referrer":"Energy"})", R"(rewarded_video_complete {"rv_placement":"Energy"})"}},
+         {"Rewarded Video Start\\treferrer=(string)Energy",
+          "rewarded_video\\trv_placement=(string)Energy   is_ad_view_fail=(int)0   resource_name=(string)energy   "
+          "resource_quantity=(int)3   live_op=(string)   live_op_detail=(string)",
+          "Rewarded Video Finish\\treferrer=(string)Energy",
+          "rewarded_video_complete\\trv_placement=(string)Energy   live_op=(string)"}},
         {R"({"loadFrames": 1, "outcome": "tap", "frames": 3})",
          true,
          5,
@@ -64,7 +73,8 @@ TEST_F(RewardedVideoViewerTest, EachShowCountsOneImpressionWhenTappedOrWatchedAn
         ASSERT_TRUE(stepUntil([&] { return !results.empty(); }, 30)) << c.rule;
         EXPECT_EQ(results, std::vector<bool>{c.watched}) << c.rule;
         EXPECT_EQ(scripted.manager.getWatchedVideosQuantity(), c.impressions) << c.rule;
-        for (const char* event : c.events) EXPECT_TRUE(logContains(std::string("[Analytics] ") + event)) << event;
+        for (const char* event : c.events)
+            EXPECT_TRUE(logContains(std::string("[Statistics2] logEvent ") + event)) << event;
         EXPECT_EQ(scripted.viewer.lastVideoTime().value().isTimeSet(), c.watched) << c.rule;
         scripted.viewer.lastVideoTime().setValue(BackendTime::Unknown());
         EXPECT_FALSE(logContains("Rewarded Video Cancel") && c.watched) << c.rule;

@@ -5,10 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "game/economy/wallet/in_app_product.h"
 #include "game/economy/wallet/payment_currency.h"
 #include "game/economy/wallet/referer_category.h"
 
 namespace bw {
+
+class BonusGift;
 
 // The live event an analytics report belongs to.
 struct InGameEventInfo {
@@ -23,6 +26,17 @@ struct ExperienceOverflowMark {
     // Game-server milliseconds; 0 is the unknown time (no mark).
     std::int64_t experienceOverflowTime = 0;
     std::int32_t experienceOverflowLevel = 0;
+};
+
+// A real-money payment as the purchase flow reports it, before its purchase is queued.
+struct RealMoneyPaymentInfo {
+    std::string transactionId;
+    std::string gameProductId;
+    std::string variationId;
+    std::int32_t dollarPrice = 0;
+    std::optional<InAppPrice> price;
+    std::optional<std::string> receiptId;
+    const BonusGift* gift = nullptr;
 };
 
 // What the economy reports to analytics. The analytics services install their implementation at start-up;
@@ -48,6 +62,8 @@ public:
     // "store_view": the store opened from the referer.
     virtual void logOpenGameStore(RefererCategory /*referer*/, const std::optional<InGameEventInfo>& /*currentEvent*/) {
     }
+    virtual void logRealMoneyPayment(const RealMoneyPaymentInfo& /*payment*/, RefererCategory /*referer*/,
+                                     const std::optional<InGameEventInfo>& /*currentEvent*/) {}
     // None while the accumulated player information is absent.
     virtual std::optional<ExperienceOverflowMark> userInfo() const = 0;
 };

@@ -9,6 +9,7 @@
 #include "game/economy/wallet/product_id.h"
 #include "platform/engine/log.h"
 #include "record/holders/api.h"
+#include "record/holders/local_api.h"
 #include "record/player/player.h"
 
 namespace bw {
@@ -17,6 +18,7 @@ namespace {
 
 std::vector<PaymentTransaction> currentPayments() {
     std::vector<PaymentTransaction> payments;
+    if (!Api::hasInstance()) return payments;
     const PlayerPtr& player = Api::Instance().currentPlayer();
     if (!player) return payments;
     for (const RawJsonRecord& record : player->coreData->transactions)
@@ -117,6 +119,48 @@ std::int32_t PaymentsManager::getHighestCheck(std::int32_t lastTransactionsOnly)
     std::int32_t highest = 0;
     for (auto payment = first; payment != payments.end(); ++payment) highest = std::max(highest, payment->dollarPrice);
     return highest;
+}
+
+std::int32_t PaymentsManager::getTransactionsCount() {
+    return static_cast<std::int32_t>(currentPayments().size());
+}
+
+float PaymentsManager::getAverageCheck() {
+    constexpr std::size_t kLastPayments = 5;
+    const std::vector<PaymentTransaction> payments = currentPayments();
+    if (payments.empty()) return 0.0f;
+    const std::size_t counted = std::min(payments.size(), kLastPayments);
+    std::int64_t sum = 0;
+    for (auto payment = payments.end() - static_cast<std::ptrdiff_t>(counted); payment != payments.end(); ++payment)
+        sum += payment->dollarPrice;
+    return static_cast<float>(static_cast<double>(sum) / static_cast<double>(counted));
+}
+
+BehaviorSubject<bool>& PaymentsManager::hasSandboxTransactions() {
+    // Instance storage: the flag of the current log-in, kept apart from the store's packs, which are made later.
+    static BehaviorSubject<bool> flag{false};
+    return flag;
+}
+
+void PaymentsManager::watchSandboxTransactions() {
+    hasSandboxTransactions().setValue(false);
+    if (!Api::hasInstance() || !LocalApi::hasInstance()) return;
+    Api::Instance().playerUpdate().subscribe(
+        &LocalApi::Instance().ManagersContext(),
+        [](const PlayerPtr& player) {
+            if (player) checkSandboxTransactions(*player);
+        },
+        false);
+}
+
+void PaymentsManager::checkSandboxTransactions(const Player& player) {
+    if (hasSandboxTransactions().value()) return;
+    for (const RawJsonRecord& record : player.coreData->transactions) {
+        if (PaymentTransaction::read(record).sandbox) {
+            hasSandboxTransactions().setValue(true);
+            return;
+        }
+    }
 }
 
 bool PaymentsManager::hasMadeRealPayments() {

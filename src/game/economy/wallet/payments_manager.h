@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/runtime/singleton.h"
+#include "core/subjects/behavior_subject.h"
 #include "game/economy/wallet/game_purchase.h"
 #include "game/economy/wallet/in_app_product.h"
 #include "game/economy/wallet/payment_confirmation_info.h"
@@ -66,10 +67,20 @@ public:
     // Among all payments for 0, among the last n otherwise; 0 with none or without a record.
     static std::int32_t getHighestCheck(std::int32_t lastTransactionsOnly);
     static bool hasMadeRealPayments();
+    static std::int32_t getTransactionsCount();
+    // The mean dollar price of the last five payments (of all when there are fewer); 0 with none.
+    static float getAverageCheck();
     // Game-server milliseconds of the last payment in the list; 0 (unset) with none.
     static std::int64_t getLastPaymentDate();
 
+    // True, for the rest of the log-in, once a record holds a sandbox payment.
+    static BehaviorSubject<bool>& hasSandboxTransactions();
+    // A log-in: the flag starts false again and follows every published record, within the managers' context.
+    static void watchSandboxTransactions();
+
 private:
+    static void checkSandboxTransactions(const Player& player);
+
     std::map<std::string, CoinsPurchase, std::less<>> coinsPurchases_;
     std::map<std::string, PaymentConfirmationInfo, std::less<>> inappConfirmation_;
 };

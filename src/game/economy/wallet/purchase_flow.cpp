@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "game/economy/analytics/economy_analytics.h"
 #include "game/economy/common/player_record_access.h"
 #include "game/economy/wallet/pricelist_manager.h"
 #include "game/economy/wallet/purchase_board_contents.h"
 #include "game/economy/wallet/store_purchase_action.h"
-#include "game/economy/wallet/transaction_benefit_processor.h"
 #include "platform/devices/fake_store.h"
 #include "platform/engine/log.h"
 
@@ -29,7 +29,7 @@ void PurchaseFlow::purchase(const std::optional<InAppProduct>& product, const Pa
         return;
     }
     devices::FakeStore::purchase(
-        product->id, [purchase = std::move(purchase), params, currentEvent,
+        product->id, [purchase = std::move(purchase), params, currentEvent, product = *product,
                       callback = std::move(callback)](const devices::StorePurchaseOutcome& outcome) {
             bool ok = outcome.success;
             if (ok) {
@@ -37,12 +37,14 @@ void PurchaseFlow::purchase(const std::optional<InAppProduct>& product, const Pa
                 action->receiptId = outcome.receiptId;
                 if (const BonusGift* benefit = action->benefit())
                     action->boardContents = PurchaseBoardContents::current().make(*benefit);
+                // Reported first: the queued purchase may be a sandbox one, which silences analytics.
+                EconomyAnalytics::current().logRealMoneyPayment(
+                    RealMoneyPaymentInfo{
+                        outcome.receiptId, purchase->productId(), params.extraId, purchase->dollarPrice, product.price,
+                        outcome.receiptId.empty() ? std::nullopt : std::optional<std::string>(outcome.receiptId),
+                        action->benefit()},
+                    params.referer, currentEvent);
                 ok = queuePendingAction(action, PendingActionMode::SaveImmediately);
-                if (ok) {
-                    TransactionBenefitProcessor::Instance().logBenefitToAnalytics(*action->benefit(), params.referer,
-                                                                                  currentEvent, purchase->productId(),
-                                                                                  GameEconomyType::Purchased);
-                }
             }
             callback(ok);
         });

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "game/economy/wallet/crystals_manager.h"
 #include "game/economy/wallet/payment_transaction.h"
@@ -172,6 +173,51 @@ TEST_F(PaymentsTest, TheStoreReadsItsPackagedProducts) {
     for (const auto id : ProductId::InApps_OffersIds) EXPECT_TRUE(FakeStore::product(id)) << id;
     EXPECT_EQ(FakeStore::product("crystals_10")->price, 9.99);
     EXPECT_FALSE(FakeStore::product("breakdown_x3"));
+}
+
+}  // namespace
+}  // namespace bw
+
+namespace bw {
+namespace {
+
+// Notes what the record and the queue held when the payment was reported.
+class PaymentReportProbe : public test::RecordingAnalytics {
+public:
+    explicit PaymentReportProbe(std::function<std::size_t()> queuedPurchases)
+        : queuedPurchases_(std::move(queuedPurchases)) {}
+    void logRealMoneyPayment(const RealMoneyPaymentInfo& payment, RefererCategory /*referer*/,
+                             const std::optional<InGameEventInfo>& /*currentEvent*/) override {
+        reports.push_back({payment.gameProductId, payment.dollarPrice, payment.gift != nullptr,
+                           Api::Instance().currentPlayer()->coreData->transactions.size(), queuedPurchases_()});
+    }
+    struct Report {
+        std::string productId;
+        std::int32_t dollarPrice;
+        bool hasGift;
+        std::size_t transactions;
+        std::size_t queuedPurchases;
+        bool operator==(const Report&) const = default;
+    };
+    std::vector<Report> reports;
+
+private:
+    std::function<std::size_t()> queuedPurchases_;
+};
+
+TEST_F(PaymentsTest, ThePaymentIsReportedBeforeItsSandboxPurchaseIsQueued) {
+    priceList(crystalPacks({10}));
+    PaymentReportProbe probe([this] { return queuedParams("economics.transactions.store-purchase").size(); });
+    EconomyAnalytics::install(&probe);
+    FakeStore::setPolicy(FakeStore::Policy::Succeed, 1);
+    PurchaseFlow::purchase(ProductId::getInAppProduct("crystals_10"), PaymentParams(), std::nullopt,
+                           [this](bool success) { results.push_back(success); });
+    loop.step(2);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(probe.reports, (std::vector<PaymentReportProbe::Report>{{"crystals_10", 10, true, 0, 0}}));
+    ASSERT_EQ(record().coreData->transactions.size(), 1u);
+    EXPECT_TRUE(PaymentTransaction::read(record().coreData->transactions[0]).sandbox);
+    EconomyAnalytics::install(&analytics);
 }
 
 }  // namespace
