@@ -22,6 +22,7 @@ GrantRefusal GrantRules::refusal(PendingAction& action, const Player& player, Gr
     PiggyGrants::Check piggy = piggy_.check(action, player, context, crystalsLimit_);
     if (piggy.verdict == PiggyGrants::Verdict::Payout) return std::nullopt;
     if (piggy.verdict == PiggyGrants::Verdict::Refused) return std::move(piggy.refusal);
+    if (auto refused = tournament_.refusal(action, player, context)) return refused;
     if (auto refused = wallet_.refusal(action, player, context)) return refused;
     if (auto refused = wheel_.refusal(action, player, context)) return refused;
     if (auto refused = energy_.refusal(action, player, context)) return refused;
@@ -33,7 +34,8 @@ bool GrantRules::readsRecord(const PendingAction& action) {
     return dynamic_cast<const StorePurchaseAction*>(&action) || dynamic_cast<const DailyBonusRewardAction*>(&action) ||
            dynamic_cast<const DailyRewardedVideoAction*>(&action) ||
            dynamic_cast<const EnergyStatusSaveAction*>(&action) || ExperienceGrants::isExperienceSave(action) ||
-           dynamic_cast<const UseCoinsAction*>(&action) || PiggyGrants::readsRecord(action);
+           dynamic_cast<const UseCoinsAction*>(&action) || PiggyGrants::readsRecord(action) ||
+           TournamentGrants::readsRecord(action);
 }
 
 }  // namespace bw::gameserver

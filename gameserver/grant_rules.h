@@ -4,6 +4,7 @@
 #include "gameserver/experience_grants.h"
 #include "gameserver/grant_context.h"
 #include "gameserver/piggy_grants.h"
+#include "gameserver/tournament_grants.h"
 #include "gameserver/wallet_grants.h"
 #include "gameserver/wheel_grants.h"
 #include "gameserver/world_grants.h"
@@ -36,6 +37,7 @@ private:
     WorldGrants worlds_;
     ExperienceGrants experience_;
     PiggyGrants piggy_;
+    TournamentGrants tournament_;
     std::int32_t crystalsLimit_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "events/framework/screens/merge_events_game_test.h"
 #include "events/piggy/screens/piggy_event_game_test.h"
+#include "events/tournament/screens/weekend_tournament_game_test.h"
 #include "platform/debug_gui/game_test_core.h"
 #include "screens/sales/sales_game_test.h"
 #include "services/ads/app_lovin_game_test.h"
@@ -35,6 +36,8 @@ void registerDeveloperWidgets() {
     registerWidget<BoardTasksGameTest>(BoardTasksGameTest::kDevicePriority, BoardTasksGameTest::kEditorPriority);
     registerWidget<PiggyEventGameTest>(PiggyEventGameTest::kDevicePriority, PiggyEventGameTest::kEditorPriority);
     registerWidget<MergeEventsGameTest>(MergeEventsGameTest::kDevicePriority, MergeEventsGameTest::kEditorPriority);
+    registerWidget<WeekendTournamentGameTest>(WeekendTournamentGameTest::kDevicePriority,
+                                              WeekendTournamentGameTest::kEditorPriority);
     // The ad network's widget belongs to the device's list only.
     registerWidget<AppLovinGameTest>(AppLovinGameTest::kDevicePriority, std::nullopt);
     // The sales widget belongs to the editor's list only.

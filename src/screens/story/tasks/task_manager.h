@@ -76,6 +76,9 @@ public:
     // Extra task sources of the main world besides its board tasks, which the live events install (a current()
     // slot); read when the managers start.
     static std::vector<IExtraTaskControllerPtr>& mainWorldExtras();
+    // Called after each task of the main world (board and map) handed to finishTask; the live events fill it (a
+    // current() slot).
+    static std::vector<std::function<void()>>& mainWorldTaskFinishedListeners();
     WorldTaskController* holidayTasks();
 
 private:
