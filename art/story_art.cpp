@@ -217,16 +217,45 @@ void addTaskPortraits(AtlasSheet& sheet, int cellSize) {
 
 void addAvatars(AtlasSheet& sheet, int cellSize) {
     const float cell = static_cast<float>(cellSize);
+    // Avatar 0 waits under a social photo: a plain figure on its own.
+    sheet.add(std::string(sprite_names::kAvatars[0]), [cell](Svg& svg) {
+        scaled(svg, cell, [](Svg& s) {
+            s.rect(0, 0, 100, 100, 14, s.linearGradient({214, 222, 232}, {182, 194, 210}));
+            s.path(moveTo(16, 100) + quadTo(50, 60, 84, 100) + std::string(kClose), "#8a98ac", "#66748a", 1.5f);
+            s.circle(50, 44, 22, "#8a98ac", "#66748a", 1.5f);
+        });
+    });
     const std::vector<Character> players{
         {"", {240, 200, 168}, {70, 50, 40}, {220, 110, 70}, Character::Hair::Young},
         {"", {214, 170, 130}, {30, 26, 24}, {110, 90, 200}, Character::Hair::Ponytail},
         {"", {246, 212, 184}, {230, 190, 90}, {70, 160, 110}, Character::Hair::Bun},
+        {"", {190, 140, 104}, {40, 30, 26}, {230, 180, 60}, Character::Hair::Young},
+        {"", {248, 214, 190}, {200, 90, 50}, {60, 130, 200}, Character::Hair::Ponytail},
+        {"", {160, 112, 80}, {24, 20, 20}, {200, 80, 120}, Character::Hair::Bun},
+        {"", {236, 196, 160}, {150, 150, 156}, {90, 120, 70}, Character::Hair::Tufts},
+        {"", {226, 180, 140}, {120, 70, 150}, {240, 130, 90}, Character::Hair::Young},
     };
     for (std::size_t i = 0; i < players.size(); ++i) {
         const Character& who = players[i];
-        sheet.add(std::string(sprite_names::kAvatars[i]),
+        sheet.add(std::string(sprite_names::kAvatars[i + 1]),
                   [who, cell](Svg& svg) { scaled(svg, cell, [&](Svg& s) { portrait(s, who, "happy"); }); });
     }
+    sheet.add(std::string(sprite_names::kOnlineSticker), [cell](Svg& svg) {
+        scaled(svg, cell, [](Svg& s) {
+            s.circle(50, 50, 40, s.radialGradient({150, 236, 130}, {60, 180, 70}), "#ffffff", 8);
+        });
+    });
+    sheet.add(std::string(sprite_names::kLevelBadge), [cell](Svg& svg) {
+        scaled(svg, cell, [](Svg& s) {
+            std::string star = moveTo(50, 6);
+            for (int i = 1; i < 10; ++i) {
+                const float a = -1.5708f + static_cast<float>(i) * 0.628319f;
+                const float r = i % 2 == 1 ? 22.0f : 46.0f;
+                star += lineTo(50 + r * std::cos(a), 52 + r * std::sin(a));
+            }
+            s.path(star + std::string(kClose), s.radialGradient({255, 230, 120}, {236, 170, 40}), "#9a6a10", 3);
+        });
+    });
 }
 
 }  // namespace bw::art

@@ -10,7 +10,7 @@ void addTaskIcons(AtlasSheet& sheet, int cellSize);
 void addPortraits(AtlasSheet& sheet, int cellSize);
 // The board task heroes' portraits ("portraits/task_<hero>").
 void addTaskPortraits(AtlasSheet& sheet, int cellSize);
-// The players' avatars (sprite_names::kAvatars).
+// The players' avatars (sprite_names::kAvatars), the online marker and the level badge.
 void addAvatars(AtlasSheet& sheet, int cellSize);
 
 }  // namespace bw::art

@@ -54,8 +54,14 @@ inline constexpr std::string_view kInventoryIcon = "widgets/inventory";
 inline constexpr std::string_view kTownIcon = "widgets/town";
 inline constexpr std::string_view kVisitIcon = "widgets/visit";
 inline constexpr std::string_view kSettingsIcon = "widgets/settings";
-// The players' pictures.
-inline constexpr std::array<std::string_view, 3> kAvatars{"avatars/avatar_1", "avatars/avatar_2", "avatars/avatar_3"};
+// The players' avatars by avatar id: 0 stands under a social photo, 1 to 8 are chosen in the avatar pop-up.
+inline constexpr std::array<std::string_view, 9> kAvatars{"avatars/avatar_0", "avatars/avatar_1", "avatars/avatar_2",
+                                                          "avatars/avatar_3", "avatars/avatar_4", "avatars/avatar_5",
+                                                          "avatars/avatar_6", "avatars/avatar_7", "avatars/avatar_8"};
+// The marker on the avatar of a player seen lately.
+inline constexpr std::string_view kOnlineSticker = "avatars/online";
+// The badge under a player's level.
+inline constexpr std::string_view kLevelBadge = "avatars/level_badge";
 
 // Overlays on board contents.
 inline constexpr std::string_view kWebLayer0 = "overlays/web_0";
