@@ -65,24 +65,25 @@ inline FeatureSwitches tournamentSwitch(bool on) {
     return switches;
 }
 
-// The economy over a fresh record of a level-3 player, the fake server and both tournament managers installed
-// (not yet initialised); the switch as the test asks.
-class TournamentFixture : public EconomyFixture {
+// Over the economy fixture `Base`: a fresh record of a level-3 player, the fake server and both tournament
+// managers installed (not yet initialised); the switch as the test asks.
+template <class Base>
+class TournamentFixtureOver : public Base {
 protected:
-    explicit TournamentFixture(bool switchOn = true) : switches(tournamentSwitch(switchOn)) {
+    explicit TournamentFixtureOver(bool switchOn = true) : switches(tournamentSwitch(switchOn)) {
         setLevel(3);
         ApiTournament::installForTests(&api);
         TournamentMatchMakingManager::installForTests(&matchMaking);
         WeekendTournamentManager::installForTests(&tournament);
     }
-    ~TournamentFixture() override {
+    ~TournamentFixtureOver() override {
         WeekendTournamentManager::installForTests(nullptr);
         TournamentMatchMakingManager::installForTests(nullptr);
         ApiTournament::installForTests(nullptr);
     }
 
     void setLevel(std::int32_t level) {
-        record().mergeData->experienceInfo = newRecordPart(PlayerExperience(level, 0).toJSON());
+        this->record().mergeData->experienceInfo = newRecordPart(PlayerExperience(level, 0).toJSON());
     }
     void initManagers() {
         matchMaking.init();
@@ -90,10 +91,12 @@ protected:
     }
     // Puts the tournament in the record as the game server would have it.
     void storeTournament(const WeekendTournament& stored) {
-        queue.pending.addAction(std::make_shared<UpdateWeekendTournamentAction>(stored), PendingActionMode::SaveLater);
+        this->queue.pending.addAction(std::make_shared<UpdateWeekendTournamentAction>(stored),
+                                      PendingActionMode::SaveLater);
     }
     void storeMatch(const TournamentMatch& match) {
-        queue.pending.addAction(std::make_shared<UpdateTournamentMatchAction>(match), PendingActionMode::SaveLater);
+        this->queue.pending.addAction(std::make_shared<UpdateTournamentMatchAction>(match),
+                                      PendingActionMode::SaveLater);
     }
     // A matched tournament started the given hours ago, its leaderboard refreshed at the start, its match of the
     // given players stored.
@@ -116,11 +119,11 @@ protected:
         for (const PlayerShort& player : list) ids.push_back(player.fullId.value_or(""));
         return ids;
     }
-    WeekendTournament stored() { return readWeekendTournament(record()); }
+    WeekendTournament stored() { return readWeekendTournament(this->record()); }
     // Starts a tournament and lets its search finish.
     void startAndMatch() {
         tournament.startTournamentIfCan();
-        loop.stepUntil([&] { return !tournament.isBuildingMatchMake(); });
+        this->loop.stepUntil([&] { return !tournament.isBuildingMatchMake(); });
     }
 
     ScopedFeatureSwitches switches;
@@ -130,5 +133,7 @@ protected:
     TournamentMatchMakingManager matchMaking;
     WeekendTournamentManager tournament;
 };
+
+using TournamentFixture = TournamentFixtureOver<EconomyFixture>;
 
 }  // namespace bw::test

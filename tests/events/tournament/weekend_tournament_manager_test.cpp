@@ -241,7 +241,7 @@ TEST_F(WeekendTournamentManagerTest, AStartWhileTheOpponentsAreNotLoadedReloadsT
 
 class WeekendTournamentSwitchedOffTest : public test::TournamentFixture {
 protected:
-    WeekendTournamentSwitchedOffTest() : TournamentFixture(false) {}
+    WeekendTournamentSwitchedOffTest() : TournamentFixtureOver(false) {}
 };
 
 TEST_F(WeekendTournamentSwitchedOffTest, NothingStartsNothingIsSelectedAndNoCallIsMade) {

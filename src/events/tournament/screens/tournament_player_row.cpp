@@ -12,6 +12,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
+#include "screens/shared/avatars/friend_full_avatar.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/prizes/bonus_gift_info_widget.h"
 #include "shell/resources/global_icon_storage.h"
@@ -52,12 +53,6 @@ GGButton& addButton(engine::GameObject& object) {
     return *object.addComponent<GGButton>();
 }
 
-std::string avatarPicture(const PlayerShort& player) {
-    const std::int32_t avatar = player.profile ? player.profile->avatar : 1;
-    const std::size_t index = static_cast<std::size_t>(std::max(avatar, 1) - 1) % sprite_names::kAvatars.size();
-    return std::string(sprite_names::kAvatars[index]);
-}
-
 std::optional<std::string> chestPicture(std::int32_t place) {
     const std::optional<std::string_view> icon = WeekendTournamentRewards::getChestIconByPlace(place);
     GlobalIconStorage* icons = GlobalIconStorage::Instance();
@@ -80,7 +75,7 @@ void TournamentPlayerRow::createRow(const TournamentPlayer& player) {
 }
 
 void TournamentPlayerRow::setPlayerInfo(const PlayerShort& player) {
-    if (ui::Sprite* picture = avatar.get()) picture->setSprite(avatarPicture(player));
+    if (FriendFullAvatar* face = avatar.get()) face->setPlayer(player);
     CandyLabel* name = player.isMe ? playerName.get() : opponentName.get();
     if (name) name->setText(FriendVisitScene::friendName(player));
 }
@@ -185,7 +180,8 @@ void TournamentPlayerRow::registerTemplates(engine::ObjectTemplates& templates) 
         }
 
         engine::GameObject& face = placeObject("Avatar", root, kAvatarX, 0.0f);
-        row->avatar = &addBlock(face, kAvatarSize, kAvatarSize, render::Color::white(), 5);
+        addBlock(face, kAvatarSize, kAvatarSize, render::Color::transparent(), 5);
+        row->avatar = &addFriendFullAvatar(face, kAvatarSize, 5);
         row->avatarButton = &addButton(face);
         face.addComponent<ui::DragScrollView>();
 

@@ -20,6 +20,7 @@ class Sprite;
 
 class BonusGiftInfoWidget;
 class CandyLabel;
+class FriendFullAvatar;
 class GGButton;
 class StateLayout;
 
@@ -48,7 +49,7 @@ public:
     std::int32_t place() const { return place_; }
 
     engine::Ref<StateLayout> layout;
-    engine::Ref<ui::Sprite> avatar;
+    engine::Ref<FriendFullAvatar> avatar;
     engine::Ref<GGButton> avatarButton;
     engine::Ref<CandyLabel> playerName;
     engine::Ref<CandyLabel> opponentName;

@@ -13,6 +13,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
@@ -39,10 +40,10 @@ using State = WeekendTournamentLeaderboardPopUp::LeaderboardState;
 constexpr float kHeaderY = 600.0f;
 constexpr float kHintY = 515.0f;
 constexpr int kListWidth = TournamentPlayerRow::kWidth + 20;
-constexpr int kListHeight = 800;
-constexpr float kListY = 45.0f;
-constexpr float kFooterY = -480.0f;
-constexpr float kFooterButtonY = -620.0f;
+constexpr int kListHeight = 880;
+constexpr float kListY = 5.0f;
+constexpr float kFooterY = -515.0f;
+constexpr float kFooterButtonY = -665.0f;
 const render::Color kListBackdrop = render::Color::fromBytes(236, 222, 196);
 
 CandyLabel& addHeaderLabel(engine::GameObject& parent, const char* name, float x, float y, int width, int fontSize) {
@@ -89,12 +90,14 @@ void WeekendTournamentLeaderboardPopUp::init() {
 
 void WeekendTournamentLeaderboardPopUp::startLeaderboard() {
     setTitle(Translation::_("Weekend Tournament"));
+    if (ui::Panel* panel = scrollView.get()) panel->setDepth(myDepth() + 1);
+    if (ui::Panel* panel = overScroll.get()) panel->setDepth(myDepth() + 2);
     if (ui::Table* list = itemList.get())
         for (std::size_t i = 0; i < list->gameObject().childCount(); ++i) engine::destroy(list->gameObject().child(i));
     if (WeekendTournamentManager::isTournamentExpired()) {
         setPopupState(State::Finished);
         if (CandyLabel* label = timerLabel.get()) label->setText(Translation::_("Finished"));
-        if (!mainPlayer_) return hideInitiated();
+        if (!mainPlayer_) return hide();
         if (CandyLabel* rank = rankLabel.get()) rank->setText(fmt::format("#{}", mainPlayer_->place));
         const std::optional<std::string_view> chest = WeekendTournamentRewards::getChestIconByPlace(mainPlayer_->place);
         GlobalIconStorage* icons = GlobalIconStorage::Instance();
@@ -148,10 +151,13 @@ void WeekendTournamentLeaderboardPopUp::showOnePlayer(const TournamentPlayer& pl
 
 void WeekendTournamentLeaderboardPopUp::updatePlayersList() {
     if (ui::Table* list = itemList.get()) list->reposition();
-    if (ui::ScrollView* view = scroll.get()) {
-        view->restrictWithinBounds(true);
-        view->resetPosition();
-    }
+    // The rows' bounds are known once they have been laid out, two frames on.
+    startRoutine([](engine::Ref<ui::Table> table, engine::Ref<ui::ScrollView> view) -> engine::Routine {
+        co_await engine::WaitFrame{};
+        co_await engine::WaitFrame{};
+        if (ui::Table* list = table.get()) list->reposition();
+        if (ui::ScrollView* shown = view.get()) shown->resetPosition();
+    }(itemList, scroll));
 }
 
 void WeekendTournamentLeaderboardPopUp::visitPlayer(const TournamentPlayer& player) {
@@ -235,14 +241,15 @@ void WeekendTournamentLeaderboardPopUp::registerScene(engine::SceneManager& scen
         scroller->setMovement(ui::ScrollMovement::Vertical);
         popUp->scrollView = panel;
         popUp->scroll = scroller;
-        engine::GameObject& rows = placeObject(
-            "ItemList", view, 0.0f, kListY + kListHeight / 2.0f - TournamentPlayerRow::kHeight / 2.0f - 4.0f);
+        // The table lays its rows out from its top left corner.
+        engine::GameObject& rows =
+            placeObject("ItemList", view, -TournamentPlayerRow::kWidth / 2.0f, kListY + kListHeight / 2.0f - 4.0f);
         auto* table = rows.addComponent<ui::Table>();
         table->setColumns(1);
         table->setPadding({0.0f, 2.0f});
         popUp->itemList = table;
         engine::GameObject& over = placeObject("OverScroll", content, 0.0f, 0.0f);
-        over.addComponent<ui::Panel>();
+        popUp->overScroll = over.addComponent<ui::Panel>();
         popUp->infoWidgetPLace = &placeObject("InfoWidgetPlace", over, 0.0f, 0.0f);
 
         engine::GameObject& finished = placeObject("FinishedFooter", content, 0.0f, kFooterY);

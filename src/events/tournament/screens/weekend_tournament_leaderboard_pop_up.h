@@ -65,6 +65,7 @@ public:
     engine::Ref<StateLayout> layout;
     engine::Ref<ui::Table> itemList;
     engine::Ref<ui::Panel> scrollView;
+    engine::Ref<ui::Panel> overScroll;
     engine::Ref<ui::ScrollView> scroll;
     engine::Ref<BackwardTimer> timer;
     engine::Ref<CandyLabel> timerLabel;
