@@ -12,6 +12,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/widget.h"
 #include "screens/shared/avatars/friend_full_avatar.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/prizes/bonus_gift_info_widget.h"
@@ -180,7 +181,7 @@ void TournamentPlayerRow::registerTemplates(engine::ObjectTemplates& templates) 
         }
 
         engine::GameObject& face = placeObject("Avatar", root, kAvatarX, 0.0f);
-        addBlock(face, kAvatarSize, kAvatarSize, render::Color::transparent(), 5);
+        face.addComponent<ui::Widget>()->setSize(kAvatarSize, kAvatarSize);
         row->avatar = &addFriendFullAvatar(face, kAvatarSize, 5);
         row->avatarButton = &addButton(face);
         face.addComponent<ui::DragScrollView>();
@@ -197,7 +198,7 @@ void TournamentPlayerRow::registerTemplates(engine::ObjectTemplates& templates) 
         engine::GameObject& chest = placeObject("PrizeChest", root, kChestX, 0.0f);
         row->prizeChest = &addBlock(chest, kChestSize, kChestSize, render::Color::white(), 5);
         engine::GameObject& chestButton = placeObject("PrizeChestButton", root, kChestX, 0.0f);
-        addBlock(chestButton, kChestSize, kChestSize, render::Color::transparent(), 6);
+        chestButton.addComponent<ui::Widget>()->setSize(kChestSize, kChestSize);
         row->prizeChestButton = &addButton(chestButton);
 
         row->layout = &addStateLayout(

@@ -10,6 +10,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/widget.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/prizes/bonus_gift_info_widget.h"
 #include "shell/prizes/bonus_gift_one_prize.h"
@@ -38,7 +39,7 @@ constexpr std::array<Picture, 4> kPictures{
 
 void buildCell(engine::TemplateInstance& made) {
     engine::GameObject& root = *made.root;
-    addBlock(root, kCellSize, kCellSize, render::Color::transparent(), 7);
+    root.addComponent<ui::Widget>()->setSize(kCellSize, kCellSize);
     auto* cell = root.addComponent<BonusGiftOnePrize>();
     std::vector<StateLayoutVariant> types;
     for (const Picture& picture : kPictures) {
@@ -72,7 +73,7 @@ std::array<engine::GameObject*, 4> addCellPlaces(engine::GameObject& parent, Sta
     for (std::size_t i = 0; i < places.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * kCellSpacing;
         places[i] = &placeObject("Cell" + std::to_string(i), parent, x, 0.0f);
-        addBlock(*places[i], kCellSize, kCellSize, render::Color::transparent(), 7);
+        places[i]->addComponent<ui::Widget>()->setSize(kCellSize, kCellSize);
     }
     layout = &addStateLayout(
         placeObject("Cells", parent, 0.0f, 0.0f),
