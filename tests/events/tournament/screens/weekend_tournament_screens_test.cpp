@@ -88,6 +88,7 @@ TEST_F(WeekendTournamentScreensTest, APlaceBeyondTheBadgesLosesTheBadgeAndTheOut
 
     shown[0]->showChestPrizes();
     EXPECT_TRUE(shown[0]->isInfoShown());
+    loop.step(2);
     screenshot("tournament_prize_bubble");
     shown[0]->showChestPrizes();
     loop.step(2);
