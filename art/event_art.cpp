@@ -101,6 +101,42 @@ void parisPicture(Svg& svg, float size) {
     svg.endGroup();
 }
 
+// A tournament's prize chest, its bands coloured by its rank.
+void tournamentChest(Svg& svg, float size, const char* wood, const char* band) {
+    const float s = size / 100.0f;
+    svg.beginGroup(0, 0, s);
+    svg.rect(12, 46, 76, 44, 6, wood, "#4a2a10", 3);
+    svg.path("M12 48 Q12 20 50 20 Q88 20 88 48 Z", wood, "#4a2a10", 3);
+    svg.rect(12, 44, 76, 8, 0, band, "#4a2a10", 2);
+    svg.rect(26, 22, 8, 68, 0, band);
+    svg.rect(66, 22, 8, 68, 0, band);
+    svg.rect(42, 40, 16, 20, 3, band, "#4a2a10", 2);
+    svg.endGroup();
+}
+
+// The small prize of every place from 11 on: a tied pouch.
+void tournamentPouch(Svg& svg, float size) {
+    const float s = size / 100.0f;
+    svg.beginGroup(0, 0, s);
+    svg.path("M30 40 Q14 88 50 90 Q86 88 70 40 Z", "#c9b48a", "#5a4a2a", 3);
+    svg.path("M34 40 L30 24 L42 32 L50 20 L58 32 L70 24 L66 40 Z", "#d8c49a", "#5a4a2a", 3);
+    svg.rect(32, 38, 36, 7, 3, "#8a4a2a");
+    svg.endGroup();
+}
+
+// The weekend tournament's cup.
+void tournamentCup(Svg& svg, float size) {
+    const float s = size / 100.0f;
+    svg.beginGroup(0, 0, s);
+    svg.path("M24 24 Q8 24 12 40 Q16 54 32 54", "none", "#b07810", 6);
+    svg.path("M76 24 Q92 24 88 40 Q84 54 68 54", "none", "#b07810", 6);
+    svg.path("M24 14 L76 14 Q76 60 50 64 Q24 60 24 14 Z", "#ffd040", "#b07810", 3);
+    svg.rect(44, 62, 12, 14, 0, "#e0a820", "#b07810", 2);
+    svg.rect(30, 76, 40, 12, 4, "#8a5a2a", "#4a2a10", 2);
+    svg.text(50, 48, 30, "#ffffff", "1", "#b07810", 2);
+    svg.endGroup();
+}
+
 }  // namespace
 
 void addEventPictures(AtlasSheet& sheet, int cellSize) {
@@ -119,6 +155,15 @@ void addEventPictures(AtlasSheet& sheet, int cellSize) {
     sheet.add("holiday/sticker_summer", [size](Svg& svg) { summerSticker(svg, size); });
     sheet.add("magic_balls/ball", [size](Svg& svg) { magicBall(svg, size); });
     sheet.add("travel/paris", [size](Svg& svg) { parisPicture(svg, size); });
+    static constexpr const char* bands[][2] = {
+        {"#b07040", "#c0c8d0"}, {"#a05a30", "#e0a860"}, {"#8a4a8a", "#e8e8f0"}, {"#c03030", "#ffd040"}};
+    for (int level = 1; level <= 4; ++level) {
+        const auto* colours = bands[level - 1];
+        sheet.add(fmt::format("tournament/chest_{}", level),
+                  [size, colours](Svg& svg) { tournamentChest(svg, size, colours[0], colours[1]); });
+    }
+    sheet.add("tournament/chest_default", [size](Svg& svg) { tournamentPouch(svg, size); });
+    sheet.add("tournament/cup", [size](Svg& svg) { tournamentCup(svg, size); });
 }
 
 }  // namespace bw::art

@@ -2,11 +2,11 @@
 
 #include "gameserver/friend_gift_grants.h"
 #include "gameserver/log_text.h"
+#include "gameserver/short_records.h"
 
 #include "core/json/json_array.h"
 #include "platform/crypto/guid.h"
 #include "platform/engine/log.h"
-#include "platform/json/parser.h"
 
 #include <fmt/format.h>
 
@@ -21,28 +21,6 @@ namespace {
 constexpr std::string_view kFriendRequest = "friend-request";
 constexpr std::string_view kSendEnergy = "send-energy";
 constexpr std::array<std::string_view, 3> kRequestTypes = {kFriendRequest, kSendEnergy, "ask-energy"};
-
-std::optional<JSONObject> storedObject(const std::string& playerId, const std::string& text) {
-    const json::ParseResult parsed = json::parse(text);
-    if (!parsed.ok() || !parsed.root || parsed.root->kind() != json::NodeKind::Object) {
-        engine::Log::warning(fmt::format("[GameServer] the record of player {} does not read; not offered", playerId));
-        return std::nullopt;
-    }
-    return JSONObject(parsed.root);
-}
-
-// The short record of another player, from its stored record; none for a record that does not read.
-std::optional<JSONObject> shortRecordOf(const std::string& playerId, const std::string& text) {
-    const auto record = storedObject(playerId, text);
-    if (!record) return std::nullopt;
-    JSONObject player;
-    player.set("fullId", playerId);
-    if (auto profile = record->getObject("profile")) player.set("profile", *profile);
-    if (auto worlds = record->getObject("worlds")) player.set("worlds", *worlds);
-    if (auto merge = record->getObject("mergeData"))
-        if (auto experience = merge->getObject("experienceInfo")) player.set("experienceInfo", *experience);
-    return player;
-}
 
 std::vector<std::string> friendsOf(PlayerDatabase::Transaction& transaction, std::string_view playerId) {
     auto statement =

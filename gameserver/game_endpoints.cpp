@@ -11,6 +11,8 @@
 #include "events/framework/merge_game_event_set_status.h"
 #include "events/magic_balls/collect_magic_balls_reward_action.h"
 #include "events/piggy/update_piggy_event_action.h"
+#include "events/tournament/tournament_actions.h"
+#include "events/tournament/tournament_requests.h"
 #include "game/board/tables/purchase_board_items.h"
 #include "game/game_pending_actions.h"
 #include "platform/crypto/base64.h"
@@ -63,11 +65,13 @@ GameEndpoints::GameEndpoints(PlayerDatabase& database, EndpointSettings settings
       priceList_(std::make_shared<const FullPriceList>(FullPriceList::fromJSON(settings_.priceList))),
       registry_(gamePendingActionRegistry(priceList_)),
       grants_(settings_.priceList, settings_.gameData),
-      friends_(database_) {
+      friends_(database_),
+      tournament_(database_) {
     installPurchaseBoardItems();
     registerMergeEventsActions(registry_);
     registerPiggyEventActions(registry_);
     registerMagicBallsEventActions(registry_);
+    registerTournamentActions(registry_);
 }
 
 HttpReply GameEndpoints::handle(std::string_view path, std::string_view requestId, std::string_view authorization,
@@ -121,7 +125,7 @@ std::string GameEndpoints::envelope(const Answer& answer) const {
     return envelope.ToString();
 }
 
-const std::array<GameEndpoints::Endpoint, 12> GameEndpoints::kEndpoints = {{
+const std::array<GameEndpoints::Endpoint, 13> GameEndpoints::kEndpoints = {{
     {"/api/authenticate/", &GameEndpoints::authenticate},
     {"/api/update-me/", &GameEndpoints::updateMe},
     {"/api/reset-progress/", &GameEndpoints::resetProgress},
@@ -134,6 +138,7 @@ const std::array<GameEndpoints::Endpoint, 12> GameEndpoints::kEndpoints = {{
     {"/api/friends/confirm-requests/", &GameEndpoints::confirmRequests},
     {"/api/friends/confirm-friend-request/", &GameEndpoints::confirmFriendRequest},
     {kStoreChargePath, &GameEndpoints::storeCharge},
+    {kTournamentPlayersPath, &GameEndpoints::tournamentPlayers},
 }};
 
 const GameEndpoints::Endpoint* GameEndpoints::endpointAt(std::string_view path) {
@@ -446,13 +451,17 @@ GameEndpoints::Answer GameEndpoints::appleToken(std::string_view authorization, 
     });
 }
 
+std::optional<std::string> GameEndpoints::tokenPlayer(std::string_view authorization) {
+    const auto token = bearerToken(authorization);
+    if (!token) return std::nullopt;
+    return database_.read([&](PlayerDatabase::Transaction& transaction) {
+        return transaction.playerForToken(*token, settings_.clock());
+    });
+}
+
 template <typename Work>
 GameEndpoints::Answer GameEndpoints::forTokenPlayer(std::string_view authorization, Work&& work) {
-    const auto token = bearerToken(authorization);
-    const auto playerId = token ? database_.read([&](PlayerDatabase::Transaction& transaction) {
-        return transaction.playerForToken(*token, settings_.clock());
-    })
-                                : std::nullopt;
+    const auto playerId = tokenPlayer(authorization);
     if (!playerId) return refused("unauthorized");
     FriendsService::Answer answer = work(*playerId);
     if (!answer.data) {
@@ -490,6 +499,12 @@ GameEndpoints::Answer GameEndpoints::confirmRequests(std::string_view authorizat
 GameEndpoints::Answer GameEndpoints::confirmFriendRequest(std::string_view authorization, const JSONObject& data) {
     return forTokenPlayer(authorization,
                           [&](const std::string& playerId) { return friends_.confirmFriendRequest(playerId, data); });
+}
+
+GameEndpoints::Answer GameEndpoints::tournamentPlayers(std::string_view authorization, const JSONObject& data) {
+    const auto playerId = tokenPlayer(authorization);
+    if (!playerId) return refused("unauthorized");
+    return answered(tournament_.getPlayers(*playerId, data));
 }
 
 GameEndpoints::Answer GameEndpoints::storeCharge(std::string_view authorization, const JSONObject& data) {

@@ -5,6 +5,7 @@
 #include "gameserver/friends_service.h"
 #include "gameserver/grant_rules.h"
 #include "gameserver/player_database.h"
+#include "gameserver/tournament_service.h"
 #include "record/actions/pending_action_registry.h"
 #include "record/api/endpoint_records.h"
 #include "record/player/player.h"
@@ -89,7 +90,7 @@ private:
         std::string_view path;
         Answer (GameEndpoints::*answer)(std::string_view authorization, const JSONObject& data);
     };
-    static const std::array<Endpoint, 12> kEndpoints;
+    static const std::array<Endpoint, 13> kEndpoints;
     // The endpoint of the path, or none.
     static const Endpoint* endpointAt(std::string_view path);
     // The request's "data" object (empty when absent), or none when the text is not a JSON object in UTF-8.
@@ -106,9 +107,13 @@ private:
     Answer deleteFriend(std::string_view authorization, const JSONObject& data);
     Answer confirmRequests(std::string_view authorization, const JSONObject& data);
     Answer confirmFriendRequest(std::string_view authorization, const JSONObject& data);
+    // The player of the bearer token, or none.
+    std::optional<std::string> tokenPlayer(std::string_view authorization);
     // The service's answer for the token's player; "unauthorized" without one.
     template <typename Work>
     Answer forTokenPlayer(std::string_view authorization, Work&& work);
+    // The weekend tournament's opponents or players, for the token's player.
+    Answer tournamentPlayers(std::string_view authorization, const JSONObject& data);
     // The store stand-in's charge of a product the price list sells: recorded, answered with its receipt id.
     Answer storeCharge(std::string_view authorization, const JSONObject& data);
 
@@ -138,6 +143,7 @@ private:
     PendingActionRegistry registry_;
     GrantRules grants_;
     FriendsService friends_;
+    TournamentService tournament_;
 };
 
 }  // namespace bw::gameserver

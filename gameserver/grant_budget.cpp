@@ -34,6 +34,13 @@ bool GrantBudget::debit(std::string_view kind, std::int64_t amount) {
     return true;
 }
 
+bool GrantBudget::takeOnce(std::string_view kind) {
+    Tally& mark = tally(kind, kLasting);
+    if (mark.amount > 0) return false;
+    mark.amount = 1;
+    return true;
+}
+
 void recordGrantTallies(PlayerDatabase::Transaction& transaction, const std::string& playerId,
                         const GrantBudget& budget) {
     for (const auto& [kind, tally] : budget.changed())

@@ -29,6 +29,8 @@ public:
     void credit(std::string_view kind, std::int64_t amount);
     // True when the credit held the amount (it is taken from it).
     bool debit(std::string_view kind, std::int64_t amount);
+    // True the first time for the kind, ever (a lasting mark).
+    bool takeOnce(std::string_view kind);
 
     struct Tally {
         std::int64_t day = 0;

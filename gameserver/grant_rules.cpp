@@ -25,6 +25,7 @@ GrantRefusal GrantRules::refusal(PendingAction& action, const Player& player, Gr
     MagicBallsGrants::Check league = magicBalls_.check(action, player, context);
     if (league.verdict == MagicBallsGrants::Verdict::Gift) return std::nullopt;
     if (league.verdict == MagicBallsGrants::Verdict::Refused) return std::move(league.refusal);
+    if (auto refused = tournament_.refusal(action, player, context)) return refused;
     if (auto refused = wallet_.refusal(action, player, context)) return refused;
     if (auto refused = wheel_.refusal(action, player, context)) return refused;
     if (auto refused = energy_.refusal(action, player, context)) return refused;
@@ -37,7 +38,7 @@ bool GrantRules::readsRecord(const PendingAction& action) {
            dynamic_cast<const DailyRewardedVideoAction*>(&action) ||
            dynamic_cast<const EnergyStatusSaveAction*>(&action) || ExperienceGrants::isExperienceSave(action) ||
            dynamic_cast<const UseCoinsAction*>(&action) || PiggyGrants::readsRecord(action) ||
-           MagicBallsGrants::readsRecord(action);
+           MagicBallsGrants::readsRecord(action) || TournamentGrants::readsRecord(action);
 }
 
 }  // namespace bw::gameserver

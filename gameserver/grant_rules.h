@@ -5,6 +5,7 @@
 #include "gameserver/grant_context.h"
 #include "gameserver/magic_balls_grants.h"
 #include "gameserver/piggy_grants.h"
+#include "gameserver/tournament_grants.h"
 #include "gameserver/wallet_grants.h"
 #include "gameserver/wheel_grants.h"
 #include "gameserver/world_grants.h"
@@ -38,6 +39,7 @@ private:
     ExperienceGrants experience_;
     PiggyGrants piggy_;
     MagicBallsGrants magicBalls_;
+    TournamentGrants tournament_;
     std::int32_t crystalsLimit_;
 };
 

@@ -30,8 +30,11 @@
 #include "events/piggy/screens/piggy_event_route.h"
 #include "events/piggy/screens/piggy_event_screens.h"
 #include "events/piggy/screens/register_piggy_event_screens.h"
-#include "events/tournament/screens/tournament_match_making_manager.h"
-#include "events/tournament/weekend_tournament_manager.h"
+#include "events/tournament/managers/tournament_match_making_manager.h"
+#include "events/tournament/managers/weekend_tournament_manager.h"
+#include "events/tournament/screens/register_tournament_event_screens.h"
+#include "events/tournament/screens/tournament_event_screens.h"
+#include "events/tournament/screens/weekend_tournament_route.h"
 #include "events/travel/screens/register_travel_event_screens.h"
 #include "events/travel/screens/travel_event_screens.h"
 #include "events/travel/travel_world_event_manager.h"
@@ -47,7 +50,9 @@
 #include "services/ads/flash_sale_services_bridge.h"
 #include "services/analytics/analytics_manager.h"
 #include "session/auth/log_in_services.h"
+#include "settings/how_to_play_pop_up.h"
 #include "shell/managers/manager_loading_services.h"
+#include "shell/scenes/game_scene.h"
 #include "town/map/town_scene/town_scene_components.h"
 
 namespace bw {
@@ -187,6 +192,11 @@ void installLiveEvents() {
     MagicBallsEventScreens::install();
     PiggyEventScreens::install();
     PiggyEventManager::reporter() = &AnalyticsManager::logEvent;
+    TournamentEventScreens::install();
+    WeekendTournamentRoute::howToPlay() = [](CallbackVoid onClose) {
+        HowToPlayPopUp::create(GameScene::activeScene(), std::move(onClose), HowToPlayLayout::WeekendTournament,
+                               nullptr);
+    };
     TravelEventScreens::install();
     TreasureChestEventScreens::install();
     // The events' screens go with the engine that runs the game; an install without one has none to show.
@@ -201,6 +211,7 @@ void installLiveEvents() {
 #endif
         registerPiggyEventScreens(engine->scenes(), engine->templates());
         registerTravelEventScreens(engine->scenes(), engine->templates());
+        registerTournamentEventScreens(engine->scenes(), engine->templates());
         registerTreasureChestEventScreens(engine->scenes());
     }
 }

@@ -54,6 +54,11 @@ void GlobalIconStorage::registerTemplates(engine::ObjectTemplates& templates) {
                                      : storage->boosterIcons;
             icons.textures.push_back({std::string(id), sprite_names::battlePassReward(id)});
         }
+        storage->weekendTournamentIcons.textures = {{"chest-level-1", "tournament/chest_1"},
+                                                    {"chest-level-2", "tournament/chest_2"},
+                                                    {"chest-level-3", "tournament/chest_3"},
+                                                    {"chest-level-4", "tournament/chest_4"},
+                                                    {"default-reward", "tournament/chest_default"}};
         storage->livesStorage.textures = {{"unlim-lives", std::string(sprite_names::kUnlimitedEnergy)}};
         storage->saleButtons.templates = {{"StarterPack", "SaleIcon.StarterPack"},
                                           {"EnergySaleIcon", "SaleIcon.EnergySale"},

@@ -6,6 +6,7 @@
 #include "events/framework/screens/merge_events_game_test.h"
 #include "events/magic_balls/screens/magic_balls_game_test.h"
 #include "events/piggy/screens/piggy_event_game_test.h"
+#include "events/tournament/screens/weekend_tournament_game_test.h"
 #include "platform/debug_gui/game_test_core.h"
 #include "screens/sales/sales_game_test.h"
 #include "services/ads/app_lovin_game_test.h"
@@ -54,6 +55,8 @@ void registerDeveloperWidgets() {
     registerWidget<StoryPopUpsGameTest>(StoryPopUpsGameTest::kDevicePriority, StoryPopUpsGameTest::kEditorPriority);
     registerWidget<MagicBallsGameTest>(MagicBallsGameTest::kDevicePriority, MagicBallsGameTest::kEditorPriority);
     registerWidget<MonetizationGameTest>(MonetizationGameTest::kDevicePriority, MonetizationGameTest::kEditorPriority);
+    registerWidget<WeekendTournamentGameTest>(WeekendTournamentGameTest::kDevicePriority,
+                                              WeekendTournamentGameTest::kEditorPriority);
     // The ad network's widget belongs to the device's list only.
     registerWidget<AppLovinGameTest>(AppLovinGameTest::kDevicePriority, std::nullopt);
     registerWidget<PushNotificationsGameTest>(PushNotificationsGameTest::kDevicePriority, std::nullopt);

@@ -34,6 +34,12 @@ std::vector<TaskManager::ExtraTaskControllerMaker>& TaskManager::mainWorldExtras
     return makers;
 }
 
+std::vector<std::function<void()>>& TaskManager::mainWorldTaskFinishedListeners() {
+    // current() slot: filled when the live events are installed.
+    static std::vector<std::function<void()>> listeners;
+    return listeners;
+}
+
 engine::Routine TaskManager::init() {
     auto stored = SecuredKeyValue::readAsync<ShownTasksState>(StorageKey);
     co_await stored;
@@ -140,7 +146,10 @@ void TaskManager::finishTask(ITaskController& worldTaskController, const ITaskPt
     } else {
         services.logFinishTask(*task, eventInfo);
     }
+    const bool mainWorld = mainTasks_ && mainTasks_.get() == &worldTaskController;
     worldTaskController.finishTask(task);
+    if (mainWorld)
+        for (const auto& listener : mainWorldTaskFinishedListeners()) listener();
 }
 
 void TaskManager::startTaskAnimation(const IMapTask& task, std::function<void(bool played)> callback) {

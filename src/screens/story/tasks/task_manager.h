@@ -82,6 +82,9 @@ public:
     // The start-up list of the main world's extra task sources besides its board tasks (a current() slot): each
     // init makes one of each, after the board tasks, in list order. Empty in the shipped build.
     static std::vector<ExtraTaskControllerMaker>& mainWorldExtras();
+    // Called after each task of the main world (board and map) handed to finishTask; the live events fill it (a
+    // current() slot).
+    static std::vector<std::function<void()>>& mainWorldTaskFinishedListeners();
     WorldTaskController* holidayTasks();
 
 private:

@@ -163,6 +163,19 @@ TEST_F(TaskManagerTest, ABoardTaskIsReportedBeforeItsChainAdvances) {
     EXPECT_EQ(mainBoardTasks(), TaskIds{"task.main.0.1"});
 }
 
+TEST_F(TaskManagerTest, EveryTaskOfTheMainWorldHandedToFinishTaskReachesTheListeners) {
+    TaskManager& manager = startManager(1);
+    int finished = 0;
+    std::vector<std::function<void()>>& listeners = TaskManager::mainWorldTaskFinishedListeners();
+    const std::vector<std::function<void()>> before = listeners;
+    listeners = {[&] { ++finished; }};
+    manager.finishTask(*manager.mainTasks(), mainTask(0, 0));
+    manager.finishTask(*manager.mainTasks(), mapTask(5));
+    manager.finishTask(*manager.holidayTasks(), mainTask(0, 1));
+    listeners = before;
+    EXPECT_EQ(finished, 2) << "a board task and a map task of the main world; the holiday world's does not count";
+}
+
 TEST_F(TaskManagerTest, AMapTaskIsReportedOnlyWhenItsScriptRanAndItIsDone) {
     TaskManager& manager = startManager(1);
     const auto task = mapTask(5);
