@@ -42,7 +42,7 @@ accept_terms
 "$game" --headless --frames 1240 --size "$window_size" --data-root "$data" --data-dir "$work/player" \
   --server-url "$(server_url)" --input-script "$work/profile.txt" --device-journal "$work/journal" \
   >"$work/profile.log" 2>&1 || { echo "the game failed"; cat "$work/profile.log"; exit 1; }
-expect "$work/profile.log" 'Rate Game Action {"rateType":"Rate_Clicked"}'
+expect "$work/profile.log" 'Rate Game Action\\trateType=(string)Rate_Clicked'
 expect "$work/journal/device_journal.jsonl" 'market://details?id='
 expect "$work/named_tree.txt" '"path":"EditProfilePopUp/[^"]*PlayerName/Field/Name","class":"ui::Label"[^}]*"text":"Ann"'
 printf '300 quit\n' >"$work/again.txt"

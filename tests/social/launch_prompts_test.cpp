@@ -110,7 +110,7 @@ TEST_F(LaunchPromptsTest, TheRatePromptStoresTheLaunchOfItsShowingAndThePromptsO
     queue.api.currentPlayer()->launch = 0;
     RateMiniRoute::startRateRoute(town, [this] { ++continued_; });
     EXPECT_EQ(RateGamePopUp::getLastShownLaunch(), 1) << "launch 0 is stored as 1";
-    EXPECT_TRUE(logContains(R"(Rate Game Action {"rateType":"Rate_Promt_Opened"})"));
+    EXPECT_TRUE(logContains("logEvent Rate Game Action\\trateType=(string)Rate_Promt_Opened"));
 }
 
 TEST_F(LaunchPromptsTest, ARequestedNativeReviewReplacesTheRateWindow) {
@@ -129,10 +129,10 @@ TEST_F(LaunchPromptsTest, TheInvitePromptStoresItsShowingAndReportsBothSteps) {
     ASSERT_NE(popUp, nullptr);
     EXPECT_EQ(InviteFriendsPopUp::getLastShownLaunch(), 31);
     pressMainButton(*popUp);
-    EXPECT_TRUE(logContains(R"("referrer":"Invite_Friends_Popup","inviteType":"Invite_Promt_Opened")"));
-    EXPECT_TRUE(logContains(R"("referrer":"Invite_Friends_Popup","inviteType":"Invite_Clicked")"));
-    EXPECT_TRUE(
-        logContains(R"(social_invite {"social_location_invited":"InviteRoute","social_service_used":"native"})"));
+    EXPECT_TRUE(logContains("referrer=(string)Invite_Friends_Popup   inviteType=(string)Invite_Promt_Opened"));
+    EXPECT_TRUE(logContains("referrer=(string)Invite_Friends_Popup   inviteType=(string)Invite_Clicked"));
+    EXPECT_TRUE(logContains(
+        "logEvent social_invite\\tsocial_location_invited=(string)InviteRoute   social_service_used=(string)native"));
 }
 
 // The steps whose run's flags keep them away continue at once and set nothing.

@@ -14,6 +14,8 @@
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_system.h"
 #include "record/pending/pending_actions_player_holder.h"
+#include "services/analytics/providers/statistics2_log.h"
+#include "services/analytics/statistics2.h"
 #include "services/native/native_plugins.h"
 #include "shell/loading/loading_task_runner.h"
 #include "shell/popups/message_pop_up_designs.h"
@@ -45,6 +47,10 @@ protected:
         queue.publishFreshRecord();
         stepUntilCompleted(queue.pending.prepareForUse());
         NativePlugins::install(std::make_unique<NativePlugins>());
+        // The screens' analytics events reach the log.
+        Statistics2::resetForTests();
+        Statistics2::addProvider(std::make_shared<Statistics2_Log>());
+        Statistics2::init();
         GlobalIconStorage::registerTemplates(engine().templates());
         engine().templates().instantiate(GlobalIconStorage::kTemplate, nullptr);
         ui::addUiRoot(*engine::GameObject::create("UI Root"));
@@ -61,6 +67,7 @@ protected:
         stepUntil([&] { return opening.isCompleted(); });
     }
     void TearDown() override {
+        Statistics2::resetForTests();
         NativePlugins::install(nullptr);
         holders_.reset();
         ui_.reset();

@@ -22,12 +22,7 @@ void GameBoardServices::install() {
 }
 
 bool GameBoardServices::useEnergy(std::int32_t amount, const std::optional<InGameEventInfo>& eventInfo) {
-    if (!EnergyManager::Instance().useEnergy(amount, eventInfo)) return false;
-    if (AnalyticsManager::hasInstance()) {
-        if (std::optional<AccumulatedUserInfo>& info = AnalyticsManager::Instance().userInfo())
-            info->energySpent += amount;
-    }
-    return true;
+    return EnergyManager::Instance().useEnergy(amount, eventInfo);
 }
 
 void GameBoardServices::startNotEnoughEnergyRoute(const std::optional<InGameEventInfo>& eventInfo) {

@@ -26,6 +26,10 @@ bool BackendEventData::isActive(const BackendEventData* entry, const BackendTime
     return now >= entry->startDate && now < getEndTime(entry);
 }
 
+bool BackendEventData::isActiveNow(const BackendEventData* entry) {
+    return entry && BackendTime::isTimeValid() && isActive(entry, BackendTime::BackendNow());
+}
+
 BackendTime BackendEventData::getEndTime(const BackendEventData* entry) {
     if (!entry) return BackendTime::Unknown();
     return BackendTime::createFromBackendTime(entry->startDate.asBackendTime()) + entry->duration;

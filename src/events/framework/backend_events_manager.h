@@ -28,6 +28,8 @@ public:
     static std::int32_t getEventId(const BackendEventData* entry);
     // False for none and while game time is not valid; else from the start (included) to the end (excluded).
     static bool isActive(const BackendEventData* entry, const BackendTime& now);
+    // At the server's time; false while that time is not valid (it is not read then).
+    static bool isActiveNow(const BackendEventData* entry);
     // Unknown for none; never below 0.
     static BackendTime getEndTime(const BackendEventData* entry);
 

@@ -90,7 +90,7 @@ void MagicBallsEventManager::refreshData() {
 
 bool MagicBallsEventManager::isActiveOnBackend() {
     refreshData();
-    return BackendEventData::isActive(data_.get(), BackendTime::BackendNow());
+    return BackendEventData::isActiveNow(data_.get());
 }
 
 bool MagicBallsEventManager::isEventActive() {

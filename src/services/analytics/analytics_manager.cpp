@@ -121,7 +121,9 @@ void AnalyticsManager::saveUser(PendingActionMode mode) {
 
 void AnalyticsManager::reset() {
     userInfo_.emplace();
-    saveUser(PendingActionMode::SaveLater);
+    // A reset on the game server leaves its record without counters; while the reset has the time invalid, the save
+    // (which stamps the time) is left to the next count.
+    if (BackendTime::isTimeValid()) saveUser(PendingActionMode::SaveLater);
 }
 
 void AnalyticsManager::onPlayerUpdated(const Player& player) {

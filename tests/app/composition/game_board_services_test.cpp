@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/composition/game_board_services.h"
+#include "game/economy/analytics/economy_analytics.h"
 #include "game/economy/common/record_parts.h"
 #include "game/economy/energy/energy_manager.h"
 #include "game/economy/energy/player_energy_info.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/economy_events.h"
 #include "support/economy/economy_fixture.h"
 
 namespace bw {
@@ -13,6 +15,7 @@ namespace {
 class GameBoardServicesTest : public test::EconomyFixture {
 protected:
     GameBoardServicesTest() {
+        EconomyAnalytics::install(&economyEvents);
         test::dropEconomyManagers();
         AnalyticsManager::relogin();
         loop.run(AnalyticsManager::Instance().init());
@@ -26,7 +29,10 @@ protected:
     ~GameBoardServicesTest() override {
         AnalyticsManager::relogin();
         test::dropEconomyManagers();
+        EconomyAnalytics::install(nullptr);
     }
+    // The economy's events reach the analytics, as the composition root installs them.
+    EconomyEvents economyEvents;
     std::int32_t energySpent() { return AnalyticsManager::Instance().userInfo()->energySpent; }
 };
 

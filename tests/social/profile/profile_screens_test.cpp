@@ -51,7 +51,7 @@ TEST_F(ProfileScreensTest, ALaterOpeningFillsTheFieldSoOkStoresTheShownDefault) 
     EXPECT_EQ(popUp->searchInput->value(), "Friend");
     popUp->onButtonClick();
     EXPECT_EQ(profile().nickname.value_or(""), "Friend");
-    EXPECT_TRUE(logContains(R"(change_name {"character_name":"Friend","character_type":"player"})"));
+    EXPECT_TRUE(logContains("logEvent change_name\\tcharacter_name=(string)Friend   character_type=(string)player"));
 }
 
 TEST_F(ProfileScreensTest, ThePetNameModeChangesOnlyTheDogsName) {
@@ -64,7 +64,7 @@ TEST_F(ProfileScreensTest, ThePetNameModeChangesOnlyTheDogsName) {
     ASSERT_EQ(nameActions().size(), 1u);
     EXPECT_EQ(nameActions()[0].ToString(), R"({"nick":"Ann","petName":"Rex"})");
     EXPECT_EQ(profile().petName, "Rex");
-    EXPECT_TRUE(logContains(R"("character_type":"dog")"));
+    EXPECT_TRUE(logContains("character_type=(string)dog"));
 }
 
 TEST_F(ProfileScreensTest, TheFieldTakesTwentyCharactersAndAMarkupNameShowsAsTyped) {

@@ -69,7 +69,7 @@ std::int32_t DevMagicBallsEvent::getEventId() const {
 }
 
 bool DevMagicBallsEvent::isEventFinished() const {
-    return !BackendEventData::isActive(data(), BackendTime::BackendNow());
+    return !BackendEventData::isActiveNow(data());
 }
 
 }  // namespace bw

@@ -17,6 +17,8 @@
 #include "game/economy/wallet/balances_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/preferences.h"
+#include "services/analytics/providers/statistics2_log.h"
+#include "services/analytics/statistics2.h"
 #include "shell/routes/mini_route_params.h"
 #include "shell/widgets/candy_button.h"
 #include "support/economy/pop_ups_fixture.h"
@@ -45,8 +47,13 @@ protected:
         MagicBallsEventManager::relogin();
         BackendEventsManager::relogin();
         BalancesManager::Instance().init();
+        // The screens' analytics events reach the log.
+        Statistics2::resetForTests();
+        Statistics2::addProvider(std::make_shared<Statistics2_Log>());
+        Statistics2::init();
     }
     ~MagicBallsScreensTest() override {
+        Statistics2::resetForTests();
         MagicBallsEventManager::relogin();
         BackendEventsManager::relogin();
     }
@@ -105,7 +112,7 @@ TEST_F(MagicBallsScreensTest, TheLeagueShowsOneRowAPlaceWithTheOwnRowHighlighted
     EXPECT_EQ(rows[6]->playerName->text(), "Me");
     EXPECT_EQ(rows[6]->itemsCollected->text(), "0");
     EXPECT_EQ(rows[0]->playerName->text(), "Rival 1");
-    EXPECT_TRUE(log.contains(R"([Analytics] MagicBalls {"subaction":"OpenCollectMagicBallsPopUp"})"));
+    EXPECT_TRUE(log.contains("logEvent MagicBalls\\tsubaction=(string)OpenCollectMagicBallsPopUp"));
     screenshot("magic_balls_league");
 
     popUp->initRate();
@@ -134,7 +141,7 @@ TEST_F(MagicBallsScreensTest, TheInfoButtonHidesTheLeagueAndAsksTheManagerForThe
     popUp->infoButton->onClick();
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(popUp->hideStarted());
-    EXPECT_TRUE(log.contains(R"([Analytics] MagicBalls {"subaction":"InfoButtonClick"})"));
+    EXPECT_TRUE(log.contains("logEvent MagicBalls\\tsubaction=(string)InfoButtonClick"));
 }
 
 TEST_F(MagicBallsScreensTest, TheEndShowsThePlaceItsStateAndItsGift) {
