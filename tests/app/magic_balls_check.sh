@@ -35,7 +35,7 @@ cat >"$work/live-script.txt" <<SCRIPT
 600 tap 909 512
 660 tap 923 20
 700 tap 675 250
-740 tap 250 298
+740 tap 250 490
 780 tap 538 733
 800 tap 538 91
 880 screenshot $shots/magic_balls_end.png
@@ -47,7 +47,7 @@ expect "$work/live.log" "\[GameFeatures\] magicBallsEventFeature on (dev.feature
 expect "$work/league.txt" '"path":"CollectMagicBallsPopUp/'
 [ "$(grep -c '"path":"CollectMagicBallsPopUp/[^"]*DecorGrid/HumanOneItem/RateNumber"' "$work/league.txt")" = 12 ] ||
   { echo "the league does not show 12 rows"; exit 1; }
-expect "$work/live.log" 'MagicBalls {"subaction":"OpenEndEventPopUp"}'
+expect "$work/live.log" 'MagicBalls\\tsubaction=(string)OpenEndEventPopUp'
 stop_server
 # Place 7: three hours of unlimited energy and one supercharger.
 check_gift() {

@@ -23,7 +23,7 @@ start_server
 cat >"$work/apply.txt" <<SCRIPT
 500 tap 925 20
 520 tap 680 250
-540 tap 250 298
+540 tap 250 345
 550 screenshot $shots/map_tasks_widget.png
 560 tap 540 730
 600 tap 540 91

@@ -40,7 +40,7 @@ start_server
 cat >"$work/restore.txt" <<SCRIPT
 500 tap 925 20
 520 tap 680 250
-540 tap 250 489
+540 tap 250 537
 560 tap 630 486
 580 tap 254 158
 600 screenshot $shots/snapshot_chosen.png
