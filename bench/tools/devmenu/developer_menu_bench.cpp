@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
+#include "headless_imgui.h"
 #include "platform/debug_gui/developer_menu_panel.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
@@ -10,38 +11,11 @@ namespace {
 
 using namespace bw;
 
-// An ImGui context of a 1080 x 1920 screen with its fonts built, and no drawing back end: the passes' CPU cost.
-class HeadlessImGui {
-public:
-    HeadlessImGui() {
-        context_ = ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(1080.0f, 1920.0f);
-        io.DeltaTime = 1.0f / 60.0f;
-        io.IniFilename = nullptr;
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    }
-    ~HeadlessImGui() { ImGui::DestroyContext(context_); }
-
-    template <class Draw>
-    void frame(Draw&& draw) {
-        ImGui::NewFrame();
-        draw();
-        ImGui::Render();
-    }
-
-private:
-    ImGuiContext* context_;
-};
-
 void runPasses(benchmark::State& state, bool open, const char* widget) {
     engine::Log::setStderrEnabled(false);
     engine::Preferences::setCurrent(engine::Preferences::openInMemory());
     registerDeveloperWidgets();
-    HeadlessImGui gui;
+    bench::HeadlessImGui gui;
     debug_gui::DeveloperMenuPanel panel({}, {});
     panel.menu().enable();
     if (open) {
@@ -66,7 +40,7 @@ BENCHMARK(BM_OpenMenuFrameTimeDebug)->Unit(benchmark::kMicrosecond);
 
 // The frame of ImGui alone, for comparison: what the menu adds is the difference.
 void BM_EmptyImGuiFrame(benchmark::State& state) {
-    HeadlessImGui gui;
+    bench::HeadlessImGui gui;
     for (auto _ : state) gui.frame([] {});
 }
 BENCHMARK(BM_EmptyImGuiFrame)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 #include <imgui.h>
 
 #include "game/economy/energy/energy_manager.h"
+#include "headless_imgui.h"
 #include "platform/debug_gui/developer_menu_panel.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
@@ -36,29 +37,16 @@ void BM_OpenMenuFrameLocalPlayer(benchmark::State& state) {
     engine::Preferences::setCurrent(engine::Preferences::openInMemory());
     LocalPlayerScope scope;
     registerDeveloperWidgets();
-    ImGuiContext* context = ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(1080.0f, 1920.0f);
-    io.DeltaTime = 1.0f / 60.0f;
-    io.IniFilename = nullptr;
-    unsigned char* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    bench::HeadlessImGui gui;
     {
         debug_gui::DeveloperMenuPanel panel({}, {});
         panel.menu().enable();
         panel.menu().setWindowOpened(true);
         panel.menu().selectWidget("Local Player");
-        const auto frame = [&panel] {
-            ImGui::NewFrame();
-            panel.draw();
-            ImGui::Render();
-        };
+        const auto frame = [&] { gui.frame([&panel] { panel.draw(); }); };
         for (int i = 0; i < 3; ++i) frame();
         for (auto _ : state) frame();
     }
-    ImGui::DestroyContext(context);
 }
 BENCHMARK(BM_OpenMenuFrameLocalPlayer)->Unit(benchmark::kMicrosecond);
 
