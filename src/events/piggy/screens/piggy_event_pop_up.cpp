@@ -10,7 +10,6 @@
 #include "events/piggy/piggy_event_manager.h"
 #include "events/piggy/screens/piggy_event_widgets.h"
 #include "game/economy/wallet/product_id.h"
-#include "platform/async/fire_and_forget.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -212,7 +211,8 @@ void PiggyEventPopUp::launchCoinsFlyAnimation() {
     flight.onAnimationFinished = [self] {
         if (PiggyEventPopUp* popUp = self.get()) popUp->showCrystalsLeft(0);
     };
-    async::fireAndForget(prizes.viewer->startAnimation(scoreToAddDuringAnimation_, *crystals, std::move(flight)));
+    // The flight reports its portions and its end through the params.
+    static_cast<void>(prizes.viewer->startAnimation(scoreToAddDuringAnimation_, *crystals, std::move(flight)));
 }
 
 void PiggyEventPopUp::showCrystalsLeft(std::int32_t crystals) {
