@@ -29,7 +29,8 @@ protected:
     }
     std::vector<std::int32_t> mainWorldIds() {
         std::vector<std::int32_t> ids;
-        const PlayerWorld* main = PlayerAllWorlds::read(record().worlds).getWorld("main");
+        const PlayerAllWorlds worlds = PlayerAllWorlds::read(record().worlds);
+        const PlayerWorld* main = worlds.getWorld("main");
         if (main) {
             for (const CompletedTask& done : main->completedTasks()) ids.push_back(done.taskId);
         }
