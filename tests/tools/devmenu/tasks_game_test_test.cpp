@@ -46,6 +46,15 @@ protected:
         }));
     }
 
+    // The town drawn with the widget open, and the records of the first dependent task and those it depends on.
+    std::vector<CompletedTask> dependentTaskRecordsOnTheTown() {
+        openTown(1);
+        drawTown();
+        widget.setParent(&host);
+        const SerTaskPtr task = dependentTask();
+        if (!task) return {};
+        return TasksGeneralUtilities::getCompletedTasks(story(), *task, true, widget.random());
+    }
     void setCoins(std::int32_t coins) {
         record().coreData->coins = coins;
         queue.api.notifyPlayerUpdated();
@@ -134,13 +143,8 @@ TEST_F(TasksGameTestTest, ApplyTaskChangesOnlyTheLocalRecordAndRedrawsTheMap) {
 }
 
 TEST_F(TasksGameTestTest, ApplyAndSavePaysEachPriceBeforeQueuingItsApproval) {
-    openTown(1);
-    drawTown();
-    widget.setParent(&host);
-    const SerTaskPtr task = dependentTask();
-    ASSERT_NE(task, nullptr);
-    const std::vector<CompletedTask> records =
-        TasksGeneralUtilities::getCompletedTasks(story(), *task, true, widget.random());
+    const std::vector<CompletedTask> records = dependentTaskRecordsOnTheTown();
+    ASSERT_FALSE(records.empty());
     std::int32_t prices = 0;
     for (const CompletedTask& done : records) prices += story().getTaskById(done.taskId)->requiresCoins();
     ASSERT_GT(prices, 0);
@@ -169,13 +173,8 @@ TEST_F(TasksGameTestTest, ApplyAndSavePaysEachPriceBeforeQueuingItsApproval) {
 }
 
 TEST_F(TasksGameTestTest, ApplyAndSaveStopsAtAPriceTheCoinsDoNotCoverAndSaysSo) {
-    openTown(1);
-    drawTown();
-    widget.setParent(&host);
-    const SerTaskPtr task = dependentTask();
-    ASSERT_NE(task, nullptr);
-    const std::vector<CompletedTask> records =
-        TasksGeneralUtilities::getCompletedTasks(story(), *task, true, widget.random());
+    const std::vector<CompletedTask> records = dependentTaskRecordsOnTheTown();
+    ASSERT_FALSE(records.empty());
     const SerTaskPtr firstTask = story().getTaskById(records.front().taskId);
     ASSERT_GT(firstTask->requiresCoins(), 0);
     setCoins(firstTask->requiresCoins() - 1);
