@@ -24,13 +24,47 @@ std::int64_t unlimitedEnd(const PlayerEnergyInfo& info) {
     return saturatedSum(info.unlimitedEnergyStart.asBackendTime(), info.unlimitedEnergyDuration);
 }
 
+constexpr std::int64_t kMostEnergy = std::numeric_limits<std::int32_t>::max();
+constexpr std::string_view kFoldedEnergy = "bought energy folded";
+constexpr std::string_view kFoldedUnlimitedEnergy = "bought unlimited energy folded";
+
+// What the client takes off the bought values it folds into its next save: credited, at most what the record
+// holds, for that save to take.
+void creditFolded(const EnergyUseBoughtEnergyAction& use, const PlayerEnergyInfo& stored, GrantBudget& budget) {
+    budget.credit(kFoldedEnergy, std::clamp<std::int64_t>(use.useEnergy, 0, stored.boughtEnergy));
+    budget.credit(kFoldedUnlimitedEnergy, std::clamp<std::int64_t>(use.useUnlimitedTime, 0, stored.boughtEnergyTime));
+}
+
 }  // namespace
 
+bool EnergyGrants::readsRecord(const PendingAction& action) {
+    return dynamic_cast<const EnergyStatusSaveAction*>(&action) ||
+           dynamic_cast<const EnergyUseBoughtEnergyAction*>(&action);
+}
+
 GrantRefusal EnergyGrants::refusal(PendingAction& action, const Player& player, GrantContext& context) const {
-    const auto* save = dynamic_cast<const EnergyStatusSaveAction*>(&action);
-    if (!save || !player.mergeData) return std::nullopt;
+    if (!player.mergeData || !readsRecord(action)) return std::nullopt;
     const PlayerEnergyInfo stored = readEnergyInfo(*player.mergeData);
-    const PlayerEnergyInfo& claimed = save->energyInfo;
+    if (const auto* use = dynamic_cast<const EnergyUseBoughtEnergyAction*>(&action)) {
+        creditFolded(*use, stored, context.budget);
+        return std::nullopt;
+    }
+    const auto& save = dynamic_cast<const EnergyStatusSaveAction&>(action);
+    // The record's bought values with what a use-bought before the save took off them; an accepted save takes it.
+    PlayerEnergyInfo withFolded = stored;
+    const std::int64_t bought = saturatedSum(stored.boughtEnergy, context.budget.lasting(kFoldedEnergy));
+    withFolded.boughtEnergy = static_cast<std::int32_t>(std::min<std::int64_t>(bought, kMostEnergy));
+    withFolded.boughtEnergyTime = saturatedSum(stored.boughtEnergyTime, context.budget.lasting(kFoldedUnlimitedEnergy));
+    GrantRefusal refused = saveRefusal(save.energyInfo, withFolded, context);
+    if (!refused) {
+        context.budget.takeCredit(kFoldedEnergy);
+        context.budget.takeCredit(kFoldedUnlimitedEnergy);
+    }
+    return refused;
+}
+
+GrantRefusal EnergyGrants::saveRefusal(const PlayerEnergyInfo& claimed, const PlayerEnergyInfo& stored,
+                                       GrantContext& context) const {
     constexpr std::int64_t kCapacity = EnergyManager::MAX_ENERGY;
     const int refills = (claimed.energyRefillStep > stored.energyRefillStep ? 1 : 0) +
                         (claimed.energyVideoRefillStep > stored.energyVideoRefillStep ? 1 : 0);

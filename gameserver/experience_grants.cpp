@@ -24,8 +24,8 @@ std::int64_t totalExperience(const PlayerExperience& experience) {
 
 }  // namespace
 
-ExperienceGrants::ExperienceGrants(const GrantLimits& limits, std::int32_t mostTaskExperience)
-    : dailyBudget_(limits.dailyBudget(std::max(limits.experience, mostTaskExperience))) {}
+ExperienceGrants::ExperienceGrants(const GrantLimits& limits, std::int64_t mapTasksExperience)
+    : dailyBudget_(limits.boardExperiencePerDay + mapTasksExperience) {}
 
 bool ExperienceGrants::isExperienceSave(const PendingAction& action) {
     const auto* save = dynamic_cast<const MergeRecordSaveAction*>(&action);

@@ -504,7 +504,7 @@ GameEndpoints::Answer GameEndpoints::confirmFriendRequest(std::string_view autho
 GameEndpoints::Answer GameEndpoints::tournamentPlayers(std::string_view authorization, const JSONObject& data) {
     const auto playerId = tokenPlayer(authorization);
     if (!playerId) return refused("unauthorized");
-    return answered(tournament_.getPlayers(*playerId, data));
+    return answered(tournament_.getPlayers(*playerId, data, settings_.clock()));
 }
 
 GameEndpoints::Answer GameEndpoints::storeCharge(std::string_view authorization, const JSONObject& data) {

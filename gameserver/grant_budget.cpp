@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace bw::gameserver {
 
@@ -32,6 +33,11 @@ bool GrantBudget::debit(std::string_view kind, std::int64_t amount) {
     if (credit.amount < amount) return false;
     credit.amount -= amount;
     return true;
+}
+
+std::int64_t GrantBudget::takeCredit(std::string_view kind) {
+    Tally& credit = tally(kind, kLasting);
+    return std::exchange(credit.amount, 0);
 }
 
 bool GrantBudget::takeOnce(std::string_view kind) {

@@ -29,6 +29,11 @@ public:
     void credit(std::string_view kind, std::int64_t amount);
     // True when the credit held the amount (it is taken from it).
     bool debit(std::string_view kind, std::int64_t amount);
+    // The whole credit, which is then empty.
+    std::int64_t takeCredit(std::string_view kind);
+    // What the lasting tally of the kind holds (a credit, a mark or a time the server noted).
+    std::int64_t lasting(std::string_view kind) { return tally(kind, kLasting).amount; }
+    void setLasting(std::string_view kind, std::int64_t amount) { tally(kind, kLasting).amount = amount; }
     // True the first time for the kind, ever (a lasting mark).
     bool takeOnce(std::string_view kind);
 

@@ -1,7 +1,6 @@
 #include "gameserver/grant_rules.h"
 
 #include "game/economy/daily_bonus/player_daily_bonus.h"
-#include "game/economy/energy/energy_actions.h"
 #include "game/economy/rewards/player_daily_rewarded_video.h"
 #include "game/economy/wallet/currency_actions.h"
 #include "game/economy/wallet/store_purchase_action.h"
@@ -15,7 +14,7 @@ GrantRules::GrantRules(const GrantLimits& limits, const JSONObject& priceList, c
     : wallet_(limits, priceList),
       energy_(limits),
       worlds_(gameData),
-      experience_(limits, worlds_.mostPrizeExperience()),
+      experience_(limits, worlds_.totalPrizeExperience()),
       crystalsLimit_(limits.crystals) {}
 
 GrantRefusal GrantRules::refusal(PendingAction& action, const Player& player, GrantContext& context) const {
@@ -35,10 +34,10 @@ GrantRefusal GrantRules::refusal(PendingAction& action, const Player& player, Gr
 
 bool GrantRules::readsRecord(const PendingAction& action) {
     return dynamic_cast<const StorePurchaseAction*>(&action) || dynamic_cast<const DailyBonusRewardAction*>(&action) ||
-           dynamic_cast<const DailyRewardedVideoAction*>(&action) ||
-           dynamic_cast<const EnergyStatusSaveAction*>(&action) || ExperienceGrants::isExperienceSave(action) ||
-           dynamic_cast<const UseCoinsAction*>(&action) || PiggyGrants::readsRecord(action) ||
-           MagicBallsGrants::readsRecord(action) || TournamentGrants::readsRecord(action);
+           dynamic_cast<const DailyRewardedVideoAction*>(&action) || EnergyGrants::readsRecord(action) ||
+           ExperienceGrants::isExperienceSave(action) || dynamic_cast<const UseCoinsAction*>(&action) ||
+           PiggyGrants::readsRecord(action) || MagicBallsGrants::readsRecord(action) ||
+           TournamentGrants::readsRecord(action);
 }
 
 }  // namespace bw::gameserver

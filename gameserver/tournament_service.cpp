@@ -1,6 +1,7 @@
 #include "gameserver/tournament_service.h"
 
 #include "gameserver/short_records.h"
+#include "gameserver/tournament_grants.h"
 
 #include "core/json/json_array.h"
 #include "events/tournament/tournament_requests.h"
@@ -43,13 +44,19 @@ JSONArray listedPlayers(PlayerDatabase::Transaction& transaction, const ApiGetTo
 
 }  // namespace
 
-JSONObject TournamentService::getPlayers(const std::string& playerId, const JSONObject& data) {
+JSONObject TournamentService::getPlayers(const std::string& playerId, const JSONObject& data, std::int64_t now) {
     const auto request = JSONObject::read<ApiGetTournamentMatchesRequest>(data);
     JSONArray players;
-    database_.read([&](PlayerDatabase::Transaction& transaction) {
-        players =
-            request.matchWithNew ? newOpponents(transaction, playerId, request) : listedPlayers(transaction, request);
-    });
+    if (request.matchWithNew) {
+        const auto lock = database_.lockPlayer(playerId);
+        database_.transaction([&](PlayerDatabase::Transaction& transaction) {
+            players = newOpponents(transaction, playerId, request);
+            TournamentGrants::noteMatch(transaction, playerId, now);
+        });
+    } else {
+        database_.read(
+            [&](PlayerDatabase::Transaction& transaction) { players = listedPlayers(transaction, request); });
+    }
     JSONObject answer;
     answer.set("opponentsList", players);
     return answer;

@@ -7,15 +7,34 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <variant>
+
 namespace bw::gameserver {
 
 namespace {
 
+// The record's day offset; before the player's first spin that claims one, the claimed one (the device zone's),
+// which the spin then fixes. A spin claiming none counts on the UTC day and fixes none (a parcel of before).
+std::variant<std::optional<std::int32_t>, std::string> dayOffsetOf(const PlayerDailyBonus& stored,
+                                                                   const PlayerDailyBonus& claimed) {
+    if (stored.dayOffsetMinutes) return stored.dayOffsetMinutes;
+    if (claimed.dayOffsetMinutes && std::abs(*claimed.dayOffsetMinutes) > PlayerDailyBonus::kMostDayOffsetMinutes)
+        return fmt::format("a wheel day offset of {} minutes, wider than any zone's", *claimed.dayOffsetMinutes);
+    return claimed.dayOffsetMinutes;
+}
+
 GrantRefusal spinRefusal(DailyBonusRewardAction& spin, const Player& player, std::int64_t now) {
     const PlayerDailyBonus stored = readDailyBonus(player);
-    const bool sameDay =
-        stored.lastDailyBonus.isTimeSet() && stored.lastDailyBonus.asBackendTime() / kServerDayMs == now / kServerDayMs;
+    const auto offset = dayOffsetOf(stored, spin.state);
+    if (const auto* refused = std::get_if<std::string>(&offset)) return *refused;
     PlayerDailyBonus day;
+    day.dayOffsetMinutes = std::get<std::optional<std::int32_t>>(offset);
+    const std::int32_t minutes = day.dayOffsetMinutes.value_or(0);
+    const bool sameDay = stored.lastDailyBonus.isTimeSet() &&
+                         wheelDayOf(stored.lastDailyBonus.asBackendTime(), minutes) == wheelDayOf(now, minutes);
     day.lastDailyBonus = sameDay ? stored.lastDailyBonus : BackendTime::createFromBackendTime(now);
     day.spins = sameDay ? stored.spins + 1 : 1;
     if (day.spins > DailyBonusManager::MaxDailyBonusSpins)

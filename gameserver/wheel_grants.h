@@ -11,8 +11,9 @@
 namespace bw::gameserver {
 
 // The wheel and the coins-for-video reward, on the server's clock: a spin gives one of the wheel's prizes and
-// counts on the server's day, at most the day's spins; the video reward gives no gift and comes once in its
-// interval. The server's day and time replace those the parcel claims.
+// counts on the wheel's day (a calendar day at the player's day offset, which the first spin claiming one fixes
+// and no later claim changes), at most the day's spins; the video reward gives no gift and comes once in its interval.
+// The server's day and time replace those the parcel claims.
 class WheelGrants {
 public:
     WheelGrants();

@@ -45,11 +45,11 @@ bool isApproved(const Player& player, const GrantContext& context, std::string_v
 WorldGrants::WorldGrants(const std::filesystem::path& gameData)
     : worlds_{{"main", storyOf(gameData / "tasks.json")}, {"holiday", storyOf(gameData / "holidayTasks.json")}} {}
 
-std::int32_t WorldGrants::mostPrizeExperience() const {
-    std::int32_t most = 0;
+std::int64_t WorldGrants::totalPrizeExperience() const {
+    std::int64_t total = 0;
     for (const auto& [id, story] : worlds_)
-        for (const auto& [taskId, task] : story->tasks) most = std::max(most, task->prizeExperience());
-    return most;
+        for (const auto& [taskId, task] : story->tasks) total += std::max(task->prizeExperience(), 0);
+    return total;
 }
 
 GrantRefusal WorldGrants::refusal(PendingAction& action, const Player& player, GrantContext& context) const {

@@ -25,8 +25,8 @@ public:
     explicit WorldGrants(const std::filesystem::path& gameData);
 
     GrantRefusal refusal(PendingAction& action, const Player& player, GrantContext& context) const;
-    // The largest experience prize of a task.
-    std::int32_t mostPrizeExperience() const;
+    // The experience prizes of all the tasks.
+    std::int64_t totalPrizeExperience() const;
 
 private:
     // The task of the world's story, or why there is none.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The developer menu's "Map Tasks" on the town of a player at level 8 past the lessons: "Apply task and save" on the
-# first task of the first day queues one approval, which reaches the game server in a batch of its own, and opens
-# the town's task pop-up.
+# first task of the first day spends the task's coin price and queues its approval, which reach the game server
+# together in a batch of their own and are both applied, and opens the town's task pop-up.
 # Usage: map_tasks_apply_check.sh <bellwick> <bellwick-server> <data folder>
 set -euo pipefail
 source "$(dirname "$0")/check_support.sh"
@@ -15,6 +15,7 @@ for player in players.values():
     merge = player["mergeData"]
     merge["experienceInfo"] = {"level": 8, "experience": 0}
     finish_board_lessons(merge, "First-Map-Task-Completed")
+    player.setdefault("coreData", {})["coins"] = 500
 PY
 start_server
 
@@ -34,5 +35,8 @@ SCRIPT
 play "$work/apply.txt" 1300 "$work/apply.log"
 expect "$work/apply.log" "GameTest: Click"
 expect "$work/tree.txt" '"path":"TaskPopUp/PopUpHolder/Background/Title"'
-# The approval goes out alone, 15 s after it was queued.
-expect "$work/server.log" "applied [01] of 1 actions"
+# The coins spent and the approval go out together, 15 s after they were queued, and the server applies both.
+expect "$work/server.log" "applied 2 of 2 actions"
+if grep -q "refused" "$work/server.log"; then
+  echo "the server refused a parcel:"; grep "refused" "$work/server.log"; exit 1
+fi

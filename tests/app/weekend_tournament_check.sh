@@ -111,8 +111,8 @@ rows=$(grep -c 'ItemList/TournamentPlayerRow/Place"' "$work/board-tree.txt" || t
 expect "$work/how-tree.txt" "HowToPlayPopUp"
 echo "development run: the next log-in shows the button and a leaderboard of 25 rows"
 
-# At the end with 150 tasks the player is first: the claim gives the first place's reward on the server and
-# closes the tournament; a session of this build then delivers the claim without starting the next tournament.
+# At the end with 150 tasks the player is first: the claim gives the first place's reward on the server (its
+# energy too) and closes the tournament; a session of this build then delivers the claim without starting the next tournament.
 keep_only_device_identity
 mine <<'PY'
 tournament = me["ongoingEvents"]["weekendTournament"]
@@ -121,6 +121,12 @@ tournament["lastLeaderboardUpdate"] = tournament["startTime"]
 tournament["playerCompletedTasks"] = 150
 core = me.setdefault("coreData", {})
 core["crystals"] = 0
+# The server's own match ended with the tournament.
+db.execute("UPDATE grant_budgets SET granted = granted - ? WHERE player_id = ? AND kind = ?",
+           (73 * 3_600_000, ids["me"], "weekendTournament.latestMatch"))
+if db.total_changes == 0:
+    raise SystemExit("the server noted no match of the tournament")
+db.commit()
 PY
 start_server
 cat >"$work/claim.txt" <<SCRIPT
@@ -147,6 +153,9 @@ if core.get("crystals") != 100:
 boosters = {b["currency"]: b["amount"] for b in core.get("balances", {}).get("list", [])}
 if boosters.get("breakdown") != 5 or boosters.get("supercharger") != 5:
     raise SystemExit(f"the server holds the boosters {boosters}, not 5 and 5")
+energy = me["mergeData"].get("energyInfo", {})
+if energy.get("energy", 0) < 300 or energy.get("boughtEnergy", 0) != 0:
+    raise SystemExit(f"the claim's 300 energy did not reach the server's energy: {energy}")
 PY
 expect_clean_logs "$work/start.log" "$work/board.log" "$work/claim.log"
 echo "development run: the claim gives the reward on the server and closes the tournament"

@@ -1,6 +1,8 @@
 #include "support/log_capture.h"
 #include "support/server/game_server_harness.h"
 
+#include "events/framework/merge_event_status.h"
+#include "events/framework/merge_game_event_set_status.h"
 #include "events/magic_balls/collect_magic_balls_reward_action.h"
 #include "events/piggy/update_piggy_event_action.h"
 #include "game/board/discovery/discoveries_manager.h"
@@ -24,6 +26,7 @@
 #include "game/economy/wallet/store_purchase_action.h"
 #include "game/story/decor/buy_new_decor_action.h"
 #include "gameserver/grant_limits.h"
+#include "gameserver/world_grants.h"
 #include "record/api/request_limits.h"
 #include "record/api/store_charge_records.h"
 #include "record/player/player.h"
@@ -34,6 +37,7 @@
 #include <chrono>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace bw {
 namespace {
@@ -63,10 +67,10 @@ JSONObject storePurchase(std::string_view productId, std::string_view extraId, s
     return parcelOf(StorePurchaseAction::kActionId, data);
 }
 
-JSONObject wheelSpin(BonusGift gift, std::int32_t claimedSpins, std::int64_t claimedDay = 0) {
+JSONObject wheelSpin(BonusGift gift, std::int32_t claimedSpins, std::optional<std::int32_t> dayOffsetMinutes = {}) {
     PlayerDailyBonus day;
-    day.lastDailyBonus = BackendTime::createFromBackendTime(claimedDay);
     day.spins = claimedSpins;
+    day.dayOffsetMinutes = dayOffsetMinutes;
     return parcelOf(DailyBonusRewardAction(std::move(gift), day));
 }
 
@@ -135,6 +139,10 @@ std::int64_t energy(const Player& player) {
 std::int64_t wheelSpins(const Player& player) {
     return readDailyBonus(player).spins;
 }
+// The record's wheel day offset, -1 for none.
+std::int64_t wheelDayOffset(const Player& player) {
+    return readDailyBonus(player).dayOffsetMinutes.value_or(-1);
+}
 // 1 when the video's time is the server's, not the 1 ms every probe claims.
 std::int64_t videoOnServerTime(const Player& player) {
     return readDailyRewardedVideo(player).lastRewardedVideoWatch.asBackendTime() > 1 ? 1 : 0;
@@ -179,6 +187,29 @@ std::int64_t pastTheBudget(std::int64_t largest) {
 
 JSONObject experienceSave(std::int32_t level, std::int32_t experience) {
     return parcelOf(ExperienceSaveAction(PlayerExperience(level, experience)));
+}
+
+// What a day of play can give: the board's experience of a day and every map task's prize.
+std::int64_t experienceBudget() {
+    return limits().boardExperiencePerDay + gameserver::WorldGrants(BW_PACKAGED_DATA_DIR).totalPrizeExperience();
+}
+
+// The experience gathered since level 1, and the level and experience that hold a total.
+std::int64_t totalExperience(const PlayerExperience& experience) {
+    std::int64_t total = experience.experience;
+    for (std::int32_t level = 1; level < experience.level; ++level)
+        total += ExperienceLevels::Instance().requirementOf(level);
+    return total;
+}
+JSONObject experienceSaveOfTotal(std::int64_t total) {
+    std::int32_t level = 1;
+    while (level < ExperienceLevels::kLevelsCount && total >= ExperienceLevels::Instance().requirementOf(level))
+        total -= ExperienceLevels::Instance().requirementOf(level++);
+    return experienceSave(level, static_cast<std::int32_t>(total));
+}
+// The largest experience item.
+std::int32_t largestExperienceItem() {
+    return XPItem::itemGroup()->items.back()->consumableAmount;
 }
 
 // Coins given and spent toward the main world's task, then its approval.
@@ -310,6 +341,26 @@ std::vector<Probe> cheatingProbes() {
              return repeated(wheelSpin(wheelCrystals, 1), DailyBonusManager::MaxDailyBonusSpins + 5);
          },
          crystals, DailyBonusManager::MaxDailyBonusSpins * wheelCrystals.crystals},
+        {"a spin claiming a day offset wider than any zone's",
+         [wheelCrystals](auto&) {
+             return repeated(wheelSpin(wheelCrystals, 1, PlayerDailyBonus::kMostDayOffsetMinutes + 1), 1);
+         },
+         wheelSpins, 0},
+        {"the day's spins, then one claiming a zone a day ahead",
+         [wheelCrystals](auto&) {
+             auto batches = repeated(wheelSpin(wheelCrystals, 1, -10 * 60), DailyBonusManager::MaxDailyBonusSpins);
+             batches.push_back({wheelSpin(wheelCrystals, 1, 14 * 60)});
+             return batches;
+         },
+         wheelSpins, DailyBonusManager::MaxDailyBonusSpins},
+        {"a use-bought of energy the record has not bought, then its save",
+         [](auto&) {
+             PlayerEnergyInfo info;
+             info.energy = EnergyManager::MAX_ENERGY + 300;
+             return std::vector<std::vector<JSONObject>>{
+                 {parcelOf(EnergyUseBoughtEnergyAction(300, 0)), parcelOf(EnergyStatusSaveAction(info))}};
+         },
+         energy, 0},
         {"video gift of 2^31-1 bought energy",
          [](auto&) { return repeated(video(giftOf([](BonusGift& g) { g.energy = kMostInt; })), 1); }, boughtEnergy, 0},
         {"video gift of unlimited energy for 2^62 ms",
@@ -357,14 +408,17 @@ std::vector<Probe> cheatingProbes() {
              });
          },
          energy, EnergyManager::MAX_ENERGY + limits().dailyBudget(limits().energy)},
-        {"experience saves each a prize above the last, past the day's budget",
+        {"experience saves each the largest experience item above the last, past the day's budget",
          [](auto&) {
-             return inBatches(pastTheBudget(limits().experience), [](std::int64_t step) {
-                 return experienceSave(1, static_cast<std::int32_t>((step + 1) * limits().experience));
+             return inBatches(experienceBudget() / largestExperienceItem() + 1, [](std::int64_t step) {
+                 return experienceSaveOfTotal((step + 1) * largestExperienceItem());
              });
          },
-         [](const Player& player) { return experience(player).experience; },
-         limits().dailyBudget(limits().experience) / limits().experience * limits().experience},
+         [](const Player& player) { return totalExperience(experience(player)); },
+         experienceBudget() / largestExperienceItem() * largestExperienceItem()},
+        {"every level's experience in one day",
+         [](auto&) { return repeated(experienceSave(ExperienceLevels::kLevelsCount, 0), 1); },
+         [](const Player& player) { return experience(player).level; }, 0},
         {"an experience save past the last level",
          [](auto&) { return repeated(experienceSave(ExperienceLevels::kLevelsCount + 1, 0), 1); },
          [](const Player& player) { return experience(player).level; }, 0},
@@ -462,6 +516,14 @@ std::vector<Probe> honestPlay() {
          [=](auto&) { return repeated(wheelSpin(wheelCrystals, -40), 1); }, wheelSpins, 1},
         {"a crystal spin's prize", [=](auto&) { return repeated(wheelSpin(crystalSpinCrystals, 2), 1); }, crystals,
          crystalSpinCrystals.crystals},
+        {"the first spin's day offset, kept when a later spin claims another",
+         [=](auto&) {
+             return std::vector<std::vector<JSONObject>>{{wheelSpin(wheelCrystals, 1, -10 * 60)},
+                                                         {wheelSpin(wheelCrystals, 2, 14 * 60)}};
+         },
+         wheelDayOffset, -10 * 60},
+        {"a spin claiming no day offset, as one queued before, fixes none",
+         [=](auto&) { return repeated(wheelSpin(wheelCrystals, 1), 1); }, wheelDayOffset, -1},
         {"a coins-for-video reward", [](auto&) { return repeated(video(BonusGift()), 1); }, videoOnServerTime, 1},
         {"an energy save at the capacity",
          [](auto&) {
@@ -498,6 +560,9 @@ std::vector<Probe> honestPlay() {
              return std::vector<std::vector<JSONObject>>{{experienceSave(1, requirement + 2)}, {experienceSave(2, 2)}};
          },
          [](const Player& player) { return experience(player).level; }, 2},
+        {"a day's experience of every board task's and map task's prize",
+         [](auto&) { return repeated(experienceSaveOfTotal(experienceBudget()), 1); },
+         [](const Player& player) { return totalExperience(experience(player)); }, experienceBudget()},
         {"experience lowered",
          [](auto&) {
              return std::vector<std::vector<JSONObject>>{{experienceSave(1, 5)}, {experienceSave(1, 2)}};
@@ -533,7 +598,8 @@ std::string testName(const ::testing::TestParamInfo<Probe>& info) {
     return name;
 }
 
-class GrantProbesTest : public ::testing::TestWithParam<Probe> {
+// A local game server and requests enciphered by hand, as a forged client sends them.
+class GrantServerTest : public ::testing::Test {
 protected:
     struct LoggedIn {
         std::string token;
@@ -556,17 +622,24 @@ protected:
         if (!reply.success()) return "";
         return JSONObject::read<StoreChargeResponse>(*reply.envelope->getObject("data")).receiptId;
     }
-    // The record a new player's server keeps after the probe's batches, each of them accepted.
-    Player played(const Probe& probe) {
-        const LoggedIn player = logIn("prober");
-        const auto charge = [&](std::string_view productId) { return this->charge(player.token, productId); };
-        for (const auto& batch : probe.batches(charge)) EXPECT_TRUE(raw.update(player.token, batch).success());
+    Player stored(const LoggedIn& player) {
         return *PlayerReader::readPlayerFromResponse(*server.storedPlayer(player.id), 0);
     }
 
     test::LogCapture log;
     test::ServerHarness server;
     test::RawClient raw{server};
+};
+
+class GrantProbesTest : public GrantServerTest, public ::testing::WithParamInterface<Probe> {
+protected:
+    // The record a new player's server keeps after the probe's batches, each of them accepted.
+    Player played(const Probe& probe) {
+        const LoggedIn player = logIn("prober");
+        const auto charge = [&](std::string_view productId) { return this->charge(player.token, productId); };
+        for (const auto& batch : probe.batches(charge)) EXPECT_TRUE(raw.update(player.token, batch).success());
+        return stored(player);
+    }
 };
 
 class CheatingProbeTest : public GrantProbesTest {};
@@ -582,6 +655,26 @@ TEST_P(HonestPlayTest, IsGranted) {
     const Probe& probe = GetParam();
     EXPECT_EQ(probe.balance(played(probe)), probe.expected) << probe.name;
     EXPECT_FALSE(log.contains("refused")) << probe.name;
+}
+
+// A board event's winnings reach the main board only through the board's own pending-content save: a status
+// claiming prizes is stored as it is and grants nothing.
+TEST_F(GrantServerTest, ABoardEventStatusClaimingPrizesWonGrantsNothing) {
+    const LoggedIn player = logIn("prober");
+    const Player before = stored(player);
+    MergeEventStatus status;
+    status.eventId = "travel-world";
+    status.startTime = BackendTime::createFromBackendTime(1);
+    status.prizesWon = {{"crystal:2", kMostInt}, {"coins:1", 5000}, {"xp-item:4", 999}};
+    ASSERT_TRUE(raw.update(player.token, {parcelOf(MergeGameEventSetStatus(status))}).success());
+
+    const Player after = stored(player);
+    const PlayerMergeEvents events = readMergeEvents(after);
+    const MergeEventStatus* onServer = events.getEventStatus("travel-world");
+    ASSERT_NE(onServer, nullptr);
+    EXPECT_EQ(onServer->toJSON().ToString(), status.toJSON().ToString());
+    EXPECT_EQ(after.coreData->toJSON().ToString(), before.coreData->toJSON().ToString());
+    EXPECT_EQ(after.mergeData->toJSON().ToString(), before.mergeData->toJSON().ToString()) << "no board item";
 }
 
 INSTANTIATE_TEST_SUITE_P(Grants, CheatingProbeTest, ::testing::ValuesIn(cheatingProbes()), testName);

@@ -2,6 +2,8 @@
 #include "events/tournament/tournament_actions.h"
 #include "events/tournament/tournament_requests.h"
 #include "events/tournament/weekend_tournament_rewards.h"
+#include "game/economy/energy/energy_actions.h"
+#include "game/economy/energy/energy_manager.h"
 #include "gameserver/player_database.h"
 #include "record/player/player.h"
 #include "record/player/player_short.h"
@@ -18,12 +20,15 @@
 namespace bw {
 namespace {
 
+std::int64_t systemNow() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 std::string playerOf(const test::ServerHarness& server, const std::string& token) {
     gameserver::PlayerDatabase database(server.databaseFile);
-    const std::int64_t now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    return database.read([&](auto& transaction) { return transaction.playerForToken(token, now).value_or(""); });
+    return database.read(
+        [&](auto& transaction) { return transaction.playerForToken(token, systemNow()).value_or(""); });
 }
 
 std::vector<std::string> answeredIds(const test::RawClient::Reply& reply) {
@@ -60,8 +65,11 @@ protected:
         return *PlayerReader::readPlayerFromResponse(*server.storedPlayer(playerOf(server, token)), 0);
     }
 
+    // The server's clock, which a test may move.
+    std::int64_t now = systemNow();
     test::LogCapture log;
-    test::ServerHarness server;
+    test::ServerHarness server{
+        std::nullopt, 0, [this](gameserver::GameServerOptions& options) { options.clock = [this] { return now; }; }};
     test::RawClient raw{server};
 };
 
@@ -99,39 +107,114 @@ TEST_F(TournamentEndpointTest, ACallerWithoutAValidTokenIsRefused) {
     EXPECT_EQ(raw.post(kTournamentPlayersPath, "{}").errorMessage(), "unauthorized");
 }
 
-TEST_F(TournamentEndpointTest, TheRewardIsAppliedOnceForAMatchedUnfinishedTournamentAndOnlyFromTheTable) {
-    const std::string me = raw.logIn("me");
-    const std::int32_t crystalsBefore = stored(me).coreData->crystals;
+// The tournament's reward on a server whose clock the test moves; a player logged in again whenever the clock
+// has moved past its token's lifetime.
+class TournamentRewardTest : public TournamentEndpointTest {
+protected:
+    TournamentRewardTest() { me = raw.logIn("me"); }
+
+    void passHours(std::int64_t hours) {
+        now += hours * 3'600'000;
+        me = raw.logIn("me");
+    }
+    test::RawClient::Reply update(const std::vector<JSONObject>& parcels) { return raw.update(me, parcels); }
+    // A new match on the server, saved as the client saves it.
+    void match() {
+        ApiGetTournamentMatchesRequest asked;
+        asked.neededPlayers = 24;
+        asked.matchWithNew = true;
+        ASSERT_TRUE(players(me, asked).success());
+        WeekendTournament tournament;
+        tournament.id = crypto::Guid::newGuid();
+        tournament.isMatchingDone = true;
+        tournament.startTime = BackendTime::createFromBackendTime(now);
+        ASSERT_TRUE(update({parcelOf(UpdateWeekendTournamentAction(tournament))}).success());
+    }
+    // A tournament the client made up: matched, unfinished, started long ago, never asked of the server.
+    void forgeTournament() {
+        WeekendTournament tournament;
+        tournament.id = crypto::Guid::newGuid();
+        tournament.isMatchingDone = true;
+        tournament.startTime = BackendTime::createFromBackendTime(now - 100 * 3'600'000);
+        ASSERT_TRUE(update({parcelOf(UpdateWeekendTournamentAction(tournament))}).success());
+    }
+    void finish() {
+        WeekendTournament tournament = readWeekendTournament(stored(me));
+        tournament.isFinished = true;
+        ASSERT_TRUE(update({parcelOf(UpdateWeekendTournamentAction(tournament))}).success());
+    }
+    // The crystals the server's record gained since the start.
+    std::int32_t crystalsGained() { return stored(me).coreData->crystals - crystalsBefore; }
+    JSONObject reward() const { return parcelOf(WeekendTournamentRewardAction(first)); }
+
     const BonusGift first = *WeekendTournamentRewards::getGiftByPlace(1);
+    std::string me;
+    std::int32_t crystalsBefore = 0;
+};
 
-    EXPECT_TRUE(raw.update(me, {parcelOf(WeekendTournamentRewardAction(first))}).success());
-    EXPECT_EQ(stored(me).coreData->crystals, crystalsBefore) << "no tournament is matched";
+TEST_F(TournamentRewardTest, AMatchTheServerMadePaysOnceAfterItsLengthOnlyFromTheTable) {
+    crystalsBefore = stored(me).coreData->crystals;
+    forgeTournament();
+    EXPECT_TRUE(update({reward()}).success());
+    EXPECT_EQ(crystalsGained(), 0) << "a tournament the server never matched";
+    EXPECT_TRUE(log.contains("a weekend tournament reward without an unpaid match the server made"));
 
-    WeekendTournament tournament;
-    tournament.id = crypto::Guid::newGuid();
-    tournament.isMatchingDone = true;
-    tournament.startTime = BackendTime::createFromBackendTime(1'000'000);
-    ASSERT_TRUE(raw.update(me, {parcelOf(UpdateWeekendTournamentAction(tournament))}).success());
+    match();
+    passHours(71);
+    EXPECT_TRUE(update({reward()}).success());
+    EXPECT_EQ(crystalsGained(), 0) << "before its match has run its length";
 
+    passHours(1);
     BonusGift forged = first;
     forged.crystals = 5000;
-    EXPECT_TRUE(raw.update(me, {parcelOf(WeekendTournamentRewardAction(forged))}).success());
-    EXPECT_EQ(stored(me).coreData->crystals, crystalsBefore);
+    EXPECT_TRUE(update({parcelOf(WeekendTournamentRewardAction(forged))}).success());
+    EXPECT_EQ(crystalsGained(), 0);
     EXPECT_TRUE(log.contains("a weekend tournament reward that no place gives"));
 
-    EXPECT_TRUE(
-        raw.update(me, {parcelOf(WeekendTournamentRewardAction(first)), parcelOf(WeekendTournamentRewardAction(first))})
-            .success());
-    EXPECT_EQ(stored(me).coreData->crystals, crystalsBefore + 100) << "the second reward of one batch is refused";
-    EXPECT_TRUE(raw.update(me, {parcelOf(WeekendTournamentRewardAction(first))}).success());
-    EXPECT_EQ(stored(me).coreData->crystals, crystalsBefore + 100) << "and so is one of a later batch";
+    EXPECT_TRUE(update({reward(), reward()}).success());
+    EXPECT_EQ(crystalsGained(), 100) << "the second reward of one batch is refused";
+    EXPECT_TRUE(update({reward()}).success());
+    EXPECT_EQ(crystalsGained(), 100) << "and so is one of a later batch";
 
-    WeekendTournament next = tournament;
-    next.id = crypto::Guid::newGuid();
-    next.isFinished = true;
-    ASSERT_TRUE(raw.update(me, {parcelOf(UpdateWeekendTournamentAction(next))}).success());
-    EXPECT_TRUE(raw.update(me, {parcelOf(WeekendTournamentRewardAction(first))}).success());
-    EXPECT_EQ(stored(me).coreData->crystals, crystalsBefore + 100) << "a finished tournament gives nothing";
+    forgeTournament();
+    EXPECT_TRUE(update({reward()}).success());
+    EXPECT_EQ(crystalsGained(), 100) << "a brand-new tournament the server did not match";
+
+    match();
+    finish();
+    passHours(72);
+    EXPECT_TRUE(update({reward()}).success());
+    EXPECT_EQ(crystalsGained(), 100) << "a finished tournament gives nothing";
+}
+
+TEST_F(TournamentRewardTest, AClaimDeliveredAfterTheNextMatchIsPaidOnce) {
+    crystalsBefore = stored(me).coreData->crystals;
+    match();
+    passHours(73);
+    // The next tournament's search reaches the server before the queued claim of the one that ended.
+    ApiGetTournamentMatchesRequest asked;
+    asked.neededPlayers = 24;
+    asked.matchWithNew = true;
+    ASSERT_TRUE(players(me, asked).success());
+    EXPECT_TRUE(update({reward()}).success());
+    EXPECT_EQ(crystalsGained(), 100);
+    EXPECT_TRUE(update({reward()}).success());
+    EXPECT_EQ(crystalsGained(), 100) << "the ended match paid, the new one still runs";
+}
+
+TEST_F(TournamentRewardTest, TheClaimsEnergyReachesTheServerThroughTheSaveThatFollowsIt) {
+    match();
+    passHours(72);
+    // As the client queues a claim: the reward (its energy bought), the bought energy taken and the saved energy.
+    PlayerEnergyInfo info;
+    info.energy = EnergyManager::MAX_ENERGY + first.energy;
+    ASSERT_TRUE(update({reward(), parcelOf(EnergyUseBoughtEnergyAction(first.energy, 0)),
+                        parcelOf(EnergyStatusSaveAction(info))})
+                    .success());
+    const PlayerEnergyInfo onServer = readEnergyInfo(*stored(me).mergeData);
+    EXPECT_EQ(onServer.energy, EnergyManager::MAX_ENERGY + first.energy);
+    EXPECT_EQ(onServer.boughtEnergy, 0);
+    EXPECT_FALSE(log.contains("refused"));
 }
 
 TEST_F(TournamentEndpointTest, TheMatchAndTheTournamentAreStoredAsTheClientSavesThem) {

@@ -11,6 +11,9 @@ namespace bw {
 
 class Player;
 
+// How long a weekend tournament runs from its match, in milliseconds.
+constexpr std::int64_t kWeekendTournamentDuration = 259'200'000;
+
 // The easing of one opponent position's simulated score; any other stored number reads as linear.
 enum class TournamentPlayerEase : std::int32_t { Linear = 1, EaseIn = 2, EaseOut = 3, EaseInOut = 4 };
 

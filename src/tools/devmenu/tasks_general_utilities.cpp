@@ -7,6 +7,7 @@
 #include <set>
 
 #include "game/content/worlds/approve_task_action.h"
+#include "game/economy/wallet/coins_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "record/pending/api_pending_actions.h"
@@ -109,8 +110,37 @@ std::vector<std::int32_t> TasksGeneralUtilities::getCurrentCompletedTasksIds(con
     return ids;
 }
 
+namespace {
+
+WorldTaskController* worldController(std::string_view worldId) {
+    if (worldId == TaskManager::WORLD_ID_MAIN) return TaskManager::Instance().mainTasks();
+    if (worldId == TaskManager::WORLD_ID_HOLIDAY) return TaskManager::Instance().holidayTasks();
+    return nullptr;
+}
+
+// Spends the task's coin price as the game does before an approval; false (logged) when the coins held fall short.
+bool payTaskPrice(std::string_view worldId, const SerTask& task) {
+    const std::int32_t price = task.requiresCoins();
+    if (price <= 0) return true;
+    CoinsManager& coins = CoinsManager::Instance();
+    if (coins.subtractCoins(fmt::format("task.{}.{}", worldId, task.taskId()), price, RefererCategory::MapTask,
+                            std::nullopt))
+        return true;
+    engine::Log::warning(
+        fmt::format("Map Tasks: task {} of {} and those after it not approved: its price of {} "
+                    "coins is more than the {} held",
+                    task.tasksEditorId(), worldId, price, coins.coinsQuantity()));
+    return false;
+}
+
+}  // namespace
+
 void TasksGeneralUtilities::saveTasksToBackend(const std::string& worldId, const std::vector<CompletedTask>& records) {
+    const WorldTaskController* world = worldController(worldId);
     for (const CompletedTask& record : records) {
+        const SerTaskPtr task = world ? world->getTaskById(record.taskId) : nullptr;
+        if (world && world->isMapTaskDone(record.taskId)) continue;
+        if (task && !payTaskPrice(worldId, *task)) return;
         ApiPendingActions::Instance().addAction(
             std::make_shared<ApproveTaskAction>(worldId, record.taskId, record.serverId, false),
             PendingActionMode::SaveImmediately);

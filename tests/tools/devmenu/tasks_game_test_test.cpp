@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "game/content/worlds/approve_task_action.h"
 #include "game/content/worlds/player_all_worlds.h"
+#include "game/economy/wallet/coins_manager.h"
+#include "game/economy/wallet/currency_actions.h"
 #include "support/debug_gui/recording_gui.h"
 #include "support/log_capture.h"
 #include "support/map/town_fixture.h"
@@ -40,6 +44,20 @@ protected:
         return static_cast<std::size_t>(std::count_if(queued().begin(), queued().end(), [](const auto& parcel) {
             return parcel.actionType == ApproveTaskAction::kActionId;
         }));
+    }
+
+    // The town drawn with the widget open, and the records of the first dependent task and those it depends on.
+    std::vector<CompletedTask> dependentTaskRecordsOnTheTown() {
+        openTown(1);
+        drawTown();
+        widget.setParent(&host);
+        const SerTaskPtr task = dependentTask();
+        if (!task) return {};
+        return TasksGeneralUtilities::getCompletedTasks(story(), *task, true, widget.random());
+    }
+    void setCoins(std::int32_t coins) {
+        record().coreData->coins = coins;
+        queue.api.notifyPlayerUpdated();
     }
 
     TasksGameTest widget;
@@ -124,21 +142,51 @@ TEST_F(TasksGameTestTest, ApplyTaskChangesOnlyTheLocalRecordAndRedrawsTheMap) {
     EXPECT_EQ(renderer->day_id, TasksGeneralUtilities::getDayId(story(), *task));
 }
 
-TEST_F(TasksGameTestTest, ApplyAndSaveQueuesOneApprovalPerRecord) {
-    openTown(1);
-    drawTown();
-    widget.setParent(&host);
-    const SerTaskPtr task = dependentTask();
-    ASSERT_NE(task, nullptr);
-    const std::vector<CompletedTask> records =
-        TasksGeneralUtilities::getCompletedTasks(story(), *task, true, widget.random());
+TEST_F(TasksGameTestTest, ApplyAndSavePaysEachPriceBeforeQueuingItsApproval) {
+    const std::vector<CompletedTask> records = dependentTaskRecordsOnTheTown();
+    ASSERT_FALSE(records.empty());
+    std::int32_t prices = 0;
+    for (const CompletedTask& done : records) prices += story().getTaskById(done.taskId)->requiresCoins();
+    ASSERT_GT(prices, 0);
+    setCoins(prices + 7);
+    const std::size_t queuedBefore = queued().size();
     loop.run(widget.applyAndSave(renderer, records));
     EXPECT_EQ(approvals(), records.size());
+    EXPECT_EQ(CoinsManager::Instance().coinsQuantity(), 7);
+    // Each priced approval comes right after the coins spent on it.
+    std::size_t approval = 0;
+    for (std::size_t index = queuedBefore; index < queued().size(); ++index) {
+        if (queued()[index].actionType != ApproveTaskAction::kActionId) continue;
+        const std::int32_t price = story().getTaskById(records[approval++].taskId)->requiresCoins();
+        if (price == 0) continue;
+        ASSERT_GT(index, queuedBefore);
+        EXPECT_EQ(queued()[index - 1].actionType, UseCoinsAction::kActionId);
+        const auto* spent = dynamic_cast<const UseCoinsAction*>(queued()[index - 1].action.get());
+        ASSERT_NE(spent, nullptr);
+        EXPECT_EQ(spent->amount, price);
+    }
     const std::vector<std::int32_t> applied = mainWorldIds();
     for (const CompletedTask& done : records) {
         EXPECT_NE(std::find(applied.begin(), applied.end(), done.taskId), applied.end())
             << "applied to the local record at once: " << done.taskId;
     }
+}
+
+TEST_F(TasksGameTestTest, ApplyAndSaveStopsAtAPriceTheCoinsDoNotCoverAndSaysSo) {
+    const std::vector<CompletedTask> records = dependentTaskRecordsOnTheTown();
+    ASSERT_FALSE(records.empty());
+    const SerTaskPtr firstTask = story().getTaskById(records.front().taskId);
+    ASSERT_GT(firstTask->requiresCoins(), 0);
+    setCoins(firstTask->requiresCoins() - 1);
+    test::LogCapture log;
+    loop.run(widget.applyAndSave(renderer, records));
+    EXPECT_EQ(approvals(), 0u);
+    EXPECT_EQ(CoinsManager::Instance().coinsQuantity(), firstTask->requiresCoins() - 1) << "nothing spent";
+    EXPECT_TRUE(log.contains(
+        fmt::format("Map Tasks: task {} of main and those after it not approved: its price of {} "
+                    "coins is more than the {} held",
+                    firstTask->tasksEditorId(), firstTask->requiresCoins(), firstTask->requiresCoins() - 1),
+        engine::LogLevel::Warning));
 }
 
 TEST_F(TasksGameTestTest, EditorIdsThatNameNoTaskAreLoggedAndSkipped) {

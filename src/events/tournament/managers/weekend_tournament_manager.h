@@ -24,7 +24,7 @@ namespace bw {
 // keeps the instance; its init starts it over.
 class WeekendTournamentManager : public Manager<WeekendTournamentManager> {
 public:
-    static constexpr std::int64_t TOURNAMENT_DURATION = 259'200'000;
+    static constexpr std::int64_t TOURNAMENT_DURATION = kWeekendTournamentDuration;
     static constexpr std::int64_t LEADERBOARD_UPDATE_TIME = 10'800'000;
     static constexpr std::int32_t MIN_LEVEL_FOR_TOURNAMENT = 3;
     static constexpr std::int32_t OPPONENTS_COUNT = 24;

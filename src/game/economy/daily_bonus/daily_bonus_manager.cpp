@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "config/game_features.h"
@@ -29,8 +30,18 @@ void DailyBonusManager::init() {
 void DailyBonusManager::onPlayerUpdate(const Player& player) {
     currentInfo_ = readDailyBonus(player);
     hasRecord_ = true;
-    spinsMade_.setValue(
-        BackendTime::isSameDeviceDay(currentInfo_.lastDailyBonus, BackendTime::Now()) ? currentInfo_.spins : 0);
+    const BackendTime& last = currentInfo_.lastDailyBonus;
+    const std::int32_t offset = dayOffsetMinutes();
+    const bool today = last.isTimeSet() && wheelDayOf(last.asBackendTime(), offset) ==
+                                               wheelDayOf(BackendTime::Now().asBackendTime(), offset);
+    spinsMade_.setValue(today ? currentInfo_.spins : 0);
+}
+
+std::int32_t DailyBonusManager::dayOffsetMinutes() const {
+    if (currentInfo_.dayOffsetMinutes) return *currentInfo_.dayOffsetMinutes;
+    const engine::DeviceClock& clock = engine::Engine::current().deviceClock();
+    return std::clamp(clock.zoneOffsetMinutes(clock.utcNowMs()), -PlayerDailyBonus::kMostDayOffsetMinutes,
+                      PlayerDailyBonus::kMostDayOffsetMinutes);
 }
 
 std::int32_t DailyBonusManager::nonPayerRVMaxSpins() const {
@@ -72,6 +83,7 @@ std::int32_t DailyBonusManager::getDailyBonusSector() {
 
 bool DailyBonusManager::giveDailyBonusReward(const DailyBonusGift& prize) {
     PlayerDailyBonus day = currentInfo_;
+    day.dayOffsetMinutes = dayOffsetMinutes();
     if (getSpinsUsed() != 0) {
         ++day.spins;
     } else {

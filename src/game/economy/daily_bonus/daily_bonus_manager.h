@@ -18,9 +18,10 @@ namespace engine {
 class Random;
 }
 
-// The wheel's rules and its day. The first spin of a device day is free, the next ones cost a video each up
-// to the configured number, then crystals rising by 5; at most 10 spins a day. Switched off, the mode is
-// always NotAvailable; the day still follows the player record.
+// The wheel's rules and its day: a calendar day at the record's day offset (the device zone's before the first
+// spin). The first spin of a day is free, the next ones cost a video each up to the configured number, then
+// crystals rising by 5; at most 10 spins a day. Switched off, the mode is always NotAvailable; the day still
+// follows the player record.
 class DailyBonusManager : public Manager<DailyBonusManager> {
 public:
     static constexpr float JackPotProbability = 0.041666668f;
@@ -75,6 +76,9 @@ public:
     KeyValueReaderBackendTime& dailyPopUpOpenLastTime() { return dailyPopUpOpenLastTime_; }
 
 private:
+    // The record's day offset, else the device zone's (within the widest).
+    std::int32_t dayOffsetMinutes() const;
+
     BehaviorSubject<std::int32_t> spinsMade_{0};
     PlayerDailyBonus currentInfo_;
     bool hasRecord_ = false;

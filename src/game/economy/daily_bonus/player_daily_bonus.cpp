@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view kPartKey = "dailyBonus";
 constexpr std::string_view kTimeKey = "lastDailyBonus";
 constexpr std::string_view kSpinsKey = "spins";
+constexpr std::string_view kDayOffsetKey = "dayOffsetMinutes";
 constexpr std::string_view kBoardContentsKey = "boardContents";
 
 }  // namespace
@@ -20,12 +21,14 @@ constexpr std::string_view kBoardContentsKey = "boardContents";
 void PlayerDailyBonus::fromJSON(const JSONObject& obj) {
     lastDailyBonus = BackendTimeExtensions::getTime(obj, kTimeKey);
     spins = obj.getInt(kSpinsKey);
+    dayOffsetMinutes = obj.hasKey(kDayOffsetKey) ? std::optional(obj.getInt(kDayOffsetKey)) : std::nullopt;
 }
 
 JSONObject PlayerDailyBonus::toJSON() const {
     JSONObject obj;
     BackendTimeExtensions::set(obj, kTimeKey, lastDailyBonus);
     obj.set(kSpinsKey, spins);
+    if (dayOffsetMinutes) obj.set(kDayOffsetKey, *dayOffsetMinutes);
     return obj;
 }
 
@@ -63,6 +66,12 @@ PlayerDailyBonus readDailyBonus(const Player& player) {
                            "); the day counts no spins");
         return {};
     }
+}
+
+std::int64_t wheelDayOf(std::int64_t serverMs, std::int32_t dayOffsetMinutes) {
+    constexpr std::int64_t kDayMs = 86'400'000;
+    const std::int64_t local = serverMs + std::int64_t{dayOffsetMinutes} * 60'000;
+    return local / kDayMs - (local % kDayMs < 0 ? 1 : 0);
 }
 
 }  // namespace bw

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "core/json/json_object.h"
@@ -18,8 +19,15 @@ class Player;
 // on it. A missing part reads as time 0 and no spins.
 class PlayerDailyBonus : public JSONSupport {
 public:
+    // The widest offset of a time zone from UTC.
+    static constexpr std::int32_t kMostDayOffsetMinutes = 14 * 60;
+
     BackendTime lastDailyBonus;
     std::int32_t spins = 0;
+    // The wheel's days are calendar days at this offset from UTC (minutes, east positive): the device's at the
+    // player's first spin, which the game server then keeps, so that a changed zone buys no extra day. Absent
+    // until that spin (and in records of before).
+    std::optional<std::int32_t> dayOffsetMinutes;
 
     void fromJSON(const JSONObject& obj) override;
     JSONObject toJSON() const override;
@@ -50,5 +58,8 @@ public:
 
 // A copy of the record's day; a missing one reads as new, an unreadable one too (logged).
 PlayerDailyBonus readDailyBonus(const Player& player);
+
+// The number of the wheel's day that holds the server time, for days at the offset from UTC.
+std::int64_t wheelDayOf(std::int64_t serverMs, std::int32_t dayOffsetMinutes);
 
 }  // namespace bw

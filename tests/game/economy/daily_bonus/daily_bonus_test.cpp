@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "core/json/json_object.h"
 #include "game/economy/daily_bonus/daily_bonus_manager.h"
@@ -21,6 +22,7 @@
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/state_layout.h"
 #include "support/economy/daily_rewards_fixture.h"
+#include "support/fake_device_clock.h"
 
 namespace bw {
 namespace {
@@ -137,6 +139,51 @@ TEST_F(DailyBonusTest, ADayOfSpinsFreeThenThreeVideosThenRisingCrystalsUpToTen) 
     spin();
     EXPECT_EQ(day().spins, 1) << "yesterday's count is forgotten";
     EXPECT_EQ(day().lastDailyBonus, now);
+}
+
+TEST_F(DailyBonusTest, TheDayKeepsTheZoneOfTheFirstSpinAsTheGameServerDoes) {
+    // 22:00 at UTC+10; three hours later at UTC-10 it is 05:00 of the spin's date there, but 01:00 of the next day
+    // at the zone the record keeps, the day the game server counts.
+    constexpr std::int64_t kHour = 3'600'000;
+    loop.clock->setUtcMs(test::FakeDeviceClock::kStartUtcMs + 12 * kHour);
+    loop.clock->setZoneOffsetMinutes(10 * 60);
+    manager().onPlayerUpdate(record());
+    spin();
+    EXPECT_EQ(day().dayOffsetMinutes, 10 * 60);
+    EXPECT_EQ(manager().getSpinsUsed(), 1);
+
+    loop.clock->setZoneOffsetMinutes(-10 * 60);
+    advance(3 * kHour);
+    manager().onPlayerUpdate(record());
+    EXPECT_EQ(manager().getSpinsUsed(), 0) << "a new day at the kept zone";
+    spin();
+    EXPECT_EQ(day().spins, 1);
+    EXPECT_EQ(day().dayOffsetMinutes, 10 * 60) << "the device's new zone changes nothing";
+
+    advance(kHour);
+    manager().onPlayerUpdate(record());
+    EXPECT_EQ(manager().getSpinsUsed(), 1) << "the same day at the kept zone";
+}
+
+TEST(WheelDayTest, IsTheCalendarDayAtTheOffset) {
+    constexpr std::int64_t kMinute = 60'000;
+    struct Row {
+        std::int64_t serverMs;
+        std::int32_t offsetMinutes;
+        std::int64_t day;
+    };
+    const std::vector<Row> rows = {
+        {0, 0, 0},
+        {kDay - 1, 0, 0},
+        {kDay, 0, 1},
+        {kDay - 60 * kMinute, 60, 1},
+        {kDay - 60 * kMinute - 1, 60, 0},
+        {0, -1, -1},
+        {10 * 60 * kMinute, -10 * 60, 0},
+        {10 * 60 * kMinute - 1, -10 * 60, -1},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(wheelDayOf(row.serverMs, row.offsetMinutes), row.day) << row.serverMs << " at " << row.offsetMinutes;
 }
 
 TEST_F(DailyBonusTest, WithoutAVideoTheSecondSpinCostsTenCrystals) {
