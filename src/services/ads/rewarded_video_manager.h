@@ -18,6 +18,9 @@ namespace bw {
 // IRewardedVideoManager::Instance().
 class RewardedVideoManager : public ManagerInstance<RewardedVideoManager>, public IRewardedVideoManager {
 public:
+    // The singleton; IRewardedVideoManager::Instance() is the one set up.
+    using ManagerInstance<RewardedVideoManager>::Instance;
+
     ~RewardedVideoManager() override;
 
     static constexpr std::string_view KEY_WATCHED = "rewardedImpressions";
