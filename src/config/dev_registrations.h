@@ -7,6 +7,8 @@ namespace bw {
 struct DevRegistrations {
     // "dev.dailyTasks" = "on": the main world gets its daily deliveries and its daily timed goal.
     static bool dailyTasks();
+    // "dev.interstitialVideos" = "on": the framework's paced interstitial layer is set up with the managers.
+    static bool interstitialVideos();
 };
 #endif
 

@@ -79,6 +79,7 @@ FlashSaleItem& FlashSaleItem::create(engine::GameObject& parent, std::string_vie
                                                  widget_style::kBlueButton, sprite_names::kPanelCrystals);
     item->purchaseButtonVideo =
         &addBuyButton(slot, "Video", CandyButton::Style::TitleOnly, "Watch", widget_style::kPurpleButton, "");
+    item->rewardedVideoButton = &RewardedVideoButton::attach(*item->purchaseButtonVideo);
     item->purchaseButtonFree =
         &addBuyButton(slot, "Free", CandyButton::Style::TitleOnly, "Free", widget_style::kGreenButton, "");
     engine::GameObject& soldOut = placeObject("SoldOut", slot, 0.0f, kButtonY);
@@ -103,12 +104,14 @@ FlashSaleItem& FlashSaleItem::create(engine::GameObject& parent, std::string_vie
 }
 
 void FlashSaleItem::start() {
-    for (CandyButton* button : {purchaseButtonCrystals.get(), purchaseButtonVideo.get(), purchaseButtonFree.get()}) {
-        if (!button) continue;
-        button->signalOnClick().addListener([self = engine::Ref<FlashSaleItem>(this)] {
-            if (FlashSaleItem* live = self.get()) live->onBuyClick();
-        });
+    const engine::Ref<FlashSaleItem> self(this);
+    const auto buy = [self] {
+        if (FlashSaleItem* live = self.get()) live->onBuyClick();
+    };
+    for (CandyButton* button : {purchaseButtonCrystals.get(), purchaseButtonFree.get()}) {
+        if (button) button->signalOnClick().addListener(buy);
     }
+    if (RewardedVideoButton* video = rewardedVideoButton.get()) video->signalOnClick.addListener(buy);
 }
 
 void FlashSaleItem::setOfferItem(const MergeOfferItem& item) {

@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "shell/widgets/candy_button.h"
+#include "shell/widgets/rewarded_video_button.h"
 #include "shell/widgets/signal.h"
 #include "shell/widgets/state_layout.h"
 
@@ -45,6 +46,8 @@ public:
 
     engine::Ref<CandyButton> purchaseButtonCrystals;
     engine::Ref<CandyButton> purchaseButtonVideo;
+    // Drives purchaseButtonVideo: its taps buy only while a video is ready.
+    engine::Ref<RewardedVideoButton> rewardedVideoButton;
     engine::Ref<CandyButton> purchaseButtonFree;
     engine::Ref<ui::Label> leftItemsCount;
     engine::Ref<ui::Button> infoButton;

@@ -19,6 +19,7 @@
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/candy_label.h"
 #include "shell/widgets/gg_button.h"
+#include "shell/widgets/rewarded_video_button.h"
 #include "shell/widgets/state_layout.h"
 #include "shell/widgets/widget_style.h"
 
@@ -118,6 +119,7 @@ void buildVideo(engine::GameObject& sections, GameStorePopUp& popUp) {
     widget_style::addFrame(watch, sprite_names::kButtonFrame, 620, 130, widget_style::kPurpleButton, 3);
     watch.addComponent<ui::Button>();
     button->watchVideoButton = watch.addComponent<GGButton>();
+    button->rewardedVideoButton = &RewardedVideoButton::attach(*button->watchVideoButton);
     addSprite(placeObject("Coins", watch, -240.0f, 0.0f), sprite_names::kPanelCoins, 80, 80, render::Color::white(), 4);
     addBoldLabel(placeObject("Label", watch, 40.0f, 0.0f), Translation::_("Watch a video for free coins"), 480, 38,
                  render::Color::white());

@@ -6,20 +6,10 @@
 #include "core/time/time_utils_ms.h"
 #include "services/ads/interstitial_manager.h"
 #include "services/ads/rewarded_ads.h"
+#include "services/ads/scene_loading_overlay.h"
 #include "services/analytics/analytics_manager.h"
-#include "shell/scenes/game_scene.h"
-#include "shell/scenes/i_scene_loading_widget.h"
 
 namespace bw {
-
-namespace {
-
-ISceneLoadingWidget* loadingOverlay() {
-    GameScene* scene = GameScene::activeScene();
-    return scene ? scene->loadingIndicator() : nullptr;
-}
-
-}  // namespace
 
 std::int64_t& InterstitialViewer::lastTime() {
     static std::int64_t timeMs = 0;  // Instance storage: the process's last interstitial attempt.
@@ -35,11 +25,11 @@ void InterstitialViewer::showInterstitial(InterstitialPlacement placement, Callb
 }
 
 void InterstitialViewer::showInterstitialRoute(CallbackSuccess callback) {
-    if (ISceneLoadingWidget* overlay = loadingOverlay()) overlay->show();
+    setSceneLoadingOverlay(true);
     AnalyticsManager::logInterstitialVideo(AnalyticsManager::RewardedVideoAction::Start);
     RewardedAds::current().showInterstitial(
         [callback = std::move(callback)](bool result) {
-            if (ISceneLoadingWidget* overlay = loadingOverlay()) overlay->hide();
+            setSceneLoadingOverlay(false);
             setLastInterstitialTimeMs(TimeUtilsMS::DeviceNow());
             if (result) {
                 InterstitialManager& gate = InterstitialManager::Instance();

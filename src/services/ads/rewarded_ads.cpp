@@ -6,6 +6,7 @@
 
 #include "core/callbacks/callback_utilities.h"
 #include "core/ticker/each_second.h"
+#include "platform/async/completion_source.h"
 #include "platform/audio/audio_output.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -148,6 +149,12 @@ void RewardedAds::waitStep(AdType type, float maxWaitTime, double start, Callbac
             }
             waitStep(type, maxWaitTime, start, callback);
         });
+}
+
+async::Task<bool> RewardedAds::showInterstitialAsync(CallbackVoid onVideoClick) {
+    async::CompletionSource<bool> result;
+    showInterstitial([result](bool watched) mutable { result.trySetResult(watched); }, std::move(onVideoClick));
+    return result.task();
 }
 
 void RewardedAds::showAd(AdType type, CallbackSuccess callback, CallbackVoid onClick) {

@@ -9,6 +9,7 @@
 
 #include "core/callbacks/callback_types.h"
 #include "core/json/json_object.h"
+#include "platform/async/task.h"
 #include "platform/net/steady_clock.h"
 #include "services/ads/ad_type.h"
 #include "services/ads/rewarded_ads_provider.h"
@@ -80,6 +81,8 @@ public:
     void showInterstitial(CallbackSuccess callback, CallbackVoid onVideoClick = nullptr) {
         showAd(AdType::Interstitial, std::move(callback), std::move(onVideoClick));
     }
+    // Completes once with whether the interstitial was watched to the end; false at once when none can be shown.
+    async::Task<bool> showInterstitialAsync(CallbackVoid onVideoClick = nullptr);
     // `callback` hears once whether the ad was watched to the end; false at once, with nothing sent, when the ad
     // cannot be shown now.
     void showAd(AdType type, CallbackSuccess callback, CallbackVoid onClick);

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "core/storage/key_value.h"
 #include "core/ticker/each_second.h"
 #include "platform/engine/log.h"
 #include "services/ads/rewarded_ads.h"
 #include "services/ads/rewarded_video_viewer.h"
+#include "services/analytics/tessel_analytics.h"
 #include "shell/loading/loading_task_v2.h"
 
 namespace bw {
@@ -41,7 +41,12 @@ ILoadingTaskV2Ptr RewardedVideoManager::preloadVideoTaskV2(bool manualInit) {
     return LoadingTaskV2::create("RewardedVideo.preloadVideo", steps);
 }
 
+RewardedVideoManager::~RewardedVideoManager() {
+    if (IRewardedVideoManager::Instance() == this) IRewardedVideoManager::setInstance(nullptr);
+}
+
 void RewardedVideoManager::init(const RewardedVideoConfig& config) {
+    IRewardedVideoManager::setInstance(this);
     config_ = config;
     isInitMade_ = true;
     updateRewardedVideoStatus();
@@ -53,13 +58,17 @@ bool RewardedVideoManager::isReadyToShow() {
     return isVideoAvailable_.value() && RewardedAds::current().canShowRewarded();
 }
 
+IRewardedVideoViewer& RewardedVideoManager::viewer() {
+    return RewardedVideoViewer::Instance();
+}
+
 std::int32_t RewardedVideoManager::getWatchedVideosQuantity() const {
-    return KeyValue::readInt(KEY_WATCHED, 0);
+    return TesselAnalytics::Instance().getIntDataKey(KEY_WATCHED);
 }
 
 void RewardedVideoManager::saveImpression() {
     wasRewardedShownInSession_ = true;
-    KeyValue::writeInt(KEY_WATCHED, getWatchedVideosQuantity() + 1);
+    TesselAnalytics::Instance().setDataKey(KEY_WATCHED, getWatchedVideosQuantity() + 1);
 }
 
 void RewardedVideoManager::updateRewardedVideoStatus() {

@@ -7,15 +7,22 @@
 #include "core/runtime/manager.h"
 #include "core/subjects/behavior_subject.h"
 #include "shell/loading/i_loading_task_v2.h"
+#include "shell/managers/i_rewarded_video_manager.h"
 #include "shell/managers/tessel_features.h"
 
 namespace bw {
 
 // Whether a rewarded video can be shown, kept up to date by polling the ad facade (every second while none is
 // ready, every 10 s while one is), the player's watched count, and the loading tasks that set the videos up and
-// preload them. Made once by the first loading of the process and kept by reloads.
-class RewardedVideoManager : public ManagerInstance<RewardedVideoManager> {
+// preload them. Made once by the first loading of the process and kept by reloads; its init makes it
+// IRewardedVideoManager::Instance().
+class RewardedVideoManager : public ManagerInstance<RewardedVideoManager>, public IRewardedVideoManager {
 public:
+    // The singleton; IRewardedVideoManager::Instance() is the one set up.
+    using ManagerInstance<RewardedVideoManager>::Instance;
+
+    ~RewardedVideoManager() override;
+
     static constexpr std::string_view KEY_WATCHED = "rewardedImpressions";
 
     // List "RewardedVideoManager.loading": "init" (the manager's and the viewer's), the preload, and
@@ -29,12 +36,12 @@ public:
     const RewardedVideoConfig& config() const { return config_; }
     bool isInitMade() const { return isInitMade_; }
 
-    // A video is allowed for this player and the network has one ready; told only on change.
-    BehaviorSubject<bool>& videoAvailability() { return isVideoAvailable_; }
+    BehaviorSubject<bool>& videoAvailability() override { return isVideoAvailable_; }
     // videoAvailability and the facade can show one now.
-    bool isReadyToShow();
-    // The counter "rewardedImpressions".
-    std::int32_t getWatchedVideosQuantity() const;
+    bool isReadyToShow() override;
+    IRewardedVideoViewer& viewer() override;
+    // The framework's per-player counter "rewardedImpressions".
+    std::int32_t getWatchedVideosQuantity() const override;
     void saveImpression();
     bool wasRewardedShownInSession() const { return wasRewardedShownInSession_; }
 

@@ -7,24 +7,10 @@
 #include "platform/engine/log.h"
 #include "services/ads/rewarded_ads.h"
 #include "services/ads/rewarded_video_manager.h"
+#include "services/ads/scene_loading_overlay.h"
 #include "shell/scenes/game_scene.h"
-#include "shell/scenes/i_scene_loading_widget.h"
 
 namespace bw {
-
-namespace {
-
-void showLoadingIndicator(bool shown) {
-    GameScene* scene = GameScene::activeScene();
-    ISceneLoadingWidget* indicator = scene ? scene->loadingIndicator() : nullptr;
-    if (!indicator) return;
-    if (shown)
-        indicator->show();
-    else
-        indicator->hide();
-}
-
-}  // namespace
 
 void RewardedVideoViewer::init(std::shared_ptr<ITesselGameApi> api, const RewardedVideoConfig& config) {
     api_ = std::move(api);
@@ -43,7 +29,7 @@ void RewardedVideoViewer::showVideoRoute(RewardedVideoAnalyticsParameters parame
         if (callback) callback(false);
         return;
     }
-    showLoadingIndicator(true);
+    setSceneLoadingOverlay(true);
     parameters.totalWatchedVideos = manager.getWatchedVideosQuantity() + 1;
     logRewardedVideo(VideoAdAnalyticsEvent::Start, parameters);
     isVideoActive_.setValue(true);
@@ -63,7 +49,7 @@ void RewardedVideoViewer::onClick(const RewardedVideoAnalyticsParameters& parame
 
 void RewardedVideoViewer::onCompleted(const RewardedVideoAnalyticsParameters& parameters, bool result,
                                       const CallbackSuccess& callback) {
-    showLoadingIndicator(false);
+    setSceneLoadingOverlay(false);
     BackendTimeManager::resumeTimeChecks();
     if (result) {
         lastVideoTime_.setValue(BackendTime::Now());
@@ -92,10 +78,10 @@ void RewardedVideoViewer::showVideoAndLoadNextRoute(RewardedVideoAnalyticsParame
 }
 
 void RewardedVideoViewer::waitUntilFillRateInteractive(CallbackVoid callback) {
-    showLoadingIndicator(true);
+    setSceneLoadingOverlay(true);
     RewardedAds::current().waitUntilFillRate(AdType::RewardedVideo, config_.maxLoadTime,
                                              [callback = std::move(callback)] {
-                                                 showLoadingIndicator(false);
+                                                 setSceneLoadingOverlay(false);
                                                  RewardedVideoManager::Instance().checkVideoAvailability();
                                                  if (callback) callback();
                                              });

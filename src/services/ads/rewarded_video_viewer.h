@@ -8,6 +8,7 @@
 #include "core/subjects/behavior_subject.h"
 #include "core/time/backend_time.h"
 #include "services/ads/rewarded_video_analytics.h"
+#include "shell/managers/i_rewarded_video_manager.h"
 #include "shell/managers/tessel_features.h"
 
 namespace bw {
@@ -16,7 +17,7 @@ namespace bw {
 // paused, the show through the ad facade, one impression when the player tapped the ad or watched it to the end,
 // and, through showVideoAndLoadNextRoute, a wait of at most maxLoadTime for the next video before the feature
 // hears the result. Made once by the first loading of the process and kept by reloads.
-class RewardedVideoViewer : public ManagerInstance<RewardedVideoViewer> {
+class RewardedVideoViewer : public ManagerInstance<RewardedVideoViewer>, public IRewardedVideoViewer {
 public:
     void init(std::shared_ptr<ITesselGameApi> api, const RewardedVideoConfig& config);
 
@@ -27,10 +28,10 @@ public:
     void showVideoAndLoadNextRoute(RewardedVideoAnalyticsParameters parameters, CallbackSuccess callback);
     void waitUntilFillRateInteractive(CallbackVoid callback);
     // "The video is not available now. Please try again later" on the active scene.
-    void showNoVideoFillRateToast();
+    void showNoVideoFillRateToast() override;
 
     // When the last rewarded video was watched to the end (device clock); unknown before the first.
-    BehaviorSubject<BackendTime>& lastVideoTime() { return lastVideoTime_; }
+    BehaviorSubject<BackendTime>& lastVideoTime() override { return lastVideoTime_; }
     BehaviorSubject<bool>& isVideoActive() { return isVideoActive_; }
     SignalVoid onVideoFinished;
 

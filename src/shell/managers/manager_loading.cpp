@@ -46,11 +46,15 @@ async::Task<> initAbTestsLogged() {
     }
 }
 
-// The framework's per-player counters and its rewarded videos, on one api.
+// The framework's per-player counters and its rewarded videos, on one api; its interstitials when the game
+// provides them.
 Tasks tesselTasks() {
     const TesselFeatures features = ManagerLoading::getTesselFeatures();
-    return {TesselLoading::getLoadingTask(features),
-            TesselLoading::getRewardedVideoLoadingTask(features, ManagerLoading::getRewardedVideoConfig())};
+    Tasks tasks{TesselLoading::getLoadingTask(features),
+                TesselLoading::getRewardedVideoLoadingTask(features, ManagerLoading::getRewardedVideoConfig())};
+    if (ManagerLoadingServices::current().interstitialVideoLoadingTask)
+        tasks.push_back(TesselLoading::getInterstitialVideoLoadingTask(features));
+    return tasks;
 }
 
 // Marks the match-making requirement; nothing, logged, while none is provided.

@@ -38,6 +38,8 @@ struct ManagerLoadingServices {
     std::function<async::Task<>(std::shared_ptr<ITesselGameApi>)> initTesselAnalytics;
     std::function<ILoadingTaskV2Ptr(std::shared_ptr<ITesselGameApi>, const RewardedVideoConfig&)>
         rewardedVideoLoadingTask;
+    // The framework's interstitial layer's set-up; none in this build (a development setting provides it).
+    std::function<ILoadingTaskV2Ptr(std::shared_ptr<ITesselGameApi>)> interstitialVideoLoadingTask;
     // Cancels every scheduled local notification of the category.
     std::function<void(std::string_view category)> cancelNotification;
 

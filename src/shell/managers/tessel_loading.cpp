@@ -51,4 +51,9 @@ ILoadingTaskV2Ptr TesselLoading::getRewardedVideoLoadingTask(const TesselFeature
     return loading(features.api, config);
 }
 
+ILoadingTaskV2Ptr TesselLoading::getInterstitialVideoLoadingTask(const TesselFeatures& features) {
+    const auto& loading = ManagerLoadingServices::current().interstitialVideoLoadingTask;
+    return loading ? loading(features.api) : LoadingTaskV2::empty();
+}
+
 }  // namespace bw

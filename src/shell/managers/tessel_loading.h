@@ -22,6 +22,9 @@ public:
     // The framework's rewarded-video loading task for the features' api and the configuration.
     static ILoadingTaskV2Ptr getRewardedVideoLoadingTask(const TesselFeatures& features,
                                                          const RewardedVideoConfig& config);
+    // The framework's interstitial layer's loading task for the features' api; an empty task when the game
+    // provides none.
+    static ILoadingTaskV2Ptr getInterstitialVideoLoadingTask(const TesselFeatures& features);
     // The re-login hook of the framework loading; it does nothing.
     static void restart() {}
 };

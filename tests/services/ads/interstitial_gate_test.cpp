@@ -7,11 +7,14 @@
 #include "core/ticker/each_second.h"
 #include "core/time/time_utils_ms.h"
 #include "game/economy/levels/experience_manager.h"
+#include "game/economy/wallet/payment_transaction.h"
+#include "record/holders/api.h"
 #include "services/ads/ads_app_lovin.h"
 #include "services/ads/interstitial_manager.h"
 #include "services/ads/interstitial_viewer.h"
 #include "support/ads/scripted_ads.h"
 #include "support/engine_fixture.h"
+#include "support/server/server_fixture.h"
 
 namespace bw {
 namespace {
@@ -55,6 +58,18 @@ TEST_F(InterstitialGateTest, TheFlagIsDecidedAtEachLogInByLevelAndTheLastRewarde
     EXPECT_FALSE(logInAt(30)) << "a rewarded video watched less than 3 minutes ago";
     scripted.viewer.lastVideoTime().setValue(BackendTime::Now() - 181'000);
     EXPECT_TRUE(logInAt(30));
+}
+
+TEST_F(InterstitialGateTest, APlayerWhoHasPaidRealMoneyNeverGetsTheFlag) {
+    test::QueueFixture queue;
+    queue.publishFreshRecord();
+    Api::installForTests(&queue.api);
+    EXPECT_TRUE(logInAt(30)) << "a record without payments";
+    queue.api.currentPlayer()->coreData->transactions.push_back(
+        PaymentTransaction{"crystals_1", "", 2, 1000, false}.toRecord());
+    EXPECT_FALSE(logInAt(30));
+    EXPECT_FALSE(logInAt(60));
+    Api::installForTests(nullptr);
 }
 
 TEST_F(InterstitialGateTest, ThePolicyWaitsStrictlyMoreThanFiveMinutesAfterTheLastAttempt) {

@@ -30,12 +30,7 @@ protected:
         EngineFixture::TearDown();
     }
     RewardedAds& ads() { return scripted.ads(); }
-    std::size_t journalCount(std::string_view text) {
-        std::size_t found = 0;
-        for (const std::string& line : scripted.plugins().journal.lines())
-            if (line.find(text) != std::string::npos) ++found;
-        return found;
-    }
+    std::size_t journalCount(std::string_view text) const { return scripted.journalCount(text); }
     // Enables rewarded videos, initialises the network and lets a video load.
     void readyVideo() {
         ads().setRewardedVideoEnabled(true);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/storage/key_value.h"
 #include "core/ticker/each_second.h"
 #include "services/ads/game_rewarded_video.h"
+#include "services/analytics/tessel_analytics.h"
 #include "support/ads/scripted_ads.h"
 #include "support/engine_fixture.h"
 
@@ -22,7 +22,7 @@ protected:
     RewardedVideoViewerTest() {
         EachSecond::Instance();
         step(2);
-        KeyValue::writeInt(RewardedVideoManager::KEY_WATCHED, 4);
+        TesselAnalytics::Instance().setDataKey(RewardedVideoManager::KEY_WATCHED, 4);
         Statistics2::resetForTests();
         Statistics2::addProvider(std::make_shared<Statistics2_Log>());
         Statistics2::init();
@@ -63,7 +63,7 @@ TEST_F(RewardedVideoViewerTest, EachShowCountsOneImpressionWhenTappedOrWatchedAn
         {R"({"loadFrames": 1, "outcome": "close", "frames": 3})", false, 4, {"Rewarded Video Cancel"}},
     };
     for (const auto& c : cases) {
-        KeyValue::writeInt(RewardedVideoManager::KEY_WATCHED, 4);
+        TesselAnalytics::Instance().setDataKey(RewardedVideoManager::KEY_WATCHED, 4);
         clearLog();
         results.clear();
         start(c.rule);

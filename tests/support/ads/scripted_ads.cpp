@@ -59,6 +59,13 @@ void ScriptedAds::setRules(std::string_view adsRule, std::string_view otherRules
     plugins_->pluginHost.setRules(devices::PluginRules::parse(table, "the test"));
 }
 
+std::size_t ScriptedAds::journalCount(std::string_view text) const {
+    std::size_t found = 0;
+    for (const std::string& line : plugins_->journal.lines())
+        if (line.find(text) != std::string::npos) ++found;
+    return found;
+}
+
 RewardedVideoConfig ScriptedAds::gameConfig() {
     RewardedVideoConfig config;
     config.preloadPolicy = RewardedVideoConfig::PreloadPolicy::AlwaysPreloadAsync;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,8 @@ public:
     NativePlugins& plugins() { return *plugins_; }
     RewardedAds& ads() { return *ads_; }
     devices::ScriptedAdNetwork& network() { return plugins_->pluginHost.adNetwork(); }
+    // How many lines of the plug-ins' journal contain `text`.
+    std::size_t journalCount(std::string_view text) const;
 
     ScriptedAdScreen screen;
     net::ManualSteadyClock clock;

@@ -18,6 +18,7 @@
 #include "shell/fly/scene_fly_animation_viewer.h"
 #include "shell/scenes/game_scene.h"
 #include "shell/widgets/candy_button.h"
+#include "shell/widgets/rewarded_video_button.h"
 #include "shell/widgets/state_layout.h"
 
 namespace bw {
@@ -86,8 +87,8 @@ void EnergyPopUp::start() {
             if (EnergyPopUp* popUp = self.get()) popUp->onRefillClick();
         });
     }
-    if (CandyButton* button = watchVideoButton.get()) {
-        button->signalOnClick().addListener([self] {
+    if (RewardedVideoButton* button = watchVideoRewardedButton.get()) {
+        button->signalOnClick.addListener([self] {
             if (EnergyPopUp* popUp = self.get()) popUp->onWatchVideoClick();
         });
     }

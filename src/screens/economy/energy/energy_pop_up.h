@@ -24,6 +24,7 @@ class Widget;
 
 class BackwardTimer;
 class CandyButton;
+class RewardedVideoButton;
 class StateLayout;
 
 // The energy window: refill 100 energy for crystals, watch a video for energy, or wait. It shows the offers'
@@ -71,6 +72,8 @@ public:
     engine::Ref<ui::Label> mainLabel;
     engine::Ref<CandyButton> refillButton;
     engine::Ref<CandyButton> watchVideoButton;
+    // Drives watchVideoButton: its taps reach onWatchVideoClick only while a video is ready.
+    engine::Ref<RewardedVideoButton> watchVideoRewardedButton;
     engine::Ref<engine::GameObject> levelTutorialCircle;
     engine::Ref<engine::GameObject> arrow;
     engine::Ref<ui::Label> energyForCrystals;

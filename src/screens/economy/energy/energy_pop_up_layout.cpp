@@ -14,6 +14,7 @@
 #include "shell/popups/pop_up_layout.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/candy_label.h"
+#include "shell/widgets/rewarded_video_button.h"
 #include "shell/widgets/state_layout.h"
 #include "shell/widgets/widget_style.h"
 
@@ -131,6 +132,7 @@ void buildEnergyPopUp(engine::GameObject& root) {
     watch.translateLabel = false;
     addPlayMark(watch.gameObject());
     popUp->watchVideoButton = &watch;
+    popUp->watchVideoRewardedButton = &RewardedVideoButton::attach(watch);
     engine::GameObject& videoTimer = placeObject("VideoTimer", videoOffer, 0.0f, kButtonY);
     popUp->energyForVideoTimer = &addTimer(videoTimer, addText(videoTimer, "Time", 0.0f, 0.0f, kOfferWidth - 40, 56));
     engine::GameObject& videoFull = placeObject("VideoFull", videoOffer, 0.0f, kButtonY);

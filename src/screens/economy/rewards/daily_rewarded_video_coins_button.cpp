@@ -6,7 +6,7 @@
 #include "screens/economy/rewards/daily_rewarded_video_route.h"
 #include "screens/economy/sales/backward_timer.h"
 #include "shell/scenes/game_scene.h"
-#include "shell/widgets/gg_button.h"
+#include "shell/widgets/rewarded_video_button.h"
 #include "shell/widgets/state_layout.h"
 
 namespace bw {
@@ -31,8 +31,8 @@ BackendTime DailyRewardedVideoCoinsButton::waitEnd() {
 
 void DailyRewardedVideoCoinsButton::start() {
     refresh();
-    if (GGButton* button = watchVideoButton.get()) {
-        button->signalOnClick().addListener([self = engine::Ref<DailyRewardedVideoCoinsButton>(this)] {
+    if (RewardedVideoButton* button = rewardedVideoButton.get()) {
+        button->signalOnClick.addListener([self = engine::Ref<DailyRewardedVideoCoinsButton>(this)] {
             if (DailyRewardedVideoCoinsButton* live = self.get()) live->onWatchVideoClick();
         });
     }

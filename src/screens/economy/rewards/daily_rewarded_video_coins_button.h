@@ -13,6 +13,7 @@ namespace bw {
 
 class BackwardTimer;
 class GGButton;
+class RewardedVideoButton;
 class StateLayout;
 
 // The store's coins-for-a-video button: available once the last reward is 24 hours of game-server time old,
@@ -36,6 +37,8 @@ public:
     SignalVoid& onWatchFinished() { return *onWatchFinished_; }
 
     engine::Ref<GGButton> watchVideoButton;
+    // Drives watchVideoButton: its taps reach onWatchVideoClick only while a video is ready.
+    engine::Ref<RewardedVideoButton> rewardedVideoButton;
     engine::Ref<BackwardTimer> timer;
     engine::Ref<StateLayout> rewardedVideoState;
 

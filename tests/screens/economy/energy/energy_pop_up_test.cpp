@@ -7,6 +7,7 @@
 #include "platform/device_ui/ad_overlay_screen.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
 #include "screens/economy/energy/energy_pop_up.h"
 #include "screens/economy/energy/energy_quantity_auto_update.h"
@@ -95,6 +96,26 @@ TEST_F(EnergyPopUpTest, ClicksWaitUntilThePopUpAcceptsThem) {
     EXPECT_FALSE(popUp->hideStarted());
     EXPECT_EQ(EnergyManager::Instance().energyAmount().value(), 0);
     EXPECT_TRUE(routeServices.videoAmounts.empty());
+}
+
+TEST_F(EnergyPopUpTest, WithoutAReadyVideoTheWatchButtonIsDimmedAndATapOnlyShowsTheToast) {
+    rewardedVideos.setReady(false);
+    EnergyPopUp* popUp = open();
+    ASSERT_NE(popUp, nullptr);
+    waitClickable(*popUp);
+    ui::Sprite* face = popUp->watchVideoButton->gameObject().getComponent<ui::Sprite>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_FLOAT_EQ(face->color().a, 0.7f);
+    popUp->watchVideoButton->onClick();
+    EXPECT_EQ(rewardedVideos.toasts, 1);
+    EXPECT_FALSE(popUp->hideStarted());
+    EXPECT_TRUE(routeServices.videoAmounts.empty());
+
+    rewardedVideos.setReady(true);
+    EXPECT_FLOAT_EQ(face->color().a, 1.0f);
+    popUp->watchVideoButton->onClick();
+    EXPECT_TRUE(popUp->hideStarted());
+    EXPECT_EQ(routeServices.videoAmounts.size(), 1u);
 }
 
 TEST_F(EnergyPopUpTest, TheCounterShowsTheEnergyOverItsMaximumAndTheTimeToTheNext) {
