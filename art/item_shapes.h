@@ -49,4 +49,7 @@ void macaron(Svg& svg, const Palette& p, Step step);
 void beret(Svg& svg, const Palette& p, Step step);
 void filmCamera(Svg& svg, const Palette& p, Step step);
 
+// The piggy bank's producer.
+void piggyBank(Svg& svg, const Palette& p, Step step);
+
 }  // namespace bw::art

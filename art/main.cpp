@@ -9,7 +9,8 @@
 #include "battle_pass_art.h"
 #include "board_art.h"
 #include "event_art.h"
-#include "events/travel/travel_world_paris_catalogue.h"
+#include "events/piggy/piggy_item_groups.h"
+#include "events/travel/travel_world_paris_groups.h"
 #include "game/content/catalogue/items_list.h"
 #include "item_art.h"
 #include "map_art.h"
@@ -30,15 +31,16 @@ bw::art::GroupLevels levelsOf(const bw::MergeItemGroup& group) {
     return levels;
 }
 
-// Every group whose items are not replaced by another group's, then the travel event's.
+// Every group whose items are not replaced by another group's, then the live events' own.
 std::vector<bw::art::GroupLevels> liveGroups() {
     std::vector<bw::art::GroupLevels> groups;
     for (const auto& [id, group] : bw::ItemsList::Instance().itemGroups()) {
         if (group->originalItems.empty() || !group->originalItems.front()->replaceWithGroupId.empty()) continue;
         groups.push_back(levelsOf(*group));
     }
-    for (const bw::MergeItemGroupPtr& group : bw::TravelWorldParisCatalogue::parisGroups())
-        groups.push_back(levelsOf(*group));
+    for (const auto& eventGroups : {bw::travelWorldParisGroups(), bw::piggyItemGroups()}) {
+        for (const bw::MergeItemGroupPtr& group : eventGroups) groups.push_back(levelsOf(*group));
+    }
     return groups;
 }
 

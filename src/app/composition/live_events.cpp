@@ -10,6 +10,7 @@
 #include "core/time/backend_time.h"
 #include "events/battle_pass/screens/battle_pass_screens.h"
 #include "events/battle_pass/screens/register_battle_pass_event_screens.h"
+#include "events/framework/event_groups_catalogue.h"
 #include "events/framework/merge_events_manager.h"
 #include "events/framework/screens/dev_board_event.h"
 #include "events/framework/screens/merge_event_button.h"
@@ -27,6 +28,7 @@
 #include "events/magic_balls/screens/magic_balls_event_screens.h"
 #include "events/magic_balls/screens/register_magic_balls_event_screens.h"
 #include "events/piggy/piggy_event_manager.h"
+#include "events/piggy/piggy_item_groups.h"
 #include "events/piggy/screens/piggy_event_route.h"
 #include "events/piggy/screens/piggy_event_screens.h"
 #include "events/piggy/screens/register_piggy_event_screens.h"
@@ -38,7 +40,7 @@
 #include "events/travel/screens/register_travel_event_screens.h"
 #include "events/travel/screens/travel_event_screens.h"
 #include "events/travel/travel_world_event_manager.h"
-#include "events/travel/travel_world_paris_catalogue.h"
+#include "events/travel/travel_world_paris_groups.h"
 #include "events/travel/travel_world_paris_tasks.h"
 #include "events/treasure_chest/screens/register_treasure_chest_event_screens.h"
 #include "events/treasure_chest/screens/treasure_chest_event_screens.h"
@@ -85,6 +87,9 @@ LevelRaceLevels developmentLevels() {
 }
 
 void provideDevelopmentEvents() {
+    // Nor has it the piggy bank's items: a development run of the piggy bank adds them.
+    if (GameFeatures::piggyBankFeature()) EventGroupsCatalogue::addGroups(&piggyItemGroups);
+    EventGroupsCatalogue::installOverGame();
     if (GameFeatures::treasureChestEventFeature()) {
         TreasureChestEventManager::provideFactory([] {
             auto manager = std::make_shared<TreasureChestEventManager>();
@@ -135,7 +140,7 @@ void provideMergeEvents() {
     // This build's catalogue has no Paris items and its story no task 684: development runs of the travel event add
     // the items and link the story task "dev.travelEvent.storyTask" when set.
     if (GameFeatures::travelWorldEventFeature()) {
-        TravelWorldParisCatalogue::installOverGame();
+        EventGroupsCatalogue::addGroups(&travelWorldParisGroups);
         if (const std::optional<std::int32_t> task = intSetting("dev.travelEvent.storyTask")) {
             TravelWorldEventManager::provideFactory([task = *task] {
                 return std::make_shared<TravelWorldEventManager>(

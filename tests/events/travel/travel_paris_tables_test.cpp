@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "events/framework/event_groups_catalogue.h"
 #include "events/travel/travel_event_task_maker.h"
 #include "events/travel/travel_world_event_manager.h"
 #include "events/travel/travel_world_event_rules.h"
-#include "events/travel/travel_world_paris_catalogue.h"
+#include "events/travel/travel_world_paris_groups.h"
 #include "events/travel/travel_world_paris_tasks.h"
 #include "game/content/catalogue/items_list.h"
 #include "support/board/board_fixture.h"
@@ -189,7 +190,7 @@ protected:
         return status;
     }
 
-    TravelWorldParisCatalogue catalogue{ItemsList::Instance()};
+    EventGroupsCatalogue catalogue{ItemsList::Instance(), travelWorldParisGroups()};
     test::ScopedCatalogue installed{catalogue};
     TravelWorldEventManager links;
     TravelEventTasks tasks = P::getTasks();

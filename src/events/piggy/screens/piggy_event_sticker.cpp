@@ -3,6 +3,7 @@
 #include "core/resources/sprite_names.h"
 #include "events/framework/screens/event_button_countdown.h"
 #include "events/piggy/piggy_event_manager.h"
+#include "events/piggy/piggy_table_event.h"
 #include "events/piggy/screens/piggy_event_route.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -92,7 +93,7 @@ void PiggyEventSticker::registerTemplate(engine::ObjectTemplates& templates) {
         button.addComponent<ui::Button>();
         sticker->piggyButton = button.addComponent<GGButton>();
         addBlock(placeObject("Picture", button, 0.0f, 15.0f), 120, 120, render::Color::white(), 2)
-            .setSprite(std::string(sprite_names::kPanelCrystals));
+            .setSprite(sprite_names::item(PiggyTableEvent::kGeneratorGroup, 0));
         sticker->piggyBackwardTimer = &addEventButtonCountdown(button, kButtonSize, kTimerPlate, &root);
     });
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/ui/panel.h"
 #include "screens/economy/currency_views/scene_prizes.h"
 #include "screens/economy/rewards/merge_item_prize_viewer.h"
 #include "screens/economy/sales/backward_timer.h"
@@ -150,6 +151,8 @@ void TravelEventWelcomePopUp::init(const std::shared_ptr<IMergeEvent>& event) {
         const MergeTableControllerPtr board = event->getTableController();
         if (MergeEventPrizesList* list = prizesList.get()) {
             list->init(prizes_, board && board->sceneTheme() ? board->sceneTheme().get() : nullptr);
+            // The row is a panel of its own: drawn above the pop-up's frame.
+            if (auto* panel = list->gameObject().getComponent<ui::Panel>()) panel->setDepth(myDepth() + 1);
         }
     } else {
         layout_ = MergeEventLayout::EventDescription;

@@ -18,9 +18,9 @@ std::int32_t defaultMinBatchSize(std::int32_t itemsInBatch) {
     return std::min(itemsInBatch, std::max(ItemListBuilder::BATCH_MIN_SIZE, rounded));
 }
 
-void finishItem(ItemsList& list, const MergeItemGroup& group, MergeItem& item) {
+void finishItem(const IMergeItemsCatalogue& draws, const MergeItemGroup& group, MergeItem& item) {
     if (item.producedItems) {
-        item.producedItems->generateProbabilityPairs(list);
+        item.producedItems->generateProbabilityPairs(draws);
         const std::int32_t fixedCount = item.producedItems->getFixedItemsCount();
         if (fixedCount > 0) item.productionLimit = fixedCount;
     }
@@ -66,11 +66,15 @@ void ItemListBuilder::addGroup(ItemsList& list, const MergeItemGroupPtr& group) 
 }
 
 void ItemListBuilder::finish(ItemsList& list) {
+    finish(list, list);
+}
+
+void ItemListBuilder::finish(ItemsList& list, const IMergeItemsCatalogue& draws) {
     std::vector<MergeItemPtr> obsoleteItems;
     for (const auto& [id, group] : list.itemGroups()) {
         group->originalItems = group->items;
         for (const MergeItemPtr& item : group->items) {
-            finishItem(list, *group, *item);
+            finishItem(draws, *group, *item);
             if (!item->replaceWithGroupId.empty()) obsoleteItems.push_back(item);
         }
     }

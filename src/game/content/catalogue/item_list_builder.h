@@ -11,6 +11,7 @@
 
 namespace bw {
 
+class IMergeItemsCatalogue;
 class ItemsList;
 
 // Registration, finishing and lookups over a catalogue.
@@ -26,6 +27,8 @@ struct ItemListBuilder {
     // minimum batches and selling flags, then puts the replacements of obsolete items in their place.
     // std::runtime_error for a definition that names a missing group or replacement.
     static void finish(ItemsList& list);
+    // The same, with the draws resolved in `draws` (a catalogue that holds the list's groups and more).
+    static void finish(ItemsList& list, const IMergeItemsCatalogue& draws);
 
     static MergeItemGroupPtr getGroup(const ItemsList& list, std::string_view groupId);
     static MergeItemPtr getItem(const ItemsList& list, std::string_view groupId, std::int32_t level);
