@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A new player's first lessons and first story task, headless against the local game server with the device journal:
 # the first-session funnel's steps once each in order, the login report ("Activity Date", "game_open_balance"), the
-# segment and the install attribution, each merge's "merge_item", the story task's coin spend ("Coins Usage",
-# "game_economy" consumed), the server's "userInfo" with the merges and the coins spent, and nothing for DeltaDNA.
+# segment and the install attribution, the social network's app activation once per start, each merge's
+# "merge_item", the story task's coin spend ("Coins Usage", "game_economy" consumed), the server's "userInfo" with the
+# merges and the coins spent, and nothing for DeltaDNA.
 # Then "no-analytics" is stored: a restart sends no facade event, while the user context and the attribution SDK
 # still go.
 # Usage: analytics_journal_check.sh <bellwick> <bellwick-server> <data folder>
@@ -105,6 +106,10 @@ if not usage or not consumed:
     fail(f"the coin spend: {usage} {consumed}")
 if any(line.get("analytics") == "DeltaDNA" for line in lines):
     fail("something reached DeltaDNA")
+activations = [line for line in lines if line.get("analytics") == "Facebook" and
+               line.get("event") == "fb_mobile_activate_app"]
+if len(activations) != 2:
+    fail(f"the social network's app activation once per start: {activations}")
 json.dump({"merges": merges[-1]["merge_item_cnt"], "coins": sum(u["coins"] for u in usage)},
           open(sys.argv[1] + ".expected", "w"))
 PY

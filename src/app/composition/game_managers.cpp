@@ -72,6 +72,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_start_up.h"
 #include "services/analytics/economy_events.h"
+#include "services/analytics/providers/statistics2_appsflyer.h"
 #include "services/analytics/providers/statistics2_facebook.h"
 #include "services/analytics/remote_ab_test_runner.h"
 #include "services/analytics/statistics2.h"
@@ -88,6 +89,8 @@
 #include "session/auth/log_in_services.h"
 #include "session/social/facebook_authenticate.h"
 #include "session/social/social_login_route.h"
+#include "session/social/social_route_services.h"
+#include "session/social/social_start_up.h"
 #include "session/startup/server_managers.h"
 #include "shell/managers/manager_loading_services.h"
 #include "shell/managers/manager_table.h"
@@ -228,6 +231,7 @@ public:
     void deleteFriend(const PlayerShort& player) override {
         async::fireAndForget(FriendsManager::Instance().deleteFriend(std::make_shared<const PlayerShort>(player)));
     }
+    void reportVisit() override { AnalyticsManager::logSocialEvent(SocialAnalyticsEvents::VisitFriendFarm); }
 };
 
 void provideFriendVisit() {
@@ -246,6 +250,8 @@ void provideAnalytics() {
     TaskPopUpAnalytics::install(&taskPopUp);
     AnalyticsStartUp::install();
     FacebookAuthenticate::onSdkReady = &Statistics2_Facebook::onSdkReady;
+    SocialStartUp::install();
+    SocialRouteServices::current().logSocialLogIn = &AnalyticsManager::logSocialLogIn;
 }
 
 void provideNotifications() {
@@ -303,6 +309,10 @@ void provideDailyRewards(TownSceneComponents& town) {
         return chooseLevel ? chooseLevel->wheelButton.get() : nullptr;
     };
     DailyBonusTown::current().finishTutorial = [] { TutorialManager::Instance().dailyBonus.markAsFinished(); };
+    // The wheel's purchase types share their values with the analytics purchase types.
+    DailyBonusTown::current().logSpin = [](DailyBonusPurchaseType type, DailyBonusGiftType gift) {
+        AnalyticsManager::Instance().logDailyBonusSpin(static_cast<AnalyticsPurchaseType>(type), gift);
+    };
     DecorDailyBonusTown::current().isTownScene = isTown;
     MultipleRewardedVideoRoute::isTownScene() = isTown;
     DailyRewardTown::install();
@@ -351,6 +361,7 @@ void provideTown() {
 
 void GameManagers::install() {
     NativePlugins::install(std::make_unique<NativePlugins>());
+    NativePlugins::current().packages.crossPromotion = &Statistics2_AppsFlyer::openCrossPromoPackage;
     ServerManagers::install();
     MergeItemsCatalogue::install(&ItemsList::Instance());
     GameBoardServices::install();

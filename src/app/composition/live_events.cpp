@@ -163,6 +163,16 @@ void provideMergeEvents() {
         }
         return items;
     };
+    AnalyticsManager::eventTaskControllers = [] {
+        std::vector<const ITaskController*> controllers;
+        if (!MergeEventsManager::hasInstance()) return controllers;
+        for (const IMergeEventPtr& event : MergeEventsManager::Instance().getActiveEvents()) {
+            const auto* accessor = dynamic_cast<const IWorldTaskControllerAccessor*>(event.get());
+            if (const ITaskController* controller = accessor ? accessor->taskController() : nullptr)
+                controllers.push_back(controller);
+        }
+        return controllers;
+    };
 }
 
 }  // namespace

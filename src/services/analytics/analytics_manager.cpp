@@ -22,6 +22,7 @@
 #include "services/analytics/analytics_utilities.h"
 #include "services/analytics/delta_dna/delta_dna_analytics.h"
 #include "services/analytics/providers/statistics2_adjust.h"
+#include "services/analytics/providers/statistics2_appsflyer.h"
 #include "services/analytics/statistics2.h"
 #include "services/analytics/tessel_analytics.h"
 
@@ -331,7 +332,10 @@ void AnalyticsManager::logRealMoneyPayment(const RealMoneyPaymentReport& payment
     }
     Statistics2::logRealMoneyPayment(
         {payment.transactionId, productId, payment.price, category, payment.storeProduct, parameters});
-    if (!PaymentsManager::hasMadeRealPayments()) logPurchaseEvent(productId, "First Purchase");
+    if (!PaymentsManager::hasMadeRealPayments()) {
+        logPurchaseEvent(productId, "First Purchase");
+        Statistics2_AppsFlyer::logDirectEvent("Unique_PU", nullptr);
+    }
     const std::int32_t dollarPrice =
         PricelistManager::hasInstance() ? PricelistManager::Instance().getDollarPrice(productId) : payment.dollarPrice;
     if (PaymentsManager::getHighestCheck(0) < ANALYTICS_BIG_PURCHASE && dollarPrice >= ANALYTICS_BIG_PURCHASE)
@@ -353,6 +357,7 @@ void AnalyticsManager::logRealMoneyPayment(const RealMoneyPaymentReport& payment
     list->setInt("total_tasks_completed", mainWorldDoneTasks());
     if (category && !category->empty()) list->setString("sku_category", *category);
     DeltaDnaAnalytics::logPurchase(productId, payment.price, payment.storeProduct, payment.gift, list);
+    logPurchaseActiveTasks(payment.dollarPrice, productId, category, payment.transactionId);
 }
 
 void AnalyticsManager::logEvent(const std::string& name, const JSONObject& params) {

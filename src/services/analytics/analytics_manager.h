@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/json/json_object.h"
 #include "core/runtime/manager.h"
@@ -11,7 +13,9 @@
 #include "game/board/analytics/accumulated_user_info.h"
 #include "game/board/model/merge_item.h"
 #include "game/content/tasks/i_task.h"
+#include "game/content/tasks/i_task_controller.h"
 #include "game/economy/analytics/economy_analytics.h"
+#include "game/economy/daily_bonus/daily_bonus_gift.h"
 #include "game/economy/wallet/bonus_gift.h"
 #include "game/economy/wallet/in_app_product.h"
 #include "game/economy/wallet/payment_currency.h"
@@ -47,6 +51,8 @@ struct RealMoneyPaymentReport {
     std::optional<INativeProduct> storeProduct;
     const BonusGift* gift = nullptr;
 };
+
+enum class SocialAnalyticsEvents : std::int32_t { VisitFriendFarm = 0, SendFriendRequest = 1, AcceptFriendRequest = 2 };
 
 // The game's analytics vocabulary: each report of a subsystem becomes named events with ordered parameters
 // for the analytics facade, the DeltaDNA layer or an Adjust milestone, and advances the player's accumulated
@@ -118,6 +124,17 @@ public:
                              const std::optional<std::string>& refererId,
                              const std::optional<InGameEventInfo>& currentEvent);
     static void logPurchaseEvent(const std::string& productId, const std::string& eventName);
+    static void logRealMoneyPaymentInitiated(const RealMoneyPaymentAttempt& payment, RefererCategory referer,
+                                             const std::optional<std::string>& refererId);
+    // Also the Adjust event "adjust:PurchaseFailed" {"SKU"}.
+    static void logRealMoneyPaymentCancel(const RealMoneyPaymentAttempt& payment, RefererCategory referer,
+                                          const std::optional<std::string>& refererId);
+    // "transaction_active_task" for each active board task, then each active map task, of the main world's
+    // controller and then of each controller eventTaskControllers hands out.
+    static void logPurchaseActiveTasks(std::int32_t dollarPrice, const std::string& fullId,
+                                       const std::optional<std::string>& category, const std::string& transactionId);
+    // The task controllers of the active board events, in the event manager's order; filled by the live events.
+    static inline std::function<std::vector<const ITaskController*>()> eventTaskControllers;
 
     // Board.
     void logMergeItem(const MergeItem& item, const std::optional<InGameEventInfo>& currentEvent);
@@ -172,11 +189,18 @@ public:
     static void logInGameEventStart(const InGameEventInfo& eventInfo);
     static void logGrowUpEvent(GrowUp mainParam);
     static void logUserSegment(const SegmentDefinition& definition, const std::optional<std::string>& segment);
-    void logSocialLogIn() {}
+    // After a social log-in merged a profile: AppsFlyer "FBlogin".
+    static void logSocialLogIn();
     // The social prompts' and screens' events.
     enum class RateType { Rate_Promt_Opened = 0, Rate_Clicked = 1, Native_Rate_Opened = 2 };
     enum class InviteReferrer { Right_Panel_Messages = 0, Lives_Popup = 1, Invite_Friends_Popup = 2, FriendsPopUp = 3 };
     enum class InviteType { Invite_Promt_Opened = 0, Invite_Clicked = 1 };
+    // The other player of a friends report: id, display name and the number of the player's friends.
+    struct FriendParameters {
+        std::string friendId;
+        std::string friendName;
+        std::int32_t friendTotal = 0;
+    };
     // "Rate Game Action" {"rateType"}.
     static void logRateGameAction(RateType type);
     // "Invite Friends Action" {"referrer", "inviteType"}.
@@ -185,12 +209,28 @@ public:
     static void logSocialInvite(const std::string& placement);
     // "change_name" {"character_name", "character_type": "player", "dog" or "other"}.
     static void logNameChange(std::string_view characterType, const std::string& newName);
-    // "friend_random" or "friend_visit" with the friend's id, display name and the number of friends.
-    static void logFriendVisit(const PlayerShort& other, bool isRandom, std::size_t friendTotal);
+    // "friend_random" or "friend_visit" with the friend's parameters.
+    static void logFriendVisit(const FriendParameters& friendInfo, bool isRandom);
+    // "friend_ask_currency" for "ask-energy", "friend_send_currency" for "send-energy"; other requests nothing.
+    static void logFriendRequestSend(const FriendParameters& friendInfo, std::string_view requestType);
+    static void logFriendAccepted(const FriendParameters& friendInfo);
+    // "Social Event" {"name"}.
+    static void logSocialEvent(SocialAnalyticsEvents socialEvent);
+
+    // "MagicBalls" {"subaction"}; with the player's place also "rate" and "gifts" (the place's prize kind).
+    struct MagicBallsPlace {
+        std::int32_t rate = 0;
+        std::string gifts;
+    };
+    static void logMagicBallsEvent(std::string_view subaction, const std::optional<MagicBallsPlace>& place);
+    // "daily_bonus_spin", counted (crystal spins also apart).
+    void logDailyBonusSpin(AnalyticsPurchaseType type, DailyBonusGiftType gift);
 
     // A plain facade event from a JSON object of the callers that name their own events.
     static void logEvent(const std::string& name, const JSONObject& params);
 
+    // The purchase type's name lower-cased ("rewadedvideo"); a value without a name as its number.
+    static std::string lowerCasedPurchaseType(AnalyticsPurchaseType type);
     // The number of done tasks of the main world; 0 without one.
     static std::int32_t mainWorldDoneTasks();
 

@@ -13,6 +13,7 @@
 #include "services/analytics/delta_dna/delta_dna_analytics.h"
 #include "services/analytics/first_session.h"
 #include "services/analytics/providers/statistics2_adjust.h"
+#include "services/analytics/providers/statistics2_appsflyer.h"
 #include "services/analytics/statistics2.h"
 
 namespace bw {
@@ -82,6 +83,10 @@ std::int64_t nowMs() {
 }
 
 }  // namespace
+
+std::string AnalyticsManager::lowerCasedPurchaseType(AnalyticsPurchaseType type) {
+    return lowerCased(purchaseTypeName(type));
+}
 
 std::int32_t AnalyticsManager::mainWorldDoneTasks() {
     if (!TaskManager::hasInstance()) return 0;
@@ -224,7 +229,7 @@ void AnalyticsManager::logChooseDecor(const SerTask& task, std::int32_t serverId
     StatisticsParametersPtr list = newList();
     list->setString("decoration_type", task.taskId() + "-" + task.title());
     list->setString("decoration_style", "V" + std::to_string(serverId));
-    list->setString("cost_type", lowerCased(purchaseTypeName(purchaseType)));
+    list->setString("cost_type", lowerCasedPurchaseType(purchaseType));
     list->setInt("cost_amount", currencyAmount);
     list->setInt("change_decoration_cnt", changes);
     DeltaDnaAnalytics::logEvent("change_decoration", list, std::nullopt);
@@ -306,6 +311,7 @@ void AnalyticsManager::logOfferState(const std::string& offerId, const std::stri
     if (state == OfferState::Conversion) list->setString("Status", "purch");
     if (state == OfferState::ShowOffer) list->setString("Status", "show");
     list->setString("Placement", std::string(referrer));
+    Statistics2_AppsFlyer::logDirectEvent("Offer", list);
     if (state == OfferState::ShowOffer) Statistics2::logEvent("Sale Shown", list);
     if (state == OfferState::Conversion) Statistics2::logEvent("Sale Purchase", list);
 }
@@ -349,7 +355,9 @@ void AnalyticsManager::logInterstitialVideo(RewardedVideoAction action) {
                        : action == RewardedVideoAction::Click  ? "click"
                        : action == RewardedVideoAction::Finish ? "finish"
                                                                : nullptr;
-    if (text) Statistics2::logEvent("Interstitial Video", withString("action", text));
+    if (!text) return;
+    Statistics2::logEvent("Interstitial Video", withString("action", text));
+    Statistics2_AppsFlyer::logDirectEvent(std::string("IT_") + text, newList());
 }
 
 void AnalyticsManager::logFirstInterstitial() {

@@ -29,6 +29,13 @@ AnalyticsParcelSender AnalyticsUtilities::androidSender(std::string javaClassNam
     };
 }
 
+std::string AnalyticsUtilities::maskedText(const JSONObject& arguments) {
+    JSONObject shown = JSONObject::createFromString(arguments.ToString());
+    for (const char* secret : {"token", "appToken", "appId", "apiKey", "appKey"})
+        if (shown.hasKey(secret)) shown.set(secret, "***");
+    return shown.ToString();
+}
+
 std::string AnalyticsUtilities::amountText(double amount) {
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), amount);

@@ -30,6 +30,9 @@ public:
     // there and dropped).
     static AnalyticsParcelSender androidSender(std::string javaClassName);
 
+    // The arguments' JSON text with the services' keys and tokens shown as "***" (for debug lines).
+    static std::string maskedText(const JSONObject& arguments);
+
     // The amount's shortest decimal text followed directly by the currency code: 4.99 in USD gives "4.99USD".
     static std::string priceText(const InAppPrice& price);
     static std::string amountText(double amount);

@@ -46,6 +46,14 @@ public:
                                    payment.dollarPrice, payment.price, INativeProduct{payment.receiptId}, payment.gift},
             referer, std::nullopt, currentEvent);
     }
+    void logRealMoneyPaymentInitiated(const RealMoneyPaymentAttempt& payment, RefererCategory referer,
+                                      const std::optional<std::string>& refererId) override {
+        AnalyticsManager::logRealMoneyPaymentInitiated(payment, referer, refererId);
+    }
+    void logRealMoneyPaymentCancel(const RealMoneyPaymentAttempt& payment, RefererCategory referer,
+                                   const std::optional<std::string>& refererId) override {
+        AnalyticsManager::logRealMoneyPaymentCancel(payment, referer, refererId);
+    }
     std::optional<ExperienceOverflowMark> userInfo() const override {
         if (!AnalyticsManager::hasInstance()) return std::nullopt;
         const std::optional<AccumulatedUserInfo> info = AnalyticsManager::Instance().getUserInfo();

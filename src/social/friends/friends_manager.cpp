@@ -15,6 +15,7 @@
 #include "shell/loading/loading_task_v2.h"
 #include "shell/scenes/game_scene.h"
 #include "social/friends/api_friends.h"
+#include "social/friends/friend_analytics.h"
 #include "social/friends/request_type.h"
 #include "social/friends/requests_manager.h"
 
@@ -80,8 +81,10 @@ async::Task<void> FriendsManager::sendFriendRequest(std::shared_ptr<const Player
     const auto keepAlive = weak_from_this().lock();
     if (!player || !canAddFriend(*player) || !isInstanceActive()) co_return;
     auto sending = RequestsManager::sharedInstance()->sendRequest(
-        nullptr, RequestData(std::string(RequestType::FRIEND_REQUEST), player->fullId.value_or("")), true);
+        std::make_shared<PlayerShortFriendInfo>(player),
+        RequestData(std::string(RequestType::FRIEND_REQUEST), player->fullId.value_or("")), true);
     co_await sending;
+    AnalyticsManager::logSocialEvent(SocialAnalyticsEvents::SendFriendRequest);
 }
 
 async::Task<void> FriendsManager::deleteFriend(std::shared_ptr<const PlayerShort> player) {
@@ -108,6 +111,8 @@ async::Task<bool> FriendsManager::confirmFriendRequest(RequestInfo request) {
         case AddFriendStatus::Success:
             friendsReloadRequired_ = true;
             engine::Log::log("Friend added: " + ApiUserId::maskedDeviceId(request.fromId));
+            AnalyticsManager::logSocialEvent(SocialAnalyticsEvents::AcceptFriendRequest);
+            AnalyticsManager::logFriendAccepted(friendAnalytics(request));
             writeFriendsToStorage();
             co_return true;
         case AddFriendStatus::TooManyFriends:

@@ -7,6 +7,7 @@
 #include "platform/async/scheduler.h"
 #include "platform/engine/log.h"
 #include "social/friends/api_friends.h"
+#include "social/friends/friend_analytics.h"
 #include "social/friends/friends_manager.h"
 #include "social/friends/request_type.h"
 
@@ -35,13 +36,15 @@ engine::Routine RequestsManager::init() {
     if (auto stored = co_await reading) history_ = std::move(*stored);
 }
 
-async::Task<void> RequestsManager::sendRequest(std::shared_ptr<const IFriendInfo> /*info*/, RequestData requestData,
+async::Task<void> RequestsManager::sendRequest(std::shared_ptr<const IFriendInfo> info, RequestData requestData,
                                                bool sendImmediately) {
     const auto keepAlive = weak_from_this().lock();
     if (!canSendRequest(requestData)) co_return;
     auto sending = ApiFriends::Instance().sendRequest(requestData, sendImmediately);
     co_await sending;
     history_.recordRequest(requestData, BackendTime::Now());
+    AnalyticsManager::logFriendRequestSend(
+        info ? friendAnalytics(*info) : friendAnalytics(requestData.recipientId, nullptr), requestData.requestType);
     saveHistory();
 }
 

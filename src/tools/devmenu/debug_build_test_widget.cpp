@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "board_scene/scene/merge_level_scene.h"
-#include "core/storage/key_value.h"
 #include "game/economy/wallet/coins_manager.h"
 #include "game/economy/wallet/crystals_manager.h"
 #include "platform/debug_gui/fps_display.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "record/holders/local_api.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/analytics/statistics2.h"
 #include "session/api/api_v2.h"
 #include "shell/loading/loading_task_runner.h"
@@ -26,12 +26,17 @@ bool DebugBuildTestWidget::isActive() const {
 }
 
 void DebugBuildTestWidget::drawWidget() {
-    if (Button(fmt::format("+{0} coins", COINS_AMOUNT))) CoinsManager::Instance().cheatAddCoins(COINS_AMOUNT);
+    // Cheated currency keeps the player out of analytics from then on.
+    if (Button(fmt::format("+{0} coins", COINS_AMOUNT))) {
+        AnalyticsManager::Instance().setNotAnalytics(true);
+        CoinsManager::Instance().cheatAddCoins(COINS_AMOUNT);
+    }
     if (Button("Reset coins")) {
         CoinsManager& coins = CoinsManager::Instance();
         coins.subtractCoins("debug", coins.coinsQuantity(), RefererCategory::Unknown, std::nullopt);
     }
     if (Button(fmt::format("+{0} crystals", CRYSTALS_AMOUNT))) {
+        AnalyticsManager::Instance().setNotAnalytics(true);
         CrystalsManager::Instance().cheatAddCrystals(CRYSTALS_AMOUNT);
     }
     if (Button("Local Reset")) resetAllData().forget();
@@ -78,7 +83,9 @@ void DebugBuildTestWidget::checkLoading() {
 
 void DebugBuildTestWidget::drawAnalytics() {
     Label(fmt::format("Is analytics reported: {0}", Statistics2::doNotReport() ? "False" : "True"));
-    Label(fmt::format("No analytics flag: {0}", KeyValue::readBool(kNoAnalyticsKey) ? "True" : "False"));
+    const bool noAnalytics = AnalyticsManager::storedNoAnalytics();
+    Label(fmt::format("No analytics flag: {0}", noAnalytics ? "True" : "False"));
+    if (noAnalytics && Button("Allow analytics")) AnalyticsManager::Instance().setNotAnalytics(false);
 }
 
 async::Task<> DebugBuildTestWidget::resetAllData() {

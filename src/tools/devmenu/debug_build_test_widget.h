@@ -16,8 +16,6 @@ public:
     static constexpr int kEditorPriority = 50;
     static constexpr std::int32_t COINS_AMOUNT = 100;
     static constexpr std::int32_t CRYSTALS_AMOUNT = 1000;
-    // The key-value flag that keeps this player out of analytics.
-    static constexpr const char* kNoAnalyticsKey = "no-analytics";
 
     std::string getName() const override { return "Debug build test widget"; }
     // Playing, with a local player.

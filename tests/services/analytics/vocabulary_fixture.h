@@ -57,7 +57,7 @@ protected:
         Statistics2_Adjust::Config config{true, "app-token", {}};
         for (const char* name : {"adjust:Energy140", "adjust:Energy220", "adjust:Energy340", "adjust:Energy580",
                                  "adjust:Day3.Retention", "adjust:Day7.Retention", "adjust:Task5", "adjust:Task10",
-                                 "adjust:Rewarded5", "adjust:Rewarded15", "adjust:SpeedUp3"})
+                                 "adjust:Rewarded5", "adjust:Rewarded15", "adjust:SpeedUp3", "adjust:PurchaseFailed"})
             config.events.push_back({name, std::string("tok-") + name, false});
         return config;
     }

@@ -2,6 +2,8 @@
 #include "game/board/tables/stored_board_json.h"
 #include "gameserver/player_database.h"
 #include "record/auth/api_user_id.h"
+#include "services/analytics/providers/statistics2_log.h"
+#include "services/analytics/statistics2.h"
 #include "session/auth/api_auth.h"
 #include "session/social/social.h"
 #include "shell/loading/loading_task_runner.h"
@@ -172,6 +174,39 @@ TEST_F(FriendsServerTest, AFriendRequestAnAskAndAGiftGoFromOnePlayerToTheOtherAn
     EXPECT_FALSE(ben.requests->canSendRequest(ask)) << "a second ask within twelve hours";
     loop.clock->shiftWallClockMs(60'000);
     EXPECT_TRUE(ben.requests->canSendRequest(ask)) << "allowed once twelve hours have passed";
+}
+
+TEST_F(FriendsServerTest, TheFriendsReportsGoToAnalyticsWhereTheyHappen) {
+    Statistics2::resetForTests();
+    Statistics2::addProvider(std::make_shared<Statistics2_Log>());
+    Statistics2::init();
+    const auto reported = [&](std::string_view event, std::string_view detail) {
+        for (const LogLine& line : log.entries())
+            if (line.text.find("logEvent " + std::string(event)) != std::string::npos &&
+                line.text.find(detail) != std::string::npos)
+                return true;
+        return false;
+    };
+    anna.act();
+    run(anna.friends->forceReloadFriends());
+    const PlayerShortPtr benAsOffered = randomFriendWithId(anna, ben.id());
+    ASSERT_NE(benAsOffered, nullptr);
+    run(anna.friends->sendFriendRequest(benAsOffered));
+    EXPECT_TRUE(reported("Social Event", "name=(string)SendFriendRequest"));
+    EXPECT_FALSE(reported("friend_ask_currency", "")) << "a friend request is not a currency request";
+
+    ben.act();
+    run(ben.friends->forceReloadFriends());
+    const auto incoming = ben.requests->getIncomingRequests();
+    ASSERT_EQ(incoming.size(), 1u);
+    EXPECT_TRUE(run(ben.requests->acceptRequest(incoming[0])));
+    EXPECT_TRUE(reported("Social Event", "name=(string)AcceptFriendRequest"));
+    EXPECT_TRUE(reported("friend_accepted", "friend_userID=(string)" + anna.id()));
+
+    run(ben.requests->sendRequest(nullptr, to(anna, RequestType::ASK_ENERGY), true));
+    EXPECT_TRUE(reported("friend_ask_currency", "friend_userID=(string)" + anna.id()));
+    EXPECT_TRUE(reported("friend_ask_currency", "ask_currency_amt=(int)1"));
+    Statistics2::resetForTests();
 }
 
 TEST_F(FriendsServerTest, AcceptingAllTakesTwoGiftsAndAnAskInOneCloseAndLeavesTheFriendRequest) {

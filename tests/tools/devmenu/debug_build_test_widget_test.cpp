@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "game/content/board_tasks/board_tasks_fixture.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/statistics2.h"
 #include "support/debug_gui/recording_gui.h"
 #include "support/log_capture.h"
 
@@ -13,6 +15,12 @@ namespace {
 
 class DebugBuildTestWidgetTest : public test::BoardTasksFixture {
 protected:
+    ~DebugBuildTestWidgetTest() override {
+        AnalyticsManager::Instance().setNotAnalytics(false);
+        AnalyticsManager::relogin();
+        Statistics2::resetForTests();
+    }
+
     DebugBuildTestWidget widget;
     test::RecordingParent host{widget};
 };
@@ -43,6 +51,30 @@ TEST_F(DebugBuildTestWidgetTest, CheckLoadingWithoutALoadingSceneSaysSo) {
     host.recording.press = {"Check loading"};
     host.draw();
     EXPECT_TRUE(log.contains("Loading not found"));
+}
+
+TEST_F(DebugBuildTestWidgetTest, CurrencyCheatsKeepThePlayerOutOfAnalyticsUntilAllowedAgain) {
+    for (const char* cheat : {"+100 coins", "+1000 crystals"}) {
+        AnalyticsManager::Instance().setNotAnalytics(false);
+        ASSERT_FALSE(Statistics2::doNotReport());
+        host.recording.press = {cheat};
+        host.draw();
+        EXPECT_TRUE(AnalyticsManager::storedNoAnalytics()) << cheat;
+        EXPECT_TRUE(Statistics2::doNotReport()) << cheat;
+    }
+    host.recording.press = {};
+    std::vector<std::string> drawn = host.draw();
+    ASSERT_GE(drawn.size(), 3u);
+    EXPECT_EQ(drawn[drawn.size() - 3], "label Is analytics reported: False");
+    EXPECT_EQ(drawn[drawn.size() - 2], "label No analytics flag: True");
+    EXPECT_EQ(drawn.back(), "button Allow analytics");
+
+    host.recording.press = {"Allow analytics"};
+    host.draw();
+    EXPECT_FALSE(AnalyticsManager::storedNoAnalytics());
+    EXPECT_FALSE(Statistics2::doNotReport());
+    drawn = host.draw();
+    EXPECT_EQ(drawn.back(), "label No analytics flag: False") << "the button goes with the flag";
 }
 
 }  // namespace

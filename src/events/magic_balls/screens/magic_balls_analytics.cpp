@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "events/magic_balls/magic_balls_event_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace bw {
 
 void reportMagicBalls(MagicBallsAnalyticsEvents subaction) {
-    JSONObject params;
-    params.set("subaction", std::string(analyticsName(subaction)));
-    AnalyticsManager::logEvent("MagicBalls", params);
+    std::optional<AnalyticsManager::MagicBallsPlace> place;
+    if (subaction == MagicBallsAnalyticsEvents::PlayerPositionInRate && MagicBallsEventManager::hasInstance()) {
+        const std::int32_t rate = MagicBallsEventManager::Instance().getCurrentPlace();
+        place = AnalyticsManager::MagicBallsPlace{rate, std::string(stateName(convertPlayerPlaceToPrizeType(rate)))};
+    }
+    AnalyticsManager::logMagicBallsEvent(analyticsName(subaction), place);
 }
 
 }  // namespace bw

@@ -39,6 +39,19 @@ struct RealMoneyPaymentInfo {
     const BonusGift* gift = nullptr;
 };
 
+// A real-money payment as it starts or is cancelled: the store has no record of it yet.
+struct RealMoneyPaymentAttempt {
+    // The game's own id of the payment.
+    std::string transactionId;
+    std::string productId;
+    // The store's product id and the variation bought (may be empty).
+    std::string storeProductId;
+    std::string variationId;
+    InAppPrice price;
+    // The price-list product's payment category (0: "InApp").
+    std::int32_t category = 0;
+};
+
 // What the economy reports to analytics. The analytics services install their implementation at start-up;
 // until then every report goes nowhere, as while analytics is not initialised.
 class IEconomyAnalytics {
@@ -64,6 +77,10 @@ public:
     }
     virtual void logRealMoneyPayment(const RealMoneyPaymentInfo& /*payment*/, RefererCategory /*referer*/,
                                      const std::optional<InGameEventInfo>& /*currentEvent*/) {}
+    virtual void logRealMoneyPaymentInitiated(const RealMoneyPaymentAttempt& /*payment*/, RefererCategory /*referer*/,
+                                              const std::optional<std::string>& /*refererId*/) {}
+    virtual void logRealMoneyPaymentCancel(const RealMoneyPaymentAttempt& /*payment*/, RefererCategory /*referer*/,
+                                           const std::optional<std::string>& /*refererId*/) {}
     // None while the accumulated player information is absent.
     virtual std::optional<ExperienceOverflowMark> userInfo() const = 0;
 };

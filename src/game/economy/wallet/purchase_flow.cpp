@@ -7,6 +7,7 @@
 #include "game/economy/wallet/pricelist_manager.h"
 #include "game/economy/wallet/purchase_board_contents.h"
 #include "game/economy/wallet/store_purchase_action.h"
+#include "platform/crypto/guid.h"
 #include "platform/devices/fake_store.h"
 #include "platform/engine/log.h"
 
@@ -28,10 +29,20 @@ void PurchaseFlow::purchase(const std::optional<InAppProduct>& product, const Pa
         callback(false);
         return;
     }
+    const RealMoneyPaymentAttempt attempt{crypto::Guid::newGuid().toString(),
+                                          product->id,
+                                          product->storeId,
+                                          params.extraId,
+                                          product->price,
+                                          product->category};
+    const std::optional<std::string> refererId =
+        params.refererId.empty() ? std::nullopt : std::optional<std::string>(params.refererId);
+    EconomyAnalytics::current().logRealMoneyPaymentInitiated(attempt, params.referer, refererId);
     devices::FakeStore::purchase(
-        product->id, [purchase = std::move(purchase), params, currentEvent, product = *product,
+        product->id, [purchase = std::move(purchase), params, currentEvent, product = *product, attempt, refererId,
                       callback = std::move(callback)](const devices::StorePurchaseOutcome& outcome) {
             bool ok = outcome.success;
+            if (!ok) EconomyAnalytics::current().logRealMoneyPaymentCancel(attempt, params.referer, refererId);
             if (ok) {
                 auto action = std::make_shared<StorePurchaseAction>(purchase, purchase->productId(), params.extraId);
                 action->receiptId = outcome.receiptId;

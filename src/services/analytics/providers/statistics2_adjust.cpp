@@ -3,6 +3,7 @@
 #include "config/game_config.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
+#include "services/analytics/analytics_utilities.h"
 
 namespace bw {
 
@@ -40,10 +41,7 @@ void Statistics2_Adjust::send(AdjustMessage message, const JSONObject& arguments
                               const StatisticsParametersPtr& parameters, const std::string& eventName) {
     provider_.sendMessage(message, arguments, parameters, eventName);
     if (!isDebug_) return;
-    JSONObject shown = JSONObject::createFromString(arguments.ToString());
-    for (const char* secret : {"token", "appToken"})
-        if (shown.hasKey(secret)) shown.set(secret, "***");
-    engine::Log::log("Adjust: " + std::string(messageName(message)) + " " + shown.ToString() +
+    engine::Log::log("Adjust: " + std::string(messageName(message)) + " " + AnalyticsUtilities::maskedText(arguments) +
                      " params:" + convertToString(parameters));
 }
 

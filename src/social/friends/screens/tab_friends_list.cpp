@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/drag_scroll_view.h"
 #include "services/analytics/analytics_manager.h"
+#include "social/friends/friend_analytics.h"
 #include "social/friends/friends_manager.h"
 #include "social/friends/request_type.h"
 #include "social/friends/requests_manager.h"
@@ -97,7 +98,8 @@ void sendFromRow(OneFarmFriend& row, OneFarmFriend::ClickFarmFriendMode mode, st
     const std::shared_ptr<const PlayerShort>& player = row.params().friendPlayer;
     if (!player || !RequestsManager::hasInstance()) return;
     RequestsManager::Instance()
-        .sendRequest(nullptr, RequestData(std::string(requestType), player->fullId.value_or("")), true)
+        .sendRequest(std::make_shared<PlayerShortFriendInfo>(player),
+                     RequestData(std::string(requestType), player->fullId.value_or("")), true)
         .forget();
 }
 
@@ -120,8 +122,7 @@ void TabFriendsList::onVisit(const std::shared_ptr<const PlayerShort>& friendPla
     }
     FriendsPopUp* popUp = friendsPopUp.get();
     if (!popUp || popUp->hideStarted()) return;
-    const std::size_t total = FriendsManager::hasInstance() ? FriendsManager::Instance().gameFriends().size() : 0;
-    AnalyticsManager::logFriendVisit(*friendPlayer, isRandom, total);
+    AnalyticsManager::logFriendVisit(friendAnalytics(*friendPlayer), isRandom);
     popUp->signalOnVisitFriend.invoke(friendPlayer);
 }
 

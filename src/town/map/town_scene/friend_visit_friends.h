@@ -16,6 +16,8 @@ public:
     // Both run in the background; their outcome is not waited for.
     virtual void sendFriendRequest(const PlayerShort& player) = 0;
     virtual void deleteFriend(const PlayerShort& player) = 0;
+    // A friend's town was opened (the social analytics event).
+    virtual void reportVisit() {}
 };
 
 class FriendVisitFriends {

@@ -63,6 +63,7 @@ void FriendVisitScene::init(Params params) {
     params_ = std::move(params);
     initFriendState();
     engine::Log::log("[FriendVisitScene] VisitFriendFarm");
+    FriendVisitFriends::current().reportVisit();
 }
 
 void FriendVisitScene::initFriendState() {

@@ -329,7 +329,7 @@ void DailyBonusPopUp::onSpinnerClick() {
     if (!isProcessEnd_) onGetRewardClick();
 }
 
-void DailyBonusPopUp::onStartClick(DailyBonusPurchaseType /*purchaseType*/) {
+void DailyBonusPopUp::onStartClick(DailyBonusPurchaseType purchaseType) {
     if (isWheelStarted_) {
         if (!isProcessEnd_) onGetRewardClick();
         return;
@@ -339,6 +339,8 @@ void DailyBonusPopUp::onStartClick(DailyBonusPurchaseType /*purchaseType*/) {
     if (const auto& finishTutorial = DailyBonusTown::current().finishTutorial) finishTutorial();
     spinning->skipClick = false;
     spinning->startWheelAnimation();
+    const auto& logSpin = DailyBonusTown::current().logSpin;
+    if (dailyBonusGift_ && logSpin) logSpin(purchaseType, dailyBonusGift_->type);
     // The spin counts now: a spin cut short still holds its prize.
     if (spinning->wheelStarted()) queueReward();
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "core/callbacks/callback_types.h"
+#include "game/economy/daily_bonus/daily_bonus_gift.h"
 #include "platform/engine/ref.h"
 
 namespace bw {
 
 class DailyBonusPopUp;
+enum class DailyBonusPurchaseType : std::int32_t;
 class GameScene;
 class GGButton;
 struct MiniRouteParams;
@@ -19,6 +22,8 @@ struct DailyBonusTown {
     std::function<GGButton*(GameScene& scene)> wheelButton;
     // Marks the wheel's town lesson finished, as a spin starts.
     std::function<void()> finishTutorial;
+    // Reports a spin that has a prize: how it was paid and the prize's type.
+    std::function<void(DailyBonusPurchaseType, DailyBonusGiftType)> logSpin;
 
     static DailyBonusTown& current();
 };
