@@ -8,6 +8,10 @@ namespace bw {
 bool DevRegistrations::dailyTasks() {
     return engine::Settings::get("dev.dailyTasks").value_or("") == "on";
 }
+
+bool DevRegistrations::crossPromo() {
+    return engine::Settings::get("dev.crossPromo").value_or("") == "on";
+}
 #endif
 
 }  // namespace bw

@@ -7,6 +7,8 @@ namespace bw {
 struct DevRegistrations {
     // "dev.dailyTasks" = "on": the main world gets its daily deliveries and its daily timed goal.
     static bool dailyTasks();
+    // "dev.crossPromo" = "on": the promotion gets the catalogue "promo/promo_games" and Quillfen's custom route.
+    static bool crossPromo();
 };
 #endif
 
