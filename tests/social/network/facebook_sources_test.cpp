@@ -1,4 +1,5 @@
 #include "core/secure/crypto.h"
+#include "platform/crypto/base64.h"
 #include "platform/devices/social/social_network_stand_in.h"
 #include "platform/engine/settings.h"
 #include "record/player/social_friend.h"
@@ -24,6 +25,20 @@ using devices::SocialNetworkStandIn;
 using Mode = SocialRequests::RequestMode;
 
 constexpr const char* kKnownItem = "wood_1";
+
+// The text with each %XX replaced by its byte.
+std::string unescaped(const std::string& text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            plain += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
 
 class FacebookSourcesTest : public ::testing::Test {
 protected:
@@ -266,7 +281,10 @@ TEST_F(FacebookSourcesTest, ShareGoesToTheFeedWithTheLinkOrTheSharingPage) {
     ASSERT_EQ(link.rfind(*FacebookShare::BackendShareUrl, 0), 0u);
     const std::string escaped = link.substr(FacebookShare::BackendShareUrl->size());
     EXPECT_EQ(escaped.find_first_of("+/="), std::string::npos) << "the Base64 text is URL-escaped";
-    EXPECT_NE(escaped.find("%3D"), std::string::npos);
+    const std::optional<crypto::Bytes> page = crypto::base64Decode(unescaped(escaped));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(std::string(page->begin(), page->end()),
+              R"({"picture":"https://pictures.example/town.png","name":"Bellwick","description":"A town to grow"})");
 
     sdk().script.graph.error = "offline";
     share.share(post, [&](bool success) { shared = success; });

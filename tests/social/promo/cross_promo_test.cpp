@@ -15,6 +15,8 @@
 #include "shell/popups/message_pop_up.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_layout.h"
+#include "shell/views/web_image_source.h"
+#include "shell/views/web_sprite.h"
 #include "shell/widgets/candy_button.h"
 #include "shell/widgets/state_layout.h"
 #include "social/promo/cross_promo_route.h"
@@ -52,6 +54,12 @@ JSONObject catalogue(const std::vector<std::string>& popup, const std::vector<st
     document.set("games", records);
     return document;
 }
+
+// The catalogue's pictures never arrive: the items keep their own.
+class NoPictures : public WebImageSource {
+public:
+    async::Task<std::optional<render::Image>> download(std::string /*url*/) override { co_return std::nullopt; }
+};
 
 // A custom route that records its showings; its pop-up closes when the test says so.
 class RecordingRoute : public CustomCrossPromoRouteBase {
@@ -95,11 +103,13 @@ class CrossPromoTest : public test::SocialScreensFixture {
 protected:
     CrossPromoTest() {
         CrossPromoRoute::resetProcessState();
+        WebSprite::setImageSource(std::make_shared<NoPictures>());
         registerPromoScreens(engine().scenes(), engine().templates());
         ExperienceManager::Instance().currentLevel().setValue(21);
         args.freshStart = true;
     }
     void TearDown() override {
+        WebSprite::setImageSource(nullptr);
         CrossPromoRoute::resetProcessState();
         test::SocialScreensFixture::TearDown();
     }
@@ -256,7 +266,7 @@ TEST_F(CrossPromoTest, TheGameListPutsGamesNotInstalledFirstAndPlaysThroughTheSt
     items[0]->button->onClick();
     EXPECT_FALSE(journalLinesWith("example.c").empty()) << "the store page of the game not installed";
     closeAsPlayer(*popUp);
-    closeAsPlayer(*popUp);
+    popUp->hideInitiated();
     EXPECT_EQ(continued, 1);
 }
 
