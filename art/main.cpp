@@ -16,6 +16,7 @@
 #include "map_art.h"
 #include "overlay_art.h"
 #include "panel_art.h"
+#include "promo_art.h"
 #include "reward_art.h"
 #include "sale_art.h"
 #include "story_art.h"
@@ -96,6 +97,9 @@ int main(int argc, char** argv) {
         bw::art::AtlasSheet events("event_pictures", kCellSize, 6);
         bw::art::addEventPictures(events, kCellSize);
         events.write(out);
+        bw::art::AtlasSheet promo("promo", 3 * kCellSize, 3);
+        bw::art::addPromoPictures(promo);
+        promo.write(out);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "art: %s\n", error.what());
         return 1;

@@ -12,6 +12,10 @@ bool DevRegistrations::dailyTasks() {
 bool DevRegistrations::interstitialVideos() {
     return engine::Settings::get("dev.interstitialVideos").value_or("") == "on";
 }
+
+bool DevRegistrations::crossPromo() {
+    return engine::Settings::get("dev.crossPromo").value_or("") == "on";
+}
 #endif
 
 }  // namespace bw

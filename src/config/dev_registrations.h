@@ -9,6 +9,8 @@ struct DevRegistrations {
     static bool dailyTasks();
     // "dev.interstitialVideos" = "on": the framework's paced interstitial layer is set up with the managers.
     static bool interstitialVideos();
+    // "dev.crossPromo" = "on": the promotion gets the catalogue "promo/promo_games" and Quillfen's custom route.
+    static bool crossPromo();
 };
 #endif
 

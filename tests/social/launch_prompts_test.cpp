@@ -9,7 +9,6 @@
 #include "shell/popups/message_pop_up.h"
 #include "shell/routes/route.h"
 #include "shell/widgets/candy_button.h"
-#include "social/promo/cross_promo_route.h"
 #include "social/prompts/invite_friends.h"
 #include "social/prompts/like_mini_route.h"
 #include "social/prompts/rate_game_pop_up.h"
@@ -158,15 +157,6 @@ TEST_F(LaunchPromptsTest, TheCommunityPageOpensInTheAppWhenItIsInstalled) {
     LikeMiniRoute::openGroup("4242");
     EXPECT_EQ(journalLinesWith("fb://page/4242").size(), 1u);
     EXPECT_TRUE(journalLinesWith("facebook.com").empty());
-}
-
-TEST(CrossPromoRouteTest, WithItsSwitchOffTheLaunchGoesOnAtOnce) {
-    EXPECT_FALSE(CrossPromoRoute::isFeatureEnabled());
-    MiniRouteParams args;
-    int next = 0;
-    CrossPromoRoute::miniRoute(nullptr, args, [&next] { ++next; });
-    EXPECT_EQ(next, 1);
-    EXPECT_FALSE(args._promo_shown);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "shell/scenes/scene_links.h"
 #include "social/friends/screens/register_friends_screens.h"
 #include "social/profile/register_profile_screens.h"
+#include "social/promo/screens/register_promo_screens.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/register_town_screens.h"
 #include "town/map/world_holder.h"
@@ -43,6 +44,7 @@ void installGame(engine::Engine& engine) {
     registerSettingsScreens(scenes);
     registerProfileScreens(scenes);
     registerFriendsScreens(scenes, templates);
+    registerPromoScreens(scenes, templates);
     HowToPlayWindow::opener() = [](HowToPlayLayout layout, CallbackVoid onClose) {
         HowToPlayPopUp::create(GameScene::activeScene(), onClose, layout, [onClose](MessagePopUp* shown) {
             if (!shown && onClose) onClose();

@@ -3,58 +3,37 @@
 #include "core/callbacks/callback_types.h"
 #include "platform/engine/ref.h"
 #include "record/api/endpoint_records.h"
+#include "session/social/merge_profile_info_viewer.h"
 #include "shell/popups/pop_up.h"
+#include "shell/widgets/signal.h"
 
 #include <optional>
 
 namespace bw {
 
-namespace ui {
-class Label;
-}
-
-class CandyButton;
-
-// The profile conflict: the current and the previous profile side by side, each with its level, coins and
-// crystals and a load button. Loading one hides the pop-up (without its close signal) and hands the summary
-// on; the player closing it reaches the close callback. A side the answer has no summary for stays hidden.
+// The profile conflict: the current and the previous account side by side. Loading one raises
+// signalOnLoadClick with it and hides the pop-up without its close signal; the player closing it raises
+// signalOnClose. A side the answer has no summary for stays hidden.
 class MergeProfilesPopUp : public PopUp {
 public:
     static constexpr const char* kScene = "MergeProfilesPopUp";
 
-    // One side of the pop-up.
-    struct ProfileView {
-        engine::Ref<engine::GameObject> root;
-        engine::Ref<ui::Label> level;
-        engine::Ref<ui::Label> coins;
-        engine::Ref<ui::Label> crystals;
-        engine::Ref<CandyButton> loadButton;
-    };
-
-    // Opens the pop-up over `parent` and fills it. A pop-up that cannot be opened counts as closed at once.
-    static void createPopUp(GameScene* parent, const MergeProfileResult& result,
-                            GenericCallback<MergeProfileDiff> onLoad, CallbackVoid onClosed,
+    // Opens the pop-up over `parent`; once it exists, init(args) and then `callback` with it. A pop-up that
+    // cannot be opened reaches `callback` with none.
+    static void createPopUp(GameScene* parent, const MergeProfileResult& args,
                             Callback<MergeProfilesPopUp> callback = nullptr);
 
-    void Init(const MergeProfileResult& result, GenericCallback<MergeProfileDiff> onLoad, CallbackVoid onClosed);
-    // Does nothing once closing has begun or when that side has no summary.
-    void loadCurrent() { load(current_); }
-    void loadPrevious() { load(previous_); }
+    void init(const MergeProfileResult& args);
+    // Does nothing once closing has begun.
+    void onLoadClick(const MergeProfileDiff& chosen);
 
-    ProfileView currentPlayer;
-    ProfileView previousPlayer;
-
-protected:
-    void start() override;
+    MergeProfileResult mergeOptions;
+    engine::Ref<MergeProfileInfoViewer> currentPlayer;
+    engine::Ref<MergeProfileInfoViewer> previousPlayer;
+    Signal<MergeProfileDiff> signalOnLoadClick;
 
 private:
-    static void show(ProfileView& view, const std::optional<MergeProfileDiff>& summary);
-    void load(const std::optional<MergeProfileDiff>& summary);
-
-    std::optional<MergeProfileDiff> current_;
-    std::optional<MergeProfileDiff> previous_;
-    GenericCallback<MergeProfileDiff> onLoad_;
-    CallbackVoid onClosed_;
+    void fill(const engine::Ref<MergeProfileInfoViewer>& viewer, const std::optional<MergeProfileDiff>& profile);
 };
 
 }  // namespace bw

@@ -27,12 +27,47 @@ async::Task<bool> SocialFriends::initFriendsAsync() {
     return loaded.task();
 }
 
+void SocialRequests::sendTurnRequest(const std::string&, const std::vector<std::string>&, const std::string&,
+                                     CallbackSuccess callback) {
+    if (callback) callback(false);
+}
+
+void SocialRequests::askForObject(const std::string&, const std::vector<std::string>&, const std::string&,
+                                  CallbackSuccess callback) {
+    if (callback) callback(false);
+}
+
+void SocialRequests::sendObject(const std::string&, const std::vector<std::string>&, const std::string&,
+                                CallbackSuccess callback) {
+    if (callback) callback(false);
+}
+
+void SocialRequests::inviteFriends(const std::string&, const std::vector<std::string>&, CallbackSuccess callback) {
+    if (callback) callback(false);
+}
+
+void SocialRequests::getPendingRequestsWithPayload(GenericCallback<std::vector<ObjectRequest>> callback) {
+    if (callback) callback({});
+}
+
+void SocialRequests::getPendingRequests(GenericCallback<std::vector<Request>> callback) {
+    if (callback) callback({});
+}
+
+void SocialRequests::deleteRequests(const std::vector<Request>&, CallbackSuccess callback) {
+    if (callback) callback(false);
+}
+
+void SocialShare::share(const Share&, CallbackSuccess callback) {
+    if (callback) callback(false);
+}
+
 void Social::init(Social& factory) {
     SocialAuthenticate::setInstance(factory.getAuthenticate());
     friends_ = factory.getFriends();
     requests_ = factory.getRequests();
     share_ = factory.getShare();
-    socialIdPrefix_ = factory.getSocialIdPrefix();
+    SocialFriend::setSocialIdPrefix(factory.getSocialIdPrefix());
 }
 
 std::shared_ptr<SocialAuthenticate> FacebookSocial::getAuthenticate() {

@@ -24,17 +24,63 @@ public:
     // The friends who play the game, as the last initFriends loaded them.
     virtual std::vector<SocialFriend> gameFriends() const { return {}; }
     virtual std::vector<SocialFriend> invitableFriends() const { return {}; }
+    // The id carries the installed network's prefix.
+    virtual bool isExternalSocialId(const std::string& id) const { return SocialFriend::hasRightSocialPrefix(id); }
 
     // initFriends as a task of its success flag.
     async::Task<bool> initFriendsAsync();
 };
+
+// The network's in-app requests. The base sends nothing: it calls back with false or an empty list.
 class SocialRequests {
 public:
+    enum class RequestMode { Send = 0, Ask = 1 };
+    // An incoming request: the network's id, its sender and its data field.
+    struct Request {
+        std::string id;
+        SocialFriend friendInfo;
+        std::string payload;
+    };
+    // A request that asks for an object or sends one.
+    struct ObjectRequest {
+        Request request;
+        std::string objectId;
+        RequestMode mode = RequestMode::Ask;
+
+        const std::string& id() const { return request.id; }
+        const SocialFriend& friendInfo() const { return request.friendInfo; }
+    };
+
     virtual ~SocialRequests() = default;
+
+    virtual void sendTurnRequest(const std::string& message, const std::vector<std::string>& ids,
+                                 const std::string& requestRef, CallbackSuccess callback);
+    virtual void askForObject(const std::string& message, const std::vector<std::string>& ids,
+                              const std::string& objectId, CallbackSuccess callback);
+    virtual void sendObject(const std::string& message, const std::vector<std::string>& ids,
+                            const std::string& objectId, CallbackSuccess callback);
+    virtual void inviteFriends(const std::string& message, const std::vector<std::string>& ids,
+                               CallbackSuccess callback);
+    virtual void getPendingRequestsWithPayload(GenericCallback<std::vector<ObjectRequest>> callback);
+    virtual void getPendingRequests(GenericCallback<std::vector<Request>> callback);
+    virtual void deleteRequests(const std::vector<Request>& requests, CallbackSuccess callback);
 };
+
+// Posting to the player's feed. The base posts nothing and calls back with false.
 class SocialShare {
 public:
+    struct Share {
+        std::string title;
+        std::string description;
+        std::string caption;
+        std::string image;
+        std::string url;
+        std::string refId;
+    };
+
     virtual ~SocialShare() = default;
+
+    virtual void share(const Share& shareInfo, CallbackSuccess callback);
 };
 
 // The factory of one social network. The base has none of the parts.
@@ -55,14 +101,13 @@ public:
     static std::shared_ptr<SocialFriends> friends() { return friends_; }
     static std::shared_ptr<SocialRequests> requests() { return requests_; }
     static std::shared_ptr<SocialShare> share() { return share_; }
-    static const std::string& socialIdPrefix() { return socialIdPrefix_; }
+    static const std::string& socialIdPrefix() { return SocialFriend::socialIdPrefix(); }
 
 private:
     // The parts init installed.
     static inline std::shared_ptr<SocialFriends> friends_;
     static inline std::shared_ptr<SocialRequests> requests_;
     static inline std::shared_ptr<SocialShare> share_;
-    static inline std::string socialIdPrefix_;
 };
 
 // The social network behind FacebookAuthenticate. The social-features subsystem registers how its friends,

@@ -8,6 +8,7 @@
 #include "shell/popups/pop_up_background.h"
 #include "shell/popups/pop_up_layout.h"
 #include "shell/widgets/candy_button.h"
+#include "shell/widgets/candy_label.h"
 
 #include <string>
 
@@ -38,18 +39,23 @@ void buildSocialLogIn(engine::GameObject& root) {
         &addPopUpButton(*frame.content, "apple", 0.0f, -kButtonSpacing / 2.0f, "Sign in with Apple");
 }
 
-MergeProfilesPopUp::ProfileView buildProfileView(engine::GameObject& content, const std::string& name, float x,
-                                                 float columnWidth, float bottom) {
+MergeProfileInfoViewer* buildProfileViewer(engine::GameObject& content, const std::string& name, float x,
+                                           float columnWidth, float bottom) {
     engine::GameObject* column = engine::GameObject::create(name, &content);
     column->transform().setLocalPosition({x, 0.0f, 0.0f});
     const int width = static_cast<int>(columnWidth);
-    MergeProfilesPopUp::ProfileView view;
-    view.root = column;
-    view.level = &addPopUpText(*column, "Level", 0.0f, kColumnTop, width, kLineHeight);
-    view.coins = &addPopUpText(*column, "Coins", 0.0f, kColumnTop - kLineSpacing, width, kLineHeight);
-    view.crystals = &addPopUpText(*column, "Crystals", 0.0f, kColumnTop - 2.0f * kLineSpacing, width, kLineHeight);
-    view.loadButton = &addPopUpButton(*column, "load", 0.0f, bottom, "Load");
-    return view;
+    auto* viewer = column->addComponent<MergeProfileInfoViewer>();
+    const auto line = [&](const char* lineName, float y) {
+        ui::Label& text = addPopUpText(*column, lineName, 0.0f, y, width, kLineHeight);
+        auto* label = text.gameObject().addComponent<CandyLabel>();
+        label->setLabel(&text);
+        return label;
+    };
+    viewer->labelLevels = line("Level", kColumnTop);
+    viewer->labelCoins = line("Coins", kColumnTop - kLineSpacing);
+    viewer->labelCrystals = line("Crystals", kColumnTop - 2.0f * kLineSpacing);
+    viewer->buttonLoad = &addPopUpButton(*column, "load", 0.0f, bottom, "Load");
+    return viewer;
 }
 
 void buildMergeProfiles(engine::GameObject& root) {
@@ -58,9 +64,10 @@ void buildMergeProfiles(engine::GameObject& root) {
     const FrameSize size = frameSize(frame);
     const float columnWidth = size.width / 2.0f - kColumnMargin;
     const float buttonsY = -size.height / 2.0f + kButtonSpacing;
-    popUp->currentPlayer = buildProfileView(*frame.content, "currentPlayer", -size.width / 4.0f, columnWidth, buttonsY);
+    popUp->currentPlayer =
+        buildProfileViewer(*frame.content, "currentPlayer", -size.width / 4.0f, columnWidth, buttonsY);
     popUp->previousPlayer =
-        buildProfileView(*frame.content, "previousPlayer", size.width / 4.0f, columnWidth, buttonsY);
+        buildProfileViewer(*frame.content, "previousPlayer", size.width / 4.0f, columnWidth, buttonsY);
 }
 
 }  // namespace

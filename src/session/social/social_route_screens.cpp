@@ -54,7 +54,16 @@ void SocialRouteScreens::openProviderChoice(GenericCallback<LogInProvider> onPic
 
 void SocialRouteScreens::openMergeProfiles(const MergeProfileResult& result, GenericCallback<MergeProfileDiff> onLoad,
                                            CallbackVoid onClosed) {
-    MergeProfilesPopUp::createPopUp(GameScene::activeScene(), result, std::move(onLoad), std::move(onClosed));
+    MergeProfilesPopUp::createPopUp(
+        GameScene::activeScene(), result,
+        [onLoad = std::move(onLoad), onClosed = std::move(onClosed)](MergeProfilesPopUp* popUp) {
+            if (!popUp) {
+                if (onClosed) onClosed();
+                return;
+            }
+            if (onLoad) popUp->signalOnLoadClick.addListener(onLoad);
+            if (onClosed) popUp->signalOnClose().addListener(onClosed);
+        });
 }
 
 void SocialRouteScreens::openNetworkErrorWithRetry(CallbackVoid onRetry, CallbackVoid onClosed) {

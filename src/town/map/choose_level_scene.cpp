@@ -166,9 +166,6 @@ void ChooseLevelScene::initButtons() {
 #if BW_DEV_BUILD
     FriendVisitDevEntry::addButton(*this);
 #endif
-    // The promo feature is off in this build; the wheel's button follows its mode and the friends button its
-    // switch (town buttons).
-    if (promoButton) promoButton->gameObject().setActive(false);
     if (TopPanel* panel = topPanel.get()) panel->follow(*this);
 }
 

@@ -7,6 +7,7 @@
 #include "shell/popups/message_pop_up.h"
 #include "shell/popups/pop_up_background.h"
 #include "shell/widgets/candy_button.h"
+#include "shell/widgets/candy_label.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,12 @@ MergeProfileDiff summary(std::string playerId, std::int32_t level, std::int32_t 
     return diff;
 }
 
-std::string textOf(const engine::Ref<ui::Label>& label) {
+std::string textOf(const engine::Ref<CandyLabel>& label) {
     return label ? label->text() : "<missing>";
 }
 
-bool visible(const MergeProfilesPopUp::ProfileView& view) {
-    return view.root && view.root->activeSelf();
+bool visible(const engine::Ref<MergeProfileInfoViewer>& viewer) {
+    return viewer && viewer->gameObject().activeSelf();
 }
 
 class SocialPopUpsScreensTest : public test::SocialPopUpsTest {};
@@ -101,15 +102,15 @@ TEST_F(SocialPopUpsScreensTest, ConflictShowsBothSummariesAndLoadsTheChosenOneOn
     ASSERT_NE(popUp, nullptr);
     EXPECT_EQ(popUp->gameObject().name(), "MergeProfilesPopUp");
     EXPECT_EQ(popUp->popUpBackground->popUpTitle->text(), "Attention");
-    EXPECT_EQ(textOf(popUp->currentPlayer.level), "Level: 3");
-    EXPECT_EQ(textOf(popUp->currentPlayer.coins), "Coins: 120");
-    EXPECT_EQ(textOf(popUp->currentPlayer.crystals), "Crystals: 4");
-    EXPECT_EQ(textOf(popUp->previousPlayer.level), "Level: 17");
-    EXPECT_EQ(textOf(popUp->previousPlayer.coins), "Coins: 5400");
-    EXPECT_EQ(textOf(popUp->previousPlayer.crystals), "Crystals: 31");
+    EXPECT_EQ(textOf(popUp->currentPlayer->labelLevels), "Level: 3");
+    EXPECT_EQ(textOf(popUp->currentPlayer->labelCoins), "Coins: 120");
+    EXPECT_EQ(textOf(popUp->currentPlayer->labelCrystals), "Crystals: 4");
+    EXPECT_EQ(textOf(popUp->previousPlayer->labelLevels), "Level: 17");
+    EXPECT_EQ(textOf(popUp->previousPlayer->labelCoins), "Coins: 5400");
+    EXPECT_EQ(textOf(popUp->previousPlayer->labelCrystals), "Crystals: 31");
     step();
-    popUp->previousPlayer.loadButton->onClick();
-    popUp->currentPlayer.loadButton->onClick();
+    popUp->previousPlayer->buttonLoad->onClick();
+    popUp->currentPlayer->buttonLoad->onClick();
     popUp->hideInitiated();
     EXPECT_EQ(loaded, std::vector<std::string>{"player-b"});
     EXPECT_EQ(closed, 0);
@@ -126,9 +127,22 @@ TEST_F(SocialPopUpsScreensTest, ConflictWithOneSummaryHidesTheOtherSide) {
     step();
     EXPECT_TRUE(visible(popUp->currentPlayer));
     EXPECT_FALSE(visible(popUp->previousPlayer));
-    popUp->loadPrevious();
+    popUp->previousPlayer->buttonLoad->onClick();
     EXPECT_EQ(loads, 0);
     EXPECT_FALSE(popUp->hideStarted());
+}
+
+TEST_F(SocialPopUpsScreensTest, AnAccountWithoutCoinsOrCrystalsShowsZeros) {
+    MergeProfileResult result;
+    result.currentPlayer = summary("player-a", 1, 0, 0);
+    result.previousPlayer = summary("player-b", 2, 0, 7);
+    services.screens->openMergeProfiles(result, nullptr, nullptr);
+    MergeProfilesPopUp* popUp = waitForPopUp<MergeProfilesPopUp>();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(textOf(popUp->currentPlayer->labelCoins), "Coins: 0");
+    EXPECT_EQ(textOf(popUp->currentPlayer->labelCrystals), "Crystals: 0");
+    EXPECT_EQ(textOf(popUp->previousPlayer->labelCoins), "Coins: 0");
+    EXPECT_EQ(popUp->mergeOptions.previousPlayer->playerId, "player-b");
 }
 
 TEST_F(SocialPopUpsScreensTest, NetworkErrorRetriesFromItsButton) {
@@ -177,13 +191,13 @@ TEST_F(SocialPopUpsRouteTest, ConflictOpensTheMergePopUpAndTheChoiceReloadsOnce)
     EXPECT_EQ(popUp->gameObject().name(), "MergeProfilesPopUp");
     EXPECT_TRUE(visible(popUp->currentPlayer));
     EXPECT_TRUE(visible(popUp->previousPlayer));
-    EXPECT_EQ(textOf(popUp->currentPlayer.level).rfind("Level: ", 0), 0u);
-    EXPECT_EQ(textOf(popUp->previousPlayer.coins).rfind("Coins: ", 0), 0u);
+    EXPECT_EQ(textOf(popUp->currentPlayer->labelLevels).rfind("Level: ", 0), 0u);
+    EXPECT_EQ(textOf(popUp->previousPlayer->labelCoins).rfind("Coins: ", 0), 0u);
     EXPECT_FALSE(outcome) << "the route waits for the player's choice";
     EXPECT_EQ(indicator->shown, indicator->hidden);
 
     step();
-    popUp->previousPlayer.loadButton->onClick();
+    popUp->previousPlayer->buttonLoad->onClick();
     ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
     EXPECT_EQ(outcome, true);
     EXPECT_EQ(reloads, 1);

@@ -10,12 +10,11 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_templates.h"
 #include "platform/engine/scene_manager.h"
-#include "platform/ui/box_collider.h"
-#include "platform/ui/drag_scroll_view.h"
 #include "screens/sales/sale_screen_widgets.h"
 #include "shell/loading_scene/plain_widgets.h"
 #include "shell/popups/pop_up_layout.h"
 #include "shell/scenes/game_scene.h"
+#include "shell/widgets/vertical_scroll_view.h"
 
 namespace bw {
 
@@ -36,21 +35,12 @@ void buildCollectMagicBallsPopUp(engine::GameObject& root) {
     popUp->infoButton =
         &addTextButton(content, "InfoButton", kInfoX, kTopRowY, {100, 100, kPlainPaper, 60, kPlainInk, 3, true}, "i");
 
-    engine::GameObject& backdrop = placeObject("Backdrop", content, 0.0f, kViewY);
-    addBlock(backdrop, kViewWidth, kViewHeight, kBackdrop, 2);
-    backdrop.addComponent<ui::BoxCollider>();
-    engine::GameObject& view = placeObject("ScrollView", content, 0.0f, kViewY);
-    auto* panel = view.addComponent<ui::Panel>();
-    panel->setClipping(ui::Clipping::Rect);
-    panel->setClipRegion({0.0f, 0.0f}, {static_cast<float>(kViewWidth), static_cast<float>(kViewHeight)});
-    auto* scroll = view.addComponent<ui::ScrollView>();
-    scroll->setMovement(ui::ScrollMovement::Vertical);
-    backdrop.addComponent<ui::DragScrollView>()->setScrollView(scroll);
-    popUp->scrollViewPanel = panel;
-    popUp->scrollView = scroll;
+    const VerticalScrollView list = addVerticalScrollView(content, kViewY, kViewWidth, kViewHeight, kBackdrop, 2);
+    popUp->scrollViewPanel = list.panel;
+    popUp->scrollView = list.scroll;
 
     engine::GameObject& rows =
-        placeObject("DecorGrid", view, 0.0f, kViewHeight / 2.0f - HumanOneItem::kHeight / 2.0f - 10);
+        placeObject("DecorGrid", *list.view, 0.0f, kViewHeight / 2.0f - HumanOneItem::kHeight / 2.0f - 10);
     auto* grid = rows.addComponent<ui::Grid>();
     grid->setCellSize(HumanOneItem::kWidth, HumanOneItem::kHeight);
     grid->setMaxPerLine(1);

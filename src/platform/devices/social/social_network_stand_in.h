@@ -2,9 +2,11 @@
 
 #include "platform/async/task.h"
 #include "platform/devices/analytics/analytics_recorder.h"
+#include "platform/devices/social/social_graph.h"
 #include "platform/devices/social/social_token_issuer.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -30,6 +32,8 @@ struct SocialNetworkScript {
     std::optional<SocialAccount> logInAs;
     // Every operation throws this text, when set (an SDK failure).
     std::optional<std::string> failure;
+    // The friends, invitable friends and app requests the graph answers with.
+    SocialGraphScript graph;
 };
 
 // The social network's SDK as the game sees it. On Linux there is no network: the state is what the
@@ -67,7 +71,22 @@ public:
     void logAppEvent(const std::string& name, std::optional<double> valueToSum, const AnalyticsValues& parameters);
     void logPurchase(double amount, const std::string& currency, const AnalyticsValues& parameters);
 
+    // A graph call of the logged-in user: "/me/friends" and "/me/invitable_friends" (GET, with "limit" and the
+    // picture width of "fields"), "/me/apprequests" (GET), "/<request id>" (DELETE) and "/me/feed" (POST).
+    // Without a log-in, or for another path, the answer is an error. Answers come at once.
+    void graphRequest(SocialGraphMethod method, const std::string& path,
+                      const std::map<std::string, std::string>& fields,
+                      const std::function<void(const SocialGraphAnswer&)>& onResult);
+    // The app-request dialog: sent (a new request id) unless the script cancels it. Answers at once.
+    void appRequest(const SocialAppRequestContent& content,
+                    const std::function<void(const SocialAppRequestResult&)>& onResult);
+    const std::vector<SocialGraphCall>& graphCalls() const { return graphCalls_; }
+    const std::vector<SocialAppRequestContent>& appRequestDialogs() const { return appRequestDialogs_; }
+    // The fields of each feed post that succeeded.
+    const std::vector<std::map<std::string, std::string>>& feedPosts() const { return feedPosts_; }
+
 private:
+    SocialGraphAnswer answerGraph(const SocialGraphCall& call);
     static async::Task<> logInWithIssuer(SocialTokenIssuer& issuer, SocialAccount account, std::weak_ptr<bool> alive,
                                          std::function<void()> onResult);
     void failIfScripted() const;
@@ -79,6 +98,10 @@ private:
     bool advertiserIdCollection_ = false;
     int activations_ = 0;
     std::vector<std::string> lastPermissions_;
+    std::vector<SocialGraphCall> graphCalls_;
+    std::vector<SocialAppRequestContent> appRequestDialogs_;
+    std::vector<std::map<std::string, std::string>> feedPosts_;
+    int sentRequests_ = 0;
 };
 
 }  // namespace bw::devices

@@ -5,7 +5,6 @@
 #include <set>
 #include <utility>
 
-#include "core/translation/transliterate.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/drag_scroll_view.h"
 #include "platform/ui/markup.h"
@@ -49,13 +48,6 @@ void CheckBoxFriend::deselect() {
     if (ui::Toggle* box = checkBox.get()) box->setValue(false, false);
 }
 
-std::string FriendsPicker::transliterate(std::string_view text) {
-    std::string result = Transliterate::transliterate(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
 void FriendsPicker::initFriends(const std::vector<SocialFriendPtr>& friends) {
     all_friends_.clear();
     std::set<std::string> ids;
@@ -70,12 +62,10 @@ void FriendsPicker::filterFriends(std::string_view text) {
     if (search.empty()) {
         visible_friends_ = all_friends_;
     } else {
-        const std::string key = transliterate(search);
+        const std::string key = SocialFriend::transliterate(search);
         visible_friends_.clear();
         for (const SocialFriendPtr& record : all_friends_) {
-            auto [name, made] = searchNames_.try_emplace(record->id);
-            if (made) name->second = transliterate(record->name);
-            if (name->second.find(key) != std::string::npos) visible_friends_.push_back(record);
+            if (record->transliterateName().find(key) != std::string::npos) visible_friends_.push_back(record);
         }
     }
     updateSelectAllCheckbox();

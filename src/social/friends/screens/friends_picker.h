@@ -60,9 +60,6 @@ public:
     bool selectAllChecked() const { return select_all_checked_; }
     std::size_t shownRows() const;
 
-    // The text a search compares: transliterated and lower case.
-    static std::string transliterate(std::string_view text);
-
     engine::Ref<ui::Table> friendsList;
     engine::Ref<ui::ScrollView> scrollView;
     std::string oneItemTemplate;
@@ -81,7 +78,6 @@ private:
     std::vector<SocialFriendPtr> all_friends_;
     std::vector<SocialFriendPtr> visible_friends_;
     std::vector<SocialFriendPtr> selected_;
-    std::map<std::string, std::string> searchNames_;
     bool select_all_checked_ = true;
 };
 

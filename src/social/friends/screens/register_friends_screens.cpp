@@ -25,6 +25,7 @@
 #include "shell/tween/u_tween_manager.h"
 #include "shell/widgets/gg_button.h"
 #include "shell/widgets/state_layout.h"
+#include "shell/widgets/vertical_scroll_view.h"
 #include "social/friends/screens/friends_picker.h"
 #include "social/friends/screens/friends_pop_up.h"
 #include "social/social_widgets.h"
@@ -172,21 +173,12 @@ struct ListView {
 };
 
 ListView addListView(engine::GameObject& tab) {
-    engine::GameObject& backdrop = placeObject("Backdrop", tab, 0.0f, kViewY);
-    addBlock(backdrop, kViewWidth, kViewHeight, kViewPaper, 3);
-    backdrop.addComponent<ui::BoxCollider>();
-    engine::GameObject& view = placeObject("ScrollView", tab, 0.0f, kViewY);
-    auto* panel = view.addComponent<ui::Panel>();
-    panel->setClipping(ui::Clipping::Rect);
-    panel->setClipRegion({0.0f, 0.0f}, {static_cast<float>(kViewWidth), static_cast<float>(kViewHeight)});
-    auto* scroll = view.addComponent<ui::ScrollView>();
-    scroll->setMovement(ui::ScrollMovement::Vertical);
-    backdrop.addComponent<ui::DragScrollView>()->setScrollView(scroll);
-    engine::GameObject& rows = placeObject("Rows", view, -kRowWidth / 2.0f, kViewHeight / 2.0f - 10.0f);
+    const VerticalScrollView list = addVerticalScrollView(tab, kViewY, kViewWidth, kViewHeight, kViewPaper, 3);
+    engine::GameObject& rows = placeObject("Rows", *list.view, -kRowWidth / 2.0f, kViewHeight / 2.0f - 10.0f);
     auto* table = rows.addComponent<ui::Table>();
     table->setColumns(1);
     table->setPadding({0.0f, 10.0f});
-    return {panel, scroll, table};
+    return {list.panel, list.scroll, table};
 }
 
 ui::Label& addNote(engine::GameObject& parent, const char* name, float y, const std::string& text) {

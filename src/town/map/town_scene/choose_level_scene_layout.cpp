@@ -139,6 +139,8 @@ ChooseLevelScene& ChooseLevelScene::buildLayout(engine::GameObject& root) {
         &placeObject("MagicBallsIconPlace", rightZone, -kSideX, kSaleTopY - 5.0f * kSaleSpacing);
     scene->holidayContainerPlace = &placeObject("HolidayContainerPlace", rightZone, kSideX, kHolidayContainerY);
     scene->promoButton = &addRoundButton(rightZone, "PromoButton", kSideX, -420.0f, kPlainPaper, "Promo");
+    // Shown by the promotion's town button while it has games to offer.
+    scene->promoButton->gameObject().setActive(false);
     // The next place of the left column: high enough for the wheel lesson's arrow and text to stand below it.
     scene->wheelButton =
         &addRoundButton(rightZone, "WheelButton", -kSideX, kSaleTopY - 3.0f * kSaleSpacing, kPlainPaper, "Wheel");
