@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     using bw::engine::Log;
     bw::app::Options options;
     if (auto exitCode = bw::app::parseOptions(argc, argv, options)) return *exitCode;
-    Log::setThreshold(options.logLevel);
+    Log::setThreshold(bw::engine::parseLogLevel(options.logLevel).value_or(bw::engine::LogLevel::Log));
 
     bw::engine::Engine engine;
     const bw::app::StopSignals stopSignals(engine);

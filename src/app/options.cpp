@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
-#include <map>
 #include <sstream>
 #include <string>
 
@@ -16,17 +15,13 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     std::string screenshot;
     std::string serverUrl;
     int frames = 0;
-    const std::map<std::string, engine::LogLevel> levels = {{"log", engine::LogLevel::Log},
-                                                            {"warning", engine::LogLevel::Warning},
-                                                            {"error", engine::LogLevel::Error},
-                                                            {"exception", engine::LogLevel::Exception}};
     cli.add_flag("--headless", options.headless, "Run without a window");
     auto* framesOption =
         cli.add_option("--frames", frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
     auto* dataDirOption = cli.add_option("--data-dir", dataDir, "Folder of the player's data");
     auto* dataRootOption = cli.add_option("--data-root", dataRoot, "Folder of the packaged resources");
     cli.add_option("--log-level", options.logLevel, "Lowest level written to the log")
-        ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
+        ->transform(CLI::IsMember({"log", "warning", "error", "exception"}, CLI::ignore_case));
     auto* screenshotOption = cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     auto* serverUrlOption = cli.add_option("--server-url", serverUrl, "Address of the game server");
     cli.add_flag("--until-first-scene", options.untilFirstScene, "Quit once the first scene is shown");

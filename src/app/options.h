@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/engine/log.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -15,7 +13,7 @@ struct Options {
     std::optional<int> frames;                      // run this many frames, then quit
     std::optional<std::filesystem::path> dataDir;   // persistent user data
     std::optional<std::filesystem::path> dataRoot;  // packaged resources
-    engine::LogLevel logLevel = engine::LogLevel::Log;
+    std::string logLevel = "log";                   // the name of the lowest level written to the log
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::string> serverUrl;                // overrides the setting "server.url"
     bool untilFirstScene = false;                        // quit once the first scene is shown
@@ -28,7 +26,8 @@ struct Options {
     std::optional<std::int64_t> openNotification;        // start as if this shown notification was tapped
 };
 
-// Parses the command line; answers the exit code when the program should stop at once (help, bad options).
+// Parses the command line; answers the exit code when the program should stop at once (help, bad options). The
+// `bellwick` command reads it before any of the game's libraries is loaded: it needs only the C++ library.
 std::optional<int> parseOptions(int argc, char** argv, Options& options);
 
 // The packaged resources: --data-root, else data/ in the working directory, else the source tree's data/.

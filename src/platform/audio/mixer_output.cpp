@@ -43,8 +43,8 @@ MixerOutput::MixerOutput(std::filesystem::path soundFolder) : soundFolder_(std::
         return;
     }
     if (Mix_OpenAudioDevice(kFrequency, kFormat, kMixChannels, kChunkSize, nullptr, 0) != 0) {
+        // The audio subsystem stays up: shutting it down waits out its device watcher's sleep, up to 0.1 s.
         engine::Log::warning(fmt::format("[Audio] No audio device ({}): sound is silent", Mix_GetError()));
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     hasDevice_ = true;
