@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The friends window with its switch on (dev.features), headless against the local game server: Ben, Cy and Anna
 # play once; on the server Anna is friends with Ben and Cy, and each of them sent her energy. Anna, past the board
-# lessons, opens the friends window from the town: the friends tab lists Ben and Cy, and she asks the first of them
-# for energy; the messages tab lists both gifts, and Accept all takes them with their prize flights. The server
-# then holds Anna's open ask and both gifts closed.
+# lessons, opens the friends window from the town on its messages tab, which lists both gifts, and Accept all takes
+# them with their prize flights; the friends tab lists Ben and Cy, and she asks the first of them for energy. The
+# server then holds Anna's open ask and both gifts closed.
 # Usage: friends_window_check.sh <bellwick> <bellwick-server> <data folder>
 set -euo pipefail
 source "$(dirname "$0")/check_support.sh"
@@ -53,20 +53,21 @@ start_server
 cat >"$work/friends.txt" <<SCRIPT
 300 screenshot $shots/01_town.png
 310 tap 120 1360
-420 screenshot $shots/02_friends_tab.png
-420 ui-tree $work/friends_tree.txt
-430 tap 795 670
-520 screenshot $shots/03_asked.png
-530 tap 770 420
-620 screenshot $shots/04_messages_tab.png
-620 ui-tree $work/messages_tree.txt
-630 tap 310 1620
-660 screenshot $shots/05_prize_flights.png
-800 screenshot $shots/06_accepted.png
-820 quit
+420 screenshot $shots/02_messages_tab.png
+420 ui-tree $work/messages_tree.txt
+430 tap 310 1603
+460 screenshot $shots/03_prize_flights.png
+560 screenshot $shots/04_accepted.png
+570 tap 310 403
+660 screenshot $shots/05_friends_tab.png
+660 ui-tree $work/friends_tree.txt
+670 tap 795 643
+760 screenshot $shots/06_asked.png
+780 quit
 SCRIPT
-play "$work/friends.txt" 840 "$work/friends.log"
+play "$work/friends.txt" 800 "$work/friends.log"
 expect "$work/friends.log" '/api/friends/get-friends/ Response'
+expect "$work/messages_tree.txt" '"path":"FriendsPopUp/[^"]*OneFarmMessage/Title","class":"ui::Label"[^}]*"text":"Cy"'
 expect "$work/friends_tree.txt" '"path":"FriendsPopUp/[^"]*Name","class":"ui::Label"[^}]*"text":"Ben"'
 expect "$work/friends_tree.txt" '"path":"FriendsPopUp/[^"]*Name","class":"ui::Label"[^}]*"text":"Cy"'
 expect "$work/friends.log" '/api/friends/send-request/ Request'
