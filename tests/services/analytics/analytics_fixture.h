@@ -16,6 +16,18 @@
 
 namespace bw::test {
 
+// The parcels to the plug-in class among journal lines, each as JSON text.
+inline std::vector<std::string> parcelsIn(const std::vector<std::string>& lines, std::string_view javaClass) {
+    std::vector<std::string> parcels;
+    for (const std::string& line : lines) {
+        const JSONObject object = JSONObject::createFromString(line);
+        if (object.getString("call") != javaClass) continue;
+        const auto argument = object.getObject("argument");
+        parcels.push_back(argument ? argument->ToString() : std::string());
+    }
+    return parcels;
+}
+
 // Fresh plug-ins and recorder with a fresh analytics facade, fresh SDK states and fresh preferences.
 class AnalyticsFixture : public NativeFixture {
 protected:
@@ -36,14 +48,7 @@ protected:
 
     // The parcels the plug-in class received, each as JSON text.
     std::vector<std::string> parcelsTo(std::string_view javaClass) const {
-        std::vector<std::string> parcels;
-        for (const std::string& line : plugins.journal.lines()) {
-            const JSONObject object = JSONObject::createFromString(line);
-            if (object.getString("call") != javaClass) continue;
-            const auto argument = object.getObject("argument");
-            parcels.push_back(argument ? argument->ToString() : std::string());
-        }
-        return parcels;
+        return parcelsIn(plugins.journal.lines(), javaClass);
     }
 
     // The recorder's lines of one service, each without its "analytics" key.

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "analytics_fixture.h"
+#include "core/storage/key_value.h"
 #include "core/ticker/each_second.h"
 #include "platform/devices/plugins/plugin_rules.h"
 #include "platform/engine/preferences.h"
@@ -45,16 +47,8 @@ protected:
     void markJournal() { mark_ = NativePlugins::current().journal.lines().size(); }
     // The parcels the plug-in class received since the mark, each as JSON text.
     std::vector<std::string> parcelsTo(std::string_view javaClass) const {
-        std::vector<std::string> parcels;
         const std::vector<std::string> lines = NativePlugins::current().journal.lines();
-        for (std::size_t index = mark_; index < lines.size(); ++index) {
-            const std::string& line = lines[index];
-            const JSONObject object = JSONObject::createFromString(line);
-            if (object.getString("call") != javaClass) continue;
-            const auto argument = object.getObject("argument");
-            parcels.push_back(argument ? argument->ToString() : std::string());
-        }
-        return parcels;
+        return parcelsIn({lines.begin() + static_cast<std::ptrdiff_t>(mark_), lines.end()}, javaClass);
     }
     std::vector<std::string> parcelsAfterInit(std::string_view javaClass) const {
         std::vector<std::string> parcels = parcelsTo(javaClass);

@@ -16,11 +16,12 @@ protected:
         Statistics2::addProvider(std::make_shared<Statistics2_Adjust>(adjustConfig(), scripted.plugins().adjust));
         Statistics2::init();
         startManager();
+    }
+    // Each video on a freshly set-up viewer, as each placement's show would find it.
+    bool watchOne() {
         scripted.setRules(R"({"loadFrames": 1, "outcome": "finish", "frames": 2})");
         scripted.setUpRewardedVideos();
         step(3);
-    }
-    bool watchOne() {
         if (!stepUntil([&] { return scripted.manager.isReadyToShow(); }, 60)) return false;
         std::optional<bool> result;
         scripted.viewer.showVideoRoute(

@@ -181,7 +181,7 @@ TEST_F(FriendsServerTest, TheFriendsReportsGoToAnalyticsWhereTheyHappen) {
     Statistics2::addProvider(std::make_shared<Statistics2_Log>());
     Statistics2::init();
     const auto reported = [&](std::string_view event, std::string_view detail) {
-        for (const LogLine& line : log.entries())
+        for (const test::LogLine& line : log.entries())
             if (line.text.find("logEvent " + std::string(event)) != std::string::npos &&
                 line.text.find(detail) != std::string::npos)
                 return true;

@@ -8,6 +8,16 @@ JSONObject pluginEventArguments(std::string_view name) {
     return arguments;
 }
 
+StatisticsParametersPtr pluginInnerPurchaseParameters(const InnerMoneyPayment& payment, std::string_view currencyKey) {
+    auto parameters = std::make_shared<StatisticsParameters>();
+    parameters->setString("productId", payment.productId);
+    parameters->setString("category", payment.category);
+    parameters->setInt("price", payment.priceAmount);
+    parameters->setInt("quantity", payment.productQuantity);
+    parameters->setString(currencyKey, payment.priceCurrencyId);
+    return parameters;
+}
+
 std::string storeTransactionId(const RealMoneyPayment& payment) {
     return payment.fullInappProduct ? payment.fullInappProduct->transactionId.value_or("") : std::string();
 }

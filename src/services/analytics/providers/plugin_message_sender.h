@@ -91,6 +91,8 @@ JSONObject pluginEventArguments(std::string_view name);
 // {"event", "transaction" (the store's id, empty without a store record), "category" (when asked for),
 // "price" (the amount as a float), "productId", "currency"}; the payment has a price.
 JSONObject pluginPurchaseArguments(std::string_view event, const RealMoneyPayment& payment, bool withCategory);
+// "productId", "category", "price", "quantity", then the currency id under `currencyKey`.
+StatisticsParametersPtr pluginInnerPurchaseParameters(const InnerMoneyPayment& payment, std::string_view currencyKey);
 // The store's transaction id, empty without a store record.
 std::string storeTransactionId(const RealMoneyPayment& payment);
 

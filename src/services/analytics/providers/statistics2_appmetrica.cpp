@@ -130,13 +130,7 @@ void Statistics2_AppMetrica::logRealMoneyPayment(const RealMoneyPayment& payment
 }
 
 void Statistics2_AppMetrica::logInnerMoneyPayment(const InnerMoneyPayment& payment) {
-    auto parameters = std::make_shared<StatisticsParameters>();
-    parameters->setString("productId", payment.productId);
-    parameters->setString("category", payment.category);
-    parameters->setInt("price", payment.priceAmount);
-    parameters->setInt("quantity", payment.productQuantity);
-    parameters->setString("currency", payment.priceCurrencyId);
-    sendAppMetricaEvent("inner_currency_transaction", parameters);
+    sendAppMetricaEvent("inner_currency_transaction", pluginInnerPurchaseParameters(payment, "currency"));
 }
 
 void Statistics2_AppMetrica::logFirstSessionStep(std::int32_t stepId, const std::string& stepName,

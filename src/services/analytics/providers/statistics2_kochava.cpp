@@ -44,13 +44,7 @@ void Statistics2_Kochava::logRealMoneyPayment(const RealMoneyPayment& payment) {
 }
 
 void Statistics2_Kochava::logInnerMoneyPayment(const InnerMoneyPayment& payment) {
-    auto parameters = std::make_shared<StatisticsParameters>();
-    parameters->setString("productId", payment.productId);
-    parameters->setString("category", payment.category);
-    parameters->setInt("price", payment.priceAmount);
-    parameters->setInt("quantity", payment.productQuantity);
-    parameters->setString("type", payment.priceCurrencyId);
-    sendEvent("Inner Purchase", parameters);
+    sendEvent("Inner Purchase", pluginInnerPurchaseParameters(payment, "type"));
 }
 
 void Statistics2_Kochava::logLevelWin(std::int32_t level, const StatisticsParametersPtr& /*additionalArguments*/) {
