@@ -16,6 +16,8 @@ namespace {
 
 // Rounding, filtering and SDL's cutting of coordinates to whole pixels stay within this many rows of a shape.
 constexpr int kRowMargin = 2;
+// Coordinates this far away or more are taken to touch every row.
+constexpr float kFarRows = 1.0e7f;
 // Copies of a texture no painted frame used in this many are let go.
 constexpr std::uint64_t kKeepCopiesPaints = 30;
 
@@ -145,13 +147,14 @@ void BandedPainter::recordGeometry(SDL_Texture* texture, std::span<const Geometr
     command.bottom = INT_MIN;
     for (const GeometryPart& part : parts) {
         float lowest = INFINITY, highest = -INFINITY;
+        bool numbers = true;
         for (const SDL_Vertex& vertex : part.vertices) {
             lowest = std::min(lowest, vertex.position.y);
             highest = std::max(highest, vertex.position.y);
+            numbers = numbers && !std::isnan(vertex.position.y);
         }
         // Coordinates that are not numbers or far away may touch any row.
-        const bool bounded = std::isfinite(lowest) && std::isfinite(highest) && std::fabs(lowest) < 1.0e7f &&
-                             std::fabs(highest) < 1.0e7f;
+        const bool bounded = numbers && std::fabs(lowest) < kFarRows && std::fabs(highest) < kFarRows;
         int partTop = top, partBottom = bottom;
         if (bounded) {
             partTop = std::max(top, static_cast<int>(std::floor(lowest)) + command.viewport.y - kRowMargin);
