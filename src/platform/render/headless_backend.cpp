@@ -1,16 +1,15 @@
 #include "platform/render/headless_backend.h"
 
-#include "platform/engine/log.h"
-
 #include <fmt/format.h>
 
-#include <cstring>
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 namespace bw::render {
 namespace {
 
-// Starts SDL's video for a hidden window: the offscreen driver unless video runs already.
+// SDL's video (which carries its events) on the offscreen driver unless video runs already.
 bool startVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -19,61 +18,70 @@ bool startVideo() {
     return started;
 }
 
-int softwareDriverIndex() {
-    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-        SDL_RendererInfo info{};
-        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "software") == 0) return i;
-    }
-    return -1;
-}
-
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(int width, int height) {
+std::size_t HeadlessBackend::defaultBands() {
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxDefaultBands);
+}
+
+HeadlessBackend::HeadlessBackend(int width, int height, std::size_t bands) {
     if (width < 1 || height < 1) {
         throw std::runtime_error(fmt::format("HeadlessBackend: invalid size {}x{}", width, height));
     }
-    if (startBatchedRenderer(width, height)) return;
-    engine::Log::warning(fmt::format("[Render] No offscreen window ({}); drawing unbatched", SDL_GetError()));
-    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface_) throw std::runtime_error(fmt::format("HeadlessBackend: no surface: {}", SDL_GetError()));
-    renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    videoStarted_ = startVideo();
+    frame_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!frame_) throw std::runtime_error(fmt::format("HeadlessBackend: no surface: {}", SDL_GetError()));
+    renderer_.reset(SDL_CreateSoftwareRenderer(frame_.get()));
     if (!renderer_) throw std::runtime_error(fmt::format("HeadlessBackend: no renderer: {}", SDL_GetError()));
+    if (bands > 1) painter_ = std::make_unique<BandedPainter>(renderer_.get(), frame_.get(), bands);
 }
 
 HeadlessBackend::~HeadlessBackend() {
-    frame_.reset();
+    painter_.reset();
     renderer_.reset();
-    window_.reset();
+    frame_.reset();
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool HeadlessBackend::startBatchedRenderer(int width, int height) {
-    const int driver = softwareDriverIndex();
-    if (driver < 0) return false;
-    videoStarted_ = startVideo();
-    if (!videoStarted_) return false;
-    window_.reset(SDL_CreateWindow("Bellwick", 0, 0, 1, 1, SDL_WINDOW_HIDDEN));
-    if (window_) {
-        // SDL batches a renderer chosen by index only when asked to. The window's pixels stay in memory: asked
-        // for a faster framebuffer, SDL would load the OpenGL libraries the software renderer never uses.
-        SDL_SetHintWithPriority(SDL_HINT_RENDER_BATCHING, "1", SDL_HINT_OVERRIDE);
-        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
-        renderer_.reset(SDL_CreateRenderer(window_.get(), driver, 0));
-        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-        SDL_ResetHint(SDL_HINT_RENDER_BATCHING);
+bool HeadlessBackend::paintsInBands() const {
+    return painter_ && SDL_GetRenderTarget(renderer_.get()) == nullptr;
+}
+
+void HeadlessBackend::drawGeometry(SDL_Texture* texture, std::span<const GeometryPart> parts) {
+    if (paintsInBands()) {
+        painter_->recordGeometry(texture, parts);
+        return;
     }
-    if (renderer_) {
-        frame_.reset(
-            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer_.get())) textureChanged(target);
+    RenderBackend::drawGeometry(texture, parts);
+}
+
+void HeadlessBackend::clear(SDL_Color colour) {
+    if (paintsInBands()) {
+        painter_->recordClear(colour);
+        return;
     }
-    if (frame_ && SDL_SetRenderTarget(renderer_.get(), frame_.get()) == 0) return true;
-    frame_.reset();
-    renderer_.reset();
-    window_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    videoStarted_ = false;
-    return false;
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer_.get())) textureChanged(target);
+    RenderBackend::clear(colour);
+}
+
+void HeadlessBackend::endFlush() {
+    if (painter_) painter_->paint();
+    RenderBackend::endFlush();
+}
+
+void HeadlessBackend::present() {
+    endFlush();
+}
+
+void HeadlessBackend::textureChanged(SDL_Texture* texture) {
+    if (painter_) painter_->textureChanged(texture);
+}
+
+bool HeadlessBackend::readPixels(void* pixels, int pitch) {
+    if (!paintsInBands()) return RenderBackend::readPixels(pixels, pitch);
+    endFlush();
+    return painter_->readFrame(pixels, pitch);
 }
 
 }  // namespace bw::render

@@ -1,33 +1,48 @@
 #pragma once
 
+#include "platform/render/banded_painter.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/sdl_handles.h"
 
+#include <cstddef>
+#include <memory>
+
 namespace bw::render {
 
-// Draws with SDL's software renderer into memory; needs no display. The renderer belongs to a hidden window of
-// SDL's offscreen video driver and draws into a target texture: a software renderer made on a plain surface
-// runs every draw call at once, each after a viewport and a clip command of its own, while this one batches
-// them as SDL's window renderers do. The pixels are the same. Since the frame is a target texture, code that
-// draws into another target restores the previous one, not none. Without the offscreen driver it draws on a
-// surface directly.
+// Draws with SDL's software renderer into memory; needs no display. The frame is a surface of its own: what the
+// Renderer flushes onto it is drawn in horizontal bands at once on as many threads (see BandedPainter), other
+// draws (into render textures, or straight through the SDL renderer) by that renderer alone. The pixels are the
+// same for any number of bands.
 class HeadlessBackend final : public RenderBackend {
 public:
+    // One band for every hardware thread, up to this many.
+    static constexpr std::size_t kMaxDefaultBands = 8;
+    static std::size_t defaultBands();
+
     // Throws std::runtime_error when the renderer cannot be made (for example a size below 1).
-    HeadlessBackend(int width, int height);
+    HeadlessBackend(int width, int height, std::size_t bands = defaultBands());
     ~HeadlessBackend() override;
 
     SDL_Renderer* sdlRenderer() const override { return renderer_.get(); }
-    void present() override { SDL_RenderFlush(renderer_.get()); }
+    void present() override;
+    void drawGeometry(SDL_Texture* texture, std::span<const GeometryPart> parts) override;
+    void clear(SDL_Color colour) override;
+    void endFlush() override;
+    void textureChanged(SDL_Texture* texture) override;
+    bool readPixels(void* pixels, int pitch) override;
+
+    std::size_t bandCount() const { return painter_ ? painter_->bandCount() : 1; }
+    // Bytes of texture copies the bands hold.
+    std::size_t bandTextureBytes() const { return painter_ ? painter_->copiedBytes() : 0; }
 
 private:
-    bool startBatchedRenderer(int width, int height);
+    // Whether draws now go to the frame (no render texture is the target) and are left to the bands.
+    bool paintsInBands() const;
 
     bool videoStarted_ = false;
-    WindowPtr window_;
-    SurfacePtr surface_;
+    SurfacePtr frame_;
     SdlRendererPtr renderer_;
-    TexturePtr frame_;
+    std::unique_ptr<BandedPainter> painter_;
 };
 
 }  // namespace bw::render

@@ -16,6 +16,10 @@ bool RenderBackend::drawsInSoftware() {
     return *software_;
 }
 
+bool RenderBackend::readPixels(void* pixels, int pitch) {
+    return SDL_RenderReadPixels(sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels, pitch) == 0;
+}
+
 void RenderBackend::clear(SDL_Color colour) {
     SDL_SetRenderDrawColor(sdlRenderer(), colour.r, colour.g, colour.b, colour.a);
     SDL_RenderClear(sdlRenderer());

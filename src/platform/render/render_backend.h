@@ -32,6 +32,13 @@ public:
     virtual void drawGeometry(SDL_Texture* texture, std::span<const GeometryPart> parts);
     // Fills the current target with `colour`, whatever the clip.
     virtual void clear(SDL_Color colour);
+    // Ends a flush: what was handed over is drawn by the time it returns.
+    virtual void endFlush() { SDL_RenderFlush(sdlRenderer()); }
+    // The pixels of `texture` were changed other than by drawing into it.
+    virtual void textureChanged(SDL_Texture*) {}
+    // Copies all of the current target into `pixels` as SDL_PIXELFORMAT_RGBA32 rows `pitch` bytes apart; false,
+    // with SDL's error set, when it cannot.
+    virtual bool readPixels(void* pixels, int pitch);
 
     PixelSize outputSize() const;
 

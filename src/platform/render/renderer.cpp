@@ -48,7 +48,7 @@ Renderer::Renderer(std::unique_ptr<RenderBackend> backend, RendererOptions optio
     : backend_(std::move(backend)),
       batching_(options.batching),
       plainFromAtlas_(drawsPlainFromAtlas(backend_->sdlRenderer(), options)),
-      atlas_(backend_->sdlRenderer()),
+      atlas_(backend_->sdlRenderer(), [this](SDL_Texture* page) { backend_->textureChanged(page); }),
       sprites_(backend_->sdlRenderer(), std::move(options.spriteRoot), batching_ ? &atlas_ : nullptr),
       fonts_(backend_->sdlRenderer(), std::move(options.fonts), batching_ ? &atlas_ : nullptr),
       clearColor_(options.clearColor),
@@ -447,15 +447,14 @@ void Renderer::flush() {
     SDL_RenderSetClipRect(renderer, nullptr);
     // The whole output again, for what draws after the flush and for reading the frame back.
     if (onScreen && screenArea_) SDL_RenderSetViewport(renderer, nullptr);
-    SDL_RenderFlush(renderer);
+    backend_->endFlush();
     discardQueue();
 }
 
 Image Renderer::readPixels() const {
     const PixelSize size = outputSize();
     Image image(size.width, size.height);
-    if (SDL_RenderReadPixels(backend_->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), size.width * 4) !=
-        0) {
+    if (!backend_->readPixels(image.data(), size.width * 4)) {
         throw std::runtime_error(fmt::format("Renderer::readPixels: {}", SDL_GetError()));
     }
     return image;

@@ -47,22 +47,24 @@ float wholePixelIfNear(float coordinate) {
 
 }  // namespace
 
-void SoftwareGeometry::draw(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const GeometryPart> parts) {
+bool SoftwareGeometry::sdlAccepts(SDL_Texture* texture, std::span<const GeometryPart> parts) {
     std::size_t vertexCount = 0;
     for (const GeometryPart& part : parts) vertexCount += part.vertices.size();
-    if (vertexCount < 3) return;
-    // SDL refuses the whole call for one texture coordinate outside the texture.
-    if (texture) {
-        // As in SDL's check, a coordinate that is not a number passes.
-        float lowest = 0.0f, highest = 1.0f;
-        for (const GeometryPart& part : parts) {
-            for (const SDL_Vertex& vertex : part.vertices) {
-                lowest = std::min({lowest, vertex.tex_coord.x, vertex.tex_coord.y});
-                highest = std::max({highest, vertex.tex_coord.x, vertex.tex_coord.y});
-            }
+    if (vertexCount < 3) return false;
+    if (!texture) return true;
+    // As in SDL's check, a coordinate that is not a number passes.
+    float lowest = 0.0f, highest = 1.0f;
+    for (const GeometryPart& part : parts) {
+        for (const SDL_Vertex& vertex : part.vertices) {
+            lowest = std::min({lowest, vertex.tex_coord.x, vertex.tex_coord.y});
+            highest = std::max({highest, vertex.tex_coord.x, vertex.tex_coord.y});
         }
-        if (lowest < 0.0f || highest > 1.0f) return;
     }
+    return lowest >= 0.0f && highest <= 1.0f;
+}
+
+void SoftwareGeometry::draw(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const GeometryPart> parts) {
+    if (!sdlAccepts(texture, parts)) return;
     renderer_ = renderer;
     texture_ = texture;
     textureWidth_ = textureHeight_ = 0;
@@ -153,7 +155,9 @@ bool SoftwareGeometry::drawnAsRectangle(const GeometryPart& part, const Triangle
             tintKnown_ = true;
         }
         if (source.w > 0 && source.h > 0) {
-            SDL_RenderCopyF(renderer_, texture_, &source, &target);
+            if (!copyHook_ || !copyHook_(texture_, source, target, tint)) {
+                SDL_RenderCopyF(renderer_, texture_, &source, &target);
+            }
         } else {
             int flip = SDL_FLIP_NONE;
             if (source.w < 0) {

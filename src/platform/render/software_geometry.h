@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace bw::render {
@@ -23,7 +25,16 @@ struct GeometryPart {
 // place covers no pixel and is left out. The pixels are the same as SDL_RenderGeometry's.
 class SoftwareGeometry {
 public:
+    // Asked before each unflipped rectangle copy, with the rectangles as SDL_RenderCopyF would get them; when it
+    // returns true it has drawn the copy itself.
+    using CopyHook =
+        std::function<bool(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, SDL_Color tint)>;
+    void setCopyHook(CopyHook hook) { copyHook_ = std::move(hook); }
+
     void draw(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const GeometryPart> parts);
+    // Whether SDL_RenderGeometry would draw the parts at all: it refuses fewer than three vertices and, for one
+    // texture coordinate outside the texture, the whole call.
+    static bool sdlAccepts(SDL_Texture* texture, std::span<const GeometryPart> parts);
 
 private:
     using Triangle = std::array<int, 3>;
@@ -34,6 +45,7 @@ private:
     void drawAlone(const GeometryPart& part, const Triangle& triangle);
     void flushRun(const GeometryPart& part);
 
+    CopyHook copyHook_;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace bw::render {
 
@@ -16,7 +17,8 @@ constexpr int kWhiteBlock = 4;
 
 }  // namespace
 
-TextureAtlas::TextureAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureAtlas::TextureAtlas(SDL_Renderer* renderer, std::function<void(SDL_Texture*)> changed)
+    : renderer_(renderer), changed_(std::move(changed)) {}
 
 bool TextureAtlas::addPage(Uint32 format) {
     if (pages_.size() >= kMaxPages) return false;
@@ -93,6 +95,7 @@ std::optional<AtlasSlot> TextureAtlas::insert(const SDL_Surface& image) {
         out[width - 1] = row[image.w - 1];
     }
     SDL_UpdateTexture(page.texture.get(), &*rect, scratch_.data(), width * 4);
+    if (changed_) changed_(page.texture.get());
     ++page.live;
     constexpr float kInverse = 1.0f / static_cast<float>(kPageSize);
     return AtlasSlot{

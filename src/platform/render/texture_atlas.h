@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,7 +31,8 @@ public:
     // Inside the white block of every page: sampled anywhere in it, any filter reads opaque white.
     static constexpr RectF kWhiteUv{1.0f / kPageSize, 1.0f / kPageSize, 2.0f / kPageSize, 2.0f / kPageSize};
 
-    explicit TextureAtlas(SDL_Renderer* renderer);
+    // `changed` hears of every page whose pixels change after it was made.
+    explicit TextureAtlas(SDL_Renderer* renderer, std::function<void(SDL_Texture*)> changed = {});
     TextureAtlas(const TextureAtlas&) = delete;
     TextureAtlas& operator=(const TextureAtlas&) = delete;
 
@@ -58,6 +60,7 @@ private:
     bool addPage(Uint32 format);
 
     SDL_Renderer* renderer_;
+    std::function<void(SDL_Texture*)> changed_;
     std::vector<Page> pages_;
     std::vector<Uint32> scratch_;
 };

@@ -22,9 +22,10 @@ Renderer& RenderTest::renderer() {
     return *renderer_;
 }
 
-void RenderTest::recreateRenderer(RendererOptions options) {
+void RenderTest::recreateRenderer(RendererOptions options, std::size_t bands) {
     renderer_.reset();
-    renderer_ = std::make_unique<Renderer>(std::make_unique<HeadlessBackend>(kWidth, kHeight), std::move(options));
+    renderer_ =
+        std::make_unique<Renderer>(std::make_unique<HeadlessBackend>(kWidth, kHeight, bands), std::move(options));
 }
 
 void RenderTest::writeSprite(const std::string& name, const Image& image) const {

@@ -29,7 +29,8 @@ protected:
 
     // Makes the renderer on first use, so a test can put files into spriteRoot() first.
     render::Renderer& renderer();
-    void recreateRenderer(render::RendererOptions options);
+    // `bands`: how many the headless back end draws the frame in.
+    void recreateRenderer(render::RendererOptions options, std::size_t bands = render::HeadlessBackend::defaultBands());
     const std::filesystem::path& spriteRoot() const { return sprites_.path(); }
     // Writes a PNG of one colour (or of the given image) as "<spriteRoot>/<name>.png".
     void writeSprite(const std::string& name, const render::Image& image) const;
