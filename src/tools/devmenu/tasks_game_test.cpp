@@ -202,7 +202,7 @@ debug_gui::GameTestRoutine TasksGameTest::applyAndSave(engine::Ref<WorldRenderer
     if (mapGone(renderer)) co_return;
     const WorldTaskController* world = renderer->mainTasksController;
     const std::string worldId = world ? world->worldId() : TaskManager::WORLD_ID_MAIN;
-    TasksGeneralUtilities::saveTasksToBackend(worldId, records);
+    TasksGeneralUtilities::saveTasksToBackend(world ? world : TaskManager::Instance().mainTasks(), worldId, records);
     renderer->destroyWorld();
     drawAllWorldDebug(*renderer, records);
     co_await engine::WaitFrame{};

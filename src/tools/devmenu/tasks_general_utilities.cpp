@@ -136,7 +136,16 @@ bool payTaskPrice(std::string_view worldId, const SerTask& task) {
 }  // namespace
 
 void TasksGeneralUtilities::saveTasksToBackend(const std::string& worldId, const std::vector<CompletedTask>& records) {
-    const WorldTaskController* world = worldController(worldId);
+    saveTasksToBackend(worldController(worldId), worldId, records);
+}
+
+void TasksGeneralUtilities::saveTasksToBackend(const WorldTaskController* world, const std::string& worldId,
+                                               const std::vector<CompletedTask>& records) {
+    if (!world)
+        engine::Log::warning(
+            fmt::format("Map Tasks: no tasks of {} are loaded; their approvals go unpaid and the "
+                        "game server refuses those of a price",
+                        worldId));
     for (const CompletedTask& record : records) {
         const SerTaskPtr task = world ? world->getTaskById(record.taskId) : nullptr;
         if (world && world->isMapTaskDone(record.taskId)) continue;

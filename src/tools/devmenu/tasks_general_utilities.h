@@ -42,8 +42,12 @@ struct TasksGeneralUtilities {
     static std::vector<std::int32_t> getCurrentCompletedTasksIds(const WorldTaskController& world);
     // One approval per record of a task not yet done, each applied to the local record at once and planned for
     // delivery, its coin price spent first as the game spends it; at the first price the coins held do not
-    // cover, that task and the rest are logged and left unapproved (the game server refuses an unpaid task).
+    // cover, that task and the rest are logged and left unapproved (the game server refuses an unpaid task). The
+    // world's tasks are the task manager's.
     static void saveTasksToBackend(const std::string& worldId, const std::vector<CompletedTask>& records);
+    // The same with the tasks of the world's controller (none: the task manager's of the world id).
+    static void saveTasksToBackend(const WorldTaskController* world, const std::string& worldId,
+                                   const std::vector<CompletedTask>& records);
     // The id of the first day holding the task; 0 when none does.
     static std::int32_t getDayId(const SerAllTasks& story, const SerTask& task);
 };
