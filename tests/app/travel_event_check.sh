@@ -75,7 +75,7 @@ if grep -q '"path":"TravelEventWelcomePopUp/' "$work/town.txt"; then
   echo "a running trip shows its pop-up again at the launch"
   exit 1
 fi
-read -r button_x button_y < <(tap_of "$work/town.txt" 'EventTravelWorldParis[^/]*/Button$')
+read -r button_x button_y < <(tap_of "$work/town.txt" 'EventButtonPlace/EventTravelWorldParis$')
 printf '420 tap %s %s\n640 ui-tree %s\n' "$button_x" "$button_y" "$work/button-board.txt" >"$work/button-script.txt"
 play "$work/button-script.txt" 660 "$work/button.log"
 expect "$work/button-board.txt" '"path":"MergeLevelScene/'
@@ -105,6 +105,7 @@ if grep -q "Start new event" "$work/collect.log"; then
   echo "a new trip started right after the collect"
   exit 1
 fi
+play "$work/deliver.txt" 1300 "$work/deliver-collect.log"
 stop_server
 trip show >"$work/collected.txt"
 expect "$work/collected.txt" "^trip over "
