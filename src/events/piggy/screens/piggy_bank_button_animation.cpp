@@ -1,7 +1,6 @@
 #include "events/piggy/screens/piggy_bank_button_animation.h"
 
 #include "core/resources/sprite_names.h"
-#include "events/piggy/piggy_table_event.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/engine/game_object.h"
 #include "shell/loading_scene/plain_widgets.h"
@@ -28,8 +27,7 @@ PiggyBankButtonAnimation& PiggyBankButtonAnimation::create(engine::GameObject& p
     engine::GameObject& button = placeObject("PiggyBankButton", holder, to.x, to.y);
     addBlock(button, kButtonSize, kButtonSize, kPiggyPink, 1);
     engine::GameObject& icon = placeObject("Icon", button, 0.0f, 0.0f);
-    addBlock(icon, kIconSize, kIconSize, render::Color::white(), 2)
-        .setSprite(sprite_names::item(PiggyTableEvent::kGeneratorGroup, 0));
+    addBlock(icon, kIconSize, kIconSize, render::Color::white(), 2).setSprite(sprite_names::kPanelCrystals);
     auto* counter = button.addComponent<PiggyBankButtonCounter>();
     counter->setTweenNode(icon.addComponent<UTweenable>());
     counter->setTween(holder.addComponent<UTweenManager>());
