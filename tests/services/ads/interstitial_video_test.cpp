@@ -52,7 +52,11 @@ protected:
     }
     // Fresh ads over the rule, whose "init" names an interstitial unit, with rewarded videos set up.
     void startAds(const char* rule) {
-        scripted.reset();
+        if (scripted) {
+            // The old plug-ins' host object goes at the end of a frame.
+            scripted.reset();
+            step();
+        }
         scripted = std::make_unique<test::ScriptedAds>(rule);
         scripted->ads().setConfig(AdsAppLovin::create("key", "rewarded", "interstitial", std::nullopt, std::nullopt));
         scripted->setUpRewardedVideos();
