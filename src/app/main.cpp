@@ -23,6 +23,7 @@
 #if BW_DEV_BUILD
 #include "tools/devmenu/developer_menu.h"
 #include "tools/devmenu/register_developer_widgets.h"
+#include "tools/editor/tasks_editor_scene.h"
 #endif
 #include "ui_tree_dump.h"
 
@@ -164,7 +165,16 @@ int main(int argc, char** argv) {
         display->readFramesFor([&script](std::int64_t frame) { return script->readsFrame(frame); });
     }
     bw::app::FirstSceneWatch firstSceneWatch(engine, processStart, options.untilFirstScene);
-    bw::engine::GameObject::create("Launcher")->addComponent<bw::Launcher>();
+    // --scene: an editor scene, which runs without the launch (development builds).
+#if BW_DEV_BUILD
+    if (options.scene && !bw::openEditorScene(*options.scene)) return 1;
+#else
+    if (options.scene) {
+        Log::error("[Bellwick] --scene needs a development build");
+        return 1;
+    }
+#endif
+    if (!options.scene) bw::engine::GameObject::create("Launcher")->addComponent<bw::Launcher>();
     const int exitCode = runFrames(engine, options, stopSignals);
     if (options.uiTree && !bw::app::writeUiTree(*options.uiTree)) return 1;
     finishServerCalls(engine);
