@@ -17,13 +17,13 @@
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
+#include "scene_option.h"
 #include "session/api/api_v2.h"
 #include "shell/entry/launcher.h"
 #include "stop_signals.h"
 #if BW_DEV_BUILD
 #include "tools/devmenu/developer_menu.h"
 #include "tools/devmenu/register_developer_widgets.h"
-#include "tools/editor/tasks_editor_scene.h"
 #endif
 #include "ui_tree_dump.h"
 
@@ -165,15 +165,7 @@ int main(int argc, char** argv) {
         display->readFramesFor([&script](std::int64_t frame) { return script->readsFrame(frame); });
     }
     bw::app::FirstSceneWatch firstSceneWatch(engine, processStart, options.untilFirstScene);
-    // --scene: an editor scene, which runs without the launch (development builds).
-#if BW_DEV_BUILD
-    if (options.scene && !bw::openEditorScene(*options.scene)) return 1;
-#else
-    if (options.scene) {
-        Log::error("[Bellwick] --scene needs a development build");
-        return 1;
-    }
-#endif
+    if (options.scene && !bw::app::openSceneOption(*options.scene)) return 1;
     if (!options.scene) bw::engine::GameObject::create("Launcher")->addComponent<bw::Launcher>();
     const int exitCode = runFrames(engine, options, stopSignals);
     if (options.uiTree && !bw::app::writeUiTree(*options.uiTree)) return 1;

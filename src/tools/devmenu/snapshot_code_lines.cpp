@@ -13,6 +13,12 @@ std::string snapshotCodeLines(const std::string& code, std::size_t columns) {
     bool escaped = false;
     for (const char c : code) {
         lines.push_back(c);
+        // A line that grew too long ends at its last break place, before this character's own place counts.
+        if (lines.size() - lineStart > columns && lastBreak) {
+            lines.insert(*lastBreak, 1, '\n');
+            lineStart = *lastBreak + 1;
+            lastBreak.reset();
+        }
         if (inText) {
             if (escaped) {
                 escaped = false;
@@ -25,11 +31,6 @@ std::string snapshotCodeLines(const std::string& code, std::size_t columns) {
             inText = true;
         } else if (c == ',' || c == ':' || c == '{' || c == '[') {
             lastBreak = lines.size();
-        }
-        if (lines.size() - lineStart > columns && lastBreak && *lastBreak > lineStart && *lastBreak < lines.size()) {
-            lines.insert(*lastBreak, 1, '\n');
-            lineStart = *lastBreak + 1;
-            lastBreak.reset();
         }
     }
     return lines;

@@ -18,7 +18,7 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 TEST(SnapshotCodeLinesTest, LinesFitAndStillParseAsTheSameCode) {
     const std::string code =
-        R"({"name":"before the bakery, level 7","gameVersion":"0.1.0","table":{"cells":[1,2,3,4,5,6,7,8,9,10,11,)"
+        R"({"name":"bakery, level 7","gameVersion":"0.1.0","table":{"cells":[1,2,3,4,5,6,7,8,9,10,11,)"
         R"(12,13,14,15,16],"w":7,"h":9},"text":"a \"quoted, long\" [text] {with: marks} that stays whole"})";
     const std::string lines = snapshotCodeLines(code, 24);
     const std::vector<std::string> split = splitLines(lines);
@@ -26,7 +26,9 @@ TEST(SnapshotCodeLinesTest, LinesFitAndStillParseAsTheSameCode) {
     std::string joined;
     for (const std::string& line : split) {
         joined += line;
-        if (line.find("stays whole") == std::string::npos) EXPECT_LE(line.size(), 24u) << line;
+        if (line.find("stays whole") == std::string::npos) {
+            EXPECT_LE(line.size(), 24u) << line;
+        }
     }
     EXPECT_EQ(joined, code) << "only line breaks are added";
     EXPECT_NE(lines.find(R"("a \"quoted, long\" [text] {with: marks} that stays whole")"), std::string::npos)
@@ -34,9 +36,21 @@ TEST(SnapshotCodeLinesTest, LinesFitAndStillParseAsTheSameCode) {
     EXPECT_EQ(JSONObject::createFromString(lines).ToString(), JSONObject::createFromString(code).ToString());
 }
 
-TEST(SnapshotCodeLinesTest, ShortCodeStaysOnOneLine) {
-    EXPECT_EQ(snapshotCodeLines(R"({"name":"a"})", 48), R"({"name":"a"})");
-    EXPECT_EQ(snapshotCodeLines("", 48), "");
+TEST(SnapshotCodeLinesTest, BreaksAtTheLastPlaceThatKeepsTheLineShortEnough) {
+    struct Case {
+        const char* code;
+        std::size_t columns;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {R"({"name":"a"})", 48, R"({"name":"a"})"},
+        {"", 48, ""},
+        {"1,2,3", 5, "1,2,3"},                  // exactly one line long
+        {"1,223,4", 5, "1,\n223,4"},            // the comma that overflows is not a place to break
+        {"[1,2],[3,4]", 4, "[1,\n2],[\n3,4]"},  // each line ends at its last place
+        {"1234567,8", 4, "1234567,\n8"},        // a run with no place stays whole
+    };
+    for (const Case& c : cases) EXPECT_EQ(snapshotCodeLines(c.code, c.columns), c.lines) << c.code;
 }
 
 }  // namespace

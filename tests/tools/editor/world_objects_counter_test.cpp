@@ -30,19 +30,19 @@ TEST_F(WorldObjectsCounterTest, CountsEachSecondTheTreeAndWhatIsActiveInIt) {
     engine::GameObject::create("Object", group);
     engine::GameObject::create("Hidden", &map)->setActive(false);
     stepSeconds(1.1);
-    EXPECT_EQ(counter->text(), "4/4");
+    EXPECT_EQ(counter->text(), "3/4") << "the hidden object counts in the total only";
 
     group->setActive(false);  // its child stays active itself but not in the hierarchy
     stepSeconds(1.1);
-    EXPECT_EQ(counter->text(), "2/4");
+    EXPECT_EQ(counter->text(), "1/4");
 
     counter->setEnabled(false);
     engine::GameObject::create("Later", &map);
     stepSeconds(1.1);
-    EXPECT_EQ(counter->text(), "2/4") << "switched off, it stops counting";
+    EXPECT_EQ(counter->text(), "1/4") << "switched off, it stops counting";
     counter->setEnabled(true);
     stepSeconds(1.1);
-    EXPECT_EQ(counter->text(), "3/5");
+    EXPECT_EQ(counter->text(), "2/5");
 }
 
 TEST_F(WorldObjectsCounterTest, WithoutARendererItSwitchesItselfOff) {
