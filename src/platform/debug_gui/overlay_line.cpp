@@ -14,7 +14,7 @@ void drawOverlayLine(const std::string& text, int row) {
     // The safe area counts from the screen area's corner; the overlay draws on the whole output.
     const float left = ui != nullptr ? ui->safeArea().x + static_cast<float>(ui->renderer().screenArea().x) : 0.0f;
     const float lineHeight = screen.y * 2.0f / 100.0f;
-    ImGui::GetForegroundDrawList()->AddText(
+    ImGui::GetBackgroundDrawList()->AddText(
         ImGui::GetFont(), std::nearbyint(lineHeight), ImVec2(left, lineHeight * static_cast<float>(row)),
         ImGui::ColorConvertFloat4ToU32(ImVec4(0.0f, 0.0f, 0.5f, 1.0f)), text.c_str());
 }
