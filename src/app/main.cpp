@@ -17,6 +17,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
+#include "scene_option.h"
 #include "session/api/api_v2.h"
 #include "shell/entry/launcher.h"
 #include "stop_signals.h"
@@ -164,7 +165,8 @@ int main(int argc, char** argv) {
         display->readFramesFor([&script](std::int64_t frame) { return script->readsFrame(frame); });
     }
     bw::app::FirstSceneWatch firstSceneWatch(engine, processStart, options.untilFirstScene);
-    bw::engine::GameObject::create("Launcher")->addComponent<bw::Launcher>();
+    if (options.scene && !bw::app::openSceneOption(*options.scene)) return 1;
+    if (!options.scene) bw::engine::GameObject::create("Launcher")->addComponent<bw::Launcher>();
     const int exitCode = runFrames(engine, options, stopSignals);
     if (options.uiTree && !bw::app::writeUiTree(*options.uiTree)) return 1;
     finishServerCalls(engine);

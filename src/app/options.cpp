@@ -42,6 +42,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     std::int64_t openNotification = 0;
     auto* openNotificationOption = cli.add_option("--open-notification", openNotification,
                                                   "Start as if the shown local notification of this id was tapped");
+    std::string scene;
+    auto* sceneOption = cli.add_option("--scene", scene, "Open this editor scene instead of the launch");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -68,6 +70,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     if (*deviceJournalOption) options.deviceJournal = deviceJournal;
     if (*pluginRulesOption) options.pluginRules = pluginRules;
     if (*openNotificationOption) options.openNotification = openNotification;
+    if (*sceneOption) options.scene = scene;
     return std::nullopt;
 }
 

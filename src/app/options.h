@@ -24,6 +24,7 @@ struct Options {
     std::optional<std::filesystem::path> pluginRules;    // rule table of the scripted plug-ins (development builds)
     bool fireDueNotifications = false;                   // show the due local notifications, then exit
     std::optional<std::int64_t> openNotification;        // start as if this shown notification was tapped
+    std::optional<std::string> scene;                    // a scene opened instead of the launch (development builds)
 };
 
 // Parses the command line; answers the exit code when the program should stop at once (help, bad options). The

@@ -17,6 +17,7 @@
 #include "shell/loading_scene/load_game.h"
 #include "shell/loading_scene/loading_scene.h"
 #include "shell/scenes/game_scene.h"
+#include "tools/editor/world_objects_counter.h"
 #include "town/map/choose_level_scene.h"
 
 namespace bw {
@@ -65,7 +66,18 @@ void DebugBuildTestWidget::setWhiteBackground() {
 
 void DebugBuildTestWidget::hideMetrics() {
     isMetricsActive_ = !isMetricsActive_;
-    if (debug_gui::FPSDisplay* fps = debug_gui::FPSDisplay::current()) fps->setEnabled(isMetricsActive_);
+    if (debug_gui::FPSDisplay* fps = getFpsDisplay()) fps->setEnabled(isMetricsActive_);
+    if (WorldObjectsCounter* counter = getWorldCounter()) counter->setEnabled(isMetricsActive_);
+}
+
+debug_gui::FPSDisplay* DebugBuildTestWidget::getFpsDisplay() {
+    if (!fpsInstance_) fpsInstance_ = debug_gui::FPSDisplay::current();
+    return fpsInstance_.get();
+}
+
+WorldObjectsCounter* DebugBuildTestWidget::getWorldCounter() {
+    if (!counterInstance_) counterInstance_ = WorldObjectsCounter::findInActiveScene();
+    return counterInstance_.get();
 }
 
 void DebugBuildTestWidget::checkLoading() {

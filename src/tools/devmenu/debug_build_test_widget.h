@@ -4,7 +4,10 @@
 #include <string>
 
 #include "platform/async/task.h"
+#include "platform/debug_gui/fps_display.h"
 #include "platform/debug_gui/game_test_widget.h"
+#include "platform/engine/ref.h"
+#include "tools/editor/world_objects_counter.h"
 
 namespace bw {
 
@@ -32,13 +35,19 @@ public:
 private:
     void hideUI();
     void setWhiteBackground();
+    // Switches the frame-time overlay and the map object counter, each when the scene has it.
     void hideMetrics();
+    // Each looked up until found, then kept while it lives.
+    debug_gui::FPSDisplay* getFpsDisplay();
+    WorldObjectsCounter* getWorldCounter();
     static void checkLoading();
     void drawAnalytics();
 
     bool isUIActive_ = true;
     bool isWhiteBackground_ = false;
     bool isMetricsActive_ = true;
+    engine::Ref<debug_gui::FPSDisplay> fpsInstance_;
+    engine::Ref<WorldObjectsCounter> counterInstance_;
 };
 
 }  // namespace bw

@@ -6,10 +6,12 @@
 #include "platform/debug_gui/developer_menu_panel.h"
 #include "platform/engine/engine.h"
 #include "shell/scenes/game_scene.h"
+#include "tools/editor/world_objects_counter.h"
 
 namespace bw {
 
 void startDeveloperMenu() {
+    WorldObjectsCounter::attachToMapViews();
     debug_gui::GameTestMenuHost host;
     host.startRoutine = [](debug_gui::GameTestRoutine routine) { EachSecond::startRoutine(std::move(routine)); };
     host.activeScene = [] {

@@ -4,6 +4,7 @@
 #include "record/auth/api_user_id.h"
 #include "record/holders/local_api.h"
 #include "tools/devmenu/merge_snapshots_utilities.h"
+#include "tools/devmenu/snapshot_code_lines.h"
 
 namespace bw {
 
@@ -70,7 +71,7 @@ void MergeSnapshotsGameTest::drawChosen() {
 
 void MergeSnapshotsGameTest::drawExport() {
     if (!currentSnapshot_) return;
-    if (snapshotCode_.empty()) snapshotCode_ = currentSnapshot_->toJSON().ToString();
+    if (snapshotCode_.empty()) snapshotCode_ = snapshotCodeLines(currentSnapshot_->toJSON().ToString(), kCodeColumns);
     Label("Code:");
     TextArea(snapshotCode_);
     if (Button("Copy")) debug_gui::setClipboardText(snapshotCode_);

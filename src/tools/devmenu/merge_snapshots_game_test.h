@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ class MergeSnapshotsGameTest final : public debug_gui::GameTestWidget {
 public:
     static constexpr int kDevicePriority = 42;
     static constexpr int kEditorPriority = 42;
+    // The export box's line length, in characters.
+    static constexpr std::size_t kCodeColumns = 48;
 
     enum class EditMode { None = 0, Import = 1, Export = 2, New = 3, Delete = 4 };
 

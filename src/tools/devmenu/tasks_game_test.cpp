@@ -1,5 +1,6 @@
 #include "tools/devmenu/tasks_game_test.h"
 
+#include <optional>
 #include <utility>
 
 #include "game/content/worlds/player_all_worlds.h"
@@ -10,6 +11,7 @@
 #include "screens/story/tasks/world_task_controller.h"
 #include "shell/scenes/game_scene.h"
 #include "tools/devmenu/tasks_general_utilities.h"
+#include "town/map/camera/iso_input.h"
 #include "town/map/choose_level_scene.h"
 #include "town/map/render/world_renderer.h"
 #include "town/map/world_holder.h"
@@ -27,13 +29,24 @@ ChooseLevelScene* activeTownScene() {
     return dynamic_cast<ChooseLevelScene*>(GameScene::activeScene());
 }
 
-// The town scene, opened first with its interface hidden when another scene is active.
-void executeOnTasksScene(std::function<void(ChooseLevelScene&)> callback) {
+// Where the task's script first looks: its decor choice's group, the character the camera follows or the object
+// it focuses on; none without a script player or such a step.
+std::optional<engine::Vector3> taskCameraPosition(const TasksActionViewer* viewer, const SerTask& task) {
+    if (!viewer || !viewer->stage) return std::nullopt;
+    return TasksActionViewer::getCameraInTaskPosition(*viewer->stage, task);
+}
+
+// The town scene, opened first with its interface hidden and its camera at the task when another scene is
+// active.
+void executeOnTasksScene(const SerTaskPtr& task, std::function<void(ChooseLevelScene&)> callback) {
     if (ChooseLevelScene* town = activeTownScene()) {
         callback(*town);
         return;
     }
     ChooseLevelScene::Params params;
+    params.worldRenderingParams.mapInitialPosition = [task](const WorldRenderer&) {
+        return taskCameraPosition(TasksActionViewer::Instance(), *task);
+    };
     params.startWithHiddenUI = true;
     params.customRoute = std::move(callback);
     ChooseLevelScene::openScene(std::move(params));
@@ -105,7 +118,7 @@ void TasksGameTest::tasksDebugger() {
 void TasksGameTest::drawTaskButtons(const SerAllTasksPtr& story, const SerTaskPtr& task, TasksActionViewer* viewer,
                                     WorldRenderer* renderer) {
     if (Button("Show task (animation)")) {
-        executeOnTasksScene([this, story, task](ChooseLevelScene& scene) {
+        executeOnTasksScene(task, [this, story, task](ChooseLevelScene& scene) {
             parent().closeGameTest();
             auto* sceneViewer = dynamic_cast<TasksActionViewer*>(scene.actionViewer);
             if (!scene.worldRenderer || !sceneViewer) {
@@ -176,6 +189,9 @@ debug_gui::GameTestRoutine TasksGameTest::showTasksAnimation(engine::Ref<WorldRe
     co_await applyWorldTask(renderer, story, task, false);
     co_await engine::WaitFrame{};
     if (!viewer) co_return;
+    // The redrawn map puts the camera on the main character; the script starts where it looks.
+    const std::optional<engine::Vector3> camera = taskCameraPosition(viewer.get(), *task);
+    if (camera && renderer && renderer->input) renderer->input->setCameraPosition(*camera, false);
     viewer->showTaskActions(task, [](ScriptOutcome) { engine::Log::log("Task done!"); });
 }
 

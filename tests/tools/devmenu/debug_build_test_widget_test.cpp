@@ -5,10 +5,15 @@
 #include <algorithm>
 
 #include "game/content/board_tasks/board_tasks_fixture.h"
+#include "platform/debug_gui/fps_display.h"
+#include "platform/engine/game_object.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/statistics2.h"
 #include "support/debug_gui/recording_gui.h"
 #include "support/log_capture.h"
+#include "support/map/town_fixture.h"
+#include "tools/editor/tasks_editor_scene.h"
+#include "tools/editor/world_objects_counter.h"
 
 namespace bw {
 namespace {
@@ -75,6 +80,31 @@ TEST_F(DebugBuildTestWidgetTest, CurrencyCheatsKeepThePlayerOutOfAnalyticsUntilA
     EXPECT_FALSE(Statistics2::doNotReport());
     drawn = host.draw();
     EXPECT_EQ(drawn.back(), "label No analytics flag: False") << "the button goes with the flag";
+}
+
+class MetricsSwitchTest : public test::TownFixture {};
+
+TEST_F(MetricsSwitchTest, HideMetricsSwitchesTheFrameTimeOverlayAndTheMapCounterTogether) {
+    auto* fps = engine::GameObject::create("FPSDisplay")->addComponent<debug_gui::FPSDisplay>();
+    WorldObjectsCounter::attachToMapViews();
+    ASSERT_TRUE(openEditorScene("TasksEditor"));
+    step(2);
+    WorldObjectsCounter* counter = WorldObjectsCounter::findInActiveScene();
+    ASSERT_NE(counter, nullptr) << "the scene's map renderer has a counter";
+    ASSERT_TRUE(fps->enabled());
+    ASSERT_TRUE(counter->enabled());
+
+    DebugBuildTestWidget widget;
+    test::RecordingParent host{widget};
+    host.recording.press = {"Hide metrics"};
+    host.draw();
+    EXPECT_FALSE(fps->enabled());
+    EXPECT_FALSE(counter->enabled());
+
+    host.recording.press = {"Hide metrics"};
+    host.draw();
+    EXPECT_TRUE(fps->enabled());
+    EXPECT_TRUE(counter->enabled());
 }
 
 }  // namespace

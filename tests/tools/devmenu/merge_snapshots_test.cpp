@@ -11,6 +11,7 @@
 #include "platform/engine/preferences.h"
 #include "support/debug_gui/recording_gui.h"
 #include "tools/devmenu/merge_snapshots_utilities.h"
+#include "tools/devmenu/snapshot_code_lines.h"
 
 namespace bw {
 namespace {
@@ -166,7 +167,9 @@ TEST_F(SnapshotsWidgetTest, ExportShowsTheCodeAndDeleteAsksFirst) {
     host.recording.press = {"Export snapshot"};
     host.draw();
     const std::vector<std::string> exported = host.draw();
-    EXPECT_NE(std::find(exported.begin(), exported.end(), "text =" + stored.toJSON().ToString()), exported.end())
+    const std::string code = snapshotCodeLines(stored.toJSON().ToString(), MergeSnapshotsGameTest::kCodeColumns);
+    EXPECT_NE(code.find('\n'), std::string::npos) << "the code is shown in lines";
+    EXPECT_NE(std::find(exported.begin(), exported.end(), "text =" + code), exported.end())
         << ::testing::PrintToString(exported);
     host.recording.press = {"Cancel"};
     host.draw();

@@ -1,0 +1,39 @@
+#include "tools/devmenu/snapshot_code_lines.h"
+
+#include <optional>
+
+namespace bw {
+
+std::string snapshotCodeLines(const std::string& code, std::size_t columns) {
+    std::string lines;
+    lines.reserve(code.size() + code.size() / (columns == 0 ? 1 : columns) + 1);
+    std::size_t lineStart = 0;
+    std::optional<std::size_t> lastBreak;  // where the current line may end, in `lines`
+    bool inText = false;
+    bool escaped = false;
+    for (const char c : code) {
+        lines.push_back(c);
+        // A line that grew too long ends at its last break place, before this character's own place counts.
+        if (lines.size() - lineStart > columns && lastBreak) {
+            lines.insert(*lastBreak, 1, '\n');
+            lineStart = *lastBreak + 1;
+            lastBreak.reset();
+        }
+        if (inText) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inText = false;
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == ',' || c == ':' || c == '{' || c == '[') {
+            lastBreak = lines.size();
+        }
+    }
+    return lines;
+}
+
+}  // namespace bw
