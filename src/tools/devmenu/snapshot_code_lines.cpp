@@ -1,6 +1,5 @@
 #include "tools/devmenu/snapshot_code_lines.h"
 
-
 namespace bw {
 
 std::string snapshotCodeLines(const std::string& code, std::size_t columns) {
