@@ -55,7 +55,7 @@ TEST_F(ArtProgramTest, TwoRunsDrawTheSameAndMatchTheCheckedInAtlases) {
         }
         ++files;
     }
-    EXPECT_EQ(files, 30);
+    EXPECT_EQ(files, 32);
 
     if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "rsvg-convert is not installed";
     for (const char* picture :
