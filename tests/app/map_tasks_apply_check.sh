@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The developer menu's "Map Tasks" on the town of a player at level 8 past the lessons: "Apply task and save" on the
-# first task of the first day spends the task's coin price and queues its approval, which reach the game server
-# together in a batch of their own and are both applied, and opens the town's task pop-up.
+# first task of the first day spends the task's coin price and queues its approval, which the game server both
+# applies, and opens the town's task pop-up.
 # Usage: map_tasks_apply_check.sh <bellwick> <bellwick-server> <data folder>
 set -euo pipefail
 source "$(dirname "$0")/check_support.sh"
@@ -35,8 +35,17 @@ SCRIPT
 play "$work/apply.txt" 1300 "$work/apply.log"
 expect "$work/apply.log" "GameTest: Click"
 expect "$work/tree.txt" '"path":"TaskPopUp/PopUpHolder/Background/Title"'
-# The coins spent and the approval go out together, 15 s after they were queued, and the server applies both.
-expect "$work/server.log" "applied 2 of 2 actions"
+# The coins spent and the approval reach the server with nothing refused: it holds the first task done and the
+# coins less its price.
+stop_server
 if grep -q "refused" "$work/server.log"; then
   echo "the server refused a parcel:"; grep "refused" "$work/server.log"; exit 1
 fi
+record <<'PY'
+for player in players.values():
+    tasks = [task for world in player.get("worlds", {}).get("worldsList", []) if world.get("worldId") == "main"
+             for task in world.get("tasks", [])]
+    coins = player.get("coreData", {}).get("coins")
+    if not any(task.get("taskId") == 1 and task.get("serverId", 0) >= 10 for task in tasks) or not coins < 500:
+        raise SystemExit(f"the server holds the tasks {tasks} and {coins} coins")
+PY
