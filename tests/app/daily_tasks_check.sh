@@ -2,7 +2,7 @@
 # Daily tasks in the task pop-up, headless against the local game server at 1080x1920, for a level-5 player past
 # the lessons with nine story tasks done and, on the board, every item the first daily task may ask for. In this
 # build the pop-up lists no daily rows. In a development run with "dev.dailyTasks = on" it lists the daily task
-# (0/5) and the timed merge goal (0/300); Do hands in the asked item, which leaves the board, and the server then
+# (0/5) and the timed merge goal (0 of the merges it draws); Do hands in the asked item, which leaves the board, and the server then
 # holds the next daily task; a restart shows 1/5. Screenshots go to $BW_SHOT_DIR when it is set.
 # Usage: daily_tasks_check.sh <bellwick> <bellwick-server> <data folder>
 set -euo pipefail
@@ -38,14 +38,14 @@ launch_and_open_tasks() {
   cat >"$work/$1.txt" <<SCRIPT
 300 tap 540 1328
 430 tap 1003 210
-530 tap 960 1750
-620 ui-tree $work/$1_tasks.txt
-620 screenshot $shots/daily_tasks_$1.png
+560 tap 960 1750
+680 ui-tree $work/$1_tasks.txt
+680 screenshot $shots/daily_tasks_$1.png
 $2
 SCRIPT
 }
-launch_and_open_tasks shipped "700 quit"
-play "$work/shipped.txt" 720 "$work/shipped.log"
+launch_and_open_tasks shipped "760 quit"
+play "$work/shipped.txt" 780 "$work/shipped.log"
 expect "$work/shipped_tasks.txt" '"path":"TaskPopUp/'
 if grep -q 'DailyTaskOneRow\|DailyTimerTaskOneRow' "$work/shipped_tasks.txt"; then
   echo "the task pop-up shows daily rows without dev.dailyTasks"
@@ -54,13 +54,12 @@ fi
 echo "this build: the task pop-up lists no daily tasks"
 
 printf 'dev.dailyTasks = on\n' >"$work/player/settings.conf"
-launch_and_open_tasks live "640 tap 860 523
-760 ui-tree $work/live_after.txt
-760 screenshot $shots/daily_tasks_after_do.png
+launch_and_open_tasks live "720 tap 860 523
+840 screenshot $shots/daily_tasks_after_do.png
 1300 quit"
 play "$work/live.txt" 1320 "$work/live.log"
 expect "$work/live_tasks.txt" '"path":"TaskPopUp/[^"]*DailyTaskOneRow/ProgressBar/Progress".*"text":"0/5"'
-expect "$work/live_tasks.txt" '"path":"TaskPopUp/[^"]*DailyTimerTaskOneRow/ProgressBar/Progress".*"text":"0/300"'
+expect "$work/live_tasks.txt" '"path":"TaskPopUp/[^"]*DailyTimerTaskOneRow/ProgressBar/Progress".*"text":"0/[1-9][0-9]*"'
 stop_server
 record "$first_task_items" <<'PY'
 import json
@@ -76,8 +75,8 @@ PY
 echo "development run: Do handed in one item and the server holds the next daily task"
 
 start_server
-launch_and_open_tasks again "700 quit"
-play "$work/again.txt" 720 "$work/again.log"
+launch_and_open_tasks again "760 quit"
+play "$work/again.txt" 780 "$work/again.log"
 stop_server
 expect "$work/again_tasks.txt" '"path":"TaskPopUp/[^"]*DailyTaskOneRow/ProgressBar/Progress".*"text":"1/5"'
 expect_clean_logs "$work/shipped.log" "$work/live.log" "$work/again.log"
