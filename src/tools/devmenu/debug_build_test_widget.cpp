@@ -67,6 +67,7 @@ void DebugBuildTestWidget::setWhiteBackground() {
 void DebugBuildTestWidget::hideMetrics() {
     isMetricsActive_ = !isMetricsActive_;
     if (debug_gui::FPSDisplay* fps = getFpsDisplay()) fps->setEnabled(isMetricsActive_);
+    WorldObjectsCounter::setMetricsShown(isMetricsActive_);
     if (WorldObjectsCounter* counter = getWorldCounter()) counter->setEnabled(isMetricsActive_);
 }
 

@@ -16,13 +16,24 @@ namespace {
 // The line under the frame-time overlay.
 constexpr int kOverlayRow = 1;
 
+bool metricsShownNow = true;
+
 }  // namespace
+
+void WorldObjectsCounter::setMetricsShown(bool shown) {
+    metricsShownNow = shown;
+}
+
+bool WorldObjectsCounter::metricsShown() {
+    return metricsShownNow;
+}
 
 void WorldObjectsCounter::attachToMapViews() {
     GameScene::signalOnStartBeforeVisible().addListener([](GameScene& scene) {
         for (WorldRenderer* renderer : scene.gameObject().getComponentsInChildren<WorldRenderer>(true)) {
             if (!renderer->gameObject().getComponent<WorldObjectsCounter>()) {
-                renderer->gameObject().addComponent<WorldObjectsCounter>();
+                auto* counter = renderer->gameObject().addComponent<WorldObjectsCounter>();
+                if (!metricsShownNow) counter->setEnabled(false);
             }
         }
     });

@@ -26,6 +26,9 @@ public:
     static void attachToMapViews();
     // The counter of the active game scene's map, or none.
     static WorldObjectsCounter* findInActiveScene();
+    // The metrics switch: the counters attached from now on start switched off while it is off.
+    static void setMetricsShown(bool shown);
+    static bool metricsShown();
 
     void updateVisibleCount();
     // Adds the object and everything under it to the amounts.

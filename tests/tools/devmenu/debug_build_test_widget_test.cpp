@@ -82,7 +82,13 @@ TEST_F(DebugBuildTestWidgetTest, CurrencyCheatsKeepThePlayerOutOfAnalyticsUntilA
     EXPECT_EQ(drawn.back(), "label No analytics flag: False") << "the button goes with the flag";
 }
 
-class MetricsSwitchTest : public test::TownFixture {};
+class MetricsSwitchTest : public test::TownFixture {
+protected:
+    void SetUp() override {
+        test::TownFixture::SetUp();
+        WorldObjectsCounter::setMetricsShown(true);
+    }
+};
 
 TEST_F(MetricsSwitchTest, HideMetricsSwitchesTheFrameTimeOverlayAndTheMapCounterTogether) {
     auto* fps = engine::GameObject::create("FPSDisplay")->addComponent<debug_gui::FPSDisplay>();
@@ -101,10 +107,17 @@ TEST_F(MetricsSwitchTest, HideMetricsSwitchesTheFrameTimeOverlayAndTheMapCounter
     EXPECT_FALSE(fps->enabled());
     EXPECT_FALSE(counter->enabled());
 
+    // A map opened while the metrics are hidden gets its counter switched off.
+    ASSERT_TRUE(openEditorScene("TasksEditor"));
+    step(2);
+    WorldObjectsCounter* reopened = WorldObjectsCounter::findInActiveScene();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_FALSE(reopened->enabled());
+
     host.recording.press = {"Hide metrics"};
     host.draw();
     EXPECT_TRUE(fps->enabled());
-    EXPECT_TRUE(counter->enabled());
+    EXPECT_TRUE(reopened->enabled());
 }
 
 }  // namespace
