@@ -1,5 +1,7 @@
 #include "platform/render/worker_team.h"
 
+#include <SDL.h>
+
 namespace bw::render {
 
 WorkerTeam::WorkerTeam(std::size_t size) {
@@ -34,7 +36,12 @@ void WorkerTeam::serve(std::size_t part) {
     std::unique_lock lock(mutex_);
     while (true) {
         started_.wait(lock, [&] { return stopping_ || round_ != seen; });
-        if (stopping_) return;
+        if (stopping_) {
+            lock.unlock();
+            // SDL keeps per-thread state (its error text) for threads it did not start until told to drop it.
+            SDL_TLSCleanup();
+            return;
+        }
         seen = round_;
         const auto* job = job_;
         lock.unlock();

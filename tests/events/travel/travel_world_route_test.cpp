@@ -42,12 +42,15 @@ public:
 };
 
 // A route whose main pop-up is a fake, opened at once (or not at all) and recorded with the form it was bound in.
+// The pop-ups' signals hold the route, as a shown pop-up does: the test keeps them, so that they and the route go
+// with it.
 class RecordingRoute : public TravelWorldRouteBase {
 public:
-    explicit RecordingRoute(std::vector<std::string>& journal) : journal_(journal) {}
+    RecordingRoute(std::vector<std::string>& journal, std::vector<std::shared_ptr<FakeTravelPopUp>>& popUps)
+        : popUps(popUps), journal_(journal) {}
 
     bool opens = true;
-    std::vector<std::shared_ptr<FakeTravelPopUp>> popUps;
+    std::vector<std::shared_ptr<FakeTravelPopUp>>& popUps;
 
 protected:
     void openMainPopUp(std::function<void(ITravelWorldPopUp*)> onOpened) override {
@@ -76,7 +79,7 @@ protected:
         storeStatus(status("travel-world-paris", true, startedAgo));
         startManager();
         source->made->extension = &extension;
-        return std::make_shared<RecordingRoute>(journal);
+        return std::make_shared<RecordingRoute>(journal, popUps);
     }
     void start(RecordingRoute& route, MergeRoutePlacement placement) {
         route.start(source->made, placement, [this] { journal.push_back("continue"); });
@@ -87,6 +90,7 @@ protected:
 
     std::shared_ptr<test::TestBoardEventFactory> source;
     FakeExtension extension;
+    std::vector<std::shared_ptr<FakeTravelPopUp>> popUps;
 };
 
 struct PlacementCase {
@@ -121,7 +125,7 @@ TEST_F(TravelWorldRouteTest, AClosedPopUpContinuesOnceAndAPopUpThatCannotOpenCon
     route->popUps[0]->close.invoke();
     EXPECT_EQ(count("continue"), 1);
 
-    const auto refused = std::make_shared<RecordingRoute>(journal);
+    const auto refused = std::make_shared<RecordingRoute>(journal, popUps);
     refused->opens = false;
     start(*refused, MergeRoutePlacement::OnEventStart);
     EXPECT_EQ(journal.back(), "continue");

@@ -24,8 +24,9 @@ protected:
     // Labels that differ from frame to frame land on the atlas between frames.
     Image drawFrameWithLabel(int frame) {
         drawMixedScene(renderer());
+        const std::string text = fmt::format("Timer {}", frame);  // the draw holds a view of it until the flush
         TextDraw label;
-        label.text = fmt::format("Timer {}", frame);
+        label.text = text;
         label.style = {FontFace::Bold, 22.0f};
         label.position = {100, 78};
         label.pivot = {0.5f, 0.5f};
