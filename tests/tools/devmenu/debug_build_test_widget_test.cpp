@@ -92,6 +92,7 @@ protected:
 
 TEST_F(MetricsSwitchTest, HideMetricsSwitchesTheFrameTimeOverlayAndTheMapCounterTogether) {
     auto* fps = engine::GameObject::create("FPSDisplay")->addComponent<debug_gui::FPSDisplay>();
+    step(1);  // started, the overlay outlives the scene changes below, as the game's does
     WorldObjectsCounter::attachToMapViews();
     ASSERT_TRUE(openEditorScene("TasksEditor"));
     step(2);
