@@ -110,5 +110,7 @@ stop_server
 trip show >"$work/collected.txt"
 expect "$work/collected.txt" "^trip over "
 expect "$work/collected.txt" "^board main .*event-france-filming-creator:0 event-france-filming-creator:0"
-expect_clean_logs "$work/welcome.log" "$work/town.log" "$work/collect.log"
+# The first session may end while the welcome task still plays (a slow build's frames), which logs its cut.
+grep -v "TasksActionViewer destroyed. Task:special-travel-event-welcome" "$work/welcome.log" >"$work/welcome-clean.log" || true
+expect_clean_logs "$work/welcome-clean.log" "$work/town.log" "$work/collect.log"
 echo "time up: the offer, then the winnings; collect ends the trip, hands them over and starts no new trip"
